@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+#include "engine/content/ContentNode.h"
+#include "engine/core/Names.h"
+
+#include <memory>
+#include <typeinfo>
+
+namespace Engine {
+
+class ClassInfo;
+class Component;
+class SceneObject;
+
+/// How to load one kind of file asset.
+struct AssetKind {
+    std::string_view folder;
+    std::unique_ptr<Asset> (*load)(const std::string& bytes);
+
+    template <class T> static AssetKind Of() {
+        return {T::Folder, [](const std::string& bytes) -> std::unique_ptr<Asset> { return T::Load(bytes); }};
+    }
+};
+
+/// What a Codec has at hand while it reads one field: the object being loaded, and a place for mistakes.
+/// Every lookup reports its own failure and answers null, so that one load finds all mistakes.
+class ContentReader {
+public:
+    /// The object that stands for the top of `file`, seen from `owner`; null for the top of the scene.
+    using ScopeFinder = std::function<SceneObject*(SceneObject* owner, const std::string* file)>;
+    struct Surroundings {
+        SceneObject* owner = nullptr;
+        ScopeFinder findScope;
+        const std::vector<SceneObject*>* sceneRoots = nullptr; ///< Null outside a scene.
+        bool mayLackScene = false; ///< A window checked by itself: its paths into the scene stay unset.
+    };
+
+    ContentReader(std::vector<std::string>& mistakes, Surroundings surroundings);
+
+    /// Records "file:line: Class.field: message".
+    void Fail(const ContentNode& node, std::string_view message);
+    /// Fails with "expected ..." unless `holds`, which it returns.
+    bool Expect(bool holds, const ContentNode& node, std::string_view expected);
+
+    /// Reads a map of fields into a described object.
+    void ReadFields(const ClassInfo& type, void* object, const ContentNode& node);
+    /// The registered class that the map's `class` key names; null, without a mistake, if it has no such key.
+    const ClassInfo* NamedClass(const ContentNode& node);
+    int ReadEnum(const ContentNode& node, const std::vector<Enumerator>& enumerators);
+
+    SceneObject* FindObject(const ContentNode& node);
+    Component* FindComponent(const ContentNode& node, std::string_view className,
+                             const std::function<bool(Component&)>& fits);
+    DataAsset* FindData(const ContentNode& node);
+    Asset* FindAsset(const ContentNode& node, AssetKind kind);
+
+private:
+    SceneObject* Resolve(const ContentNode& node, std::string_view reference);
+    SceneObject* ResolveInScene(const ContentNode& node, std::string_view path);
+
+    std::vector<std::string>& mistakes;
+    Surroundings surroundings;
+    std::vector<std::string_view> trail; ///< The class and the fields that lead to the value being read.
+};
+
+/// Turns references into a subtree that is being copied into references into the copy.
+class Remap {
+public:
+    Remap() = default;
+    Remap(const Remap&) = delete;
+    Remap& operator=(const Remap&) = delete;
+    ~Remap();
+
+    void Add(const Tracked& original, Tracked& copy);
+    void Copy(const RefBase& from, RefBase& to) const;
+
+private:
+    std::vector<std::uint32_t> slots;
+};
+
+} // namespace Engine
