@@ -28,8 +28,8 @@ def fill(outline, paint, **attributes):
     return tag("path", d=outline, fill=paint, **attributes)
 
 
-def stroke(outline, paint, width, **attributes):
-    return tag("path", d=outline, fill="none", stroke=paint, stroke_width=width, stroke_linecap="round",
+def stroke(outline, paint, width, cap="round", **attributes):
+    return tag("path", d=outline, fill="none", stroke=paint, stroke_width=width, stroke_linecap=cap,
                stroke_linejoin="round", **attributes)
 
 
