@@ -31,7 +31,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("module", help="for example pictures.icons")
     parser.add_argument("folder", type=Path, help="the root of the assets")
-    parser.add_argument("--manifest", type=Path, help="lists the files made; those no longer made are removed")
+    parser.add_argument("--manifest", type=Path,
+                        help="lists the files made; those no longer made are removed")
     parser.add_argument("--depfile", type=Path, help="tells the build which sources were used")
     options = parser.parse_args()
 

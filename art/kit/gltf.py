@@ -101,7 +101,8 @@ def _animation(buffer, name, seconds, tracks):
             times = [(seconds * i / (len(keys) - 1),) for i in range(len(keys))]
             inputs[len(keys)] = buffer.accessor(times, bounded=True)
         channels.append({"sampler": len(samplers), "target": {"node": node, "path": path}})
-        samplers.append({"input": inputs[len(keys)], "output": buffer.accessor(keys), "interpolation": "LINEAR"})
+        samplers.append({"input": inputs[len(keys)], "output": buffer.accessor(keys),
+                         "interpolation": "LINEAR"})
     return {"name": name, "samplers": samplers, "channels": channels}
 
 

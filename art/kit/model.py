@@ -102,7 +102,8 @@ class Model:
 
     def posed(self, clip=None, time=0, name=ROOT):
         """The whole model as one shape, at a time from 0 to 1 in a clip."""
-        children = (self.posed(clip, time, child) for child, limb in self.limbs.items() if limb.parent == name)
+        children = (self.posed(clip, time, child)
+                    for child, limb in self.limbs.items() if limb.parent == name)
         translation, rotation, scale = self.local_pose(name, clip, time)
         shape = (self.local_shape(name) + join(children)).scaled(*scale)
         return shape.mapped(lambda point: vector.add(translation, vector.rotate(rotation, point)))
@@ -113,11 +114,13 @@ class Model:
     def describe(self):
         shape = self.posed()
         size = " x ".join(f"{high - low:.1f}" for low, high in zip(*shape.bounds()))
-        parts = [size, f"{shape.triangle_count()} triangles", "materials " + ", ".join(gltf.materials_of(self))]
+        parts = [size, f"{shape.triangle_count()} triangles",
+                 "materials " + ", ".join(gltf.materials_of(self))]
         if len(self.limbs) > 2:
             parts.append("nodes " + ", ".join(self._path(name) for name in self.limbs if name != ROOT))
         if self.clips:
-            parts.append("clips " + ", ".join(f"{name} {clip.seconds:g} s" for name, clip in self.clips.items()))
+            parts.append("clips " + ", ".join(f"{name} {clip.seconds:g} s"
+                                              for name, clip in self.clips.items()))
         return "; ".join(parts + ([self.note] if self.note else []))
 
     def _path(self, name):

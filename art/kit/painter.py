@@ -17,11 +17,12 @@ def _shade(face, normal, team_colour):
     if material == "Team":
         colour = multiply(colour, team_colour)
     sun = max(0, dot(normal, SUN))
-    return from_channels(c * (sky + light * sun) for c, sky, light in zip(channels(colour), AMBIENT, SUNLIGHT))
+    return from_channels(c * (sky + light * sun)
+                         for c, sky, light in zip(channels(colour), AMBIENT, SUNLIGHT))
 
 
-def _split(points, distances):
-    """The parts of a polygon behind and in front of a plane."""
+def split(points, distances):
+    """The parts of a polygon where `distances`, one for each corner, are negative and where they are not."""
     behind, front = [], []
     for i, (point, distance) in enumerate(zip(points, distances)):
         before = distances[i - 1]
@@ -56,7 +57,7 @@ def _back_to_front(polygons):
             distances = [x * nx + y * ny + z * nz - offset for x, y, z in item[0]]
             is_behind, is_front = min(distances) < -ON_PLANE, max(distances) > ON_PLANE
             if is_behind and is_front:
-                for side, part in zip((behind, front), _split(item[0], distances)):
+                for side, part in zip((behind, front), split(item[0], distances)):
                     side.append((part, *item[1:]))
             else:
                 (behind if is_behind else front if is_front else level).append(item)

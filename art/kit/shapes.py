@@ -93,15 +93,20 @@ def join(shapes):
 
 
 def sheet(points, paint):
-    """One side of a convex polygon. Repeated points are dropped, and a warped one is split into triangles."""
+    """One side of a polygon. Repeated points are dropped; a warped or dented one becomes triangles."""
     points = tuple(p for i, p in enumerate(points) if math.dist(p, points[i - 1]) > 1e-6)
     if len(points) < 3:
         return Shape()
     face = Face(points, _paint(paint))
     normal = face.normal()
-    if all(abs(dot(normal, subtract(point, points[0]))) < 1e-6 for point in points[3:]):
+    edges = [subtract(point, points[i - 1]) for i, point in enumerate(points)]
+    flat = all(abs(dot(normal, edge)) < 1e-6 for edge in edges)
+    if flat and all(dot(normal, cross(edges[i - 1], edge)) > 0 for i, edge in enumerate(edges)):
         return Shape([face])
-    return Shape(Face((points[0], *points[i:i + 2]), face.paint) for i in range(1, len(points) - 1))
+    if len(points) == 4:
+        return Shape(Face((points[0], *points[i:i + 2]), face.paint) for i in (1, 2))
+    middle = tuple(sum(axis) / len(points) for axis in zip(*points))
+    return Shape(Face((middle, points[i - 1], point), face.paint) for i, point in enumerate(points))
 
 
 def loft(rings, paint, top=None):
@@ -152,7 +157,8 @@ def tube(path, radii, paint, sides=4, top=None):
         side = side or ((1, 0, 0) if abs(ahead[0]) < 0.8 else (0, 0, 1))
         side = unit(subtract(side, times(ahead, dot(side, ahead))))
         other = cross(side, ahead)
-        rings.append([add(centre, add(times(side, x), times(other, z))) for x, _, z in _ring(radius, 0, sides)])
+        rings.append([add(centre, add(times(side, x), times(other, z)))
+                      for x, _, z in _ring(radius, 0, sides)])
     return loft(rings, paint, top)
 
 

@@ -20,7 +20,8 @@ def add_stars(picture, count, seed, depth=None):
             picture.add(fill(circle(x, y, 22), picture.glow(colour, 0.3)),
                         sparkle(x, y, chance.uniform(7, 13), colour))
         else:
-            picture.add(fill(circle(x, y, chance.uniform(0.8, 2.3)), colour, opacity=chance.uniform(0.2, 0.9)))
+            picture.add(fill(circle(x, y, chance.uniform(0.8, 2.3)), colour,
+                             opacity=chance.uniform(0.2, 0.9)))
 
 
 def add_space(picture, seed, clouds=("#2C6BD8", "#7B3FA0", "#1FA3C8")):

@@ -4,6 +4,8 @@ import math
 import os
 import subprocess
 
+SINGLE_THREAD = {"RAYON_NUM_THREADS": "1"}  # The build already runs one script on each core.
+
 
 def _text(value):
     return f"{value:.5g}" if isinstance(value, float) else str(value)
@@ -125,7 +127,8 @@ class Picture:
 
     def encode(self):
         command = [os.environ.get("RSVG_CONVERT", "rsvg-convert"), "--format=png"]
-        return subprocess.run(command, input=self.markup().encode(), stdout=subprocess.PIPE, check=True).stdout
+        return subprocess.run(command, input=self.markup().encode(), stdout=subprocess.PIPE, check=True,
+                              env=os.environ | SINGLE_THREAD).stdout
 
     def describe(self):
         return f"{self.width} x {self.height}" + (f"; {self.note}" if self.note else "")

@@ -33,7 +33,8 @@ def dish(livery=COLONY):
     bowl = lathe([(0.15, -0.1), (0.7, 0.08), (1.05, 0.42), (0.9, 0.4), (0.55, 0.2), (0, 0.12)],
                  [livery.steel, livery.plate, team(), livery.plate, livery.steel], 10)
     feed = tube([(0, 0.1, 0), (0, 0.85, 0)], 0.06, GUNMETAL) + ball(0.14, glow(livery.lamp), 4, 2).at(y=0.9)
-    return lathe([(0.36, 0), (0.2, 0.2), (0.16, 0.7)], GUNMETAL, 6) + (bowl + feed).turned(pitch=42).at(y=0.75)
+    return lathe([(0.36, 0), (0.2, 0.2), (0.16, 0.7)], GUNMETAL,
+                 6) + (bowl + feed).turned(pitch=42).at(y=0.75)
 
 
 def gate(width, height, livery=COLONY):
@@ -47,7 +48,8 @@ def gate(width, height, livery=COLONY):
 
 def bunker(livery=COLONY):
     lamp = glow(livery.lamp)
-    keep = lathe([(2.65, 0.25), (2.35, 1.3), (2.15, 1.32), (2.15, 1.75), (2.45, 1.78), (2.3, 2.1), (1.75, 2.5),
+    keep = lathe([(2.65, 0.25), (2.35, 1.3), (2.15, 1.32), (2.15, 1.75), (2.45, 1.78), (2.3, 2.1),
+                  (1.75, 2.5),
                   (1.35, 2.5), (1.2, 2.85)],
                  [livery.plate, GUNMETAL, RUBBER, GUNMETAL, team(), livery.plate, livery.steel, GUNMETAL],
                  top=livery.steel)
@@ -74,11 +76,14 @@ def headquarters(upgraded=False):
     bridge = tower([(2.15, 2.1, 2.1), (2.7 + rise, 1.9, 1.9), (2.9 + rise, 2.3, 2.3), (3.3 + rise, 2.5, 2.5),
                     (3.4 + rise, 2.7, 2.7), (3.7 + rise, 2, 2)],
                    [PLATE, GUNMETAL, LAMP, GUNMETAL, team()], cut=0.45, top=PLATE)
-    silo = lathe([(0.72, 0.25), (0.66, 1.5 + rise), (0.56, 1.52 + rise), (0.56, 1.72 + rise), (0.7, 1.74 + rise),
-                  (0.4, 2.15 + rise)], [STEEL, RUBBER, LAMP, RUBBER, AMBER if upgraded else team()], 6, top=PLATE)
+    silo = lathe([(0.72, 0.25), (0.66, 1.5 + rise), (0.56, 1.52 + rise), (0.56, 1.72 + rise),
+                  (0.7, 1.74 + rise),
+                  (0.4, 2.15 + rise)], [STEEL, RUBBER, LAMP, RUBBER,
+                                        AMBER if upgraded else team()], 6, top=PLATE)
     shape = (foundation(6.2, 6.2) + hall + bridge + silo.at(z=2.95).around(4, 45)
              + (gate(1.5, 1.35).at(0, 0.2, 2.7) + hazard_stripe(2.1, 0.25).at(0, 0.27, 2.85)).around(2)
-             + join(decal(0.5, 0.3, LAMP).turned(pitch=-9).at(x, 1.05, 2.39) for x in (-0.8, 0, 0.8)).around(2, 90)
+             + join(decal(0.5, 0.3, LAMP).turned(pitch=-9).at(x, 1.05, 2.39)
+                    for x in (-0.8, 0, 0.8)).around(2, 90)
              + vent(0.6, 1.4).at(1.5, 2.15).paired() + mast(1.3).at(0.8, 3.6 + rise, -0.8))
     if upgraded:
         shape += tower([(2.15, 0.5, 1, 1.2), (3.7, 0.3, 0.3, 0.95)], AMBER).around(4)
@@ -87,10 +92,12 @@ def headquarters(upgraded=False):
 
 
 def depot():
-    pod = tube([(0, 0.85, z) for z in (-1.35, -1.1, -0.7, -0.3, 0.3, 0.7, 1.1, 1.35)], [0.5] + [0.74] * 6 + [0.5],
+    pod = tube([(0, 0.85, z) for z in (-1.35, -1.1, -0.7, -0.3, 0.3, 0.7, 1.1, 1.35)],
+               [0.5] + [0.74] * 6 + [0.5],
                [STEEL, PLATE, team(), PLATE, team(), PLATE, STEEL], 8)
     portholes = decal(0.44, 0.3, LAMP).at(0, 0.92, 1.36).around(2) + tile(0.3, 0.4, LAMP).at(y=1.55)
-    crates = block(0.6, 0.5, 0.6, AMBER, cut=0.2).at(0, 1.35, -0.6) + block(0.5, 1.15, 1.9, GUNMETAL).at(y=0.25)
+    crates = block(0.6, 0.5, 0.6, AMBER, cut=0.2).at(0, 1.35, -0.6) + block(0.5, 1.15, 1.9,
+                                                                            GUNMETAL).at(y=0.25)
     shape = foundation(3.5, 3.3) + (pod + portholes).at(0.8).paired() + crates + mast(1).at(0, 1.4, 0.6)
     return Model().limb("Hall", shape)
 
@@ -100,11 +107,13 @@ def barracks():
                  top=STEEL)
     rib = tower([(0.25, 4.35, 0.35), (1.75, 4, 0.35), (2.65, 2.4, 0.35)], GUNMETAL)
     porch = (block(0.35, 1.6, 0.6, STEEL).at(0.95, 0.25, 2.1).paired()
-             + block(2.4, 0.35, 0.75, team(), 0.9).at(0, 1.85, 2.1) + decal(1.6, 1.6, RUBBER).at(0, 1.05, 1.92)
+             + block(2.4, 0.35, 0.75, team(), 0.9).at(0, 1.85, 2.1) + decal(1.6, 1.6, RUBBER).at(0, 1.05,
+                                                                                                 1.92)
              + decal(1.2, 0.12, LAMP).at(0, 1.6, 1.94))
     windows = join(decal(0.7, 0.3, LAMP).at(x, 1.1, 1.97) for x in (-0.75, 0.75)).around(2, 90)
     chevrons = join(tile(0.7, 0.2, AMBER).turned(yaw=35).at(0.24, 2.52, z).paired() for z in (0.55, 0.95))
-    shape = (foundation(4.8, 5.2) + hall + join(rib.at(z=z) for z in (-1.5, 0, 1.5)) + porch + windows + chevrons
+    shape = (foundation(4.8, 5.2) + hall + join(rib.at(z=z)
+                                                for z in (-1.5, 0, 1.5)) + porch + windows + chevrons
              + vent(1.4, 0.9).at(0, 2.5, -0.75) + mast(1.2).at(1, 2.6, -1.5)
              + join(decal(0.7, 0.3, LAMP).at(x, 1.1, 1.92) for x in (-1, 0, 1)).turned(yaw=180))
     door = (block(1.55, 1.6, 0.1, GUNMETAL) + hazard_stripe(1.5, 0.3).turned(pitch=90).at(0, 0.4, 0.06)
@@ -114,12 +123,14 @@ def barracks():
 
 
 def generator():
-    core = lathe([(1.15, 0.25), (1, 0.8), (0.6, 0.95), (0.6, 1.35), (0.8, 1.4), (0.8, 1.55), (0.6, 1.6), (0.6, 2),
+    core = lathe([(1.15, 0.25), (1, 0.8), (0.6, 0.95), (0.6, 1.35), (0.8, 1.4), (0.8, 1.55), (0.6, 1.6),
+                  (0.6, 2),
                   (0.95, 2.1), (0.85, 2.4), (0.25, 2.55)],
                  [PLATE, STEEL, LAMP, GUNMETAL, GUNMETAL, STEEL, LAMP, GUNMETAL, team(), PLATE])
     pylon = tower([(0.25, 0.55, 0.8, 1.35), (1.2, 0.45, 0.5, 1.25), (2.2, 0.3, 0.3, 0.95)], [team(), PLATE])
     blade = (block(0.42, 0.06, 1.2, PLATE) + block(0.42, 0.06, 0.3, team()).at(z=0.75)).turned(roll=18)
-    rotor = blade.at(0, 2.75, 0.75).around(3) + lathe([(0.25, 2.55), (0.3, 2.9), (0, 3.15)], [GUNMETAL, AMBER], 6)
+    rotor = blade.at(0, 2.75, 0.75).around(3) + lathe([(0.25, 2.55), (0.3, 2.9), (0, 3.15)],
+                                                      [GUNMETAL, AMBER], 6)
     model = Model().limb("Hall", foundation(3.3, 3.3) + core + pylon.around(4, 45))
     return model.limb("Rotor", rotor, (0, 2.55, 0)).clip("Idle", 2, Rotor=Motion(yaw=[0, 360]))
 

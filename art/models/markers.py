@@ -28,7 +28,8 @@ def selection_ring():
 def order_mark():
     arrow = sheet(((0, LIFT, 0.5), (-0.32, LIFT, 1.1), (0.32, LIFT, 1.1)), glow(WHITE))
     model = Model().limb("Ring", band(1.2, 1.32, glow(WHITE)).at(y=LIFT)).limb("Arrows", arrow.around(4, 45))
-    return model.clip("Idle", 0.8, Ring=Motion(size=[0.6, 1, 1.1, 0.9, 0.6]), Arrows=Motion(size=[1.4, 0.7, 1.4]))
+    return model.clip("Idle", 0.8, Ring=Motion(size=[0.6, 1, 1.1, 0.9, 0.6]),
+                      Arrows=Motion(size=[1.4, 0.7, 1.4]))
 
 
 def assets():

@@ -40,24 +40,28 @@ def farm():
     leaf = tube([(0, 0, 0), (0, 0.4, 0.18), (0, 0.55, 0.5)], (0.04, 0.15, 0), "#58B84A", 3).around(3)
     ear = lathe([(0.03, 0.1), (0.04, 0.6), (0.17, 0.78), (0, 1.2)], ["#58B84A", AMBER, "#FFD45E"], 4)
     for stage, plant in enumerate((leaf.scaled(0.5), leaf, leaf + ear), 1):
-        model.limb(f"Crops{stage}", join(plant.at(x, 0.47, z) for x in rows for z in (-1.15, -0.4, 0.4, 1.15)))
+        model.limb(f"Crops{stage}", join(plant.at(x, 0.47, z) for x in rows
+                                         for z in (-1.15, -0.4, 0.4, 1.15)))
     return model
 
 
 def chest():
     straps = block(0.2, 0.72, 1.08, AMBER).at(0.55).paired()
-    hoard = tile(1.3, 0.8, RUBBER).at(y=0.73) + lathe([(0.42, 0.73), (0.15, 0.9)], glow("#FFD45E"), 6).scaled(1.4, 1, 0.9)
+    hoard = tile(1.3, 0.8, RUBBER).at(y=0.73) + lathe([(0.42, 0.73), (0.15, 0.9)], glow("#FFD45E"),
+                                                      6).scaled(1.4, 1, 0.9)
     lid = (tower([(0.74, 1.6, 1.05), (0.98, 1.6, 1), (1.2, 1.5, 0.55)], "#3D74C4")
            + tower([(0.73, 0.2, 1.12), (1, 0.2, 1.07), (1.24, 0.2, 0.6)], AMBER).at(0.55).paired()
            + block(0.3, 0.34, 0.1, STEEL).at(0, 0.58, 0.55) + block(0.14, 0.14, 0.05, LAMP).at(0, 0.68, 0.6))
-    model = Model().limb("Box", block(1.55, 0.7, 1, "#2F5BA0") + straps + hoard).limb("Lid", lid, (0, 0.74, -0.52))
+    model = Model().limb("Box", block(1.55, 0.7, 1, "#2F5BA0") + straps + hoard).limb("Lid", lid,
+                                                                                      (0, 0.74, -0.52))
     return model.clip("Idle", 1).clip("Open", 0.6, Lid=Motion(pitch=[0, -70, -120, -102, -108]))
 
 
 def big_rock():
     chance = random.Random(8)
     shape = (cliff(DESERT, chance, 2.8, 4.2) + cliff(DESERT, chance, 1.8, 2.6).at(2, 0, 1.2)
-             + cliff(DESERT, chance, 1.6, 1.9).at(-2.1, 0, 1) + boulder(DESERT, chance, 0.8).at(z=3).around(3))
+             + cliff(DESERT, chance, 1.6, 1.9).at(-2.1, 0, 1) + boulder(DESERT, chance,
+                                                                        0.8).at(z=3).around(3))
     return prop(shape, "blocks a circle of radius 3.5")
 
 

@@ -36,8 +36,8 @@ def cliff(world, chance, radius, height):
         ring = join(column(chance.uniform(0.3, 0.85)).at(z=radius * 0.7).turned(yaw=60 * i) for i in range(6))
         return (column(1) + ring).turned(yaw=chance.uniform(0, 60)).above_ground()
     if world is ICE:
-        levels = ((1.05, 0), (0.92, 0.3), (0.8, 0.62), (0.7, 0.72), (0.3, 1), (0, 1.1))
-        paints = [dark, middle, light, world.cap, world.cap]
+        levels = ((1.1, 0), (0.98, 0.24), (0.72, 0.36), (0.56, 0.7), (0.3, 0.95), (0, 1.3))
+        paints = [middle, light, light, world.cap, world.cap]
     else:
         levels = ((1.1, 0), (0.92, 0.25), (0.9, 0.48), (0.76, 0.53), (0.72, 0.75), (0.75, 0.92), (0.62, 1))
         paints = [dark, middle, light, dark, middle, light]
@@ -47,7 +47,7 @@ def cliff(world, chance, radius, height):
 def crystals(colour, chance, size, count=5):
     def shard(height):
         prism = lathe([(height * 0.12, -0.2), (height * 0.19, height * 0.7), (0, height)],
-                      [colour, glow(lighter(colour, 0.35))], 5)
+                      [colour, glow(lighter(colour, 0.3))], 5)
         return prism.turned(yaw=chance.uniform(0, 72))
     leaning = (shard(size * chance.uniform(0.45, 0.75)).turned(pitch=chance.uniform(22, 42)).at(z=size * 0.14)
                .turned(yaw=360 * i / (count - 1) + chance.uniform(-20, 20)) for i in range(count - 1))
@@ -74,17 +74,20 @@ def wreck(world):
     plate, steel = mix(PLATE, world.strata[1], 0.3), mix(STEEL, world.strata[0], 0.3)
     hull = tube([(0, 0, z) for z in (-1.7, -1.3, -0.6, -0.3, 1.2, 2.3)], (0.6, 0.9, 0.95, 0.95, 0.9, 0.35),
                 [steel, plate, "#C9622F", plate, steel], 6)
-    engine = tube([(1.05, 0, z) for z in (-0.3, -1.5, -2, -1.8)], (0.3, 0.42, 0.48, 0.3), [steel, GUNMETAL, RUBBER], 6)
+    engine = tube([(1.05, 0, z) for z in (-0.3, -1.5, -2)], (0.3, 0.42, 0.48), [steel, GUNMETAL], 6, RUBBER)
     wing = tower([(0, 0.18, 1.9), (1.3, 0.12, 1, -0.6), (1.7, 0.1, 0.7, -0.8)], [plate, "#C9622F"])
     canopy = tower([(0.7, 0.8, 1.1, 0.7), (1.1, 0.5, 0.6, 0.55)], RUBBER)
-    ship = hull + engine.paired() + canopy + wing.scaled(0.75).at(0, 0.7, -0.8) + wing.turned(roll=-80).at(0.8)
-    debris = (wing.turned(roll=72, yaw=40).at(-1.1, 0.02, 1) + block(0.6, 0.5, 0.6, AMBER, cut=0.2).at(1.7, 0, 1.6)
+    ship = hull + engine.paired() + canopy + wing.scaled(0.75).at(0, 0.7,
+                                                                  -0.8) + wing.turned(roll=-80).at(0.8)
+    debris = (wing.turned(roll=72, yaw=40).at(-1.1, 0.02, 1) + block(0.6, 0.5, 0.6, AMBER, cut=0.2).at(1.7, 0,
+                                                                                                       1.6)
               + boulder(world, random.Random(2), 0.8).at(0.1, 0, 2))
     return (ship.turned(pitch=17, roll=14).at(y=0.6) + debris).above_ground()
 
 
 def ribcage():
-    rib = tube([(1.2, -0.1, 0), (1.35, 0.9, 0), (0.9, 1.7, 0), (0.2, 2, 0)], (0.2, 0.17, 0.12, 0), BONE).paired()
+    rib = tube([(1.2, -0.1, 0), (1.35, 0.9, 0), (0.9, 1.7, 0), (0.2, 2, 0)], (0.2, 0.17, 0.12, 0),
+               BONE).paired()
     return join(rib.scaled(size).at(z=i * 0.8 - 1.6) for i, size in enumerate((0.6, 0.85, 1, 0.9, 0.7)))
 
 
@@ -116,11 +119,13 @@ def roadside(world, number):
     for slot in range(9):
         z = STRIP_LENGTH * ((slot + 0.5) / 9 - 0.5)
         if slot == clearing:
-            put(landmark.turned(yaw=55), -2.6, z, 2.6)
-            put(cliff(world, chance, 2.1, 2.2), 3, z, 2.1)
+            put(landmark.turned(yaw=150), -3.2, z, 2.8)
+            put(landmark.scaled(0.9).turned(yaw=-20), 3.2, z, 2.6)
         else:
-            radius = chance.uniform(2.6, 3.4)
-            put(cliff(world, chance, radius, chance.uniform(3, 5.6)), chance.uniform(-1, 1), z, radius)
+            low = abs(slot - clearing) == 1  # So that the landmark is not hidden.
+            radius = 1.9 if low else chance.uniform(2.6, 3.4)
+            height = radius * chance.uniform(1.1, 1.7)
+            put(cliff(world, chance, radius, height), chance.uniform(-0.8, 0.8), z, radius)
     for z in (-15, -5, 5, 15):
         put(beacon(world).at(STRIP_WIDTH / 2 - 0.3).paired(), 0, z, 0)
         taken += [(side * STRIP_WIDTH / 2, z, 0.8) for side in (-1, 1)]

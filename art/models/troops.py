@@ -24,7 +24,8 @@ DARK_TEAM = team("#B4B4B4")
 
 def leg(armour, width=0.26):
     boot = tower([(0, width, 0.44, 0.06), (0.16, width, 0.3)], GUNMETAL)
-    shin = tower([(0.16, width * 0.85, 0.24), (0.44, width * 1.1, 0.34, 0.03), (HIP + 0.05, width * 0.8, 0.22)],
+    shin = tower([(0.16, width * 0.85, 0.24), (0.44, width * 1.1, 0.34, 0.03),
+                  (HIP + 0.05, width * 0.8, 0.22)],
                  [armour, RUBBER])
     return boot + shin
 
@@ -36,7 +37,8 @@ def chest(paint, width=0.68, depth=0.48):
 
 def helmet(paint, visor):
     shell = tower([(1.34, 0.42, 0.44), (1.66, 0.54, 0.56), (1.84, 0.36, 0.38, -0.02)], paint, cut=0.45)
-    return shell + tower([(1.5, 0.34, 0.2, 0.19), (1.66, 0.44, 0.2, 0.21)], glow(visor))
+    mask = tower([(1.4, 0.3, 0.24, 0.14), (1.69, 0.5, 0.26, 0.17)], RUBBER)
+    return shell + mask + block(0.36, 0.09, 0.1, glow(visor), 1.1).at(0, 1.55, 0.26)
 
 
 def pauldron(paint, x, size=1):
@@ -54,7 +56,8 @@ def trooper(livery, torso, arms, muzzle, legs, stance=0.19, stride=0.6):
     model.limb("Torso", torso, (0, HIP, 0)).limb("Arms", arms, (0, SHOULDER, 0), "Torso")
     model.marker("Muzzle", muzzle, "Arms")
     model.limb("LegL", legs.at(stance), (stance, HIP, 0)).limb("LegR", legs.at(-stance), (-stance, HIP, 0))
-    model.clip("Idle", 2, Torso=Motion(y=wave(0.015, cycles=2), yaw=wave(7)), Arms=Motion(pitch=wave(3, about=14)))
+    model.clip("Idle", 2, Torso=Motion(y=wave(0.015, cycles=2), yaw=wave(7)),
+               Arms=Motion(pitch=wave(3, about=14)))
     model.clip("Walk", stride, Root=Motion(y=wave(0.04, 0.25, 2, 0.03)),
                Torso=Motion(pitch=8, yaw=wave(7), roll=wave(3)), Arms=Motion(pitch=wave(4, cycles=2)),
                LegL=Motion(pitch=wave(40)), LegR=Motion(pitch=wave(-40)))
@@ -71,9 +74,10 @@ def braced(model, name, seconds, torso, arms):
 
 
 def soldier(livery=COLONY):
-    pack = (tower([(0.86, 0.4, 0.2), (1.3, 0.5, 0.28), (1.38, 0.4, 0.18)], [livery.steel, DARK_TEAM]).at(z=-0.33)
+    pack = (tower([(0.86, 0.4, 0.2), (1.3, 0.5, 0.28), (1.38, 0.4, 0.18)],
+                  [livery.steel, DARK_TEAM]).at(z=-0.33)
             + decal(0.28, 0.1, glow(livery.lamp)).turned(yaw=180).at(0, 1.2, -0.475)
-            + tube([(0.19, 1.3, -0.38), (0.23, 2.0, -0.46)], (0.035, 0.015), RUBBER, 3))
+            + tube([(0.19, 1.3, -0.38), (0.23, 1.9, -0.46)], (0.035, 0.015), RUBBER, 3))
     crest = tower([(1.62, 0.16, 0.6, -0.02), (1.89, 0.14, 0.4, -0.03)], team())
     torso = (chest(livery.plate) + helmet(livery.plate, livery.lamp) + crest + pack
              + pauldron(team(), 0.43).paired() + block(0.3, 0.18, 0.1, team()).at(0, 1.02, 0.21))
@@ -91,16 +95,19 @@ def flamer(livery=COLONY):
     heat = glow("#FFD45E")
     tank = lathe([(0.21, 0.72), (0.21, 1.3), (0.21, 1.44), (0.21, 1.7), (0.09, 1.86)],
                  [ORANGE, RUBBER, ORANGE, ORANGE], 6, top=heat).at(0.23, 0, -0.47)
-    head = (tower([(1.32, 0.5, 0.5), (1.62, 0.5, 0.52), (1.76, 0.3, 0.32)], [GUNMETAL, livery.plate], cut=0.45)
+    head = (tower([(1.32, 0.5, 0.5), (1.62, 0.5, 0.52), (1.76, 0.3, 0.32)], [GUNMETAL, livery.plate],
+                  cut=0.45)
             + block(0.36, 0.09, 0.1, heat).at(0, 1.5, 0.24)
             + tube([(0, 1.39, 0.2), (0, 1.35, 0.38)], 0.12, ORANGE, top=RUBBER)).at(z=0.06)
     torso = (chest(livery.plate, 0.94, 0.64) + head + tank.paired() + pauldron(team(), 0.55, 1.25).paired()
              + tower([(0.86, 0.34, 0.1, 0.22), (1.19, 0.56, 0.1, 0.3)], ORANGE))
-    torch = tube([(0, 0.92, 0.3), (0, 0.92, 0.72), (0, 0.92, 0.92), (0, 0.92, 1.16)], (0.17, 0.17, 0.11, 0.22),
+    torch = tube([(0, 0.92, 0.3), (0, 0.92, 0.72), (0, 0.92, 0.92), (0, 0.92, 1.16)],
+                 (0.17, 0.17, 0.11, 0.22),
                  [ORANGE, RUBBER, GUNMETAL], 6, top=heat)
     arms = torch + arm(livery.steel, 0.56, (0.12, 0.9, 0.52), 0.16).paired()
     model = trooper(livery, torso, arms, (0, 0.92, 1.2), leg(ORANGE, 0.34), stance=0.25, stride=0.72)
-    return braced(model, "Attack", 0.8, Motion(pitch=7, yaw=wave(11)), Motion(pitch=-7, z=wave(0.025, cycles=6)))
+    return braced(model, "Attack", 0.8, Motion(pitch=7, yaw=wave(11)),
+                  Motion(pitch=-7, z=wave(0.025, cycles=6)))
 
 
 def worker():
@@ -110,12 +117,14 @@ def worker():
             + block(0.14, 0.12, 0.1, glow("#FFF6CF")).at(0, 1.66, 0.27))
     hopper = tower([(0.8, 0.44, 0.26, -0.36), (1.42, 0.64, 0.42, -0.46)], AMBER, top=RUBBER)
     torso = chest(team()) + head + hopper + pauldron(team(), 0.41, 0.75).paired()
-    drill = tube([(-0.3, 0.96, z) for z in (0.25, 0.6, 0.66, 1.15)], (0.15, 0.17, 0.2, 0), [AMBER, RUBBER, PLATE], 6)
+    drill = tube([(-0.3, 0.96, z) for z in (0.25, 0.6, 0.66, 1.15)], (0.15, 0.17, 0.2, 0),
+                 [AMBER, RUBBER, PLATE], 6)
     claw = tube([(0.4, 0.93, 0.42), (0.48, 0.93, 0.6), (0.38, 0.93, 0.76)], (0.11, 0.09, 0), AMBER)
     arms = drill + claw + arm(STEEL, -0.42, (-0.3, 0.95, 0.4)) + arm(STEEL, 0.42, (0.4, 0.93, 0.46))
     model = trooper(COLONY, torso, arms, (-0.3, 0.96, 1.15), leg(STEEL))
     braced(model, "Attack", 0.6, Motion(yaw=[0, -20, 25, 8, 0]), Motion(z=[0, -0.12, 0.22, 0.08, 0]))
-    return braced(model, "Work", 0.8, Motion(pitch=wave(5, about=18)), Motion(pitch=8, z=wave(0.06, cycles=6)))
+    return braced(model, "Work", 0.8, Motion(pitch=wave(5, about=18)),
+                  Motion(pitch=8, z=wave(0.06, cycles=6)))
 
 
 def medic():
@@ -126,7 +135,8 @@ def medic():
     coat = tower([(0.42, 0.72, 0.54), (0.52, 0.66, 0.5), (0.84, 0.46, 0.34)], [team(), PLATE])
     torso = (chest(PLATE, 0.6) + helmet(PLATE, GREEN) + sign.scaled(0.75).at(0, 1.85, -0.02) + pack + coat
              + pauldron(team(), 0.38, 0.8).paired() + sign.scaled(0.7).turned(pitch=99).at(0, 1.05, 0.235))
-    wand = tube([(-0.3, 0.98, z) for z in (0.3, 0.72, 0.8, 0.98)], (0.08, 0.08, 0.15, 0), [STEEL, PLATE, healing], 5)
+    wand = tube([(-0.3, 0.98, z) for z in (0.3, 0.72, 0.8, 0.98)], (0.08, 0.08, 0.15, 0),
+                [STEEL, PLATE, healing], 5)
     arms = wand + arm(PLATE, -0.38, (-0.3, 0.96, 0.42), 0.1) + arm(PLATE, 0.38, (0.32, 0.92, 0.4), 0.1)
     model = trooper(COLONY, torso, arms, (-0.3, 0.98, 1), leg(PLATE, 0.22), stance=0.16)
     braced(model, "Attack", 0.6, Motion(yaw=[0, 14, 0]), Motion(z=[0, 0.16, 0]))
@@ -152,7 +162,8 @@ def transport():
     model.clip("Walk", 0.8, Hull=Motion(y=wave(0.025, cycles=2), pitch=wave(1.2)),
                **{name: Motion(pitch=[0, 360]) for name in axles})
     model.clip("Attack", 0.4, Hull=Motion(pitch=[0, -2, 0]))
-    return model.clip("Death", 1, Hull=Motion(y=[0, 0.7, 0.5, -0.25, -0.2], roll=[0, 20, 14], pitch=[0, -10, 5]),
+    return model.clip("Death", 1, Hull=Motion(y=[0, 0.7, 0.5, -0.25, -0.2], roll=[0, 20, 14],
+                                              pitch=[0, -10, 5]),
                       AxleFront=Motion(z=[0, 0.9, 1], yaw=[0, 35]), AxleRear=Motion(z=[0, -0.7, -0.8]))
 
 

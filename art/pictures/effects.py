@@ -14,7 +14,8 @@ def _halo(picture, radius=MIDDLE, opacity=1):
 
 
 def _disc(picture, *stops):
-    return fill(circle(MIDDLE, MIDDLE, MIDDLE - 1), picture.radial(*((at, WHITE, alpha) for at, alpha in stops)))
+    return fill(circle(MIDDLE, MIDDLE, MIDDLE - 1),
+                picture.radial(*((at, WHITE, alpha) for at, alpha in stops)))
 
 
 def soft_dot(picture):
@@ -26,7 +27,8 @@ def spark(picture):
 
 
 def streak(picture):
-    return fill(ellipse(MIDDLE, MIDDLE, 14, 63), picture.glow(WHITE)) + fill(ellipse(MIDDLE, MIDDLE, 3, 44), WHITE)
+    return fill(ellipse(MIDDLE, MIDDLE, 14, 63), picture.glow(WHITE)) + fill(ellipse(MIDDLE, MIDDLE, 3, 44),
+                                                                             WHITE)
 
 
 def flame(picture):
@@ -57,7 +59,8 @@ def splat(picture):
     for angle in range(0, 360, 40):
         x, y = polar(MIDDLE, MIDDLE, chance.uniform(26, 44), angle + chance.uniform(-10, 10))
         parts += [stroke(f"M{MIDDLE},{MIDDLE}L{x:.1f},{y:.1f}", WHITE, chance.uniform(9, 17)),
-                  fill(circle(*polar(MIDDLE, MIDDLE, chance.uniform(44, 54), angle + 20), chance.uniform(2, 5)), WHITE)]
+                  fill(circle(*polar(MIDDLE, MIDDLE, chance.uniform(44, 54), angle + 20),
+                              chance.uniform(2, 5)), WHITE)]
     return group(*parts, filter=picture.roughen(0.05, 9))
 
 

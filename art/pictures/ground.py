@@ -4,7 +4,7 @@ import math
 import random
 
 from kit.colour import AMBER, BLACK, CYAN, WHITE, channels, darker, lighter, mix
-from kit.svg import Picture, box, ellipse, fill, group, polar, polygon, polyline, stroke, tag
+from kit.svg import Picture, box, fill, group, polar, polygon, polyline, stroke, tag
 from kit.worlds import DESERT, ICE, LAVA
 
 SIZE = 512
@@ -46,22 +46,30 @@ class Tile:
     def _wobble(self, size, cycles=(1, 2, 3, 5)):
         """A random smooth function with the period of the tile."""
         waves = [(n, self.chance.uniform(0, math.tau)) for n in cycles]
-        return lambda t: size * sum(math.sin(math.tau * n * t / SIZE + phase) for n, phase in waves) / len(waves)
+        return lambda t: size * sum(math.sin(math.tau * n * t / SIZE + phase)
+                                    for n, phase in waves) / len(waves)
 
-    def patches(self, colour, opacity, count=14, size=120):
-        paint = self.picture.glow(colour, opacity)
-        sizes = ((size * self.chance.uniform(0.6, 1.3), size * self.chance.uniform(0.5, 1)) for _ in range(count))
-        return self._wrapped(*(fill(ellipse(*self._anywhere(), *radii), paint) for radii in sizes))
+    def drifts(self, colour, opacity, count=12):
+        """Ragged patches of sand, snow or ash, each in three layers for a soft edge."""
+        layers = [""] * 3
+        for _ in range(count):
+            (x, y), size = self._anywhere(), self.chance.uniform(25, 70)
+            edge = self._wobble(1, (2, 3, 4, 7, 11))
+            for index, share in enumerate((1.15, 1, 0.8)):
+                rim = (polar(0, 0, size * share * (1 + edge(SIZE * i / 60)), 6 * i) for i in range(60))
+                layers[index] += polygon((x + a * 1.2, y + b * 0.85) for a, b in rim)
+        each = 1 - (1 - opacity) ** (1 / len(layers))
+        return self._wrapped(*(fill(layer, colour, fill_opacity=each) for layer in layers))
 
-    def grain(self, opacity):
-        noise = tag("feTurbulence", type="fractalNoise", baseFrequency=0.125, numOctaves=2, stitchTiles="stitch")
+    def grain(self):
+        """Noise too fine to show a seam. Coarser noise would: the renderer does not stitch it exactly."""
+        noise = tag("feTurbulence", type="fractalNoise", baseFrequency=0.27)
         red, green, blue = channels(darker(self.colour, 0.6))
         tint = tag("feColorMatrix", values=f"0 0 0 0 {red} 0 0 0 0 {green} 0 0 0 0 {blue} 2.5 0 0 0 -1")
-        self._layers.append(fill(WHOLE, BLACK, filter=self.picture.filter(noise, tint), opacity=opacity))
-        return self
+        self._layers.append(fill(WHOLE, BLACK, filter=self.picture.filter(noise, tint), opacity=0.09))
 
-    def plates(self, count, variety, cracks, share=1):
-        """Irregular slabs. `cracks` lists (colour, width, opacity); `share` of the slabs are outlined."""
+    def plates(self, count, variety, cracks):
+        """Irregular slabs. `cracks` lists their outlines as (colour, width, opacity)."""
         step = SIZE / count
         jitter = {(i, j): (self.chance.uniform(0.1, 0.9), self.chance.uniform(0.1, 0.9))
                   for i in range(count) for j in range(count)}
@@ -76,7 +84,7 @@ class Tile:
                 cell = _nearer_part(cell, site(i, j), other)
             faces.append(fill(polygon(cell), self.chance.choice((WHITE, BLACK)),
                               fill_opacity=self.chance.uniform(0, variety)))
-            edges += polygon(cell) if self.chance.random() < share else ""
+            edges += polygon(cell)
         self._wrapped(*faces)
         for colour, width, opacity in cracks:
             self._wrapped(stroke(edges, colour, width), opacity=opacity)
@@ -108,11 +116,13 @@ class Tile:
         for middle in (165, 347):
             bend = self._wobble(7, (1, 2))
             for x in (middle - 32, middle + 32):
-                line = polyline((x + bend(y), y) for y in range(0, SIZE + 1, 16))
-                treads = "".join(f"M{x + bend(y) - 7:.1f},{y}l7,3l7,-3" for y in range(0, SIZE, 8))
-                tracks += [stroke(line, shade, 30, stroke_opacity=0.25), stroke(line, shade, 18, stroke_opacity=0.4),
+                line = polyline((x + bend(y), y) for y in range(-16, SIZE + 17, 16))
+                treads = "".join(f"M{x + bend(y) - 7:.1f},{y}l7,3l7,-3" for y in range(-8, SIZE + 9, 8))
+                tracks += [stroke(line, shade, 30, stroke_opacity=0.25),
+                           stroke(line, shade, 18, stroke_opacity=0.4),
                            stroke(treads, shade, 2.5)]
-        return self._wrapped(*tracks, opacity=opacity)
+        self._layers.append(group(*tracks, opacity=opacity))
+        return self
 
     def paving(self, marking):
         """The colony's prefabricated slabs, with edge lines and a dashed centre."""
@@ -135,41 +145,42 @@ class Tile:
     def road(self):
         """Fades out towards the left and right in ragged steps."""
         veils = []
-        for step in range(9):
-            left, right = (self._wobble(15, (2, 3, 7, 13, 23)) for _ in range(2))
-            margin, rows = 16 + 4 * step, range(-4, SIZE + 5, 4)
-            outline = [(margin + left(y), y) for y in rows] + [(SIZE - margin + right(y), y) for y in rows][::-1]
-            veils.append(fill(polygon(outline), WHITE, fill_opacity=1 / (9 - step) ** 0.8))
+        for step in range(6):
+            left, right = (self._wobble(22, (2, 3, 7, 13, 23)) for _ in range(2))
+            margin, rows = 18 + 6 * step, range(-4, SIZE + 5, 4)
+            outline = [(margin + left(y), y) for y in rows] + [(SIZE - margin + right(y), y)
+                                                               for y in rows][::-1]
+            veils.append(fill(polygon(outline), WHITE, fill_opacity=1 / (6 - step) ** 0.8))
         self.picture.note = "tiles from top to bottom; clear at the sides: lay it 17 units wide, blended"
         return self.picture.add(group(*self._layers, mask=self.picture.define("mask", *veils)))
 
 
-def mottled(name, colour, strength=0.3):
-    return Tile(name, colour).patches(lighter(colour, 0.22), strength).patches(darker(colour, 0.25), strength)
-
-
 def assets():
-    clay, pack_ice, cinder = "#A5573A", "#7DB0D8", "#372A2B"
-    heat = [(MAGMA, 16, 0.08), (MAGMA, 8, 0.16), (MAGMA, 3, 0.6), (AMBER, 1, 0.55)]
+    clay, cinder = "#A5573A", "#372A2B"
+    heat = [(MAGMA, 14, 0.12), (MAGMA, 4, 0.7), (AMBER, 1.2, 0.7)]
     tiles = {
-        "desert_ground_1": mottled("dunes", DESERT.ground).ripples(46, 0.2).pebbles(70, DESERT.cap),
-        "desert_ground_2": mottled("clay", clay).plates(9, 0.05, [("#5E2A1C", 2.5, 0.3)]).pebbles(60, DESERT.cap),
-        "ice_ground_1": mottled("snow", ICE.ground).patches(WHITE, 0.3).ripples(36, 0.2).pebbles(50, WHITE, 3),
-        "ice_ground_2": mottled("floes", pack_ice).plates(5, 0.08, [(WHITE, 8, 0.1), (WHITE, 2, 0.4)])
-        .patches(WHITE, 0.4, 8),
-        "lava_ground_1": mottled("crust", LAVA.ground).plates(7, 0.05, [(BLACK, 3, 0.35)])
-        .plates(4, 0, heat, 0.3).pebbles(60, LAVA.cap),
-        "lava_ground_2": mottled("cinder", cinder).patches(MAGMA, 0.14, 8).plates(6, 0.06, heat, 0.75)
-        .patches(cinder, 1, 16, 90).pebbles(50, MAGMA, 2),
-        "desert_road_1": mottled("sand", DESERT.road).ruts(0.2).pebbles(90, DESERT.strata[1], 3),
-        "desert_road_2": mottled("slabs", "#A98E78").paving("#FFE9B8").patches(DESERT.road, 0.7, 12, 90),
-        "ice_road_1": mottled("slush", ICE.road).plates(6, 0.04, [(WHITE, 1.5, 0.13)], 0.5).ruts(0.24)
-        .patches(ICE.cap, 0.16, 10, 80),
-        "ice_road_2": mottled("deck", "#5B7091").paving(CYAN).patches(ICE.cap, 0.24, 12, 80),
-        "lava_road_1": mottled("ash", LAVA.road).plates(10, 0.04, [(BLACK, 2, 0.14)]).ruts(0.22)
-        .pebbles(60, LAVA.strata[0], 3),
-        "lava_road_2": mottled("grid", "#56525C").paving(AMBER).patches(cinder, 0.45, 12, 90),
+        "desert_ground_1": Tile("dunes", DESERT.ground).drifts(DESERT.cap, 0.25).ripples(40, 0.24)
+        .pebbles(90, DESERT.cap),
+        "desert_ground_2": Tile("clay", clay).plates(9, 0.05, [("#5E2A1C", 2.5, 0.35)])
+        .drifts(DESERT.ground, 0.9).pebbles(70, DESERT.cap),
+        "ice_ground_1": Tile("snow", ICE.ground).drifts(ICE.cap, 0.4).ripples(30, 0.2).pebbles(60, WHITE, 3),
+        "ice_ground_2": Tile("floes", "#7DB0D8").plates(6, 0.08, [(WHITE, 8, 0.1), (WHITE, 2, 0.4)])
+        .drifts("#C3DCF0", 0.85),
+        "lava_ground_1": Tile("crust", LAVA.ground).plates(8, 0.05, heat).drifts(LAVA.ground, 0.98, 42)
+        .plates(11, 0.04, [(BLACK, 2, 0.25)]).pebbles(70, LAVA.cap),
+        "lava_ground_2": Tile("cinder", cinder).plates(6, 0.06, heat).drifts(cinder, 0.92, 20)
+        .pebbles(50, MAGMA, 2).pebbles(50, LAVA.cap),
+        "desert_road_1": Tile("sand", DESERT.road).ruts(0.24).drifts("#DDB07C", 0.6)
+        .pebbles(120, DESERT.strata[1], 3.5),
+        "desert_road_2": Tile("slabs", "#A98E78").paving("#FFE9B8").drifts("#C49C72", 0.7)
+        .pebbles(60, DESERT.strata[1], 3),
+        "ice_road_1": Tile("slush", ICE.road).plates(6, 0.04, [(WHITE, 1.5, 0.13)]).ruts(0.28)
+        .drifts(ICE.ground, 0.25).pebbles(70, ICE.ground, 3),
+        "ice_road_2": Tile("deck", "#5B7091").paving(CYAN).drifts(ICE.ground, 0.3),
+        "lava_road_1": Tile("ash", LAVA.road).plates(10, 0.04, [(BLACK, 2, 0.14)]).ruts(0.3)
+        .drifts("#6C5F5E", 0.6).pebbles(80, LAVA.strata[0], 3),
+        "lava_road_2": Tile("grid", "#5C5862").paving(AMBER).drifts(cinder, 0.3),
     }
     for name, tile in tiles.items():
-        tile.grain(0.1)
+        tile.grain()
         yield f"pictures/ground/{name}.png", tile.road() if "road" in name else tile.ground()

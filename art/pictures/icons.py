@@ -24,7 +24,8 @@ class Icon:
 
     def shape(self, outline, colour=None):
         stops = (WHITE, WHITE, "#C9D9EE") if colour is None else (
-            lighter(colour, 0.35), colour, mix(colour, darker(BRONZE if colour == GOLD else colour, 0.3), 0.6))
+            lighter(colour, 0.35), colour, mix(colour, darker(BRONZE if colour == GOLD else colour, 0.3),
+                                               0.6))
         self._rim.append(stroke(outline, GROUND, OUTLINE))
         self._face.append(fill(outline, self.picture.linear(*stops), fill_rule="evenodd"))
         return self
@@ -55,7 +56,8 @@ class Icon:
 
 
 def coin(icon):
-    icon.shape(circle(50, 50, 42), GOLD).patch(circle(50, 50, 32), BRONZE).patch(circle(50, 52, 30), "#F2A51E")
+    icon.shape(circle(50, 50, 42), GOLD).patch(circle(50, 50, 32), BRONZE).patch(circle(50, 52, 30),
+                                                                                 "#F2A51E")
     icon.patch(star(50, 54, (22,), 6), BRONZE).patch(star(50, 51, (22,), 6), "#FFE58A")
     icon.patch(star(50, 51, (11,), 6), "#F2A51E").mark("M17,35A36,36 0 0 1 40,15", 4, WHITE, 0.8)
 
@@ -123,7 +125,8 @@ def arena(icon):
 
 
 def shop(icon):
-    icon.shape(box(16, 40, 68, 49), PLATE).patch(box(24, 58, 26, 20, 2), CYAN).patch(box(57, 58, 19, 31), LINE)
+    icon.shape(box(16, 40, 68, 49), PLATE).patch(box(24, 58, 26, 20, 2), CYAN).patch(box(57, 58, 19, 31),
+                                                                                     LINE)
     for i in range(5):
         outline = f"M{18 + 12.8 * i},13h12.8L{24.4 + 17.2 * i},40a8.6,10 0 0 1 -17.2,0Z"
         icon.shape(outline, PLATE if i % 2 else RED)
@@ -278,7 +281,8 @@ def music(icon):
 
 
 def hammer(icon):
-    icon.line("M50,34V94", 11, LEATHER).shape("M22,10H68L82,22V36H22Z", PLATE).patch(box(22, 10, 9, 26), STEEL)
+    icon.line("M50,34V94", 11, LEATHER).shape("M22,10H68L82,22V36H22Z", PLATE).patch(box(22, 10, 9, 26),
+                                                                                     STEEL)
 
 
 def pick(icon):
@@ -291,7 +295,8 @@ THINGS = {
     "arena_coin": arena_coin, "battle": battle, "shop": shop, "arena": arena, "puzzle": puzzle, "clock": clock,
     "lock": lock, "ad": ad, "no_ads": no_ads, "gift": gift, "vip": vip, "hint": hint,
     "info": lambda i: i.shape(circle(50, 50, 42), "#2F9BE6").mark("M50,47V72M50,28v0.1", 12, WHITE),
-    "warning": lambda i: i.shape("M45,11H55L94,80L89,88H11L6,80Z", GOLD).mark("M50,35V58M50,75v0.1", 10, GROUND),
+    "warning": lambda i: i.shape("M45,11H55L94,80L89,88H11L6,80Z", GOLD).mark("M50,35V58M50,75v0.1", 10,
+                                                                              GROUND),
     "shield": lambda i: i.shape(SHIELD, CYAN).patch("M50,8L84,19V48Q84,77 50,93Z", GROUND, 0.2),
     "health": lambda i: i.shape("M50,89C-14,46 18,-6 50,28C82,-6 114,46 50,89Z", RED),
     "ore": lambda i: i.shape("M8,70L20,36L46,18L76,28L93,64L76,85H26Z", "#7C7488")

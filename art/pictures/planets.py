@@ -26,11 +26,13 @@ def landmarks(world):
 
     def crystals():
         return scenery.crystals(world.crystal, chance, 4)
-    things = [(-72, cliff(), 10), (-60, crystals(), 11), (-5, cliff(), 11), (-14, scenery.growth(world, chance), 17),
+    things = [(-72, cliff(), 10), (-60, crystals(), 11), (-5, cliff(), 11),
+              (-14, scenery.growth(world, chance), 17),
               (7, cliff(), 15), (19, crystals(), 10), (128, cliff(), 11), (142, crystals(), 10),
               (200, crystals(), 11), (213, cliff(), 12), (226, scenery.growth(world, chance), 15),
               (-36, buildings.bunker().posed(), 20), (44, swarm.hive().posed(), 19)]
-    return [placed(*polar(MIDDLE, MIDDLE, RADIUS * 0.95, angle), Sprite(shape, 20, 16).draw(0, 0, scale), turn=angle)
+    return [placed(*polar(MIDDLE, MIDDLE, RADIUS * 0.95, angle), Sprite(shape, 20, 16).draw(0, 0, scale),
+                   turn=angle)
             for angle, shape, scale in things]
 
 
@@ -61,7 +63,8 @@ def assets():
     for world, moons in ((DESERT, ((660, 620, 34),)), (ICE, ((96, 130, 28), (650, 640, 18))),
                          (LAVA, ((110, 650, 28),))):
         picture = Picture(SIZE, note="clear ground")
-        picture.add(ring_half(world, False), draw_planet(picture, world, MIDDLE, MIDDLE, RADIUS, 4),
-                    *landmarks(world), ring_half(world, True), *(moon(picture, world, *place) for place in moons),
+        picture.add(ring_half(world, False), draw_planet(picture, world, MIDDLE, MIDDLE, RADIUS),
+                    *landmarks(world), ring_half(world, True), *(moon(picture, world, *place)
+                                                                 for place in moons),
                     sparkle(690, 130, 15), sparkle(60, 290, 9), sparkle(520, 710, 10))
         yield f"pictures/planets/{world.name}.png", picture

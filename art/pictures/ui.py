@@ -75,7 +75,8 @@ def toggle(on):
     track, x = cut_box(2, 6, 158, 82, 20), 84 if on else 10
     face = (darker(CYAN, 0.4), CYAN) if on else (GROUND, "#121D33")
     knob = (WHITE, "#C9DCF2") if on else (MUTED, "#5F7599")
-    return picture.add(fill(track, picture.linear(*face)), stroke(track, lighter(CYAN, 0.4) if on else LINE, 3),
+    return picture.add(fill(track, picture.linear(*face)),
+                       stroke(track, lighter(CYAN, 0.4) if on else LINE, 3),
                        fill(cut_box(x, 14, x + 66, 74, 15), picture.linear(*knob)),
                        stroke(f"M{x + 26},33v22m14,0v-22", LINE, 4, opacity=0.5))
 
@@ -146,7 +147,8 @@ def ribbon():
 def assets():
     pictures = {
         "panel": panel(),
-        "inset": plate(96, 28, "a well for lists and text input", 18, ("#080D18", "#0E1729"), ("#1A2A48", LINE)),
+        "inset": plate(96, 28, "a well for lists and text input", 18, ("#080D18", "#0E1729"),
+                       ("#1A2A48", LINE)),
         "hud_panel": plate(96, 28, "translucent: counters and labels", 20, (PANEL, GROUND), ("#4A74B0", LINE),
                            opacity=0.85),
         "title_bar": title_bar(),
