@@ -8,7 +8,8 @@ namespace Warloom {
 /// The sound of a match.
 class IGameAudioManager : public virtual IAudioManager, public virtual IPreRunGameService {
 public:
-    // KEY IGameAudioManager
+    [[nodiscard]] const std::type_info& ServiceKey() const override { return typeid(IGameAudioManager); }
+
     using IAudioManager::PlaySFX;
     // These two play on the entity's own source.
     virtual void PlaySFX(const IEntity& entity, Engine::AudioClip* clip, bool loop = false) = 0;

@@ -8,7 +8,10 @@ namespace Warloom {
 /// Shows the player messages of a match.
 class IGamePlayerMessageUIHandler : public virtual IPostRunGameService {
 public:
-    // KEY IGamePlayerMessageUIHandler
+    [[nodiscard]] const std::type_info& ServiceKey() const override {
+        return typeid(IGamePlayerMessageUIHandler);
+    }
+
     [[nodiscard]] virtual ITextMessage& Message() = 0;
 };
 

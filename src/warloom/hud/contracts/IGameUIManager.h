@@ -26,7 +26,8 @@ struct UIPriority {
 /// Decides which service owns the pointer: that of the newest claim that is awake, or without one, all.
 class IGameUIManager : public virtual IPreRunGameService {
 public:
-    // KEY IGameUIManager
+    [[nodiscard]] const std::type_info& ServiceKey() const override { return typeid(IGameUIManager); }
+
     /// A service that claimed with a condition must ask with that same record.
     [[nodiscard]] virtual bool HasPriority(const UIPriority& testPriority) const = 0;
     /// False when a matching claim exists.

@@ -19,7 +19,10 @@ struct ResourceInput;
 /// subject is absent or has nothing to say, answers false and empties it.
 class IGameUITextDisplayManager : public virtual IPreRunGameService {
 public:
-    // KEY IGameUITextDisplayManager
+    [[nodiscard]] const std::type_info& ServiceKey() const override {
+        return typeid(IGameUITextDisplayManager);
+    }
+
     virtual bool UnitCreationTaskTooltipToString(const UnitCreationTask* task, std::string& text) const = 0;
     virtual bool UpgradeTaskTooltipToString(const UpgradeTask* task, std::string& text) const = 0;
     virtual bool BuildingCreationTaskTooltipToString(const BuildingCreationTask* task,

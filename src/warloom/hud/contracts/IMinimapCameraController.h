@@ -12,7 +12,10 @@ namespace Warloom {
 /// The minimap: its camera, the canvas for what is drawn over it, and the pointer on it.
 class IMinimapCameraController : public virtual IPreRunGamePriorityService {
 public:
-    // KEY IMinimapCameraController
+    [[nodiscard]] const std::type_info& ServiceKey() const override {
+        return typeid(IMinimapCameraController);
+    }
+
     [[nodiscard]] virtual Engine::Camera* MinimapCamera() const = 0;
     [[nodiscard]] virtual Engine::Canvas* MinimapCanvas() const = 0;
 

@@ -8,7 +8,8 @@ namespace Warloom {
 /// Tells the local player why an operation was refused.
 class IPlayerMessageHandler : public virtual IPreRunGameService {
 public:
-    // KEY IPlayerMessageHandler
+    [[nodiscard]] const std::type_info& ServiceKey() const override { return typeid(IPlayerMessageHandler); }
+
     /// Shows nothing for a result that has no player text.
     virtual void OnErrorMessage(const PlayerErrorMessageWrapper& msgWrapper) = 0;
 };

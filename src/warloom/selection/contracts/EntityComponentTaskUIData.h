@@ -1,6 +1,7 @@
 #pragma once
 
-#include "warloom/selection/contracts/TaskCursorData.h"
+#include "engine/ui/drawing/Sprite.h"
+#include "warloom/entities/contracts/TaskCursorData.h"
 
 namespace Warloom {
 

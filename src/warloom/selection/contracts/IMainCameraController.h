@@ -14,7 +14,8 @@ namespace Warloom {
 /// The main camera of a match, with the handlers that move it.
 class IMainCameraController : public virtual IPreRunGamePriorityService {
 public:
-    // KEY IMainCameraController
+    [[nodiscard]] const std::type_info& ServiceKey() const override { return typeid(IMainCameraController); }
+
     [[nodiscard]] virtual Engine::Camera* MainCamera() const = 0;
     /// Null when the interface has no camera of its own.
     [[nodiscard]] virtual Engine::Camera* MainCameraUI() const = 0;

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "warloom/entities/contracts/EntityType.h"
 #include "warloom/match/contracts/IGameService.h"
 #include "warloom/selection/contracts/SelectionType.h"
 
 namespace Warloom {
 
-enum class EntityType;
-
 /// The entities that are selected, grouped by code. Wherever `localPlayerFaction` is set, only those of the
 /// local player count.
 class ISelectionManager : public virtual IPreRunGameService {
 public:
-    // KEY ISelectionManager
+    [[nodiscard]] const std::type_info& ServiceKey() const override { return typeid(ISelectionManager); }
+
     using Groups = OrderedMap<std::string, std::vector<Ref<IEntity>>>;
 
     [[nodiscard]] virtual int Count() const = 0;

@@ -7,7 +7,8 @@ namespace Warloom {
 /// Turns the player's pointer into selections and orders.
 class ISelector : public virtual IPreRunGameService {
 public:
-    // KEY ISelector
+    [[nodiscard]] const std::type_info& ServiceKey() const override { return typeid(ISelector); }
+
     /// Whether a new selection joins the present one.
     [[nodiscard]] virtual bool MultipleSelectionModeEnabled() const = 0;
     /// The name of the layer of selection colliders.
