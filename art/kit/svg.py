@@ -94,7 +94,7 @@ class Picture:
         return f"url(#{self._definitions[key][0]})"
 
     def linear(self, *stops, to=(0, 1)):
-        """A gradient, downwards by default. Stops are colours, evenly spaced, or (offset, colour, opacity)."""
+        """Runs downwards by default. Stops are evenly spaced colours, or (offset, colour, opacity)."""
         return self.define("linearGradient", *self._stops(stops), x1=0, y1=0, x2=to[0], y2=to[1])
 
     def radial(self, *stops, centre=(0.5, 0.5), radius=0.5):

@@ -120,4 +120,5 @@ class Sound:
         return output.getvalue()
 
     def describe(self):
-        return f"{len(self.signal) / RATE:.2f} s; peak {self.peak}" + ("; a seamless loop" if self.loop else "")
+        seconds = len(self.signal) / RATE
+        return f"{seconds:.2f} s; peak {self.peak}" + ("; a seamless loop" if self.loop else "")

@@ -54,10 +54,10 @@ class Tile:
         layers = [""] * 3
         for _ in range(count):
             (x, y), size = self._anywhere(), self.chance.uniform(25, 70)
-            edge = self._wobble(1, (2, 3, 4, 7, 11))
-            for index, share in enumerate((1.15, 1, 0.8)):
+            edge = self._wobble(0.36, (1, 2, 2, 3, 3, 5, 8))
+            for index, share in enumerate((1.2, 1, 0.75)):
                 rim = (polar(0, 0, size * share * (1 + edge(SIZE * i / 60)), 6 * i) for i in range(60))
-                layers[index] += polygon((x + a * 1.2, y + b * 0.85) for a, b in rim)
+                layers[index] += polygon((x + a * 1.3, y + b * 0.7 - a * 0.2) for a, b in rim)
         each = 1 - (1 - opacity) ** (1 / len(layers))
         return self._wrapped(*(fill(layer, colour, fill_opacity=each) for layer in layers))
 
@@ -146,7 +146,7 @@ class Tile:
         """Fades out towards the left and right in ragged steps."""
         veils = []
         for step in range(6):
-            left, right = (self._wobble(22, (2, 3, 7, 13, 23)) for _ in range(2))
+            left, right = (self._wobble(22, (1, 2, 3, 5, 8, 13)) for _ in range(2))
             margin, rows = 18 + 6 * step, range(-4, SIZE + 5, 4)
             outline = [(margin + left(y), y) for y in rows] + [(SIZE - margin + right(y), y)
                                                                for y in rows][::-1]
@@ -165,14 +165,14 @@ def assets():
         .drifts(DESERT.ground, 0.9).pebbles(70, DESERT.cap),
         "ice_ground_1": Tile("snow", ICE.ground).drifts(ICE.cap, 0.4).ripples(30, 0.2).pebbles(60, WHITE, 3),
         "ice_ground_2": Tile("floes", "#7DB0D8").plates(6, 0.08, [(WHITE, 8, 0.1), (WHITE, 2, 0.4)])
-        .drifts("#C3DCF0", 0.85),
-        "lava_ground_1": Tile("crust", LAVA.ground).plates(8, 0.05, heat).drifts(LAVA.ground, 0.98, 42)
+        .drifts("#C3DCF0", 0.6),
+        "lava_ground_1": Tile("crust", LAVA.ground).plates(8, 0.05, heat).drifts(LAVA.ground, 0.95, 38)
         .plates(11, 0.04, [(BLACK, 2, 0.25)]).pebbles(70, LAVA.cap),
         "lava_ground_2": Tile("cinder", cinder).plates(6, 0.06, heat).drifts(cinder, 0.92, 20)
         .pebbles(50, MAGMA, 2).pebbles(50, LAVA.cap),
         "desert_road_1": Tile("sand", DESERT.road).ruts(0.24).drifts("#DDB07C", 0.6)
         .pebbles(120, DESERT.strata[1], 3.5),
-        "desert_road_2": Tile("slabs", "#A98E78").paving("#FFE9B8").drifts("#C49C72", 0.7)
+        "desert_road_2": Tile("slabs", "#A98E78").paving("#FFE9B8").drifts("#C49C72", 0.5)
         .pebbles(60, DESERT.strata[1], 3),
         "ice_road_1": Tile("slush", ICE.road).plates(6, 0.04, [(WHITE, 1.5, 0.13)]).ruts(0.28)
         .drifts(ICE.ground, 0.25).pebbles(70, ICE.ground, 3),

@@ -292,8 +292,8 @@ def pick(icon):
 THINGS = {
     "coin": coin, "gem": gem, "experience": experience, "energy": energy, "unit": unit, "key": key,
     "star": star_icon, "star_empty": lambda i: star_icon(i, LINE), "biomass": biomass,
-    "arena_coin": arena_coin, "battle": battle, "shop": shop, "arena": arena, "puzzle": puzzle, "clock": clock,
-    "lock": lock, "ad": ad, "no_ads": no_ads, "gift": gift, "vip": vip, "hint": hint,
+    "arena_coin": arena_coin, "battle": battle, "shop": shop, "arena": arena, "puzzle": puzzle,
+    "clock": clock, "lock": lock, "ad": ad, "no_ads": no_ads, "gift": gift, "vip": vip, "hint": hint,
     "info": lambda i: i.shape(circle(50, 50, 42), "#2F9BE6").mark("M50,47V72M50,28v0.1", 12, WHITE),
     "warning": lambda i: i.shape("M45,11H55L94,80L89,88H11L6,80Z", GOLD).mark("M50,35V58M50,75v0.1", 10,
                                                                               GROUND),

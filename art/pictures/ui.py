@@ -136,7 +136,7 @@ def fade():
 
 
 def ribbon():
-    picture = Picture(256, 96, "**nine-slice, border 64 left and right, 0 above and below**; an offer's label")
+    picture = Picture(256, 96, "**nine-slice, border 64 left and right, 0 above and below**; a label")
     band = box(28, 4, 200, 74)
     return picture.add(fill("M2,20H54V92H2L18,56ZM254,20H202V92H254L238,56Z", darker(RED, 0.35)),
                        fill("M28,78H54V92ZM228,78H202V92Z", darker(RED, 0.65)),
