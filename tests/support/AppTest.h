@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/app/App.h"
 #include "engine/core/Clock.h"
-#include "support/TemporaryFolder.h"
+#include "engine/platform/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ protected:
     /// The number of faults so far, which then no longer fail the test.
     int TakeFaults();
 
-    TemporaryFolder folder;
+    Engine::TemporaryFolder folder;
     std::shared_ptr<Engine::SteppedClock> clock = std::make_shared<Engine::SteppedClock>();
     Engine::AppOptions options; ///< May be changed before the app starts.
     std::vector<LogLine> log;

@@ -107,6 +107,7 @@ private:
     void AdvanceTime(double seconds);
     void RunFixedSteps();
     void LoadRequestedScene();
+    void ShutDown();
 
     std::unique_ptr<State> state;
 };

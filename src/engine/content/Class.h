@@ -46,9 +46,8 @@ public:
 
     /// Takes in the fields and actions of a base class.
     template <class B> void Base() {
-        info.bases.push_back({&ClassOf<B>(), [](void* object) -> void* {
-                                  return static_cast<B*>(static_cast<T*>(object));
-                              }});
+        info.bases.push_back(
+            {&ClassOf<B>(), [](void* object) -> void* { return static_cast<B*>(static_cast<T*>(object)); }});
     }
 
     template <class Value, class Owner> FieldInfo& Field(std::string_view name, Value Owner::*member) {
@@ -84,7 +83,8 @@ private:
         return &(static_cast<Owner*>(static_cast<T*>(object))->*member);
     }
 
-    template <class Owner, class... Parameter, class Pointer> void AddAction(std::string_view name, Pointer to) {
+    template <class Owner, class... Parameter, class Pointer>
+    void AddAction(std::string_view name, Pointer to) {
         static_assert(sizeof...(Parameter) <= 1, "An action takes at most one parameter");
         ActionInfo action{name, std::is_void_v<Owner>};
         std::memcpy(action.callee.data(), &to, sizeof to);

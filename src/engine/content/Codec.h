@@ -13,7 +13,9 @@
 namespace Engine {
 
 /// A class with a `static void Describe(Class<T>&)`, its own or inherited.
-template <class T> concept Described = requires { &T::Describe; };
+template <class T> concept Described = requires {
+    &T::Describe;
+};
 
 /// How a field of type T is read from content and copied by Instantiate. A plain value type joins in by
 /// declaring `void ReadValue(T&, const ContentNode&, ContentReader&)` in its own namespace; a type that
@@ -187,12 +189,12 @@ template <class T> struct Codec<std::unique_ptr<T>> : OwnedRecordCodec<T, std::u
 template <class T> struct Codec<std::shared_ptr<T>> : OwnedRecordCodec<T, std::shared_ptr<T>> {};
 
 template <class T>
-inline constexpr ValueType valueTypeOf{
-    [](void* value, const ContentNode& node, ContentReader& reader) {
-        Codec<T>::Read(*static_cast<T*>(value), node, reader);
-    },
-    [](const void* from, void* to, const Remap& remap) {
-        Codec<T>::Copy(*static_cast<const T*>(from), *static_cast<T*>(to), remap);
-    }};
+inline constexpr ValueType valueTypeOf{[](void* value, const ContentNode& node, ContentReader& reader) {
+                                           Codec<T>::Read(*static_cast<T*>(value), node, reader);
+                                       },
+                                       [](const void* from, void* to, const Remap& remap) {
+                                           Codec<T>::Copy(*static_cast<const T*>(from), *static_cast<T*>(to),
+                                                          remap);
+                                       }};
 
 } // namespace Engine

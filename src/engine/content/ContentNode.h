@@ -17,15 +17,21 @@ struct SourceLocation {
 };
 
 /// Content that cannot be used. It lists every mistake found, each as "file:line: message".
-class ContentError final : public std::runtime_error {
+class ContentError : public std::runtime_error {
 public:
-    explicit ContentError(std::vector<std::string> mistakes);
+    explicit ContentError(std::vector<std::string> found);
     ContentError(SourceLocation where, std::string_view message);
 
     [[nodiscard]] const std::vector<std::string>& Mistakes() const { return mistakes; }
 
 private:
     std::vector<std::string> mistakes;
+};
+
+/// A name that leads to no usable file. The mistake lies where the name was written.
+class MissingContent final : public ContentError {
+public:
+    explicit MissingContent(std::string_view message) : ContentError(SourceLocation(), message) {}
 };
 
 /// A value of a YAML file, with the place where it was written.

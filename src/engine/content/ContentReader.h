@@ -33,7 +33,8 @@ public:
         SceneObject* owner = nullptr;
         ScopeFinder findScope;
         const std::vector<SceneObject*>* sceneRoots = nullptr; ///< Null outside a scene.
-        bool mayLackScene = false; ///< A window checked by itself: its paths into the scene stay unset.
+        /// A base that is checked by itself may lack what its users supply: the scene, required fields.
+        bool mayBeIncomplete = false;
     };
 
     ContentReader(std::vector<std::string>& mistakes, Surroundings surroundings);
@@ -56,6 +57,8 @@ public:
     Asset* FindAsset(const ContentNode& node, AssetKind kind);
 
 private:
+    /// The address of what `load` answers, or null after recording why it threw.
+    template <class Load> auto* Loaded(const ContentNode& node, Load load);
     SceneObject* Resolve(const ContentNode& node, std::string_view reference);
     SceneObject* ResolveInScene(const ContentNode& node, std::string_view path);
 
@@ -70,10 +73,12 @@ public:
     Remap() = default;
     Remap(const Remap&) = delete;
     Remap& operator=(const Remap&) = delete;
-    ~Remap();
+    ~Remap() { Clear(); }
 
     void Add(const Tracked& original, Tracked& copy);
     void Copy(const RefBase& from, RefBase& to) const;
+    /// All Remaps share one table, so one must be cleared before the next is filled.
+    void Clear();
 
 private:
     std::vector<std::uint32_t> slots;

@@ -13,7 +13,9 @@
 // Text from values and values from text. Nothing here depends on the process locale.
 namespace Engine {
 
-[[nodiscard]] inline std::string ToText(std::string_view text) { return std::string(text); }
+[[nodiscard]] inline std::string ToText(std::string_view text) {
+    return std::string(text);
+}
 [[nodiscard]] std::string ToText(float value);  ///< 7 significant digits, no trailing zeros.
 [[nodiscard]] std::string ToText(double value); ///< 15 significant digits.
 [[nodiscard]] std::string ToText(Vector2 value);
@@ -27,8 +29,11 @@ template <std::integral T> [[nodiscard]] std::string ToText(T value) {
         return std::to_string(value);
     }
 }
-template <class E> requires std::is_enum_v<E>
-[[nodiscard]] std::string ToText(E value) { return EnumName(value); }
+template <class E>
+requires std::is_enum_v<E>
+[[nodiscard]] std::string ToText(E value) {
+    return EnumName(value);
+}
 
 namespace Detail {
 std::string Format(std::string_view pattern, std::initializer_list<std::string> arguments);

@@ -13,9 +13,15 @@ enum class LogLevel { info, warning, error };
 namespace Log {
 
 void Write(LogLevel level, std::string_view message);
-inline void Info(std::string_view message) { Write(LogLevel::info, message); }
-inline void Warning(std::string_view message) { Write(LogLevel::warning, message); }
-inline void Error(std::string_view message) { Write(LogLevel::error, message); }
+inline void Info(std::string_view message) {
+    Write(LogLevel::info, message);
+}
+inline void Warning(std::string_view message) {
+    Write(LogLevel::warning, message);
+}
+inline void Error(std::string_view message) {
+    Write(LogLevel::error, message);
+}
 
 void SetVerbose(bool verbose);
 /// The game's switch for all logging. Faults are written regardless, and so is everything when verbose.

@@ -34,7 +34,9 @@ inline constexpr Vector3 Forward{0, 0, 1};
 template <class T> [[nodiscard]] constexpr T Clamp(T value, T min, T max) {
     return value < min ? min : (value > max ? max : value);
 }
-[[nodiscard]] constexpr float Clamp01(float value) { return Clamp(value, 0.0F, 1.0F); }
+[[nodiscard]] constexpr float Clamp01(float value) {
+    return Clamp(value, 0.0F, 1.0F);
+}
 
 /// Truncates towards zero. NaN and whatever does not fit give the smallest integer, on every processor.
 [[nodiscard]] constexpr int ToInt(double value) {
@@ -68,15 +70,31 @@ template <class T> [[nodiscard]] T Lerp(const T& from, const T& to, float factor
 [[nodiscard]] Vector3 SmoothDamp(Vector3 from, Vector3 to, Vector3& velocity, float smoothTime,
                                  float deltaTime);
 
-[[nodiscard]] inline float SqrLength(Vector2 v) { return v.x * v.x + v.y * v.y; }
-[[nodiscard]] inline float SqrLength(Vector3 v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
-[[nodiscard]] inline float Length(Vector2 v) { return std::sqrt(SqrLength(v)); }
-[[nodiscard]] inline float Length(Vector3 v) { return std::sqrt(SqrLength(v)); }
-[[nodiscard]] inline float SqrDistance(Vector3 a, Vector3 b) { return SqrLength(a - b); }
-[[nodiscard]] inline float Distance(Vector2 a, Vector2 b) { return Length(a - b); }
-[[nodiscard]] inline float Distance(Vector3 a, Vector3 b) { return Length(a - b); }
+[[nodiscard]] inline float SqrLength(Vector2 v) {
+    return v.x * v.x + v.y * v.y;
+}
+[[nodiscard]] inline float SqrLength(Vector3 v) {
+    return v.x * v.x + v.y * v.y + v.z * v.z;
+}
+[[nodiscard]] inline float Length(Vector2 v) {
+    return std::sqrt(SqrLength(v));
+}
+[[nodiscard]] inline float Length(Vector3 v) {
+    return std::sqrt(SqrLength(v));
+}
+[[nodiscard]] inline float SqrDistance(Vector3 a, Vector3 b) {
+    return SqrLength(a - b);
+}
+[[nodiscard]] inline float Distance(Vector2 a, Vector2 b) {
+    return Length(a - b);
+}
+[[nodiscard]] inline float Distance(Vector3 a, Vector3 b) {
+    return Length(a - b);
+}
 /// The same vector on the ground plane.
-[[nodiscard]] inline Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
+[[nodiscard]] inline Vector3 Flat(Vector3 v) {
+    return {v.x, 0, v.z};
+}
 
 /// Zero for a length of 1e-5 or less.
 [[nodiscard]] Vector2 Normalized(Vector2 v);

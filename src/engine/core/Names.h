@@ -13,7 +13,9 @@ namespace Engine {
 
 /// Without namespace and template arguments.
 [[nodiscard]] const std::string& TypeName(const std::type_info& type);
-template <class T> [[nodiscard]] const std::string& TypeName() { return TypeName(typeid(T)); }
+template <class T> [[nodiscard]] const std::string& TypeName() {
+    return TypeName(typeid(T));
+}
 
 namespace Detail {
 template <int First, int... Index>
@@ -26,9 +28,7 @@ using NumberRange = decltype(Detail::Offset<First>(std::make_integer_sequence<in
 /// The numbers among which the enumerators of E are looked for. An enumeration that has others says so
 /// beside its definition, with a NumberRange or a std::integer_sequence<int, ...> of its own:
 ///     template <> struct Engine::EnumNumbers<KeyCode> { using Type = NumberRange<0, 400>; };
-template <class E> struct EnumNumbers {
-    using Type = NumberRange<-1, 127>;
-};
+template <class E> struct EnumNumbers { using Type = NumberRange<-1, 127>; };
 
 struct Enumerator {
     int number;
@@ -37,7 +37,9 @@ struct Enumerator {
 
 namespace Detail {
 /// The compiler spells out the arguments: "Kind::first" for an enumerator, "(Kind)7" for any other number.
-template <auto... Values> constexpr const char* Spell() { return __PRETTY_FUNCTION__; }
+template <auto... Values> constexpr const char* Spell() {
+    return __PRETTY_FUNCTION__;
+}
 std::vector<Enumerator> ParseEnumerators(std::string_view spelling, std::initializer_list<int> numbers);
 std::string EnumName(const std::vector<Enumerator>& all, int number);
 std::optional<int> EnumNumber(const std::vector<Enumerator>& all, std::string_view name);

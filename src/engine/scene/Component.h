@@ -74,6 +74,7 @@ private:
     friend class Scene;
     friend class SceneObject;
     friend class RoutineScheduler;
+    friend class RoutineState;
     friend class ObjectBuilder;
     friend class ObjectCopier;
 

@@ -44,6 +44,8 @@ protected:
         Thunk thunk;
         std::shared_ptr<void> closure; ///< Keeps `object` when that is a lambda.
         std::uint64_t removedAt = 0;   ///< Raises that began before this moment still call it.
+
+        [[nodiscard]] bool IsSubscribed() const { return removedAt == 0 && owner.IsAlive(); }
     };
 
     void Add(Identity owner, void* object, Callee callee, Thunk thunk);
@@ -83,8 +85,8 @@ public:
     }
 
     /// The lambda is called for as long as `owner` exists.
-    template <class Lambda> requires(!std::is_member_pointer_v<Lambda>)
-    Subscription Subscribe(const Tracked* owner, Lambda lambda) {
+    template <class Lambda>
+    requires(!std::is_member_pointer_v<Lambda>) Subscription Subscribe(const Tracked* owner, Lambda lambda) {
         return AddClosure(owner->GetIdentity(), std::make_shared<Lambda>(std::move(lambda)),
                           [](void* object, Callee, void* arguments) {
                               Call(*static_cast<Lambda*>(object), *static_cast<Packed*>(arguments));
@@ -124,7 +126,8 @@ private:
                 static_assert(Count > 0 && sizeof(Function) > 0, "The handler does not fit the event");
                 Call<Count - 1>(function, packed, self...);
             }
-        }(std::make_index_sequence<Count>());
+        }
+        (std::make_index_sequence<Count>());
     }
 };
 

@@ -43,8 +43,9 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* pointer) : RefBase(const_cast<std::remove_const_t<T>*>(pointer), IdentityOf(pointer)) {}
-    template <class U> requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : RefBase(Upcast(other), other.GetIdentity()) {}
+    template <class U>
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+        : RefBase(Upcast(other), other.GetIdentity()) {}
 
     /// Null when absent.
     [[nodiscard]] T* Get() const { return identity.IsAlive() ? static_cast<T*>(target) : nullptr; }
@@ -79,7 +80,9 @@ private:
 };
 
 /// Null when the Ref is absent or its target is no `To`.
-template <class To, class From> [[nodiscard]] auto As(const Ref<From>& from) { return As<To>(from.Get()); }
+template <class To, class From> [[nodiscard]] auto As(const Ref<From>& from) {
+    return As<To>(from.Get());
+}
 
 } // namespace Engine
 

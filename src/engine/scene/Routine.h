@@ -94,11 +94,19 @@ private:
     bool executing = false;
 };
 
-[[nodiscard]] inline Wait NextFrame() { return {}; }
+[[nodiscard]] inline Wait NextFrame() {
+    return {};
+}
 /// After this frame is drawn, before what was destroyed in it goes.
-[[nodiscard]] inline Wait EndOfFrame() { return {Wait::Kind::endOfFrame, 0, {}}; }
-[[nodiscard]] inline Wait Seconds(float seconds) { return {Wait::Kind::scaledTime, seconds, {}}; }
-[[nodiscard]] inline Wait RealSeconds(float seconds) { return {Wait::Kind::realTime, seconds, {}}; }
+[[nodiscard]] inline Wait EndOfFrame() {
+    return {Wait::Kind::endOfFrame, 0, {}};
+}
+[[nodiscard]] inline Wait Seconds(float seconds) {
+    return {Wait::Kind::scaledTime, seconds, {}};
+}
+[[nodiscard]] inline Wait RealSeconds(float seconds) {
+    return {Wait::Kind::realTime, seconds, {}};
+}
 
 template <class Test> [[nodiscard]] Wait Until(Test test) {
     // g++ 12 destroys the captures of a lambda inside co_await twice.

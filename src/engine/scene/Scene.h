@@ -51,7 +51,8 @@ public:
     [[nodiscard]] SceneObject* Find(std::string_view path) const;
 
     /// These walk the whole scene: not for use in every frame.
-    template <class T> [[nodiscard]] std::vector<T*> FindComponents(Inactive inactive = Inactive::skip) const {
+    template <class T>
+    [[nodiscard]] std::vector<T*> FindComponents(Inactive inactive = Inactive::skip) const {
         std::vector<T*> found;
         for (const auto& root : roots) {
             if (root->IsActive() || inactive == Inactive::include) {

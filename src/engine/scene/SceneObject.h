@@ -53,7 +53,9 @@ public:
     void SetParent(SceneObject* newParent, Keep keep = Keep::worldPose);
     [[nodiscard]] int ChildCount() const { return static_cast<int>(children.size()); }
     /// Throws std::out_of_range.
-    [[nodiscard]] SceneObject& Child(int index) const { return *children.at(static_cast<std::size_t>(index)); }
+    [[nodiscard]] SceneObject& Child(int index) const {
+        return *children.at(static_cast<std::size_t>(index));
+    }
     /// A copy, safe to walk while the tree changes.
     [[nodiscard]] std::vector<SceneObject*> Children() const;
     /// A descendant, active or not, by its name or by a path such as "Panel/Title" or "../Icon".

@@ -38,6 +38,8 @@ private:
 };
 
 /// Whether a plain pointer, held over a call that may have destroyed its target, still points at something.
-[[nodiscard]] inline bool Exists(const Tracked* object) { return object != nullptr && object->Exists(); }
+[[nodiscard]] inline bool Exists(const Tracked* object) {
+    return object != nullptr && object->Exists();
+}
 
 } // namespace Engine

@@ -14,11 +14,20 @@ struct TweenState;
 
 enum class Ease {
     linear,
-    inSine, outSine, inOutSine,
-    inQuad, outQuad, inOutQuad,
-    inCubic, outCubic, inOutCubic,
-    inExpo, outExpo,
-    inBack, outBack, inOutBack,
+    inSine,
+    outSine,
+    inOutSine,
+    inQuad,
+    outQuad,
+    inOutQuad,
+    inCubic,
+    outCubic,
+    inOutCubic,
+    inExpo,
+    outExpo,
+    inBack,
+    outBack,
+    inOutBack,
     outElastic,
     outBounce,
 };
@@ -49,7 +58,7 @@ public:
     /// Runs after each step, if `owner` still exists.
     Tween OnUpdate(const Tracked* owner, std::function<void()> callback) const;
 
-    [[nodiscard]] bool IsRunning() const { return state != nullptr; }
+    [[nodiscard]] bool IsRunning() const;
     void SetPaused(bool paused) const;
     /// With `complete`, it jumps to its end and runs its callback before this returns.
     void Kill(bool complete = false) const;
@@ -57,6 +66,8 @@ public:
     [[nodiscard]] Wait Finished() const;
 
 private:
+    template <class Change> Tween Changed(Change change) const;
+
     Ref<TweenState> state;
 };
 

@@ -1,0 +1,265 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/content/ClassInfo.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+Scene* current = nullptr;
+
+std::uint8_t BitOf(std::size_t pass) {
+    return static_cast<std::uint8_t>(1U << pass);
+}
+
+void Walk(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
+    visit(object);
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        Walk(object.Child(i), visit);
+    }
+}
+} // namespace
+
+SceneObject& CreateObject(std::string name, SceneObject* parent) {
+    return Scene::Create(std::move(name), parent);
+}
+
+void Destroy(SceneObject* object) {
+    if (Exists(object)) {
+        Scene::Current().doomedObjects.emplace_back(object);
+    }
+}
+
+void Destroy(Component* component) {
+    if (Exists(component)) {
+        Scene::Current().doomedComponents.emplace_back(component);
+    }
+}
+
+void DestroyNow(SceneObject* object) {
+    if (Exists(object)) {
+        Scene::Current().Remove({object});
+    }
+}
+
+void DestroyNow(Component* component) {
+    if (Exists(component)) {
+        Scene::Current().Remove(*component);
+    }
+}
+
+Scene& Scene::Current() {
+    return current ? *current : throw std::logic_error("There is no scene: no app is running");
+}
+
+Scene::Scene() {
+    current = this;
+}
+
+Scene::~Scene() {
+    while (!roots.empty()) {
+        Unload(true);
+    }
+    current = nullptr;
+}
+
+std::vector<SceneObject*> Scene::Roots() const {
+    std::vector<SceneObject*> copy(roots.size());
+    std::ranges::transform(roots, copy.begin(), &SceneObject::Owned::get);
+    return copy;
+}
+
+SceneObject* Scene::Find(std::string_view path) const {
+    path.remove_prefix(path.starts_with('/') ? 1 : 0);
+    const std::string_view first = path.substr(0, path.find('/'));
+    const auto root = std::ranges::find(roots, first, &SceneObject::Name);
+    return root != roots.end() ? (*root)->Find(path.substr(std::min(path.size(), first.size() + 1)))
+                               : nullptr;
+}
+
+void Scene::KeepAcrossLoads(SceneObject& object) {
+    object.SetParent(nullptr);
+    object.keptAcrossLoads = true;
+}
+
+SceneObject& Scene::Create(std::string name, SceneObject* parent) {
+    return SceneObject::Enter(SceneObject::Owned(new SceneObject(std::move(name))), parent);
+}
+
+void Scene::Unload(bool evenKept) {
+    std::vector<SceneObject*> leaving = Roots();
+    std::erase_if(leaving, [&](const SceneObject* root) { return root->keptAcrossLoads && !evenKept; });
+    Remove(leaving);
+    Sweep();
+}
+
+void Scene::Start(std::vector<std::unique_ptr<SceneObject>> newRoots) {
+    std::vector<Component*> activated;
+    for (auto& root : newRoots) {
+        root->CollectActiveChanges(activated);
+        roots.push_back(std::move(root));
+    }
+    for (Component* component : activated) {
+        component->Synchronise();
+    }
+}
+
+// --- The passes
+
+void Scene::RunFirstFrames() {
+    const std::size_t count = joining.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = joining[i];
+        if (!component || !component->life.running || component->life.joined) {
+            continue;
+        }
+        component->life.joined = true;
+        for (std::size_t pass = 0; pass < PassCount; ++pass) {
+            if (((component->life.passLists | component->classInfo->passesWithoutHook) & BitOf(pass)) == 0) {
+                component->life.passLists |= BitOf(pass);
+                passes[pass].emplace_back(component);
+            }
+        }
+        if (!std::exchange(component->life.started, true)) {
+            component->RunHook(&Component::OnFirstFrame, "OnFirstFrame");
+        }
+    }
+    joining.erase(joining.begin(), joining.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void Scene::Run(Pass pass) {
+    constexpr std::array Hooks{&Component::OnFixedStep, &Component::OnFrame, &Component::OnLateFrame};
+    constexpr std::array HookNames{"OnFixedStep", "OnFrame", "OnLateFrame"};
+    const auto index = static_cast<std::size_t>(pass);
+    const std::uint8_t bit = BitOf(index);
+
+    // Only RunFirstFrames adds to the list, so it can be closed up while it is walked.
+    std::vector<Ref<Component>>& members = passes[index];
+    auto kept = members.begin();
+    for (const Ref<Component>& member : members) {
+        Component* component = member;
+        if (!component) {
+            continue;
+        }
+        if (component->life.joined && (component->life.passLists & bit) != 0) {
+            component->RunHook(Hooks[index], HookNames[index]);
+            *kept++ = member;
+        } else {
+            component->life.passLists &= static_cast<std::uint8_t>(~bit);
+        }
+    }
+    members.erase(kept, members.end());
+}
+
+void Scene::LeavePass(Component& component, Pass pass) {
+    const std::uint8_t bit = BitOf(static_cast<std::size_t>(pass));
+    component.life.passLists &= static_cast<std::uint8_t>(~bit);
+    component.classInfo->passesWithoutHook |= bit;
+}
+
+void Scene::Broadcast(const char* hookName, const std::function<void(Component&)>& hook) const {
+    for (Component* component : FindComponents<Component>()) {
+        if (component->life.woken && !component->life.dying) {
+            Faults::Guard([&] { hook(*component); }, [&] { return component->Whereabouts(hookName); });
+        }
+    }
+}
+
+void Scene::NotifyFocus(bool focused) const {
+    Broadcast("OnAppFocus", [focused](Component& component) { component.OnAppFocus(focused); });
+}
+
+void Scene::NotifyPause(bool paused) const {
+    Broadcast("OnAppPause", [paused](Component& component) { component.OnAppPause(paused); });
+}
+
+void Scene::NotifyQuit() const {
+    Broadcast("OnAppQuit", &Component::OnAppQuit);
+}
+
+// --- Destruction
+
+void Scene::Remove(const std::vector<SceneObject*>& subtrees) {
+    std::vector<SceneObject*> tops;
+    std::ranges::copy_if(subtrees, std::back_inserter(tops),
+                         [](const SceneObject* top) { return !top->dying; });
+    if (std::ranges::any_of(tops, &SceneObject::IsTemplate)) {
+        throw std::logic_error("A template cannot be destroyed: destroy its copies");
+    }
+
+    // The hooks may add objects and components to what is going; those are destroyed in a further round.
+    std::vector<Component*> dying;
+    do {
+        dying.clear();
+        for (SceneObject* top : tops) {
+            Walk(*top, [&](SceneObject& object) {
+                object.dying = true;
+                for (const auto& component : object.components) {
+                    if (!std::exchange(component->life.dying, true)) {
+                        dying.push_back(component.get());
+                    }
+                }
+            });
+        }
+        RunDestroyHooks(dying);
+    } while (!dying.empty());
+
+    for (SceneObject* top : tops) {
+        if (!top->Exists()) { // A hook destroyed one of its ancestors, which took it along.
+            continue;
+        }
+        Walk(*top, [](SceneObject& object) {
+            object.active = false;
+            object.Expire();
+            for (const auto& component : object.components) {
+                component->Expire();
+            }
+        });
+        SceneObject* parent = top->parent;
+        graveyard.push_back(top->Leave());
+        if (parent) {
+            parent->NotifyComponents(&Component::OnChildrenChanged, "OnChildrenChanged");
+        }
+    }
+}
+
+void Scene::Remove(Component& component) {
+    if (std::exchange(component.life.dying, true)) {
+        return;
+    }
+    RunDestroyHooks({&component});
+    component.Expire();
+    auto& siblings = component.Object().components;
+    const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
+    graveyard.push_back(std::move(*place));
+    siblings.erase(place);
+}
+
+void Scene::RunDestroyHooks(const std::vector<Component*>& components) {
+    for (Component* component : components) {
+        component->StopAllRoutines();
+        component->Synchronise();
+    }
+    for (Component* component : components) {
+        if (component->life.woken) {
+            component->RunHook(&Component::OnDestroy, "OnDestroy");
+        }
+    }
+}
+
+void Scene::Sweep() {
+    const auto destroyAll = [](auto& doomed) {
+        for (const auto& target : std::exchange(doomed, {})) {
+            Faults::Guard([&] { DestroyNow(target.Get()); }, [] { return "Destroy"; });
+        }
+    };
+    while (!doomedObjects.empty() || !doomedComponents.empty()) {
+        destroyAll(doomedComponents);
+        destroyAll(doomedObjects);
+    }
+    graveyard.clear();
+}
+
+} // namespace Engine

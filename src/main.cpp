@@ -1,0 +1,6 @@
+#include "engine/app/App.h"
+#include "game/GameClasses.h"
+
+int main() {
+    const Engine::App app({.registerClasses = Game::RegisterAllClasses});
+}

@@ -1,0 +1,145 @@
+#include "drive/Driver.h"
+#include "engine/Engine.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+
+namespace Drive {
+
+using namespace Engine;
+
+namespace {
+
+/// Numbers are compared as numbers, anything else as text.
+bool Holds(const std::string& actual, const std::string& comparison, const std::string& literal) {
+    const std::optional<double> left = ParseDouble(actual);
+    const std::optional<double> right = ParseDouble(literal);
+    const std::partial_ordering order = left && right ? *left <=> *right : actual <=> literal;
+    const bool sameKind = left.has_value() == right.has_value();
+    const std::map<std::string, bool> results{{"==", order == 0},           {"!=", order != 0},
+                                              {"<", sameKind && order < 0}, {"<=", sameKind && order <= 0},
+                                              {">", sameKind && order > 0}, {">=", sameKind && order >= 0}};
+    const auto result = results.find(comparison);
+    return result != results.end() ? result->second
+                                   : throw std::runtime_error(Format("unknown comparison '{0}'", comparison));
+}
+
+/// `words` are VALUE OP LITERAL.
+void Await(const Driver& driver, const Arguments& words, int frames) {
+    for (std::string actual; !Holds(actual = driver.Read(words[0]), words[1], words[2]); --frames) {
+        if (frames <= 0) {
+            throw std::runtime_error(
+                Format("expected {0} {1} \"{2}\", but it is \"{3}\"", words[0], words[1], words[2], actual));
+        }
+        driver.StepFrames();
+    }
+}
+
+void StorePreference(Preferences& preferences, const std::string& key, const std::string& value) {
+    if (const std::optional<int> number = ParseInt(value)) {
+        preferences.SetInt(key, *number);
+    } else {
+        preferences.SetString(key, value);
+    }
+}
+
+void Call(SceneObject& object, const Arguments& words) {
+    ContentNode call{.kind = ContentNode::Kind::map};
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        call.items.push_back(ContentNode::Scalar(words[i]));
+        call.items.back().key = i == 1 ? "call" : "with";
+    }
+    const std::vector<SceneObject*> roots = Scene::Current().Roots();
+    std::vector<std::string> mistakes;
+    ContentReader reader(mistakes, {.owner = &object,
+                                    .findScope = [](SceneObject*, const std::string*) { return nullptr; },
+                                    .sceneRoots = &roots});
+    AuthoredCalls calls;
+    calls.Read({.kind = ContentNode::Kind::list, .items = {call}}, reader, nullptr);
+    if (!mistakes.empty()) {
+        throw ContentError(std::move(mistakes));
+    }
+    calls.Invoke(nullptr);
+}
+
+std::string AsText(const Preferences::Value& value) {
+    return std::visit([](const auto& held) { return ToText(held); }, value);
+}
+
+std::string CountComponents(const std::string& className) {
+    int count = 0;
+    for (const Component* component : Scene::Current().FindComponents<Component>()) {
+        count += component->GetClass().IsA(className) ? 1 : 0;
+    }
+    if (count == 0 && !Content::Current().Classes().Find(className)) {
+        throw std::runtime_error(Format("there is no class '{0}'", className));
+    }
+    return ToText(count);
+}
+
+std::string HashOfState() {
+    std::uint64_t hash = 0xCBF29CE484222325U; // FNV-1a
+    const auto mix = [&](std::string_view bytes) {
+        for (const char byte : bytes) {
+            hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001B3U;
+        }
+    };
+    ForEachObject([&](const SceneObject& object) {
+        const Matrix4 pose = object.WorldMatrix();
+        mix(object.Name());
+        mix({reinterpret_cast<const char*>(&pose), sizeof pose});
+    });
+    for (const auto& [key, value] : Preferences::Current().All()) {
+        mix(key + '=' + AsText(value));
+    }
+    return "h" + std::to_string(hash); // The letter keeps it from being compared as a rounded number.
+}
+
+std::string ResidentMebibytes() {
+    double totalPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return Fixed(residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024), 1);
+}
+
+} // namespace
+
+void AddCoreCommands(Driver& driver) {
+    driver.AddCommand("pref", "KEY VALUE", [&](const Arguments& words) {
+        if (driver.IsStarted()) {
+            throw std::runtime_error("`pref` comes before `start`: a running app keeps what it has read");
+        }
+        Preferences preferences(driver.Options().dataFolder);
+        StorePreference(preferences, words[0], words[1]);
+    });
+    driver.AddCommand("start", "", [&](const Arguments&) { driver.Start(); });
+    driver.AddCommand("restart", "", [&](const Arguments&) {
+        driver.Quit();
+        driver.Start();
+    });
+    driver.AddCommand("wait", "SECONDS",
+                      [&](const Arguments& words) { driver.StepFrames(Driver::Frames(words[0])); });
+    driver.AddCommand("clock", "SECONDS",
+                      [&](const Arguments& words) { driver.GetClock().Advance(Driver::Number(words[0])); });
+    driver.AddCommand("call", "PATH Class.action [ARG]",
+                      [&](const Arguments& words) { Call(driver.Find(words[0]), words); });
+    driver.AddCommand("expect", "VALUE OP LITERAL", [&](const Arguments& words) { Await(driver, words, 0); });
+    driver.AddCommand("until", "VALUE OP LITERAL SECONDS",
+                      [&](const Arguments& words) { Await(driver, words, Driver::Frames(words[3])); });
+    driver.AddCommand("print", "VALUE", [&](const Arguments& words) {
+        std::cout << Format("{0} = {1}\n", words[0], driver.Read(words[0])) << std::flush;
+    });
+
+    driver.AddValue("pref:", [](const std::string& key) {
+        const auto& all = Preferences::Current().All();
+        return all.contains(key) ? AsText(all.at(key)) : "";
+    });
+    driver.AddValue("count:", CountComponents);
+    driver.AddValue("faults", [](const std::string&) { return ToText(Faults::Count()); });
+    driver.AddValue("hash", [](const std::string&) { return HashOfState(); });
+    driver.AddValue("rss", [](const std::string&) { return ResidentMebibytes(); });
+}
+
+} // namespace Drive
