@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/navigation/NavMesh.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// Walks its object along a path, through the crowd of all other agents, and always gets there. One that is
+/// not walking is never pushed. Moving the object by other means teleports the agent.
+class NavAgent final : public Component {
+public:
+    static void Describe(Class<NavAgent>& type);
+
+    [[nodiscard]] float Speed() const { return speed; }
+    void SetSpeed(float value) { speed = value; }
+    [[nodiscard]] float Acceleration() const { return acceleration; }
+    void SetAcceleration(float value) { acceleration = value; }
+    /// Degrees per second. At 0 it never turns its object.
+    [[nodiscard]] float AngularSpeed() const { return angularSpeed; }
+    void SetAngularSpeed(float value) { angularSpeed = value; }
+    /// A walk ends no farther than this from the destination.
+    [[nodiscard]] float StoppingDistance() const { return stoppingDistance; }
+    void SetStoppingDistance(float value) { stoppingDistance = value; }
+    [[nodiscard]] float Radius() const { return radius; }
+    void SetRadius(float value) { radius = value; }
+    [[nodiscard]] NavAreaMask AreaMask() const { return areaMask; }
+    void SetAreaMask(NavAreaMask value) { areaMask = value; }
+
+    /// False while it is disabled or too far from walkable ground.
+    [[nodiscard]] bool IsOnMesh();
+    /// A halted agent stands still and keeps its path.
+    [[nodiscard]] bool IsHalted() const { return halted; }
+    void SetHalted(bool value);
+    /// Exactly zero while it is halted, disabled or at its destination.
+    [[nodiscard]] Vector3 Velocity() const { return velocity; }
+    /// Has no effect on an agent that is not walking.
+    void SetVelocity(Vector3 value);
+
+    /// From where it stands, over its own areas. There is no path for an agent that is not on the mesh.
+    void CalculatePath(Vector3 to, NavPath& path);
+    /// Starts along a path that was just calculated; answers false, and keeps the old one, when it cannot.
+    bool SetPath(const NavPath& path);
+    /// True until it has arrived, also while it is halted.
+    [[nodiscard]] bool HasPath() const { return hasPath; }
+    /// The end of its last path; its own position when it has had none since it was enabled.
+    [[nodiscard]] Vector3 Destination() const;
+    /// The next corner of its path; its own position without one.
+    [[nodiscard]] Vector3 SteeringTarget() const;
+
+private:
+    friend class NavCrowd;
+
+    static constexpr int NoSlot = -1;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    float speed = 3.5F;
+    float acceleration = 8;
+    float angularSpeed = 120;
+    float stoppingDistance = 0;
+    float radius = 0.5F;
+    NavAreaMask areaMask = AllNavAreas;
+
+    int slot = NoSlot; ///< Its place in the crowd.
+    bool halted = false;
+    bool hasPath = false;
+    Vector3 velocity;
+    std::optional<Vector3> destination;
+};
+
+} // namespace Engine
