@@ -1,0 +1,145 @@
+#include "engine/core/Json.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+
+namespace {
+
+using Document = nlohmann::ordered_json;
+
+/// Far beyond any record of ours, and far below what would exhaust the stack.
+constexpr int MaxDepth = 64;
+
+Json FromDocument(const Document& document) {
+    if (document.is_object()) {
+        Json::Object members;
+        for (const auto& member : document.items()) {
+            members.emplace_back(member.key(), FromDocument(member.value()));
+        }
+        return members;
+    }
+    if (document.is_array()) {
+        Json::Array items;
+        std::ranges::transform(document, std::back_inserter(items), FromDocument);
+        return items;
+    }
+    if (document.is_number()) {
+        const bool isHuge =
+            document.is_number_unsigned() && !std::in_range<std::int64_t>(document.get<std::uint64_t>());
+        return document.is_number_float() || isHuge ? Json(document.get<double>())
+                                                    : Json(document.get<std::int64_t>());
+    }
+    if (document.is_string()) {
+        return document.get<std::string>();
+    }
+    return document.is_boolean() ? Json(document.get<bool>()) : Json();
+}
+
+template <class T, class Variant> bool GetExactly(const Variant& value, T& out) {
+    const T* held = std::get_if<T>(&value);
+    if (held) {
+        out = *held;
+    }
+    return held != nullptr;
+}
+
+} // namespace
+
+struct JsonWriter {
+    static Document Write(const Json& json) { return std::visit(JsonWriter(), json.value); }
+
+    Document operator()(std::monostate) const { return nullptr; }
+    Document operator()(const Json::Array& items) const {
+        Document document = Document::array();
+        std::ranges::transform(items, std::back_inserter(document), Write);
+        return document;
+    }
+    Document operator()(const Json::Object& members) const {
+        Document document = Document::object();
+        for (const auto& [key, member] : members) {
+            document[key] = Write(member);
+        }
+        return document;
+    }
+    template <class Scalar> Document operator()(const Scalar& scalar) const { return scalar; }
+};
+
+std::optional<Json> Json::Parse(std::string_view text) {
+    bool tooDeep = false;
+    const auto watchDepth = [&](int depth, Document::parse_event_t, Document&) {
+        tooDeep = tooDeep || depth > MaxDepth;
+        return !tooDeep;
+    };
+    const Document document = Document::parse(text, watchDepth, false);
+    if (tooDeep || document.is_discarded()) {
+        return std::nullopt;
+    }
+    return FromDocument(document);
+}
+
+std::string Json::Dump() const {
+    return JsonWriter::Write(*this).dump(-1, ' ', false, Document::error_handler_t::replace);
+}
+
+const Json* Json::Find(std::string_view key) const {
+    const Object* members = AsObject();
+    if (!members) {
+        return nullptr;
+    }
+    const auto found = std::ranges::find(*members, key, &Object::value_type::first);
+    return found == members->end() ? nullptr : &found->second;
+}
+
+void Json::Set(std::string_view key, Json member) {
+    Object& members = AsObject() ? std::get<Object>(value) : value.emplace<Object>();
+    const auto found = std::ranges::find(members, key, &Object::value_type::first);
+    if (found == members.end()) {
+        members.emplace_back(key, std::move(member));
+    } else {
+        found->second = std::move(member);
+    }
+}
+
+bool Json::Get(bool& out) const {
+    return GetExactly(value, out);
+}
+
+bool Json::Get(std::int64_t& out) const {
+    return GetExactly(value, out);
+}
+
+bool Json::Get(std::string& out) const {
+    return GetExactly(value, out);
+}
+
+bool Json::Get(int& out) const {
+    std::int64_t wide = 0;
+    if (!Get(wide) || !std::in_range<int>(wide)) {
+        return false;
+    }
+    out = static_cast<int>(wide);
+    return true;
+}
+
+bool Json::Get(double& out) const {
+    if (std::int64_t whole = 0; Get(whole)) {
+        out = static_cast<double>(whole);
+        return true;
+    }
+    return GetExactly(value, out);
+}
+
+bool Json::Get(float& out) const {
+    double wide = 0;
+    if (!Get(wide) || std::abs(wide) > static_cast<double>(std::numeric_limits<float>::max())) {
+        return false;
+    }
+    out = static_cast<float>(wide);
+    return true;
+}
+
+} // namespace Engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "warloom/Forward.h"
+
+namespace Warloom {
+
+/// A scene object that is parked and used again in place of being destroyed.
+class IPoolableObject : public virtual Engine::Component {
+public:
+    /// The pool hands out any waiting instance with the code asked for, so each template needs its own.
+    [[nodiscard]] virtual const std::string& Code() const = 0;
+    /// Once, when the pool creates it.
+    virtual void Init(IGameManager& gameMgr) = 0;
+
+private:
+    friend class ObjectPoolBase;
+
+    bool isWaitingInPool = false;
+};
+
+} // namespace Warloom
