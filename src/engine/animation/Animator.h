@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/content/CallbackList.h"
+#include "engine/scene/Roster.h"
+
+namespace Engine {
+
+class App;
+class ClassRegistry;
+class Model;
+
+/// Runs a state machine over the clips of the model on its own object. States advance for every running
+/// animator; poses are worked out only when something asks for them.
+///
+/// A state whose clip the model lacks, or an animator without a model, stands at rest for a nominal second.
+/// Parameters and the state are kept while it is disabled.
+class Animator final : public Component, public Enrolled<Animator> {
+public:
+    static void Describe(Class<Animator>& type);
+
+    /// A parameter that the controller lacks reads as false, and setting it does nothing.
+    [[nodiscard]] bool HasParameter(std::string_view name) const { return BitOf(name) != 0; }
+    [[nodiscard]] bool GetBool(std::string_view name) const { return (parameters & BitOf(name)) != 0; }
+    void SetBool(std::string_view name, bool value);
+    /// It reads as true until a transition uses it up.
+    void SetTrigger(std::string_view name) { SetBool(name, true); }
+    void ResetTrigger(std::string_view name) { SetBool(name, false); }
+
+    [[nodiscard]] float Speed() const { return speed; }
+    void SetSpeed(float value) { speed = value; }
+
+    /// During a transition the current state is still the one that is being left.
+    [[nodiscard]] const std::string& StateName() const;
+    [[nodiscard]] bool IsInState(std::string_view name) const { return StateName() == name; }
+    /// How often the state's clip has played; it goes on past 1.
+    [[nodiscard]] float NormalizedTime() const { return static_cast<float>(current.time); }
+    /// Seconds that one playing of the state takes, at an animator's speed of 1.
+    [[nodiscard]] float StateLength() const { return current.length; }
+    [[nodiscard]] bool IsInTransition() const { return next.has_value(); }
+    /// Starts a state from its beginning, at once. An unknown name gives a warning.
+    void Play(std::string_view state);
+
+    [[nodiscard]] AnimatorOverrideController* OverrideController() const { return overrides; }
+    /// Swaps the clips; the state, its progress and the parameters stay. Null for the controller's own.
+    void SetOverrideController(AnimatorOverrideController* value);
+
+    // --- For the engine
+
+    static void StepAll();
+    /// Changes `poses`, the model's nodes at rest, into those of this moment.
+    void Pose(std::span<NodePose> poses) const;
+
+private:
+    /// Calls an action whenever a clip passes a point.
+    struct ClipEvent {
+        static void Describe(Class<ClipEvent>& type);
+
+        std::string clip;
+        float at = 0; ///< Normalised time.
+        CallbackList<> calls;
+    };
+    struct Playback {
+        [[nodiscard]] float ClipSeconds() const;
+
+        int state = -1;
+        const AnimationClip* clip = nullptr;
+        bool loop = true;
+        float length = 1;
+        double time = 0; ///< Normalised.
+    };
+
+    void OnWake() override;
+    void OnEnable() override { Enrol(); }
+    void OnDisable() override { Withdraw(); }
+
+    [[nodiscard]] std::uint64_t BitOf(std::string_view name) const;
+    void Step(float seconds);
+    void TakeTransition();
+    [[nodiscard]] bool IsOpen(const AnimatorController::Transition& transition) const;
+    [[nodiscard]] Playback Enter(int state);
+    void Leave(const Playback& playback);
+    void Assign(AnimatorController::Values values);
+    void Bind(Playback& playback) const;
+    void Advance(Playback& playback, float seconds);
+
+    Ref<AnimatorController> controller;
+    std::string clip; ///< Without a controller: the clip that it loops.
+    Ref<AnimatorOverrideController> overrides;
+    float speed = 1;
+    std::vector<ClipEvent> events;
+
+    Ref<Model> model;
+    std::uint64_t parameters = 0;
+    Playback current;
+    std::optional<Playback> next;
+    float fadeSeconds = 0;
+    float fadeElapsed = 0;
+};
+
+void RegisterAnimationClasses(ClassRegistry& classes);
+void InstallAnimation(App& app);
+
+} // namespace Engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace Engine {
+
+/// The base of a component class whose running instances an engine system walks in every frame. Joining and
+/// leaving take constant time, and the order depends only on the order of those calls.
+template <class T> class Enrolled {
+public:
+    /// Not to be walked across anything that may enable or disable a T.
+    [[nodiscard]] static const std::vector<T*>& Roster() { return roster; }
+
+    Enrolled(const Enrolled&) = delete;
+    Enrolled& operator=(const Enrolled&) = delete;
+
+protected:
+    Enrolled() = default;
+    ~Enrolled() = default;
+
+    /// For OnEnable and OnDisable, which always come in pairs; so the roster is empty between two apps.
+    void Enrol() {
+        place = roster.size();
+        roster.push_back(static_cast<T*>(this));
+    }
+    void Withdraw() {
+        static_cast<Enrolled*>(roster.back())->place = place;
+        roster[place] = roster.back();
+        roster.pop_back();
+    }
+
+private:
+    static inline std::vector<T*> roster;
+
+    std::size_t place = 0;
+};
+
+} // namespace Engine
