@@ -1,7 +1,7 @@
 #pragma once
 
 #include "warloom/construction/contracts/ResourceInput.h"
-#include "warloom/entities/contracts/FactionEntityRequirement.h"
+#include "warloom/match/contracts/FactionEntityRequirement.h"
 #include "warloom/selection/contracts/EntityComponentTaskUIData.h"
 #include "warloom/selection/contracts/IEntityComponentGroupDisplayer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/drawing/Sprite.h"
-#include "warloom/entities/contracts/TaskCursorData.h"
+#include "warloom/selection/contracts/TaskCursorData.h"
 
 namespace Warloom {
 

@@ -6,7 +6,7 @@ namespace Engine {
 
 /// A component that is told when the pointer comes onto, and leaves, a collider of its own object, as the
 /// main camera sees it. Only the nearest collider counts, and none on the layer "Ignore Raycast".
-class IHoverHandler : public virtual Component {
+class IColliderHoverHandler : public virtual Component {
 public:
     virtual void OnHoverEnter() = 0;
     virtual void OnHoverExit() = 0;
