@@ -6,7 +6,7 @@
 namespace Engine {
 
 /// Offers the hovering and the presses on its object to content, and to code that is not on that object.
-class PointerEvents final : public virtual IHoverHandler, public virtual IPressHandler {
+class PointerEvents final : public virtual IPointerHoverHandler, public virtual IPressHandler {
 public:
     static void Describe(Class<PointerEvents>& type);
 

@@ -18,7 +18,7 @@ struct PointerEvent {
     Ref<SceneObject> dragTarget;
 };
 
-class IHoverHandler : public virtual Component {
+class IPointerHoverHandler : public virtual Component {
 public:
     virtual void OnPointerEnter(PointerEvent& /*event*/) {}
     virtual void OnPointerExit(PointerEvent& /*event*/) {}
@@ -39,5 +39,17 @@ public:
     virtual void OnDrag(PointerEvent& /*event*/) {}
     virtual void OnEndDrag(PointerEvent& /*event*/) {}
 };
+
+/// The object that handles events of a kind for `object`: itself or an ancestor. Null when there is none.
+template <class Handler> [[nodiscard]] SceneObject* NearestHandler(SceneObject* object) {
+    for (; object; object = object->Parent()) {
+        for (const auto& component : object->Components()) {
+            if (component->IsActiveAndEnabled() && As<Handler>(component.get())) {
+                return object;
+            }
+        }
+    }
+    return nullptr;
+}
 
 } // namespace Engine
