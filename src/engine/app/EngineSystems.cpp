@@ -1,14 +1,18 @@
 #include "engine/app/EngineSystems.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/content/ClassRegistry.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine {
 
-void RegisterEngineClasses([[maybe_unused]] ClassRegistry& classes) {}
+void RegisterEngineClasses(ClassRegistry& classes) {
+    RegisterAudioClasses(classes);
+}
 
 void InstallEngineSystems(App& app) {
     Tweens::Install(app);
+    InstallAudio(app);
 }
 
 } // namespace Engine
