@@ -4,7 +4,7 @@
 #include "warloom/match/contracts/IGameService.h"
 
 namespace Engine {
-class AnimatorOverrides;
+class AnimatorOverrideController;
 } // namespace Engine
 
 namespace Warloom {
@@ -22,7 +22,7 @@ public:
 
     [[nodiscard]] virtual Color FreeUnitColor() const = 0;
     /// What a unit's animator falls back to; may be null.
-    [[nodiscard]] virtual Engine::AnimatorOverrides* DefaultAnimController() const = 0;
+    [[nodiscard]] virtual Engine::AnimatorOverrideController* DefaultAnimController() const = 0;
 
     virtual ErrorMessage CreateUnit(IUnit& unitTemplate, Vector3 spawnPosition, Quaternion spawnRotation,
                                     const InitUnitParameters& initParams) = 0;
