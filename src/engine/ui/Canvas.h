@@ -26,7 +26,7 @@ public:
 
     [[nodiscard]] CanvasSpace Space() const { return space; }
     void SetSpace(CanvasSpace value);
-    /// Null in screen space. In world space, with none set, the main camera.
+    /// Null in screen space. Otherwise, with none set, the main camera.
     [[nodiscard]] Camera* GetCamera() const;
     void SetCamera(Camera* value);
 
@@ -46,9 +46,11 @@ private:
     void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnParentChanged() override;
 
     void Fit();
+    void FillView(Vector2 pixels);
 
     CanvasSpace space = CanvasSpace::screen;
     Ref<Camera> camera;

@@ -37,7 +37,7 @@ public:
 
 private:
     [[nodiscard]] Sprite ShownSprite() const;
-    [[nodiscard]] Rect ShownRect(const Sprite& shown) const;
+    void PaintSlices(Painter& painter, const Sprite& shown, Rect area, Color bottom, Color top) const;
 
     Sprite sprite;
     Ref<Camera> camera;

@@ -70,6 +70,8 @@ public:
     [[nodiscard]] std::optional<Vector2> ScreenToLocal(Vector2 point, const Camera* camera = nullptr) const;
     [[nodiscard]] Vector2 LocalToScreen(Vector2 point, const Camera* camera = nullptr) const;
     [[nodiscard]] bool ContainsScreenPoint(Vector2 point, const Camera* camera = nullptr) const;
+    /// The smallest upright rectangle of pixels around it.
+    [[nodiscard]] Rect ScreenBounds(const Camera* camera = nullptr) const;
 
     /// For layouts: covers `length` from `start` along one axis of the parent's space.
     void SetSpan(int axis, float start, float length);

@@ -4,8 +4,6 @@
 
 namespace Engine {
 
-class TextLayout;
-
 /// UTF-8 text in a rectangle. `<b>` and `<color=red>` or `<color=#RRGGBB>` mark up parts of it; a tag that is
 /// malformed or never closed shows as it is written. It is shaped again only when it or its size changes.
 class Text final : public Graphic {
@@ -28,10 +26,10 @@ public:
     /// In fractions of the room that is left: (0, 1) is the top left.
     void SetAlignment(Vector2 value) { alignment = {value, value}; }
 
-    /// The glyphs and lines for its present rectangle.
-    [[nodiscard]] const TextLayout& Layout() const;
-    /// Where the upper left corner of a line of that width lies, were it the first.
-    [[nodiscard]] Vector2 LineOrigin(float width) const;
+    /// The size at which it shows: less than its font size when it had to shrink.
+    [[nodiscard]] float ShownFontSize() const;
+    /// For a caret: how far along a text of one line a byte of it lies.
+    [[nodiscard]] float DistanceTo(std::size_t byte) const;
 
     /// The width of its longest paragraph, or the height that it needs at its present width.
     [[nodiscard]] float PreferredSize(int axis) const override;
@@ -41,6 +39,9 @@ private:
     struct Cache;
 
     [[nodiscard]] Cache& Shaped() const;
+    [[nodiscard]] const Cache& Fitted() const;
+    [[nodiscard]] float BlockHeight(std::size_t lineCount, float size) const;
+    void PaintLines(Painter& painter, float rim) const;
     void Invalidate();
 
     std::string text;

@@ -28,6 +28,7 @@ private:
 
     void Insert(std::string_view typed);
     void ApplyEditingKeys();
+    void EndEdit();
     void Show();
 
     std::string text;

@@ -6,7 +6,8 @@ namespace Engine {
 
 class Painter;
 
-/// Something that a canvas draws in its object's rectangle. Disabled, it is neither drawn nor hit.
+/// Something that a canvas draws in its object's rectangle. Disabled, it is neither drawn nor hit. An
+/// object has one at most.
 class Graphic : public RectComponent {
 public:
     static void Describe(Class<Graphic>& type);
@@ -35,6 +36,8 @@ protected:
     [[nodiscard]] float OutlineWidth() const { return outlineWidth; }
 
 private:
+    void OnWake() override;
+
     Color color = Color::White;
     Color outlineColor = Color::Black;
     float outlineWidth = 0;

@@ -21,6 +21,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void MarkLayout() const;
+
     Vector2 preferredSize{-1, -1};
     float growth = 0;
     bool ignored = false;

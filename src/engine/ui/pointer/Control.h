@@ -34,6 +34,9 @@ protected:
     [[nodiscard]] bool Accepts(const PointerEvent& event) const;
 
 private:
+    [[nodiscard]] bool IsLocked() const;
+    void SetPressed(bool value);
+
     bool interactable = true;
     Ref<Image> image;
     Sprite pressedSprite; ///< Without these two the image is darkened.

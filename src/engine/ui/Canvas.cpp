@@ -1,0 +1,168 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/app/App.h"
+#include "engine/content/Class.h"
+#include "engine/core/AppStatic.h"
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+constexpr Vector2 PortraitReference{1080, 1920};
+constexpr Vector2 LandscapeReference{1920, 1080};
+
+struct Canvases {
+    std::vector<Ref<Canvas>> woken; ///< In the order of waking, which settles equal sorting orders.
+    std::vector<Canvas*> drawn;
+    bool changed = false;
+};
+AppStatic<Canvases> canvases;
+
+bool IsRoot(const Canvas& canvas) {
+    return Canvas::RootOf(canvas.Object()) == &canvas;
+}
+
+} // namespace
+
+void Canvas::Describe(Class<Canvas>& type) {
+    type.Base<Component>();
+    type.Field("space", &Canvas::space);
+    type.Field("camera", &Canvas::camera);
+    type.Field("planeDistance", &Canvas::planeDistance);
+    type.Field("referenceSize", &Canvas::referenceSize);
+    type.Field("sortingOrder", &Canvas::sortingOrder);
+    type.Field("takesHits", &Canvas::takesHits);
+    type.Check([](const Canvas& canvas) -> std::string {
+        const Vector2 size = canvas.referenceSize.value_or(PortraitReference);
+        return size.x > 0 && size.y > 0 ? "" : "referenceSize must be above 0";
+    });
+}
+
+Canvas* Canvas::RootOf(const SceneObject& object) {
+    Canvas* root = nullptr;
+    for (const SceneObject* holder = &object; holder; holder = holder->Parent()) {
+        if (auto* canvas = holder->GetComponent<Canvas>()) {
+            root = canvas;
+        }
+    }
+    return root;
+}
+
+const std::vector<Canvas*>& Canvas::InDrawingOrder() {
+    if (std::exchange(canvases->changed, false)) {
+        std::erase(canvases->woken, nullptr);
+        canvases->drawn.clear();
+        for (Canvas* canvas : canvases->woken) {
+            if (canvas->IsActiveAndEnabled() && (canvas->HasSortingOrder() || IsRoot(*canvas))) {
+                canvases->drawn.push_back(canvas);
+            }
+        }
+        const auto key = [](const Canvas* canvas) {
+            return std::pair(-static_cast<int>(RootOf(canvas->Object())->space), canvas->SortingOrder());
+        };
+        if (!std::ranges::is_sorted(canvases->drawn, {}, key)) {
+            std::ranges::stable_sort(canvases->drawn, {}, key);
+        }
+    }
+    return canvases->drawn;
+}
+
+void Canvas::FitAll() {
+    for (Canvas* canvas : canvases->woken) {
+        if (canvas && canvas->Object().IsActive()) {
+            canvas->Fit();
+        }
+    }
+}
+
+void Canvas::SetSpace(CanvasSpace value) {
+    space = value;
+    canvases->changed = true;
+    Fit();
+}
+
+Camera* Canvas::GetCamera() const {
+    if (space == CanvasSpace::screen) {
+        return nullptr;
+    }
+    return camera ? camera.Get() : Camera::Main();
+}
+
+void Canvas::SetCamera(Camera* value) {
+    camera = value;
+    Fit();
+}
+
+void Canvas::SetSortingOrder(std::optional<int> value) {
+    sortingOrder = value;
+    canvases->changed = true;
+}
+
+void Canvas::OnWake() {
+    canvases->woken.emplace_back(this);
+    Fit();
+}
+
+void Canvas::OnEnable() {
+    canvases->changed = true;
+}
+
+void Canvas::OnDisable() {
+    canvases->changed = true;
+}
+
+void Canvas::OnDestroy() {
+    canvases->changed = true;
+}
+
+void Canvas::OnParentChanged() {
+    canvases->changed = true;
+}
+
+void Canvas::Fit() {
+    if (space == CanvasSpace::world || Object().IsTemplate() || !IsRoot(*this)) {
+        return;
+    }
+    Vector3 center;
+    Quaternion rotation;
+    float unitsPerPixel = 1;
+    if (space == CanvasSpace::screen) {
+        const ScreenSize screen = App::Current().GetScreenSize();
+        FillView({screen.width, screen.height});
+        center = Vector3(screen.width, screen.height, 0) / 2.0F;
+    } else if (const Camera* view = GetCamera()) {
+        const Vector2 pixels = glm::max(view->PixelRect().Size(), 1.0F);
+        FillView(pixels);
+        center = view->ViewportToWorldPoint({0.5F, 0.5F, planeDistance});
+        rotation = view->Object().Rotation();
+        const float halfHeight = view->IsOrthographic()
+                                     ? view->OrthographicSize()
+                                     : planeDistance * std::tan(view->FieldOfView() * DegreesToRadians / 2);
+        unitsPerPixel = 2 * halfHeight / pixels.y;
+    } else {
+        return;
+    }
+
+    // Setting a pose makes the whole subtree work out its own again.
+    SceneObject& object = Object();
+    const Vector3 scale(scaleFactor * unitsPerPixel);
+    if (object.Position() != center || object.Rotation() != rotation || object.LocalScale() != scale) {
+        object.SetPosition(center);
+        object.SetRotation(rotation);
+        object.SetLocalScale(scale);
+    }
+}
+
+void Canvas::FillView(Vector2 pixels) {
+    const Vector2 reference =
+        referenceSize.value_or(App::Current().IsLandscape() ? LandscapeReference : PortraitReference);
+    const Vector2 ratios = glm::max(pixels, 1.0F) / reference;
+    scaleFactor = std::min(ratios.x, ratios.y);
+    GetRect().SetPivot({0.5F, 0.5F});
+    GetRect().SetSize(pixels / scaleFactor);
+}
+
+} // namespace Engine
