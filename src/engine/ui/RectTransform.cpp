@@ -175,7 +175,7 @@ Rect RectTransform::ScreenBounds(const Camera* camera) const {
     const Rect area = LocalRect();
     Vector2 low(Infinity);
     Vector2 high(-Infinity);
-    for (const Vector2 corner : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)}) {
+    for (const Vector2& corner : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)}) {
         const Vector2 pixel = LocalToScreen(area.Min() + area.Size() * corner, camera);
         low = glm::min(low, pixel);
         high = glm::max(high, pixel);
