@@ -5,7 +5,7 @@
 
 namespace Warloom {
 
-struct MovementFormationSelector;
+class MovementFormationSelector;
 
 /// How far from its target an attacker stands. `onProgressEnableTest` asks for the reach at which an attacker
 /// on its way may halt and strike.

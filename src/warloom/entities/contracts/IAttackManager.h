@@ -35,8 +35,8 @@ public:
                                       Vector3& attackPosition) = 0;
 
     /// The projectiles under way, by the code of their template.
-    [[nodiscard]] virtual OrderedMap<std::string, std::vector<Ref<IAttackObject>>>
-    ActiveAttackObjects() const = 0;
+    [[nodiscard]] virtual const OrderedMap<std::string, std::vector<Ref<IAttackObject>>>&
+    ActiveAttackObjects() = 0;
     virtual IAttackObject* SpawnAttackObject(IAttackObject* attackObjectTemplate,
                                              const AttackObjectSpawnInput& input) = 0;
     virtual void Despawn(IAttackObject& instance, bool destroyed = false) = 0;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "warloom/match/utilities/Fetcher.h"
+
+namespace Engine {
+class AnimatorOverrideController;
+}
+
+namespace Warloom {
+
+using AnimatorOverrideControllerFetcher = Fetcher<Engine::AnimatorOverrideController>;
+
+} // namespace Warloom
