@@ -9,6 +9,14 @@ namespace Warloom {
 
 enum class LoggingType { info, warning, error };
 
+[[nodiscard]] constexpr Engine::LogLevel ToLogLevel(LoggingType type) {
+    switch (type) {
+    case LoggingType::info: return Engine::LogLevel::info;
+    case LoggingType::warning: return Engine::LogLevel::warning;
+    default: return Engine::LogLevel::error;
+    }
+}
+
 /// Messages for developers, never for players. `source` is the object on whose behalf a line is written.
 ///
 /// The checks log when they fail and answer whether they passed. Their message is built either way, so a hot

@@ -2,12 +2,12 @@
 
 #include "warloom/entities/contracts/IFactionEntity.h"
 #include "warloom/entities/contracts/SetTargetInputData.h"
+#include "warloom/match/helpers/Aiming.h"
 
 namespace Warloom {
 class EntityComponentTaskUIAsset;
 struct EntityComponentLockedTaskUIData;
 struct EntityComponentTaskUIAttributes;
-struct PathDestinationInputData;
 } // namespace Warloom
 
 namespace Warloom::WarloomHelper {
@@ -30,20 +30,6 @@ ErrorMessage LaunchEntityComponentAction(const IEntityComponent& entityComponent
 
 /// Gives one order to a group: those that attack do so together, and those that move keep a formation.
 void SetTargetFirstMany(const std::vector<Ref<IEntity>>& entities, SetTargetInputData input);
-
-/// Where to aim. Without an instance that is the record's `opPosition`, not its `position`.
-[[nodiscard]] Vector3 GetAttackTargetPosition(const IEntity* sourceEntity,
-                                              const TargetData<IFactionEntity>& target);
-[[nodiscard]] Vector3 GetAttackTargetPosition(const IAttackComponent& source,
-                                              const TargetData<IFactionEntity>& target);
-[[nodiscard]] float GetAttackTargetRadius(const TargetData<IFactionEntity>& target);
-
-/// `LOSObstacleBlocked` when an attacker at `testPosition` would not see the target, else `none`.
-[[nodiscard]] ErrorMessage IsAttackLOSBlocked(IAttackComponent& attackComponent, Vector3 targetPosition,
-                                              Vector3 testPosition);
-/// The same for the entity that the input moves; `undefined` when there is none, or it cannot attack.
-[[nodiscard]] ErrorMessage IsAttackLOSBlocked(const PathDestinationInputData& pathDestinationInput,
-                                              Vector3 testPosition);
 
 /// Refills the task panel's lists for a component with one task, and answers whether its tasks may be shown.
 bool OnSingleTaskUIRequest(const IEntityComponent& entityComponent,

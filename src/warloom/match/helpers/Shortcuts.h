@@ -23,6 +23,7 @@ void InitLogging(const Engine::Component& publisher);
 void SetLoggingService(ILoggingService* logger);
 
 // Through LoggingService, or straight to the engine's log when there is none.
+void Log(std::string_view message, ILoggingService::Source source, LoggingType type);
 void LogError(std::string_view message, ILoggingService::Source source = nullptr);
 void LogWarning(std::string_view message, ILoggingService::Source source = nullptr);
 

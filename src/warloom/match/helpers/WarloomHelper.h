@@ -2,6 +2,7 @@
 
 // All of namespace WarloomHelper: the tests and small routines that every folder of the framework shares.
 
+#include "warloom/match/helpers/Aiming.h"
 #include "warloom/match/helpers/Display.h"
 #include "warloom/match/helpers/Entities.h"
 #include "warloom/match/helpers/Factions.h"

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "warloom/match/contracts/ITimeModifier.h"
+
+namespace Warloom {
+
+class TimeModifier final : public virtual ITimeModifier {
+public:
+    static void Describe(Engine::Class<TimeModifier>& type);
+
+    void Init(IGameManager& manager) override;
+
+    const TimeModifierOptions& Options() const override { return options; }
+    int CurrOptionIndex() const override { return currOptionIndex; }
+    bool CanFreezeTimeOnPause() const override { return canFreezeTimeOnPause; }
+    void SetOptions(std::vector<TimeModifierOption> values, int initialIndex) override;
+
+    ErrorMessage SetModifier(float newModifier, bool playerCommand) override;
+    ErrorMessage SetModifierLocal(float newModifier, bool playerCommand) override;
+
+    void AddTimer(GlobalTimeModifiedTimer& timer) override;
+    void RemoveTimer(GlobalTimeModifiedTimer& timer) override;
+
+private:
+    /// Removing a timer only makes its entry stale, so that callbacks never shift the list under the walk.
+    struct TimerEntry {
+        /// Null when stale.
+        [[nodiscard]] GlobalTimeModifiedTimer* Timer() const;
+
+        Ref<GlobalTimeModifiedTimer> timer;
+        std::uint64_t registration;
+    };
+
+    void OnFrame() override;
+    void HandleGameStateUpdated();
+    void Apply(float modifier);
+    ErrorMessage Refuse(std::string_view reason) const;
+
+    float defaultModifier = 1; ///< Of the one option that a match without a builder has.
+    TimeModifierOptions options;
+    int currOptionIndex = 0;
+    bool canFreezeTimeOnPause = true;
+    std::vector<TimerEntry> timers;
+    std::uint64_t lastRegistration = 0;
+    IGameManager* gameMgr = nullptr;
+    IInputManager* inputMgr = nullptr;
+};
+
+} // namespace Warloom
