@@ -74,5 +74,7 @@ void ForEachObject(const std::function<void(Engine::SceneObject&)>& visit);
 
 /// pref, start, restart, wait, clock, call, expect, until, print; pref:, count:, faults, hash, rss.
 void AddCoreCommands(Driver& driver);
+/// shot; draws.
+void AddDrawingCommands(Driver& driver);
 
 } // namespace Drive

@@ -20,6 +20,7 @@ void Play(Engine::AppOptions options, const std::string& scene, std::istream& sc
     }
     Drive::Driver driver(std::move(options), scene);
     Drive::AddCoreCommands(driver);
+    Drive::AddDrawingCommands(driver);
     driver.Play(Drive::ParseScript(script));
 }
 

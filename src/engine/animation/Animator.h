@@ -62,7 +62,7 @@ private:
         CallbackList<> calls;
     };
     struct Playback {
-        [[nodiscard]] float ClipSeconds() const;
+        void Sample(std::span<NodePose> poses) const;
 
         int state = -1;
         const AnimationClip* clip = nullptr;
@@ -77,8 +77,9 @@ private:
 
     [[nodiscard]] std::uint64_t BitOf(std::string_view name) const;
     void Step(float seconds);
-    void TakeTransition();
-    [[nodiscard]] bool IsOpen(const AnimatorController::Transition& transition) const;
+    [[nodiscard]] const Model* GetModel() const;
+    [[nodiscard]] const AnimatorController::Transition* FindOpenTransition() const;
+    void Take(const AnimatorController::Transition& transition);
     [[nodiscard]] Playback Enter(int state);
     void Leave(const Playback& playback);
     void Assign(AnimatorController::Values values);
@@ -86,12 +87,13 @@ private:
     void Advance(Playback& playback, float seconds);
 
     Ref<AnimatorController> controller;
-    std::string clip; ///< Without a controller: the clip that it loops.
+    std::string
+        clip; ///< Without a controller, each clip of the model is a state, and this is the current one.
+    bool loop = true; ///< Without a controller.
     Ref<AnimatorOverrideController> overrides;
     float speed = 1;
     std::vector<ClipEvent> events;
 
-    Ref<Model> model;
     std::uint64_t parameters = 0;
     Playback current;
     std::optional<Playback> next;

@@ -50,10 +50,9 @@ public:
 
     /// In the order of the file; the first is where an animator starts.
     [[nodiscard]] const State& GetState(int index) const { return states.begin()[index].second; }
-    [[nodiscard]] int StateCount() const { return static_cast<int>(states.size()); }
     /// -1 when there is none.
     [[nodiscard]] int FindState(std::string_view name) const;
-    /// Tried before a state's own, from every state but their target.
+    /// Tried before a state's own. Only the first that is open counts, and it never restarts its target.
     [[nodiscard]] const std::vector<Transition>& FromAnyState() const { return fromAnyState; }
 
     /// 0 for an unknown name.

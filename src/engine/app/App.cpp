@@ -222,6 +222,9 @@ bool App::IsLandscape() const {
 bool App::IsFocused() const {
     return state->focused;
 }
+bool App::IsPaused() const {
+    return state->paused;
+}
 void App::SetScreenSize(ScreenSize size) {
     state->screenSize = size;
 }

@@ -82,6 +82,7 @@ public:
     void SetFocused(bool focused);
     void SetPaused(bool paused);
     [[nodiscard]] bool IsFocused() const;
+    [[nodiscard]] bool IsPaused() const;
 
     /// In pixels.
     [[nodiscard]] ScreenSize GetScreenSize() const;

@@ -48,7 +48,7 @@ public:
 
     /// Null when it draws to the screen. Content gives a camera one with `targetSize`.
     [[nodiscard]] Texture* TargetTexture() const;
-    /// Has it draw once more even if it is disabled: at the next drawing, before the cameras that run.
+    /// Has it draw once more, at the next drawing, even if it is disabled by then.
     void Render();
 
     [[nodiscard]] Vector3 WorldToViewportPoint(Vector3 point) const;
@@ -61,6 +61,10 @@ public:
     [[nodiscard]] Ray ViewportPointToRay(Vector2 point) const;
     [[nodiscard]] Ray ScreenPointToRay(Vector2 point) const;
 
+    // --- For the engine
+
+    /// The cameras that are to draw now: those with a target first, since the others may show it.
+    static void TakeDue(std::vector<Camera*>& due);
     /// From the world to the graphics device's clip space.
     [[nodiscard]] Matrix4 ViewProjection() const;
 

@@ -20,11 +20,14 @@ namespace Drawing {
 using Overlay = std::function<void(const Camera* camera, DrawList& list)>;
 /// For the rest of the app's run. Later overlays lie over earlier ones.
 void AddOverlay(Overlay overlay);
+/// For the renderer.
+void PaintOverlays(const Camera* camera, DrawList& list);
 
 /// Draws the scene as it stands, at the screen's size, and answers the picture. It needs no window and no
-/// display. Throws std::runtime_error, saying what is missing, without OpenGL ES 3.
+/// display, and is not for an app that has a window.
+/// Throws std::runtime_error, saying what is missing, without OpenGL ES 3.
 [[nodiscard]] std::unique_ptr<Texture> Capture();
-/// How many draw calls the last drawing took.
+/// How many draw calls the last capture took.
 [[nodiscard]] int DrawCalls();
 
 } // namespace Drawing

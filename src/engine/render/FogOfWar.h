@@ -29,6 +29,10 @@ private:
 class FogOfWar final : public Component, public Enrolled<FogOfWar> {
 public:
     static void Describe(Class<FogOfWar>& type);
+    /// Null in a scene without fog.
+    [[nodiscard]] static FogOfWar* Current() { return Roster().empty() ? nullptr : Roster().back(); }
+    /// Whether the fog in use is shown and the point is out of its team's sight.
+    [[nodiscard]] static bool Hides(Vector3 point);
 
     /// Forgets all that has been seen.
     void Reinitialize();
@@ -37,14 +41,14 @@ public:
     [[nodiscard]] Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
 
-    /// How thick the fog is over a point: 0 in sight, 1 where nobody has been.
+    /// How thick the fog is over a point: 0 in sight, and at most 1.
     [[nodiscard]] float DensityAt(Vector3 point) const;
 
     // --- For the engine
 
     void Step(float seconds);
     /// In x and z. Beyond it the fog is as at its edge.
-    [[nodiscard]] Rect Area() const { return area; }
+    [[nodiscard]] Rect Area() const;
     /// The density over the area.
     [[nodiscard]] const Texture& Densities() const { return *densities; }
 
@@ -53,24 +57,28 @@ private:
     void OnEnable() override { Enrol(); }
     void OnDisable() override { Withdraw(); }
 
-    void GatherRevealers();
-    void Reveal(int column, int row, float radius);
-    [[nodiscard]] glm::ivec2 CellAt(Vector3 point) const;
+    struct Cell {
+        float widestRadius = 0; ///< Of the revealers that stand in it.
+        float sight = 0;
+        float shownSight = 0; ///< Fades towards `sight`.
+        float explored = 0;
+    };
+
+    void Survey();
+    void Reveal(glm::ivec2 centre, float radius);
+    [[nodiscard]] std::size_t IndexAt(Vector3 point) const;
+    [[nodiscard]] float DensityOf(const Cell& cell) const;
 
     int team = 0;
     Rect area{-64, -64, 128, 128};
     float cellSize = 1;
-    float softness = 3;           ///< The width of the edge, in world units.
+    float softness = 5; ///< The width of the edge, in world units.
+    float unexploredDensity = 0.75F;
     float exploredDensity = 0.5F; ///< Where the team has been, but does not see now.
     float fadeSeconds = 0.3F;
-    Color color{0.02F, 0.03F, 0.06F, 0.9F};
+    Color color = Color::Black;
 
-    struct Cell {
-        float widestRadius = 0; ///< Of the revealers that stand in it.
-        float sight = 0;
-        float explored = 0;
-        float density = 1;
-    };
+    glm::ivec2 grid; ///< Columns and rows.
     std::vector<Cell> cells;
     std::unique_ptr<Texture> densities;
     float sinceSurvey = Infinity;

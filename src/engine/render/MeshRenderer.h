@@ -38,6 +38,8 @@ public:
     void SetSortingOrder(int value) { sortingOrder = value; }
     /// Of the soft shadow on the ground under it, in its own units; 0 for none.
     [[nodiscard]] float ShadowRadius() const { return shadow; }
+    /// Whether the fog of war hides it altogether, as it must an enemy, and not just darkens it.
+    [[nodiscard]] bool IsHiddenInFog() const { return hiddenInFog; }
 
     /// In the world, around the model at rest.
     [[nodiscard]] Bounds GetBounds() const;
@@ -45,8 +47,6 @@ public:
     void PoseNodes(std::vector<NodePose>& poses) const;
 
 private:
-    friend class ModelNode;
-
     void OnWake() override;
     void OnEnable() override { Enrol(); }
     void OnDisable() override { Withdraw(); }
@@ -59,6 +59,7 @@ private:
     std::vector<std::optional<Color>> colors; ///< By slot.
     int sortingOrder = 0;
     float shadow = 0;
+    bool hiddenInFog = false;
     Ref<Animator> animator;
     std::vector<Ref<ModelNode>> drivers;
 };

@@ -51,15 +51,14 @@ public:
     /// It stands on a screen canvas: its units are pixels, and it is drawn over the interface.
     [[nodiscard]] bool IsOnScreen() const { return onScreen; }
     [[nodiscard]] DrawList::Style GetStyle() const;
-    /// A sphere that holds all its particles.
-    [[nodiscard]] Vector3 Centre() const { return centre; }
-    [[nodiscard]] float Radius() const { return reach; }
+    [[nodiscard]] Bounds GetBounds() const;
     void Paint(DrawList& list, Quaternion viewRotation) const;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
 
+    template <class Action> static void ForEachBelow(const SceneObject& object, Action action);
     void Begin();
     void Step(float seconds);
     void Move(float seconds);
@@ -95,8 +94,6 @@ private:
     bool burstIsDue = false;
     float elapsed = 0;
     float owed = 0; ///< The fraction of a particle that the rate has left over.
-    Vector3 centre;
-    float reach = 0;
 };
 
 } // namespace Engine

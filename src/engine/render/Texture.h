@@ -26,6 +26,8 @@ public:
 
     /// Reads a PNG or JPEG file.
     [[nodiscard]] static std::unique_ptr<Texture> Load(const std::string& bytes);
+    /// A white disc that fades towards its edge.
+    [[nodiscard]] static Texture& SoftDot();
 
     /// Transparent. Throws std::invalid_argument for a side outside 1..MaxSide.
     Texture(int width, int height, PixelFormat format = PixelFormat::rgba);
@@ -36,7 +38,9 @@ public:
     [[nodiscard]] PixelFormat Format() const { return format; }
 
     [[nodiscard]] std::span<const std::uint8_t> Pixels() const { return pixels; }
-    /// The same bytes, to be changed before the next drawing.
+    /// A copy with the top row first, as files and the desktop want it.
+    [[nodiscard]] std::vector<std::uint8_t> PixelsFromTop() const;
+    /// The pixels, to be changed before the next drawing.
     [[nodiscard]] std::span<std::uint8_t> EditPixels();
     /// Counts the calls of EditPixels.
     [[nodiscard]] std::uint32_t Revision() const { return revision; }

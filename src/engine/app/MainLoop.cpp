@@ -1,0 +1,68 @@
+#include "engine/app/MainLoop.h"
+
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+namespace Engine {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+/// How often a paused app looks whether it has been brought back.
+constexpr Duration PausedInterval{0.1};
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+class MainLoop final : public Tracked {
+public:
+    explicit MainLoop(AppOptions options) : app(std::move(options)) {}
+
+    void Run(std::string_view scene) {
+        app.SceneStarting.Subscribe(this, &MainLoop::PrepareWindow);
+        app.LoadScene(scene);
+        Renderer renderer;
+        app.On(Phase::drawing, [&renderer] { renderer.DrawToWindow(); });
+
+        for (auto last = SteadyClock::now(); !app.IsQuitting() && stopRequested == 0;) {
+            const auto now = SteadyClock::now();
+            window->PumpEvents(app);
+            if (!app.IsPaused()) {
+                app.Frame(Duration(now - std::exchange(last, now)).count());
+                window->Present();
+            }
+            std::this_thread::sleep_until(
+                now + (app.IsPaused() ? PausedInterval : Duration(1) / app.TargetFrameRate()));
+        }
+    }
+
+private:
+    /// Not before now, so that broken content opens no window; and not later, so that hooks see its size.
+    void PrepareWindow() {
+        if (!window) {
+            window.emplace(app);
+        }
+        window->Orient(app);
+        app.SetScreenSize(window->Size());
+    }
+
+    std::optional<Window> window; ///< Outlives the app, some of whose services use SDL.
+    App app;
+};
+
+} // namespace
+
+void RunInWindow(AppOptions options, std::string_view scene) {
+    stopRequested = 0;
+    for (const int signal : {SIGINT, SIGTERM}) {
+        std::signal(signal, [](int) { stopRequested = 1; });
+    }
+    MainLoop(std::move(options)).Run(scene);
+}
+
+} // namespace Engine
