@@ -76,5 +76,7 @@ void ForEachObject(const std::function<void(Engine::SceneObject&)>& visit);
 void AddCoreCommands(Driver& driver);
 /// shot; draws.
 void AddDrawingCommands(Driver& driver);
+/// tap, hold, drag, key, type, monkey, controls; text:, visible:.
+void AddInputCommands(Driver& driver);
 
 } // namespace Drive

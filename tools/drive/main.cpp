@@ -21,6 +21,7 @@ void Play(Engine::AppOptions options, const std::string& scene, std::istream& sc
     Drive::Driver driver(std::move(options), scene);
     Drive::AddCoreCommands(driver);
     Drive::AddDrawingCommands(driver);
+    Drive::AddInputCommands(driver);
     driver.Play(Drive::ParseScript(script));
 }
 

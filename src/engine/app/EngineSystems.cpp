@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Drawing.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Ui.h"
 
 namespace Engine {
 
@@ -13,6 +14,7 @@ void RegisterEngineClasses(ClassRegistry& classes) {
     RegisterRenderClasses(classes);
     RegisterAnimationClasses(classes);
     RegisterAudioClasses(classes);
+    RegisterUiClasses(classes);
 }
 
 void InstallEngineSystems(App& app) {
@@ -21,6 +23,7 @@ void InstallEngineSystems(App& app) {
     InstallRender(app);
     Tweens::Install(app);
     InstallAudio(app);
+    InstallUi(app);
 }
 
 } // namespace Engine

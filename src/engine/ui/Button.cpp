@@ -16,10 +16,8 @@ void Button::Click() {
     }
 }
 
-void Button::OnPointerClick(PointerEvent& event) {
-    if (Accepts(event)) {
-        Click();
-    }
+void Button::OnTapped() {
+    Click();
 }
 
 } // namespace Engine

@@ -14,7 +14,7 @@ public:
     CallbackList<> Clicked;
 
 private:
-    void OnPointerClick(PointerEvent& event) override;
+    void OnTapped() override;
 };
 
 } // namespace Engine

@@ -82,10 +82,8 @@ void Dropdown::OnDisable() {
     Close();
 }
 
-void Dropdown::OnPointerClick(PointerEvent& event) {
-    if (Accepts(event)) {
-        Open();
-    }
+void Dropdown::OnTapped() {
+    Open();
 }
 
 /// A clear sheet over the whole canvas, on which a tap closes the list.

@@ -31,7 +31,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnPointerClick(PointerEvent& event) override;
+    void OnTapped() override;
 
     SceneObject& CreateOverlay(SceneObject& root);
     void FillList(Toggle& firstItem);

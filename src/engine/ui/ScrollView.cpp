@@ -23,6 +23,17 @@ float Resisted(float overshoot, float viewSize) {
     return overshoot * Give / (1 + std::abs(overshoot) * Give / std::max(viewSize, 1.0F));
 }
 
+/// True once it has come to rest at the goal.
+bool Spring(float& position, float goal, float& velocity, float seconds) {
+    position = SmoothDamp(position, goal, velocity, SpringSeconds, seconds);
+    if (std::abs(position - goal) > RestingDistance) {
+        return false;
+    }
+    position = goal;
+    velocity = 0;
+    return true;
+}
+
 } // namespace
 
 void ScrollView::Describe(Class<ScrollView>& type) {
@@ -201,7 +212,7 @@ void ScrollView::Coast(float seconds) {
         if (!Scrolls(axis)) {
             velocity[axis] = 0;
         } else if (bounded && std::abs(inside - position[axis]) > RestingDistance) {
-            position[axis] = SmoothDamp(position[axis], inside, velocity[axis], SpringSeconds, seconds);
+            Spring(position[axis], inside, velocity[axis], seconds);
         } else {
             velocity[axis] *= std::abs(velocity[axis]) < RestingSpeed ? 0 : std::pow(deceleration, seconds);
             position[axis] += velocity[axis] * seconds;
@@ -216,11 +227,7 @@ void ScrollView::GlideToPage(float seconds) {
     const int axis = PageAxis();
     const float goal = PagePosition(*targetPage);
     Vector2 position = content->AnchoredPosition();
-    position[axis] = SmoothDamp(position[axis], goal, velocity[axis], SpringSeconds, seconds);
-    const bool arrived = std::abs(position[axis] - goal) < RestingDistance;
-    if (arrived) {
-        position[axis] = goal;
-    }
+    const bool arrived = Spring(position[axis], goal, velocity[axis], seconds);
     content->SetAnchoredPosition(position);
     if (arrived) {
         StopMovement();

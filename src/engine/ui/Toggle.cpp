@@ -40,10 +40,8 @@ void Toggle::OnEnable() {
     SetOnWithoutNotify(isOn);
 }
 
-void Toggle::OnPointerClick(PointerEvent& event) {
-    if (Accepts(event)) {
-        SetOn(exclusive || !isOn);
-    }
+void Toggle::OnTapped() {
+    SetOn(exclusive || !isOn);
 }
 
 void Toggle::SwitchOffSiblings() {

@@ -17,7 +17,7 @@ public:
 
 private:
     void OnEnable() override;
-    void OnPointerClick(PointerEvent& event) override;
+    void OnTapped() override;
 
     void SwitchOffSiblings();
 

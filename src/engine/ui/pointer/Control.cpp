@@ -1,6 +1,9 @@
 #include "engine/ui/pointer/Control.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Class.h"
+#include "engine/core/AppStatic.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Enabled.h"
 
@@ -12,6 +15,17 @@ constexpr Color PressedTint{0.78F, 0.78F, 0.78F};
 constexpr Color DisabledTint{0.5F, 0.5F, 0.5F};
 constexpr float DisabledFaceAlpha = 0.5F;
 
+/// One source for all controls, since a tap often closes its own window or leaves the scene.
+AudioSource& Speaker() {
+    static AppStatic<Ref<AudioSource>> speaker;
+    if (!*speaker) {
+        SceneObject& object = CreateObject("InterfaceSounds");
+        Scene::KeepAcrossLoads(object);
+        speaker = &object.AddComponent<AudioSource>();
+    }
+    return **speaker;
+}
+
 } // namespace
 
 void Control::Describe(Class<Control>& type) {
@@ -22,6 +36,7 @@ void Control::Describe(Class<Control>& type) {
     type.Field("disabledSprite", &Control::disabledSprite);
     type.Field("face", &Control::face);
     type.Field("pressDepth", &Control::pressDepth);
+    type.Field("sound", &Control::sound);
     type.Action("SetInteractable", &Control::SetInteractable);
 }
 
@@ -80,6 +95,16 @@ void Control::OnPointerUp(PointerEvent& event) {
 
 bool Control::Accepts(const PointerEvent& event) const {
     return event.button == PointerButton::left && IsUsable();
+}
+
+void Control::OnPointerClick(PointerEvent& event) {
+    if (!Accepts(event)) {
+        return;
+    }
+    if (sound) {
+        Speaker().PlayOneShot(sound);
+    }
+    OnTapped();
 }
 
 bool Control::IsLocked() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/content/CallbackList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/pointer/PointerHandlers.h"
@@ -29,11 +30,15 @@ protected:
     void OnDisable() override;
     void OnPointerDown(PointerEvent& event) override;
     void OnPointerUp(PointerEvent& event) override;
+    /// A click that it accepts.
+    virtual void OnTapped() {}
 
     /// Whether it reacts to this event: controls take the first button only.
     [[nodiscard]] bool Accepts(const PointerEvent& event) const;
 
 private:
+    void OnPointerClick(PointerEvent& event) final;
+
     [[nodiscard]] bool IsLocked() const;
     void SetPressed(bool value);
 
@@ -43,6 +48,7 @@ private:
     Sprite disabledSprite;
     Ref<RectTransform> face; ///< Its label and icon, which sink when pressed and fade when switched off.
     float pressDepth = 0;
+    Ref<AudioClip> sound; ///< Of a tap.
     bool pressed = false;
 };
 

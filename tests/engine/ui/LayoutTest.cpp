@@ -1,0 +1,131 @@
+#include "UiTest.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawing.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/SafeArea.h"
+
+using namespace Engine;
+
+namespace {
+
+using LayoutTest = Testing::UiTest;
+
+TEST_F(LayoutTest, AnchorsFollowTheScreenAndTheSafeArea) {
+    StartCanvas(R"(Bar: {rect: {anchor: fillTop, size: 120, margin: [10, 0, 30, 0]},
+                         children: {End: {rect: {anchor: right, pos: [-5, 0], size: 50}}}},
+                   Safe: {rect: fill, components: {SafeArea: {horizontal: false}}})");
+    ExpectAt("Bar", {10, 1800, 1040, 120});
+    ExpectAt("Bar/End", {995, 1835, 50, 50});
+
+    GetApp().SetScreenSize({720, 960});
+    SafeArea::SetScreenInsets({{8, 10}, {8, 40}});
+    Step();
+    ExpectAt("Bar/End", {1355, 1835, 50, 50});
+    ExpectAt("Safe", {0, 20, 1440, 1820});
+}
+
+TEST_F(LayoutTest, TheObjectAndItsRectangleMoveEachOther) {
+    StartCanvas(
+        "Box: {rect: {anchor: bottomLeft, pos: [100, 100]}}, Side: {rect: {anchor: right, size: 400}}");
+    SceneObject& box = Find("Ui/Box");
+    box.SetPosition({100, 200, 0});
+    EXPECT_EQ(RectOf("Box").AnchoredPosition(), Vector2(200, 400));
+
+    Instantiate(box, box.Parent()).SetName("Copy");
+    ExpectAt("Copy", {200, 400, 100, 100});
+    box.SetParent(&Find("Ui/Side"));
+    ExpectAt("Side/Box", {200, 400, 100, 100});
+
+    Tweens::AnchoredMoveAxis(RectOf("Copy"), 1, 0, 0.2F);
+    Wait(0.3);
+    ExpectAt("Copy", {200, 0, 100, 100});
+}
+
+TEST_F(LayoutTest, ACameraCanvasFillsItsViewAndConvertsPointsOutsideItsBounds) {
+    StartScene(R"(
+        children:
+          Eye: {position: [3, 20, 0], rotation: [50, 30, 0], components: {Camera: {}}}
+          Ui: {canvas: {space: camera, camera: "@Eye"}, children: {Box: {rect: bottomLeft, image: {}}}})");
+    Step();
+    const std::optional<Vector2> local = RectOf("Box").ScreenToLocal({300, -50});
+    ASSERT_TRUE(local);
+    EXPECT_LT(Distance(*local, {600, -100}), 0.1F);
+    EXPECT_EQ(Ui::HitTest({49, 49}), &Find("Ui/Box"));
+    EXPECT_EQ(Ui::HitTest({51, 49}), nullptr);
+}
+
+TEST_F(LayoutTest, ARowSharesItsRoomAndSkipsWhatIsOffOrIgnored) {
+    StartCanvas(
+        R"(Row: {rect: {anchor: bottomLeft, size: [1000, 200]}, row: {spacing: 10, padding: 20, align: bottom},
+                         children: {A: {rect: {}}, Off: {rect: {}, active: false},
+                                    Free: {rect: bottomLeft, layout: {ignore: true}},
+                                    B: {rect: fill, layout: {grow: 1, size: [-1, 50]}}, C: {rect: {}, layout: {grow: 3}}}})");
+    ExpectAt("Row/A", {20, 20, 100, 100});
+    ExpectAt("Row/B", {130, 20, 210, 50});
+    ExpectAt("Row/C", {350, 20, 630, 100});
+    ExpectAt("Row/Free", {0, 0, 100, 100});
+
+    Find("Ui/Row/A").SetActive(false);
+    Tweens::PreferredSize(Find<LayoutElement>("Ui/Row/B"), {150, 50}, 0.1F);
+    Wait(0.2);
+    ExpectAt("Row/B", {20, 20, 350, 50});
+}
+
+TEST_F(LayoutTest, AGridWrapsAndItsFitterFollowsItsChildren) {
+    StartCanvas(
+        R"(Grid: {rect: {anchor: topLeft, size: 320}, grid: {cell: [100, 50], spacing: 10, align: topLeft},
+                          fit: height, children: {Cell: {rect: {}, count: 4}}})");
+    ExpectAt("Grid", {0, 1810, 320, 110});
+    ExpectAt("Grid/Cell (2)", {220, 1870, 100, 50});
+    ExpectAt("Grid/Cell (3)", {0, 1810, 100, 50});
+
+    DestroyNow(&Find("Ui/Grid/Cell"));
+    Step();
+    ExpectAt("Grid", {0, 1870, 320, 50});
+}
+
+TEST_F(LayoutTest, ALongerTextPushesNestedLayoutsApartWithinTheFrame) {
+    StartCanvas(R"(Outer: {rect: {anchor: top, size: 300}, column: {stretch: true}, fit: height, children: {
+                       Inner: {rect: {}, column: {stretch: true}, fit: height, children: {Note: {text: Short, fit: height}}},
+                       Below: {rect: {}}}})");
+    const float line = RectOf("Outer/Inner").Height();
+    Find<Text>("Ui/Outer/Inner/Note").SetText("Reinforcements approaching immediately");
+    Step();
+    ExpectAt("Outer/Below", {390, 1820 - 3 * line, 300, 100});
+    EXPECT_NEAR(RectOf("Outer").Height(), 3 * line + 100, 0.01F);
+}
+
+TEST_F(LayoutTest, AMovedChildStaysUntilTheLayoutHasAReasonToRun) {
+    StartCanvas("Row: {rect: {}, row: {}, children: {A: {rect: {}}, B: {rect: {}}}}");
+    Find("Ui/Row/A").SetLocalPosition({0, 300, 0});
+    Step(2);
+    EXPECT_EQ(Find("Ui/Row/A").LocalPosition().y, 300);
+    RectOf("Row/B").SetWidth(20);
+    Step();
+    EXPECT_EQ(Find("Ui/Row/A").LocalPosition(), Vector3(-10, 0, 0));
+}
+
+TEST_F(LayoutTest, AStaticWindowIsNotLaidOutOrShapedAgain) {
+    StartScene("children: {Ui: {base: ui/gallery/Gallery}}");
+    Step();
+    (void)Drawing::Capture();
+    const Ui::Work before = Ui::WorkDone();
+    ASSERT_GT(before.layouts, 0U);
+    auto& amount = Find<Text>("Ui/Safe/Pages/Panel/Controls/Discount/Now/Amount");
+    for (int frame = 0; frame < 3; ++frame) {
+        amount.SetText("1,200");
+        Step();
+        (void)Drawing::Capture();
+    }
+    EXPECT_EQ(Ui::WorkDone().layouts, before.layouts);
+    EXPECT_EQ(Ui::WorkDone().textsShaped, before.textsShaped);
+
+    amount.SetText("900");
+    Step();
+    EXPECT_EQ(Ui::WorkDone().layouts, before.layouts + 1);
+    EXPECT_EQ(Ui::WorkDone().textsShaped, before.textsShaped + 1);
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "drive/Driver.h"
+
+#include <optional>
+
+// Where on the screen the things are that a script names.
+namespace Drive {
+
+[[nodiscard]] Engine::Vector2 ScreenPixels();
+[[nodiscard]] bool IsVisible(const Engine::SceneObject& object);
+/// A point at which a press reaches the object; none when it is hidden or covered.
+[[nodiscard]] std::optional<Engine::Vector2> PressPoint(Engine::SceneObject& object);
+
+/// For a target, "X,Y" or a name, at which a press begins. Throws when no object of that name can be pressed.
+[[nodiscard]] Engine::Vector2 PressPoint(const Driver& driver, const std::string& target);
+/// For a target at which a drag ends, which may be covered.
+[[nodiscard]] Engine::Vector2 ReleasePoint(const Driver& driver, const std::string& target);
+
+struct Tappable {
+    Engine::SceneObject* object;
+    Engine::Vector2 point;
+};
+/// All that would react to a tap now, in scene order.
+[[nodiscard]] std::vector<Tappable> Tappables();
+
+} // namespace Drive
