@@ -7,11 +7,9 @@
 
 namespace Warloom {
 
-class BuildingCreationTask;
 class IEntityComponentTaskInput;
 class IFactionResourceHandler;
-class UnitCreationTask;
-class UpgradeTask;
+class IUpgradeTask;
 struct EntityComponentTaskUIData;
 struct ResourceInput;
 
@@ -23,9 +21,10 @@ public:
         return typeid(IGameUITextDisplayManager);
     }
 
-    virtual bool UnitCreationTaskTooltipToString(const UnitCreationTask* task, std::string& text) const = 0;
-    virtual bool UpgradeTaskTooltipToString(const UpgradeTask* task, std::string& text) const = 0;
-    virtual bool BuildingCreationTaskTooltipToString(const BuildingCreationTask* task,
+    virtual bool UnitCreationTaskTooltipToString(const IEntityComponentTaskInput* task,
+                                                 std::string& text) const = 0;
+    virtual bool UpgradeTaskTooltipToString(const IUpgradeTask* task, std::string& text) const = 0;
+    virtual bool BuildingCreationTaskTooltipToString(const IEntityComponentTaskInput* task,
                                                      std::string& text) const = 0;
     /// The descriptions of the task and of its target, if any, then what it costs and what it requires.
     virtual bool EntityComponentTaskTooltipInputToText(const IEntityComponentTaskInput* task,

@@ -6,13 +6,13 @@ namespace Warloom {
 
 class IGameService;
 
-/// A pooled element of a panel, which shows one record at a time.
+/// A pooled element of a panel, which shows one record at a time. While it is disabled it is free for the
+/// next.
 template <class T> class ITaskUI : public virtual ISceneComponent {
 public:
-    /// Whether it shows a record; one that does not is free for the next.
-    [[nodiscard]] virtual bool IsTaskEnabled() const = 0;
     [[nodiscard]] virtual const T& Attributes() const = 0;
 
+    /// Leaves it disabled.
     virtual void Init(IGameManager& gameMgr, IGameService& handlerService) = 0;
     virtual void Disable() = 0;
     virtual void Click() = 0;

@@ -1,0 +1,23 @@
+#include "warloom/hud/HudClasses.h"
+
+#include "warloom/hud/GameUIManager.h"
+#include "warloom/hud/audio/AudioListenerHandler.h"
+#include "warloom/hud/audio/GameAudioManager.h"
+#include "warloom/hud/messages/GamePlayerMessageUIHandler.h"
+#include "warloom/hud/messages/PlayerMessageHandler.h"
+#include "warloom/hud/messages/TooltipUIHandler.h"
+#include "warloom/hud/overlays/HoverHealthBarUIHandler.h"
+#include "warloom/hud/overlays/ResourceNotificationUIHandler.h"
+#include "warloom/hud/text/GameUITextDisplayManager.h"
+
+namespace Warloom {
+
+void RegisterHudClasses(Engine::ClassRegistry& classes) {
+    classes.Add<GameUIManager, GameUITextDisplayManager>();
+    classes.Add<GameAudioManager, AudioListenerHandler>();
+    classes.Add<PlayerMessageHandler, GamePlayerMessageUIHandler, TooltipUIHandler>();
+    classes
+        .Add<HoverHealthBarUIHandler, HoverHealthBar, ResourceNotificationUIHandler, ResourceNotification>();
+}
+
+} // namespace Warloom
