@@ -1,0 +1,81 @@
+#include "engine/scene/Event.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+struct Animal {};
+struct Cat : Animal {};
+
+struct Listener : Tracked {
+    Listener(std::string& heard, char name) : heard(heard), name(name) {}
+
+    void Hear(const Animal& /*sender*/) {
+        heard += name;
+        if (const auto once = std::exchange(then, nullptr)) {
+            once();
+        }
+    }
+
+    std::string& heard;
+    char name;
+    std::function<void()> then;
+};
+
+class EventTest : public ::testing::Test {
+protected:
+    void Add(Listener& listener) { event->Subscribe(&listener, &Listener::Hear); }
+    void Remove(Listener& listener) { event->Unsubscribe(&listener, &Listener::Hear); }
+    std::string Raise() {
+        event->Raise(cat, 1);
+        return std::exchange(heard, {});
+    }
+
+    std::unique_ptr<Event<Cat&, int>> event = std::make_unique<Event<Cat&, int>>();
+    Cat cat;
+    std::string heard;
+    Listener a{heard, 'a'};
+    Listener b{heard, 'b'};
+    Listener c{heard, 'c'};
+};
+
+TEST_F(EventTest, DuplicatesAreCalledAndRemovedLastFirst) {
+    Add(a), Add(b), Add(a);
+    EXPECT_EQ(Raise(), "aba");
+    Remove(a), Remove(c);
+    EXPECT_EQ(Raise(), "ab");
+}
+
+TEST_F(EventTest, EditsDuringARaiseChangeOnlyLaterRaises) {
+    Add(a), Add(b);
+    a.then = [&] {
+        Remove(b), Add(c);
+        heard += '(';
+        event->Raise(cat, 2);
+        heard += ')';
+    };
+    EXPECT_EQ(Raise(), "a(ac)b");
+    EXPECT_EQ(Raise(), "ac");
+}
+
+TEST_F(EventTest, AHandlerEndsWithItsOwnerEvenInTheMiddleOfARaise) {
+    auto owner = std::make_unique<Listener>(heard, 'x');
+    Add(a), Add(*owner);
+    event->Subscribe(owner.get(), [&](Cat&, int) { heard += 'y'; });
+    const Subscription kept = event->Subscribe(&b, [&](Cat&, int value) { heard += std::to_string(value); });
+    a.then = [&] { owner.reset(); };
+    EXPECT_EQ(Raise(), "a1");
+    event->Unsubscribe(kept);
+    EXPECT_EQ(event->SubscriberCount(), 1);
+}
+
+TEST_F(EventTest, TheEventMayBeDestroyedInsideNestedRaises) {
+    Add(a), Add(b), Add(c);
+    a.then = [&] { event->Raise(cat, 2); };
+    b.then = [&] { event.reset(); };
+    EXPECT_EQ(Raise(), "aabcbc");
+}
+
+} // namespace
+} // namespace Engine

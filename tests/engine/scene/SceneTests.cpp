@@ -1,0 +1,181 @@
+#include "support/AppTest.h"
+
+#include <unordered_set>
+
+namespace Engine {
+namespace {
+
+AppStatic<std::string> trace;
+
+/// Writes its hooks to the trace, and does what the test wants in each.
+struct Probe final : Component {
+    void OnWake() override { Note("wake"); }
+    void OnEnable() override { Note("enable"); }
+    void OnFirstFrame() override { Note("first"); }
+    void OnFixedStep() override { Note("fixed"); }
+    void OnFrame() override { Note("frame"); }
+    void OnLateFrame() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnAppFocus(bool) override { Note("focus"); }
+
+    void Note(const std::string& hook) {
+        *trace += Format("{0}.{1} ", Object().Name(), hook);
+        if (const auto* action = on.Find(hook)) {
+            (*action)();
+        }
+    }
+
+    OrderedMap<std::string, std::function<void()>> on;
+};
+
+struct ILeft : virtual Component {};
+struct IRight : virtual Component {
+    int value = 5;
+};
+struct Both final : virtual ILeft, virtual IRight {};
+
+class SceneTest : public Testing::AppTest {
+protected:
+    void SetUp() override { GetApp(); }
+    void Register(ClassRegistry& classes) override { classes.Add<Probe>(); }
+
+    static Probe& NewProbe(std::string name, SceneObject* parent = nullptr) {
+        return CreateObject(std::move(name), parent).AddComponent<Probe>();
+    }
+    static std::string TakeTrace() { return std::exchange(*trace, {}); }
+};
+
+TEST_F(SceneTest, HooksRunInSceneOrderAndFrameOrder) {
+    StartScene(R"(
+        children:
+          A: {components: {Probe: {}}, children: {Off: {active: false, components: {Probe: {}}}}}
+          Disabled: {components: {Probe: {enabled: false}}}
+          B: {components: {Probe: {}}})");
+    EXPECT_EQ(TakeTrace(), "A.wake A.enable Disabled.wake B.wake B.enable ");
+    Step();
+    EXPECT_EQ(
+        TakeTrace(),
+        "A.focus Disabled.focus B.focus A.first B.first A.fixed B.fixed A.frame B.frame A.late B.late ");
+
+    Find("A/Off").SetActive(true);
+    Find("A").SetActive(false);
+    EXPECT_EQ(TakeTrace(), "Off.wake Off.enable A.disable Off.disable ");
+    Step();
+    EXPECT_EQ(TakeTrace(), "B.fixed B.fixed B.frame B.late ");
+}
+
+TEST_F(SceneTest, WhatStartsDuringAPassJoinsNextFrameAndWhatStopsLeavesAtOnce) {
+    Probe& first = NewProbe("A");
+    Probe& second = NewProbe("B");
+    Step();
+    first.on["frame"] = [&] {
+        second.SetEnabled(false);
+        second.SetEnabled(true);
+        NewProbe("C");
+        first.SetEnabled(false);
+    };
+    TakeTrace();
+    Step();
+    EXPECT_TRUE(TakeTrace().ends_with("A.frame B.disable B.enable C.wake C.enable A.disable "));
+    Step();
+    EXPECT_EQ(TakeTrace(), "C.first B.fixed C.fixed B.fixed C.fixed B.frame C.frame B.late C.late ");
+}
+
+TEST_F(SceneTest, DestroyWaitsForTheEndOfTheFrameAndHooksStillSeeTheSubtree) {
+    Probe& parent = NewProbe("A");
+    const Ref<Probe> child = &NewProbe("B", &parent.Object());
+    const Ref<SceneObject> top = &parent.Object();
+    child->on["destroy"] = [&] { EXPECT_TRUE(top && child); };
+    Destroy(top);
+    Destroy(top);
+    EXPECT_TRUE(child);
+    Step();
+    EXPECT_TRUE(TakeTrace().ends_with("B.late A.disable B.disable A.destroy B.destroy "));
+    EXPECT_FALSE(top || child);
+}
+
+TEST_F(SceneTest, AHookMayDestroyItsOwnAncestorsAndAddToWhatIsDying) {
+    Probe& parent = NewProbe("A");
+    Probe& child = NewProbe("B", &parent.Object());
+    Ref<Probe> late;
+    child.on["frame"] = [&] { DestroyNow(&child.Object()); };
+    child.on["disable"] = [&] { late = &NewProbe("C", &child.Object()); };
+    child.on["destroy"] = [&] { DestroyNow(&parent.Object()); };
+    Step();
+    EXPECT_TRUE(TakeTrace().ends_with(
+        "B.disable C.wake C.enable B.destroy A.disable C.disable A.destroy C.destroy "));
+    EXPECT_TRUE(late.WasSet() && !late);
+    EXPECT_TRUE(Scene::Current().Roots().empty());
+}
+
+TEST_F(SceneTest, AnExceptionInOneHookIsAFaultAndTheFrameGoesOn) {
+    NewProbe("A").on["frame"] = [] { Ref<Probe>()->Note(""); };
+    NewProbe("B");
+    Step();
+    EXPECT_TRUE(TakeTrace().ends_with("A.frame B.frame A.late B.late "));
+    EXPECT_EQ(Logged("OnFrame of Probe on '/A'"), 1);
+    EXPECT_EQ(TakeFaults(), 1);
+}
+
+TEST_F(SceneTest, ARefKeepsItsIdentityAndNeverMatchesAReusedAddress) {
+    std::optional<Tracked> storage(std::in_place);
+    const Ref<Tracked> old = &*storage;
+    const std::unordered_set<Ref<Tracked>> set{old};
+    storage.emplace();
+    const Ref<Tracked> fresh = &*storage;
+
+    EXPECT_TRUE(old == nullptr && fresh != nullptr);
+    EXPECT_TRUE(old != fresh && old != &*storage && old != Ref<Tracked>());
+    EXPECT_TRUE(set.contains(old) && !set.contains(fresh));
+    EXPECT_THROW((void)old->Exists(), MissingReference);
+}
+
+TEST_F(SceneTest, RefsConvertBetweenInterfacesAlsoAfterTheTargetIsFreed) {
+    const Ref<ILeft> left = &CreateObject("A").AddComponent<Both>();
+    const Ref<IRight> right = As<IRight>(left);
+    EXPECT_EQ(As<IRight>(left)->value, 5);
+    EXPECT_EQ(As<Probe>(left), nullptr);
+
+    DestroyNow(left);
+    EXPECT_EQ(Find("A").GetComponent<IRight>(), nullptr);
+    Step();
+    EXPECT_TRUE(Ref<Component>(left) == right);
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldOrTheLocalPose) {
+    SceneObject& frame = CreateObject("Frame");
+    frame.SetPosition({10, 0, 0});
+    frame.SetEulerAngles({0, 90, 0});
+    frame.SetLocalScale(Vector3(2));
+    SceneObject& object = CreateObject("Object");
+    object.SetPosition({0, 0, 1});
+
+    object.SetParent(&frame, Keep::localPose);
+    EXPECT_TRUE(Approximately(object.Position(), {12, 0, 0}));
+    frame.SetPosition({20, 0, 0});
+    object.SetParent(nullptr);
+    EXPECT_TRUE(Approximately(object.LocalPosition(), {22, 0, 0}) && object.LocalScale() == Vector3(2));
+    EXPECT_THROW(frame.SetParent(&CreateObject("Child", &frame)), std::logic_error);
+
+    object.SetEulerAngles({120, -30, 0});
+    EXPECT_EQ(object.EulerAngles(), Vector3(120, 330, 0));
+}
+
+TEST_F(SceneTest, ASceneChangeKeepsKeptObjectsAndAppStaticsButARestartDoesNot) {
+    Probe& kept = NewProbe("Kept");
+    Scene::KeepAcrossLoads(kept.Object());
+    const Ref<Probe> other = &NewProbe("Other");
+    GetApp().RequestScene("empty");
+    EXPECT_TRUE(other && GetApp().IsSceneRequested());
+    Step();
+    EXPECT_TRUE(!other && Scene::Current().Find("Kept") && !trace->empty());
+
+    EXPECT_THROW(LoadScene("nowhere"), ContentError);
+    EXPECT_EQ(GetApp().SceneName(), "empty");
+    Restart();
+    EXPECT_EQ(*trace, "");
+}
+
+} // namespace
+} // namespace Engine
