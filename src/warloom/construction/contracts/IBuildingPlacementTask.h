@@ -16,8 +16,8 @@ public:
     [[nodiscard]] virtual const std::vector<ResourceInput>& RequiredResources() const = 0;
     [[nodiscard]] virtual const std::vector<FactionEntityRequirement>& FactionEntityRequirements() const = 0;
 
-    [[nodiscard]] virtual ErrorMessage CanStart() const = 0;
-    [[nodiscard]] virtual ErrorMessage CanComplete() const = 0;
+    [[nodiscard]] virtual ErrorMessage CanStart() = 0;
+    [[nodiscard]] virtual ErrorMessage CanComplete() = 0;
     virtual void OnStart() = 0;
     virtual void OnComplete() = 0;
     virtual void OnCancel() = 0;

@@ -111,15 +111,15 @@ public:
         EntityFactionUpdateStartGlobal.Raise(sender, args);
     }
 
-    // --- Upgrades
+    // --- Upgrades. One that only unlocks its target has no source entity, and so no sender.
 
-    Event<IBuilding&, const UpgradeEventArgs<IEntity>&> BuildingUpgradedGlobal;
+    Event<IBuilding*, const UpgradeEventArgs<IEntity>&> BuildingUpgradedGlobal;
     Event<IEntity&, const UpgradeEventArgs<IEntityComponent>&> EntityComponentUpgradedGlobal;
     Event<IEntity&, const UpgradeEventArgs<IEntity>&> EntityInstanceUpgradedGlobal;
-    Event<IEntity&, const UpgradeEventArgs<IEntity>&> EntityUpgradedGlobal;
-    Event<IUnit&, const UpgradeEventArgs<IEntity>&> UnitUpgradedGlobal;
+    Event<IEntity*, const UpgradeEventArgs<IEntity>&> EntityUpgradedGlobal;
+    Event<IUnit*, const UpgradeEventArgs<IEntity>&> UnitUpgradedGlobal;
 
-    void RaiseBuildingUpgradedGlobal(IBuilding& sender, const UpgradeEventArgs<IEntity>& args) {
+    void RaiseBuildingUpgradedGlobal(IBuilding* sender, const UpgradeEventArgs<IEntity>& args) {
         BuildingUpgradedGlobal.Raise(sender, args);
     }
     void RaiseEntityComponentUpgradedGlobal(IEntity& sender, const UpgradeEventArgs<IEntityComponent>& args) {
@@ -128,10 +128,10 @@ public:
     void RaiseEntityInstanceUpgradedGlobal(IEntity& sender, const UpgradeEventArgs<IEntity>& args) {
         EntityInstanceUpgradedGlobal.Raise(sender, args);
     }
-    void RaiseEntityUpgradedGlobal(IEntity& sender, const UpgradeEventArgs<IEntity>& args) {
+    void RaiseEntityUpgradedGlobal(IEntity* sender, const UpgradeEventArgs<IEntity>& args) {
         EntityUpgradedGlobal.Raise(sender, args);
     }
-    void RaiseUnitUpgradedGlobal(IUnit& sender, const UpgradeEventArgs<IEntity>& args) {
+    void RaiseUnitUpgradedGlobal(IUnit* sender, const UpgradeEventArgs<IEntity>& args) {
         UnitUpgradedGlobal.Raise(sender, args);
     }
 
