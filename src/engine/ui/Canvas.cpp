@@ -53,10 +53,9 @@ Canvas* Canvas::RootOf(const SceneObject& object) {
 
 const std::vector<Canvas*>& Canvas::InDrawingOrder() {
     if (std::exchange(canvases->changed, false)) {
-        std::erase(canvases->woken, nullptr);
         canvases->drawn.clear();
         for (Canvas* canvas : canvases->woken) {
-            if (canvas->IsActiveAndEnabled() && (canvas->HasSortingOrder() || IsRoot(*canvas))) {
+            if (canvas && canvas->IsActiveAndEnabled() && (canvas->HasSortingOrder() || IsRoot(*canvas))) {
                 canvases->drawn.push_back(canvas);
             }
         }
@@ -71,8 +70,9 @@ const std::vector<Canvas*>& Canvas::InDrawingOrder() {
 }
 
 void Canvas::FitAll() {
+    std::erase(canvases->woken, nullptr);
     for (Canvas* canvas : canvases->woken) {
-        if (canvas && canvas->Object().IsActive()) {
+        if (canvas->Object().IsActive()) {
             canvas->Fit();
         }
     }

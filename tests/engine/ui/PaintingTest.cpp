@@ -56,6 +56,27 @@ TEST_F(PaintingTest, ASpriteCutFromATextureShowsThatPart) {
     EXPECT_LT(At(*frame, 0, -4).r, 0.1F);
 }
 
+TEST_F(PaintingTest, CamerasDrawTheCanvasesInTheirViewAndAnImageShowsACamerasTexture) {
+    StartScene(R"(
+        children:
+          Eye: {components: {Camera: {background: black}}}
+          Bar: {position: [0, 0, 10], scale: 0.01, canvas: world, image: {color: red, outline: 50, outlineColor: white}}
+          MapEye: {position: [500, 0, 0], components: {Camera: {background: black, targetSize: 64, order: -1}}}
+          Overlay:
+            canvas: {space: camera, camera: "@MapEye"}
+            children: {North: {rect: [0, 0.5, 1, 1], image: {color: blue}}}
+          Ui:
+            canvas: {space: camera, camera: "@Eye"}
+            children: {Map: {rect: {pos: [0, 600], size: 200}, image: {camera: "@MapEye"}}})");
+    Step();
+    const auto frame = Drawing::Capture();
+    EXPECT_EQ(At(*frame, 0, 0), Color::Red);
+    EXPECT_EQ(At(*frame, 60, 0), Color::White);
+    EXPECT_EQ(At(*frame, 0, 325), Color::Blue);
+    EXPECT_EQ(At(*frame, 0, 275), Color::Black);
+    EXPECT_EQ(Ui::HitTest({270, 480}), nullptr) << "a health bar must not keep the pointer from its unit";
+}
+
 TEST_F(PaintingTest, TextIsAlignedAndTakesItsTagsColours) {
     StartOnBlack("T: {rect: {size: 400}, text: {text: '<color=red>H</color>H', size: 100, align: topRight}}");
     const auto frame = Drawing::Capture();

@@ -20,7 +20,9 @@ void Painter::AddPolygon(std::span<DrawVertex> corners) {
         corner.position.z = camera ? corner.position.z : 0;
         corner.color.a = Clamp01(corner.color.a) * alpha;
     }
-    list.AddPolygon(corners);
+    if (!IsClippedAway(corners)) {
+        list.AddPolygon(corners);
+    }
 }
 
 void Painter::AddRect(Rect area, Rect region, Color color) {
@@ -47,6 +49,21 @@ std::array<DrawVertex, 4> Painter::Corners(Rect area, Rect region, Color bottom,
              {{far.x, area.y, 0}, {region.Max().x, region.y}, bottom},
              {{far.x, far.y, 0}, region.Max(), top},
              {{area.x, far.y, 0}, {region.x, region.Max().y}, top}}};
+}
+
+/// Keeps the rows of a long list that are scrolled away from costing draw calls.
+bool Painter::IsClippedAway(std::span<const DrawVertex> corners) const {
+    if (!clip) {
+        return false;
+    }
+    Vector2 low(Infinity);
+    Vector2 high(-Infinity);
+    for (const DrawVertex& corner : corners) {
+        const Vector2 pixel = ToPixels(corner.position);
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    return high.x < clip->x || high.y < clip->y || low.x > clip->Max().x || low.y > clip->Max().y;
 }
 
 Vector2 Painter::ToPixels(Vector3 world) const {

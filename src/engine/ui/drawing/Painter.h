@@ -36,6 +36,7 @@ public:
     [[nodiscard]] static std::array<DrawVertex, 4> Corners(Rect area, Rect region, Color bottom, Color top);
 
 private:
+    [[nodiscard]] bool IsClippedAway(std::span<const DrawVertex> corners) const;
     [[nodiscard]] Vector2 ToPixels(Vector3 world) const;
 
     DrawList& list;
