@@ -63,4 +63,11 @@ template <class T> void ShuffleList(std::vector<T>& list) {
     return indexes;
 }
 
+/// The targets that still exist, as a list that stays as it is whatever happens to the original.
+template <class T> [[nodiscard]] std::vector<T*> Present(const std::vector<Ref<T>>& list) {
+    std::vector<T*> present(list.begin(), list.end());
+    std::erase(present, nullptr);
+    return present;
+}
+
 } // namespace Warloom::WarloomHelper

@@ -1,0 +1,24 @@
+#include "warloom/construction/ConstructionClasses.h"
+
+#include "warloom/construction/contracts/ResourceTypeInfo.h"
+#include "warloom/construction/placement/BuildingPlacement.h"
+#include "warloom/construction/resources/ResourceGenerator.h"
+#include "warloom/construction/resources/ResourceManager.h"
+#include "warloom/construction/territory/BuildingManager.h"
+#include "warloom/construction/units/UnitManager.h"
+#include "warloom/construction/units/UnitSquadManager.h"
+#include "warloom/construction/upgrades/EntityComponentUpgrade.h"
+#include "warloom/construction/upgrades/EntityComponentUpgradeManager.h"
+#include "warloom/construction/upgrades/EntityUpgrade.h"
+#include "warloom/construction/upgrades/EntityUpgradeManager.h"
+
+namespace Warloom {
+
+void RegisterConstructionClasses(Engine::ClassRegistry& classes) {
+    classes.Add<ResourceTypeInfo, ResourceManager, ResourceGenerator>();
+    classes.Add<UnitManager, UnitSquadManager>();
+    classes.Add<BuildingManager, BuildingPlacement>();
+    classes.Add<EntityUpgrade, EntityUpgradeManager, EntityComponentUpgrade, EntityComponentUpgradeManager>();
+}
+
+} // namespace Warloom
