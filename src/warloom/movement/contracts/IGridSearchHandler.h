@@ -4,13 +4,13 @@
 #include "warloom/entities/contracts/SetTargetInputData.h"
 #include "warloom/match/contracts/ErrorMessage.h"
 #include "warloom/match/contracts/IGameService.h"
+#include "warloom/match/utilities/Range.h"
 #include "warloom/movement/contracts/TerrainAreaMask.h"
 
 #include <span>
 
 namespace Warloom {
 
-class FloatRange;
 class IMovementTargetPositionMarker;
 class SearchCell;
 struct Int2D;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "warloom/entities/contracts/EntityTargetPicker.h"
+#include "warloom/entities/contracts/IEntity.h"
+
+namespace Warloom {
+
+/// Whom an attack may hit, whatever state the attack is in. It still answers once the attacker is destroyed.
+class AttackRules final : public Engine::Tracked {
+public:
+    void Init(IGameManager& newGameMgr, const IAttackComponent& attack);
+
+    [[nodiscard]] ErrorMessage Test(const IFactionEntity& target) const;
+    /// Null once it is destroyed.
+    [[nodiscard]] IEntity* Attacker() const { return attacker; }
+
+private:
+    void RememberFaction() { factionID = attacker->FactionID(); }
+
+    IGameManager* gameMgr = nullptr;
+    Ref<IEntity> attacker;
+    int factionID = -1;
+    bool engageFriendly = false;
+    AttackTargetPicker picker;
+};
+
+} // namespace Warloom

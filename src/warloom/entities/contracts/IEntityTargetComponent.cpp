@@ -1,0 +1,12 @@
+#include "warloom/entities/contracts/IEntityTargetComponent.h"
+
+#include "warloom/match/contracts/ErrorMessage.h"
+
+namespace Warloom {
+
+bool IEntityTargetComponent::IsTargetValid(const SetTargetInputData& testInput, ErrorMessage& errorMessage) {
+    errorMessage = IsTargetValid(testInput);
+    return errorMessage == ErrorMessage::none;
+}
+
+} // namespace Warloom

@@ -1,0 +1,36 @@
+#include "warloom/entities/health/EntityHealthStateHandler.h"
+
+#include "warloom/entities/contracts/IEntityHealth.h"
+
+namespace Warloom {
+
+void EntityHealthStateHandler::Reset(std::span<EntityHealthState> newStates, const IEntityHealth& health) {
+    states = newStates;
+    reached = 0;
+    while (reached < states.size() && states[reached].LowerLimit(health.MaxHealth()) <= health.CurrHealth()) {
+        EntityHealthState& state = states[reached++];
+        if (reached == states.size() || health.CurrHealth() < state.UpperLimit(health.MaxHealth())) {
+            state.Toggle(true);
+            return;
+        }
+    }
+}
+
+void EntityHealthStateHandler::Update(bool healthIncrease, const IEntityHealth& health) {
+    const auto hasReached = [&](std::size_t index) {
+        return states[index].LowerLimit(health.MaxHealth()) <= health.CurrHealth();
+    };
+    if (healthIncrease) {
+        while (reached < states.size() && hasReached(reached)) {
+            states[reached++].Toggle(true);
+        }
+        return;
+    }
+    while (reached > 0 && !hasReached(reached - 1)) {
+        if (--reached > 0) {
+            states[reached - 1].Toggle(true);
+        }
+    }
+}
+
+} // namespace Warloom
