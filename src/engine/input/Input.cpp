@@ -160,7 +160,7 @@ struct Devices {
     bool buttonChanged = false;
     Vector2 position;
     Vector2 lastPosition;
-    bool pointerIsTouch = false;
+    bool pointerIsTouch = true; ///< Until a mouse shows itself, nothing is hovered over.
     std::optional<int> pointerFinger;
     std::vector<Touch> touches;
     float scroll = 0;

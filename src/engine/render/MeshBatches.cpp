@@ -13,6 +13,8 @@ namespace {
 /// A clip may swing limbs, or lay the whole model down, outside its bounds at rest.
 constexpr float AnimationMargin = 1.5F;
 constexpr Color ShadowColor{0.02F, 0.02F, 0.08F, 0.5F};
+/// In radii. Its picture is half faded well inside its own edge.
+constexpr float ShadowWidth = 3;
 /// How far a shadow lies from the feet, away from the sun, as a part of its radius.
 constexpr float ShadowLean = 0.35F;
 
@@ -84,7 +86,7 @@ void MeshBatches::AddShadow(const MeshRenderer& renderer, Vector3 lightDirection
     const Vector3 place = Flat(object.Position() + lightDirection * radius * ShadowLean);
     Add({.model = Model::Of(Shape::plane), .material = &shadowMaterial, .blended = true}, ShadowColor,
         nodes.size());
-    nodes.emplace_back(glm::transpose(ToMatrix({place, {}, Vector3(2 * radius)})));
+    nodes.emplace_back(glm::transpose(ToMatrix({place, {}, Vector3(ShadowWidth * radius)})));
 }
 
 void MeshBatches::Add(const Key& key, Color color, std::size_t firstNode) {

@@ -12,7 +12,7 @@ struct Daylight {
     Color sun{0.86F, 0.8F, 0.68F};
     Color sky{0.34F, 0.39F, 0.5F};     ///< On what faces up.
     Color ground{0.17F, 0.15F, 0.16F}; ///< On what faces down.
-    Vector3 direction{0.45F, -0.8F, 0.4F};
+    Vector3 direction{0.6F, -0.76F, 0.25F};
 };
 
 /// Lights the scene along its object's +z. One is in use at a time; a scene without one has the default

@@ -1,0 +1,134 @@
+#include "engine/animation/Animator.h"
+
+#include "support/AppTest.h"
+#include "support/Near.h"
+
+namespace {
+
+using namespace Engine;
+
+struct Blows final : Component {
+    static void Describe(Class<Blows>& type) { type.Action("Strike", &Blows::Strike); }
+
+    void Strike() {
+        if (++count == fatal) {
+            DestroyNow(&Object());
+        }
+    }
+
+    int count = 0;
+    int fatal = -1;
+};
+
+/// The worker's clips last: Idle 2 s, Walk 0.6 s, Attack 0.6 s, Work 0.8 s, Death 1 s.
+class AnimatorTest : public Testing::AppTest {
+protected:
+    void Register(ClassRegistry& classes) override { classes.Add<Blows>(); }
+
+    Animator& Start() {
+        Write("data/Unit.yaml", R"(
+            class: AnimatorController
+            bools: [Moving, Dead, Busy]
+            triggers: [Strike]
+            states:
+              Idle:
+                transitions: [{to: Run, when: {Moving: true}, seconds: 0.5}, {to: Attack, when: {Strike: true}, seconds: 0}]
+              Run: {clip: Walk, speed: 2, transitions: [{to: Idle, when: {Moving: false}}]}
+              Attack: {onEnter: {Busy: true}, onExit: {Busy: false}, transitions: [{to: Idle, after: 2, seconds: 0}]}
+              Death: {loop: false}
+            fromAnyState: [{to: Death, when: {Dead: true}, seconds: 0}])");
+        StartScene(R"(
+            children:
+              Unit:
+                model: worker.glb
+                components:
+                  Animator: {controller: Unit, events: [{clip: Attack, at: 0.5, calls: [{call: Blows.Strike}]}]}
+                  Blows: {}
+                children:
+                  Muzzle: {node: Muzzle, components: {ModelNode: {link: follows}}})");
+        return Find<Animator>("Unit");
+    }
+};
+
+TEST_F(AnimatorTest, TheOldStateIsCurrentUntilTheFadeEnds) {
+    Animator& animator = Start();
+    Wait(1);
+    EXPECT_NEAR(animator.NormalizedTime(), 0.5F, 0.001F);
+    animator.SetBool("Moving", true);
+    animator.SetBool("Unknown", true);
+    EXPECT_TRUE(animator.GetBool("Moving") && !animator.GetBool("Unknown"));
+    Wait(0.3);
+    EXPECT_TRUE(animator.IsInState("Idle") && animator.IsInTransition());
+    Wait(0.3);
+    EXPECT_TRUE(animator.IsInState("Run") && !animator.IsInTransition());
+    EXPECT_FLOAT_EQ(animator.StateLength(), 0.3F);
+
+    const float before = animator.NormalizedTime();
+    animator.SetSpeed(0.5F);
+    Wait(0.6);
+    EXPECT_NEAR(animator.NormalizedTime() - before, 1, 0.001F);
+}
+
+TEST_F(AnimatorTest, ATriggerIsUsedUpAndTheStateReportsBackAndCallsItsEvents) {
+    Animator& animator = Start();
+    animator.SetTrigger("Strike");
+    EXPECT_TRUE(animator.GetBool("Strike"));
+    Step();
+    EXPECT_TRUE(animator.IsInState("Attack") && animator.GetBool("Busy") && !animator.GetBool("Strike"));
+    Wait(0.2);
+    EXPECT_EQ(Find<Blows>("Unit").count, 0);
+    Wait(3);
+    EXPECT_EQ(Find<Blows>("Unit").count, 2);
+    EXPECT_TRUE(animator.IsInState("Idle") && !animator.GetBool("Busy"));
+
+    Find<Blows>("Unit").fatal = 3;
+    animator.Play("Attack");
+    Wait(1);
+    EXPECT_EQ(Scene::Current().Find("Unit"), nullptr);
+}
+
+TEST_F(AnimatorTest, DeathCutsIntoAFadeAndHoldsItsLastPose) {
+    Animator& animator = Start();
+    animator.SetBool("Moving", true);
+    Step(3);
+    const Vector3 standing = Find("Unit/Muzzle").Position();
+    animator.SetBool("Dead", true);
+    Step();
+    EXPECT_EQ(animator.StateName(), "Death");
+    Wait(1.2);
+    const Vector3 lying = Find("Unit/Muzzle").Position();
+    Wait(0.4);
+    EXPECT_NEAR(animator.NormalizedTime(), 1.6F, 0.001F);
+    EXPECT_TRUE(Testing::Near(Find("Unit/Muzzle").Position(), lying));
+    EXPECT_FALSE(Testing::Near(lying, standing, 0.5F));
+}
+
+TEST_F(AnimatorTest, AnOverrideSwapsTheClipAndKeepsTheProgress) {
+    Animator& animator = Start();
+    Write("data/Mining.yaml", "{class: AnimatorOverrideController, clips: {Attack: Work}}");
+    animator.Play("Attack");
+    Wait(0.2);
+    animator.SetOverrideController(&Content::Current().Load<AnimatorOverrideController>("Mining"));
+    EXPECT_FLOAT_EQ(animator.StateLength(), 0.8F);
+    EXPECT_NEAR(animator.NormalizedTime(), 1.0F / 3, 0.001F);
+    animator.SetOverrideController(nullptr);
+    EXPECT_FLOAT_EQ(animator.StateLength(), 0.6F);
+
+    animator.Play("Dance");
+    EXPECT_EQ(Logged("has no state 'Dance'"), 1);
+    EXPECT_EQ(animator.StateName(), "Attack");
+}
+
+TEST_F(AnimatorTest, AControllerWithAWrongNameIsRefused) {
+    GetApp();
+    int written = 0;
+    for (const char* states :
+         {"{}", "{A: {transitions: [{to: B}]}}", "{A: {transitions: [{to: A, when: {X: true}}]}}",
+          "{A: {onEnter: {X: true}}}", "{A: {speed: 0}}"}) {
+        const std::string name = Format("Wrong{0}", ++written);
+        Write(Format("data/{0}.yaml", name), Format("class: AnimatorController\nstates: {0}", states));
+        EXPECT_THROW((void)Content::Current().Load<AnimatorController>(name), ContentError) << states;
+    }
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#include "engine/render/Camera.h"
+
+#include "support/AppTest.h"
+#include "support/Near.h"
+
+namespace {
+
+using namespace Engine;
+using Testing::Near;
+
+class CameraTest : public Testing::AppTest {
+protected:
+    Camera& Start(std::string_view object) {
+        options.size = {800, 400};
+        StartScene(Format("children: {{Camera: {0}}}", object));
+        return Find<Camera>("Camera");
+    }
+};
+
+TEST_F(CameraTest, PerspectiveConversions) {
+    // Looking along +x, so -z is to the right; at a depth of 10 the view is 40 by 20.
+    const Camera& camera =
+        Start("{position: [1, 2, 3], rotation: [0, 90, 0], components: {Camera: {fieldOfView: 90}}}");
+    const Vector3 point(11, 7, -7);
+    EXPECT_TRUE(Near(camera.WorldToViewportPoint(point), {0.75F, 0.75F, 10}));
+    EXPECT_TRUE(Near(camera.WorldToScreenPoint(point), {600, 300, 10}));
+    EXPECT_TRUE(Near(camera.ScreenToWorldPoint({600, 300, 10}), point));
+    EXPECT_TRUE(Near(camera.ScreenPointToRay({600, 300}).direction, Vector3(2, 1, -2) / 3.0F));
+    EXPECT_LT(camera.WorldToScreenPoint({-9, 2, 3}).z, 0) << "Behind the camera";
+    EXPECT_TRUE(Near(camera.WorldToScreenPoint({1, 2, 3}), {400, 200, 0}));
+
+    const Vector4 clip = camera.ViewProjection() * Vector4(point, 1);
+    EXPECT_TRUE(Near({Vector2(clip) / clip.w, 0}, {0.5F, 0.5F, 0}))
+        << "Drawing must agree with the conversions";
+}
+
+TEST_F(CameraTest, RaysReachTheGroundAlsoFromFarOffScreen) {
+    const Camera& camera =
+        Start("{position: [0, 10, 0], rotation: [45, 0, 0], components: {Camera: {fieldOfView: 90}}}");
+    const auto groundUnder = [&](Vector2 pixel) {
+        const Ray ray = camera.ScreenPointToRay(pixel);
+        return ray.At(ray.DistanceToPlane({}, Axis::Up).value());
+    };
+    EXPECT_TRUE(Near(groundUnder({400, 200}), {0, 0, 10}));
+    EXPECT_TRUE(Near(groundUnder({400, 0}), {0, 0, 0}));
+    EXPECT_TRUE(Near(groundUnder({400 + 20'000, 200}), {1414.21F, 0, 10}, 0.1F));
+}
+
+TEST_F(CameraTest, OrthographicInAViewportOfItsTarget) {
+    const Camera& camera = Start(R"({position: [0, 50, 0], rotation: [90, 0, 0], components: {Camera: {
+        orthographic: true, orthographicSize: 20, targetSize: [200, 100], viewport: [0.5, 0, 0.5, 1]}}})");
+    EXPECT_EQ(camera.PixelRect(), (Rect{100, 0, 100, 100}));
+    EXPECT_TRUE(Near(camera.WorldToScreenPoint({10, 0, -20}), {175, 0, 50}));
+    const Ray ray = camera.ScreenPointToRay({175, 0});
+    EXPECT_TRUE(Near(ray.origin, {10, 49.7F, -20}));
+    EXPECT_TRUE(Near(ray.direction, -Axis::Up));
+    EXPECT_EQ(Camera::Main(), nullptr) << "It does not draw to the screen";
+}
+
+TEST_F(CameraTest, TheMarkedCameraIsTheMainOneWhileItRuns) {
+    StartScene("children: {First: {components: {Camera: {}}}, Marked: {components: {Camera: {main: true}}}}");
+    EXPECT_EQ(Camera::Main(), &Find<Camera>("Marked"));
+    Find("Marked").SetActive(false);
+    EXPECT_EQ(Camera::Main(), &Find<Camera>("First"));
+}
+
+} // namespace

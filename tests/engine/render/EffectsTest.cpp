@@ -1,0 +1,98 @@
+#include "engine/render/FogOfWar.h"
+#include "engine/render/ParticleSystem.h"
+#include "support/AppTest.h"
+
+namespace {
+
+using namespace Engine;
+
+using ParticleTest = Testing::AppTest;
+using FogTest = Testing::AppTest;
+
+TEST_F(ParticleTest, AShortEffectStartsWhereItWasPutAndStopsWithItsLastParticle) {
+    StartScene("children: {Hit: {components: {ParticleSystem: {burst: 5, rate: 10, duration: 1, lifetime: 2, "
+               "speed: 0}}}}");
+    auto& hit = Find<ParticleSystem>("Hit");
+    EXPECT_FALSE(hit.IsStopped());
+    hit.Object().SetPosition({7, 0, 0});
+    Wait(1.5);
+    EXPECT_NEAR(hit.Particles().size(), 15, 1);
+    EXPECT_EQ(hit.Particles().front().position, Vector3(7, 0, 0));
+    EXPECT_FALSE(hit.IsEmitting() || hit.IsStopped());
+    Wait(1.6);
+    EXPECT_TRUE(hit.IsStopped());
+}
+
+TEST_F(ParticleTest, PlayAndStopReachDescendantsAndLeaveTheGamesRandomNumbersAlone) {
+    StartScene(R"(
+        children:
+          Fire:
+            components: {ParticleSystem: {playOnEnable: false}}
+            children:
+              Smoke: {components: {ParticleSystem: {playOnEnable: false, loop: true, rate: 900, maxParticles: 20}}})");
+    auto& smoke = Find<ParticleSystem>("Fire/Smoke");
+    Random::Seed(5);
+    const float undisturbed = Random::Value();
+    Random::Seed(5);
+    Step();
+    EXPECT_TRUE(smoke.IsStopped());
+
+    Find<ParticleSystem>("Fire").Play();
+    Wait(3);
+    EXPECT_EQ(smoke.Particles().size(), 20U);
+    Find<ParticleSystem>("Fire").Stop();
+    EXPECT_FALSE(smoke.IsStopped());
+    Wait(1.1);
+    EXPECT_TRUE(smoke.IsStopped());
+    EXPECT_EQ(Random::Value(), undisturbed);
+}
+
+TEST_F(ParticleTest, SteeredParticlesSetOffTheTriggerWhoseHandlerMayDestroyTheSystem) {
+    StartScene(R"(
+        children:
+          Goal: {position: [10, 0, 0]}
+          Coins: {count: 2, components: {ParticleSystem: {burst: 3, speed: 0, lifetime: 9, trigger: "@/Goal"}}})");
+    Step();
+    std::vector<long> inside;
+    for (ParticleSystem* coins : Scene::Current().FindComponents<ParticleSystem>()) {
+        coins->Particles().front().velocity = {10, 0, 0};
+        coins->Triggered.Subscribe(coins, [&](ParticleSystem& system) {
+            inside.push_back(std::ranges::count_if(system.Particles(), [&](const Particle& particle) {
+                return system.IsInsideTrigger(particle);
+            }));
+            DestroyNow(&system.Object());
+        });
+    }
+    Wait(0.8);
+    EXPECT_TRUE(inside.empty());
+    Wait(0.3);
+    EXPECT_EQ(inside, (std::vector<long>{1, 1}));
+}
+
+TEST_F(FogTest, ItOpensAroundItsOwnTeamRemembersAndForgets) {
+    StartScene(R"(
+        children:
+          Fog: {components: {FogOfWar: {softness: 4, unexploredDensity: 1, exploredDensity: 0.5}}}
+          Scout: {components: {FogRevealer: {radius: 10}}}
+          Pooled: {position: [9000, 0, 9000], components: {FogRevealer: {}}}
+          Rival: {position: [40, 0, 0], components: {FogRevealer: {team: 1}}})");
+    auto& fog = Find<FogOfWar>("Fog");
+    Step();
+    EXPECT_EQ(fog.DensityAt({7, 0, 0}), 0);
+    EXPECT_NEAR(fog.DensityAt({10, 0, 0}), 0.4F, 0.15F) << "The edge is soft";
+    EXPECT_EQ(fog.DensityAt({40, 0, 0}), 1);
+    EXPECT_EQ(fog.DensityAt({63, 0, 63}), 1) << "What waits outside the area reveals nothing";
+
+    Find("Scout").SetPosition({0, 0, 40});
+    Wait(1);
+    EXPECT_EQ(fog.DensityAt({}), 0.5F);
+    EXPECT_TRUE(FogOfWar::Hides({}));
+    EXPECT_FALSE(FogOfWar::Hides({0, 0, 40}));
+
+    fog.Reinitialize();
+    Step();
+    EXPECT_EQ(fog.DensityAt({}), 1);
+    EXPECT_EQ(fog.DensityAt({0, 0, 40}), 0);
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+"""Runs the real program in a real window, on an X server of its own. Usage: window_test.py PATH_OF_WARLOOM"""
+
+import ctypes
+import os
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+PROGRAM = sys.argv.pop(1)
+PATIENCE = 60  # Seconds; drawing is done in software here, perhaps under the sanitizers.
+
+
+class ClientMessage(ctypes.Structure):
+    """Xlib's XClientMessageEvent, padded to the size of an XEvent."""
+
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("sent", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 24)]
+
+
+def press_close_button(display_name, window):
+    """Sends what a window manager would; there is none here."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    display = ctypes.c_void_p(xlib.XOpenDisplay(display_name.encode()))
+    event = ClientMessage(type=33, window=window, format=32,
+                          message=xlib.XInternAtom(display, b"WM_PROTOCOLS", 0))
+    event.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    xlib.XSendEvent(display, ctypes.c_ulong(window), 0, ctypes.c_long(0), ctypes.byref(event))
+    xlib.XCloseDisplay(display)
+
+
+class WindowTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = self.enterContext(tempfile.TemporaryDirectory())
+        server = self.spawn(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                             "-noreset", "-fbdir", self.folder], stdout=subprocess.PIPE)
+        self.display = ":" + server.stdout.readline().strip()
+        self.env = {name: value for name, value in os.environ.items()
+                    if name not in ("WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR")}
+        self.env["DISPLAY"] = self.display
+
+    def spawn(self, command, **how):
+        process = self.enterContext(subprocess.Popen(command, text=True, **how))
+        self.addCleanup(process.terminate)
+        return process
+
+    def start(self, *options, scene="gallery", data=None, **env):
+        return self.spawn([PROGRAM, "--no-sound", "--scene", scene, "--data-dir", data or self.folder + "/data",
+                           *options], env=self.env | env, stderr=subprocess.PIPE)
+
+    def xdotool(self, *words):
+        return subprocess.run(["xdotool", *map(str, words)], env=self.env, check=True, capture_output=True,
+                              text=True, timeout=PATIENCE).stdout
+
+    def find_window(self):
+        return int(self.xdotool("search", "--sync", "--onlyvisible", "--name", "^Warloom$"))
+
+    def geometry(self, window):
+        lines = self.xdotool("getwindowgeometry", "--shell", window).split()
+        return {name: int(value) for name, value in (line.split("=") for line in lines)}
+
+    def is_lit(self, window, x, y):
+        """Whether that pixel of the window has the bright blue of a chosen tab."""
+        place = self.geometry(window)
+        with open(self.folder + "/Xvfb_screen0", "rb") as dump:
+            header = struct.unpack(">25I", dump.read(100))
+            start, row_bytes = header[0] + 12 * header[19], header[12]
+            dump.seek(start + (place["Y"] + y) * row_bytes + (place["X"] + x) * 4)
+            return dump.read(1)[0] > 110
+
+    def await_lit(self, window, x, y):
+        deadline = time.monotonic() + PATIENCE
+        while not self.is_lit(window, x, y):
+            self.assertLess(time.monotonic(), deadline, f"the tab at {x}, {y} never lit up")
+            time.sleep(0.05)
+
+    def assert_ends_cleanly(self, game):
+        errors = game.communicate(timeout=PATIENCE)[1]
+        self.assertEqual(game.returncode, 0, errors)
+        self.assertNotIn("fault", errors.lower())
+
+    def test_a_click_shows_also_after_a_resize_and_the_close_button_ends_it(self):
+        game = self.start("--size", "540x960")
+        window = self.find_window()
+        self.await_lit(window, 90, 897)
+        self.assertFalse(self.is_lit(window, 450, 897))
+        self.xdotool("mousemove", "--window", window, 450, 897, "click", 1)
+        self.await_lit(window, 450, 897)
+        self.assertFalse(self.is_lit(window, 90, 897))
+
+        self.xdotool("windowsize", "--sync", window, 270, 480)
+        self.await_lit(window, 225, 448)
+        self.xdotool("mousemove", "--window", window, 135, 448, "click", 1)
+        self.await_lit(window, 135, 448)
+
+        press_close_button(self.display, window)
+        self.assert_ends_cleanly(game)
+
+    def test_it_fits_the_desktop_upright_and_ends_on_a_signal(self):
+        for number in (signal.SIGINT, signal.SIGTERM):
+            game = self.start()
+            place = self.geometry(self.find_window())
+            self.assertLess(place["HEIGHT"], 1024)
+            self.assertAlmostEqual(place["WIDTH"] / place["HEIGHT"], 9 / 16, places=2)
+            game.send_signal(number)
+            self.assert_ends_cleanly(game)
+
+    def test_what_keeps_it_from_starting_is_told(self):
+        for told, options, how in [("--size", ["--size", "huge"], {}),
+                                   ("nowhere", [], {"scene": "nowhere"}),
+                                   ("/dev/null/data", [], {"data": "/dev/null/data"}),
+                                   ("no display", [], {"DISPLAY": ""}),
+                                   ("OpenGL ES 3.0 is not available", [], {"SDL_VIDEODRIVER": "dummy"})]:
+            with self.subTest(told):
+                game = self.start(*options, **how)
+                self.assertIn(told, game.communicate(timeout=PATIENCE)[1])
+                self.assertGreater(game.returncode, 0)
+
+
+unittest.main()
