@@ -1,31 +1,14 @@
 #include "bench/Allocations.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<std::uint64_t> allocations = 0; // Libraries may allocate on threads of their own.
-}
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    void* memory = std::malloc(size);
-    return memory ? memory : throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+#include "support/AllocationCount.h"
 
 namespace Bench {
 
-AllocationCounter::AllocationCounter(benchmark::State& state) : state(state), atStart(allocations) {}
+AllocationCounter::AllocationCounter(benchmark::State& state)
+    : state(state), atStart(*Testing::AllocationCount()) {}
 
 AllocationCounter::~AllocationCounter() {
-    const auto count = static_cast<double>(allocations - atStart);
+    const auto count = static_cast<double>(*Testing::AllocationCount() - atStart);
     state.counters["allocations"] = benchmark::Counter(count, benchmark::Counter::kAvgIterations);
 }
 

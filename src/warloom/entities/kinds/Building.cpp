@@ -50,7 +50,6 @@ void Building::FetchComponents() {
     if (!placerComponent) {
         LogError(
             "Building object must have a component that extends IBuildingPlacer interface attached to it!");
-        return;
     }
     buildingHealth = FindPart<IBuildingHealth>();
     buildingWorkerMgr = FindPart<IBuildingWorkerManager>();

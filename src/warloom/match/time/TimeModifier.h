@@ -20,6 +20,8 @@ public:
 
     void AddTimer(GlobalTimeModifiedTimer& timer) override;
     void RemoveTimer(GlobalTimeModifiedTimer& timer) override;
+    /// How many timers it holds, counting those that have stopped since its last frame.
+    [[nodiscard]] int TimerCount() const { return static_cast<int>(timers.size()); }
 
 private:
     /// Removing a timer only makes its entry stale, so that callbacks never shift the list under the walk.
