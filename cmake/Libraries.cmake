@@ -18,7 +18,7 @@ find_library(TINYGLTF tinygltf REQUIRED)
 target_link_libraries(Models INTERFACE ${TINYGLTF})
 
 add_library(Navigation INTERFACE)
-foreach(name Recast Detour DetourCrowd DetourTileCache)
+foreach(name Recast Detour DetourCrowd)
     find_library(LIB_${name} ${name} REQUIRED)
     target_link_libraries(Navigation INTERFACE ${LIB_${name}})
 endforeach()

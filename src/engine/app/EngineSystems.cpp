@@ -2,8 +2,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
+#include "engine/collision/Physics.h"
 #include "engine/content/ClassRegistry.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/render/Drawing.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
@@ -11,6 +13,8 @@
 namespace Engine {
 
 void RegisterEngineClasses(ClassRegistry& classes) {
+    RegisterCollisionClasses(classes);
+    RegisterNavigationClasses(classes);
     RegisterRenderClasses(classes);
     RegisterAnimationClasses(classes);
     RegisterAudioClasses(classes);
@@ -18,6 +22,8 @@ void RegisterEngineClasses(ClassRegistry& classes) {
 }
 
 void InstallEngineSystems(App& app) {
+    InstallCollision(app);
+    InstallNavigation(app);
     InstallInput(app);
     InstallAnimation(app);
     InstallRender(app);

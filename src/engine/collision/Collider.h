@@ -5,7 +5,11 @@
 
 namespace Engine {
 
-struct CollisionBody;
+/// The size of a shape once its object's scale is applied.
+struct ColliderForm {
+    bool isRound = false; ///< An upright capsule of radius `extents.x`; else a box.
+    Vector3 extents;      ///< Half the size along each of the object's axes.
+};
 
 /// A shape that rays hit and that touches others, on its object's layer, while it is active and enabled. It
 /// follows its object's pose and scale, and pushes nothing.
@@ -23,35 +27,30 @@ public:
 
     // Raised after a fixed step, with the other collider. Contacts are only looked for around colliders that
     // have subscribers. One that is switched off or destroyed goes without an exit.
-    Event<Collider&> TriggerEntered;
-    Event<Collider&> TriggerExited;
+    [[nodiscard]] Event<Collider&>& TriggerEntered();
+    [[nodiscard]] Event<Collider&>& TriggerExited();
 
 protected:
-    /// The size of a shape once its object's scale is applied.
-    struct Form {
-        enum class Kind { box, sphere, capsule };
-
-        Kind kind = Kind::box;
-        Vector3 extents; ///< Half the size along each of the object's axes.
-
-        bool operator==(const Form&) const = default;
-    };
-
     /// `scale` has no negative part.
-    [[nodiscard]] virtual Form FormAt(Vector3 scale) const = 0;
+    [[nodiscard]] virtual ColliderForm FormAt(Vector3 scale) const = 0;
     void OnShapeChanged();
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     friend class CollisionWorld;
-    friend struct CollisionBody;
 
-    [[nodiscard]] Form WorldForm() const;
+    static constexpr int Unlisted = -1;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLayerChanged() override;
 
     Vector3 center;
     bool isTrigger = false;
-    CollisionBody* body = nullptr; ///< The world's record of it, while it is enabled.
+    bool isWatched = false;
+    int listedLayer = Unlisted; ///< Where the world keeps it, while it is enabled.
+    std::size_t listedIndex = 0;
+    Event<Collider&> triggerEntered;
+    Event<Collider&> triggerExited;
 };
 
 class BoxCollider final : public Collider {
@@ -62,7 +61,7 @@ public:
     void SetSize(Vector3 value);
 
 private:
-    [[nodiscard]] Form FormAt(Vector3 scale) const override;
+    [[nodiscard]] ColliderForm FormAt(Vector3 scale) const override;
 
     Vector3 size{1, 1, 1};
 };
@@ -76,7 +75,7 @@ public:
     void SetRadius(float value);
 
 private:
-    [[nodiscard]] Form FormAt(Vector3 scale) const override;
+    [[nodiscard]] ColliderForm FormAt(Vector3 scale) const override;
 
     float radius = 0.5F;
 };
@@ -91,7 +90,7 @@ public:
     void SetSize(float newRadius, float newHeight);
 
 private:
-    [[nodiscard]] Form FormAt(Vector3 scale) const override;
+    [[nodiscard]] ColliderForm FormAt(Vector3 scale) const override;
 
     float radius = 0.5F;
     float height = 2; ///< From tip to tip.

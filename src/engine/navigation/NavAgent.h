@@ -23,8 +23,8 @@ public:
     void SetStoppingDistance(float value) { stoppingDistance = value; }
     [[nodiscard]] float Radius() const { return radius; }
     void SetRadius(float value) { radius = value; }
-    [[nodiscard]] NavAreaMask AreaMask() const { return areaMask; }
-    void SetAreaMask(NavAreaMask value) { areaMask = value; }
+    [[nodiscard]] NavAreaMask AreaMask() const { return static_cast<NavAreaMask>(areaMask); }
+    void SetAreaMask(NavAreaMask value) { areaMask = static_cast<int>(value); }
 
     /// False while it is disabled or too far from walkable ground.
     [[nodiscard]] bool IsOnMesh();
@@ -60,7 +60,7 @@ private:
     float angularSpeed = 120;
     float stoppingDistance = 0;
     float radius = 0.5F;
-    NavAreaMask areaMask = AllNavAreas;
+    int areaMask = -1; ///< The bits of a NavAreaMask; -1 for all.
 
     int slot = NoSlot; ///< Its place in the crowd.
     bool halted = false;

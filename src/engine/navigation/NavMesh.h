@@ -31,13 +31,14 @@ private:
     friend class NavCrowd;
 
     NavPathStatus status = NavPathStatus::none;
+    std::uint32_t revision = 0; ///< Of the mesh that its polygons belong to.
     Vector3 start;
     Vector3 end;
     std::vector<std::uint32_t> polygons;
 };
 
-/// Questions about the walkable ground of the scene. It lies at height 0, and takes in every change of ground
-/// and obstacles made before the question.
+/// Questions about the walkable ground of the scene. It lies at height 0. Grounds and obstacles count from
+/// the moment that they are switched on or off; an obstacle's move counts from the next navigation step.
 namespace NavMesh {
 
 /// The nearest walkable point, if one lies within `radius`.

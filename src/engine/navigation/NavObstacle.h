@@ -14,7 +14,7 @@ public:
 
     /// One that does not carve has no effect.
     [[nodiscard]] bool IsCarving() const { return carving; }
-    void SetCarving(bool value) { carving = value; }
+    void SetCarving(bool value);
 
 private:
     friend class NavGraph;

@@ -65,6 +65,8 @@ protected:
     virtual void OnAppFocus(bool /*focused*/) {}
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnAppQuit() {}
+    /// Its own object stands on another layer.
+    virtual void OnLayerChanged() {}
     /// Its own object has another parent.
     virtual void OnParentChanged() {}
     /// Its own object gained or lost a child, or a child changed its place or its switch.

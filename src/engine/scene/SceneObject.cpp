@@ -24,8 +24,9 @@ std::string SceneObject::Path() const {
 }
 
 void SceneObject::SetLayer(int newLayer) {
-    if (newLayer >= 0 && newLayer < Layers::Count) {
+    if (newLayer >= 0 && newLayer < Layers::Count && newLayer != layer) {
         layer = static_cast<std::uint8_t>(newLayer);
+        NotifyComponents(&Component::OnLayerChanged, "OnLayerChanged");
     }
 }
 

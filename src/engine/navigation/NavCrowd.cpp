@@ -1,0 +1,326 @@
+#include "engine/navigation/NavCrowd.h"
+
+#include "engine/core/AppStatic.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavGraph.h"
+
+#include <recastnavigation/DetourPathCorridor.h>
+#include <recastnavigation/DetourProximityGrid.h>
+
+#include <array>
+
+namespace Engine {
+namespace {
+
+/// The share of its stride by which a walker nears its corner, however hard it is pushed.
+constexpr float MinHeadway = 0.35F;
+// Shares of an overlap that are undone per second. More makes a dense crowd tremble.
+constexpr float YieldToWalker = 7;
+constexpr float YieldToStander = 20;
+constexpr float MaxYieldPerStep = 0.7F;
+/// Keeps an arrival inside the stopping distance whatever the rounding.
+constexpr float ArrivalMargin = 0.9F;
+constexpr float SamePoint = 1e-3F;
+/// How long an agent that was put on top of another may spend on stepping aside.
+constexpr float SettlingSeconds = 4;
+/// Turning by this, in radians, again and again spreads directions evenly.
+constexpr float GoldenAngle = 2.3999632F;
+
+constexpr float GridCellSize = 2;
+constexpr int MaxGridEntries = 65534; ///< The grid counts in 16 bits. Agents beyond it are not avoided.
+constexpr int MaxNeighbours = 32;
+
+Vector3 InWorld(Vector2 point) {
+    return {point.x, 0, point.y};
+}
+
+Vector2 Limited(Vector2 v, float maxLength) {
+    const float length = Length(v);
+    return length > maxLength ? v * (maxLength / length) : v;
+}
+
+/// A way to part for two that stand on one point; the other of the two gets the opposite.
+Vector2 PartingDirection(std::size_t self, std::size_t other) {
+    const float angle = GoldenAngle * static_cast<float>(std::max(self, other));
+    return Vector2(std::cos(angle), std::sin(angle)) * (self > other ? 1.0F : -1.0F);
+}
+
+} // namespace
+
+struct NavCrowd::Member {
+    NavAgent* agent = nullptr;
+    dtPathCorridor corridor;
+    Vector3 objectPosition;     ///< As last seen or set; any other is a teleport.
+    std::uint32_t revision = 0; ///< Of the mesh that the corridor belongs to; 0 before it has one.
+    bool onMesh = false;
+    Vector3 corner;
+    bool cornerIsEnd = false;
+    bool isNew = false;     ///< It has not been through a step yet.
+    float settlingLeft = 0; ///< Seconds.
+
+    [[nodiscard]] Vector2 Position() const { return {corridor.getPos()[0], corridor.getPos()[2]}; }
+};
+
+NavCrowd& NavCrowd::Current() {
+    static AppStatic<NavCrowd> crowd;
+    return *crowd;
+}
+
+NavCrowd::NavCrowd() = default;
+NavCrowd::~NavCrowd() = default;
+
+void NavCrowd::Add(NavAgent& agent) {
+    if (count == members.size()) {
+        members.emplace_back(std::make_unique<Member>())->corridor.init(NavGraph::MaxPathPolygons + 1);
+    }
+    agent.slot = static_cast<int>(count);
+    Member& member = *members[count++];
+    member.agent = &agent;
+    member.revision = 0;
+    member.isNew = true;
+    member.settlingLeft = SettlingSeconds;
+}
+
+void NavCrowd::Remove(NavAgent& agent) {
+    std::swap(members[agent.slot], members[--count]);
+    members[agent.slot]->agent->slot = agent.slot;
+    agent.slot = NavAgent::NoSlot;
+}
+
+bool NavCrowd::IsOnMesh(NavAgent& agent) {
+    Member& member = *members[agent.slot];
+    Anchor(member);
+    return member.onMesh;
+}
+
+bool NavCrowd::Follow(NavAgent& agent, const NavPath& path) {
+    if (path.status == NavPathStatus::none || !IsOnMesh(agent)) {
+        return false;
+    }
+    Member& member = *members[agent.slot];
+    agent.destination = path.end;
+    if (path.revision == member.revision && Distance(OnGround(path.start), member.Position()) < SamePoint) {
+        Adopt(member, path);
+    } else {
+        Replan(member);
+    }
+    return true;
+}
+
+Vector3 NavCrowd::NextCorner(const NavAgent& agent) const {
+    return members[agent.slot]->corner;
+}
+
+/// Finds the member's place on the mesh again after a teleport or a change of the mesh.
+void NavCrowd::Anchor(Member& member) {
+    NavGraph& graph = NavGraph::Current();
+    const Vector3 position = member.agent->Object().Position();
+    if (member.revision == graph.Revision() && member.objectPosition == position) {
+        return;
+    }
+    member.revision = graph.Revision();
+    member.objectPosition = position;
+    const auto location = graph.LocateStart(position, member.agent->AreaMask());
+    member.onMesh = location.has_value();
+    member.corridor.reset(location ? location->polygon : 0, location ? &location->point.x : &position.x);
+    if (member.agent->hasPath) {
+        Replan(member);
+    }
+}
+
+void NavCrowd::Replan(Member& member) {
+    NavAgent& agent = *member.agent;
+    agent.CalculatePath(agent.Destination(), scratchPath);
+    if (scratchPath.status == NavPathStatus::none) {
+        agent.destination.reset();
+        Finish(member);
+    } else {
+        Adopt(member, scratchPath);
+    }
+}
+
+void NavCrowd::Adopt(Member& member, const NavPath& path) {
+    member.corridor.reset(path.polygons.front(), &path.start.x);
+    member.corridor.setCorridor(&path.end.x, path.polygons.data(), static_cast<int>(path.polygons.size()));
+    member.agent->destination = path.end;
+    member.agent->hasPath = true;
+    member.settlingLeft = 0;
+    FindNextCorner(member);
+}
+
+void NavCrowd::FindNextCorner(Member& member) {
+    constexpr int Lookahead = 3; // One of them is spent on the starting point.
+    dtNavMeshQuery& query = NavGraph::Current().Query();
+    const dtQueryFilter filter = NavGraph::Filter(member.agent->AreaMask());
+    std::array<Vector3, Lookahead> corners;
+    std::array<unsigned char, Lookahead> flags{};
+    std::array<dtPolyRef, Lookahead> polygons{};
+    const auto find = [&] {
+        return member.corridor.findCorners(&corners[0].x, flags.data(), polygons.data(), Lookahead, &query,
+                                           &filter);
+    };
+    int found = find();
+    if (found > 1) {
+        // Cuts off a corner that is only the corridor's, not a wall's.
+        const float range = Distance(member.Position(), OnGround(corners[1]));
+        member.corridor.optimizePathVisibility(&corners[1].x, range, &query, &filter);
+        found = find();
+    }
+    member.cornerIsEnd = found == 0 || (flags[0] & DT_STRAIGHTPATH_END) != 0;
+    member.corner = member.cornerIsEnd ? member.agent->Destination() : Flat(corners[0]);
+}
+
+void NavCrowd::Finish(Member& member) {
+    member.agent->hasPath = false;
+    member.agent->velocity = {};
+}
+
+void NavCrowd::MoveTo(Member& member, Vector2 position) {
+    const dtQueryFilter filter = NavGraph::Filter(member.agent->AreaMask());
+    const Vector3 wanted = InWorld(position);
+    member.corridor.movePosition(&wanted.x, &NavGraph::Current().Query(), &filter);
+    SceneObject& object = member.agent->Object();
+    object.SetPosition(InWorld(member.Position()));
+    member.objectPosition = object.Position();
+}
+
+void NavCrowd::Step(float seconds) {
+    if (seconds <= 0) {
+        return;
+    }
+    bodies.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        Anchor(*members[i]);
+        bodies[i] = Intend(*members[i], seconds);
+    }
+    if (std::ranges::none_of(bodies, &Body::yields)) {
+        return;
+    }
+    FillGrid();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (bodies[i].yields) {
+            members[i]->agent->hasPath ? Walk(i, seconds) : Settle(i, seconds);
+        }
+    }
+}
+
+/// Sets the agent's velocity for this step.
+NavCrowd::Body NavCrowd::Intend(Member& member, float seconds) {
+    NavAgent& agent = *member.agent;
+    const bool canMove = member.onMesh && !agent.halted && agent.speed > 0;
+    if (!canMove || !agent.hasPath) {
+        agent.velocity = {};
+        member.settlingLeft = canMove ? member.settlingLeft : 0;
+        return {OnGround(member.objectPosition), {}, agent.radius, member.settlingLeft > 0};
+    }
+    const Vector2 toCorner = OnGround(member.corner) - member.Position();
+    const float distance = Length(toCorner);
+    const Vector2 heading = Normalized(toCorner);
+    // A turn costs speed rather than swinging wide, so no agent can circle its destination.
+    const float kept = (Length(agent.velocity) + glm::dot(OnGround(agent.velocity), heading)) / 2;
+    float speed = std::min(kept + agent.acceleration * seconds, agent.speed);
+    if (member.cornerIsEnd) {
+        speed = std::min(speed, std::sqrt(2 * std::max(agent.acceleration, 0.0F) * distance));
+    }
+    agent.velocity = InWorld(heading * speed);
+    return {member.Position() + heading * std::min(speed * seconds, distance), heading, agent.radius, true};
+}
+
+void NavCrowd::FillGrid() {
+    int entries = 0;
+    for (const Body& body : bodies) {
+        const int side = CeilToInt(2 * body.radius / GridCellSize) + 1;
+        entries += side * side;
+    }
+    if (std::min(entries, MaxGridEntries) > gridCapacity) {
+        gridCapacity = std::min(2 * entries, MaxGridEntries);
+        grid = std::make_unique<dtProximityGrid>();
+        grid->init(gridCapacity, GridCellSize);
+    }
+    grid->clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        const GroundRect rect = GroundRect{bodies[i].position, bodies[i].position}.Grown(bodies[i].radius);
+        grid->addItem(static_cast<unsigned short>(i), rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+    }
+}
+
+/// Calls `visit(other, offset, distance)` for each body that overlaps this one; the offset leads away from
+/// it.
+template <class Visit> void NavCrowd::ForEachNeighbour(std::size_t index, Visit visit) const {
+    const Body& body = bodies[index];
+    const GroundRect rect = GroundRect{body.position, body.position}.Grown(body.radius);
+    std::array<unsigned short, MaxNeighbours> near;
+    const int found =
+        grid->queryItems(rect.min.x, rect.min.y, rect.max.x, rect.max.y, near.data(), MaxNeighbours);
+    for (int i = 0; i < found; ++i) {
+        const std::size_t other = near[i];
+        const Vector2 offset = body.position - bodies[other].position;
+        const float contact = body.radius + bodies[other].radius;
+        if (other != index && SqrLength(offset) < contact * contact) {
+            visit(other, offset, Length(offset));
+        }
+    }
+}
+
+Vector2 NavCrowd::Push(std::size_t index, float seconds) const {
+    const Body& body = bodies[index];
+    const Vector2 right(body.heading.y, -body.heading.x);
+    Vector2 push;
+    ForEachNeighbour(index, [&](std::size_t otherIndex, Vector2 offset, float distance) {
+        const Body& other = bodies[otherIndex];
+        Vector2 away = distance > SamePoint ? offset / distance : PartingDirection(index, otherIndex);
+        // What blocks the way is passed on the nearer side; when it is dead ahead, on the right.
+        if (const float ahead = -glm::dot(away, body.heading);
+            ahead > 0 && glm::dot(body.heading, other.heading) <= 0) {
+            away += right * (glm::dot(away, right) >= 0 ? ahead : -ahead);
+        }
+        const float share =
+            std::min((other.yields ? YieldToWalker : YieldToStander) * seconds, MaxYieldPerStep);
+        push += away * ((body.radius + other.radius - distance) * share);
+    });
+    return push;
+}
+
+void NavCrowd::Walk(std::size_t index, float seconds) {
+    Member& member = *members[index];
+    NavAgent& agent = *member.agent;
+    const Body& body = bodies[index];
+    const Vector2 from = member.Position();
+    const Vector2 corner = OnGround(member.corner);
+    const float distance = Distance(from, corner);
+    const float stride = Distance(from, body.position);
+
+    // The last steps are its own, or it would spiral into a place that a neighbour overlaps.
+    const float pliancy = member.cornerIsEnd ? InverseLerp(stride, stride + 2 * agent.radius, distance) : 1;
+    const Vector2 pushed =
+        from + Limited(body.position - from + Push(index, seconds) * pliancy, agent.speed * seconds);
+    MoveTo(member, corner + Limited(pushed - corner, distance - stride * MinHeadway));
+
+    if (agent.angularSpeed > 0 && stride > SamePoint) {
+        SceneObject& object = agent.Object();
+        object.SetRotation(RotateTowards(object.Rotation(), LookRotation(InWorld(body.heading)),
+                                         agent.angularSpeed * seconds));
+    }
+    const float tolerance = std::max(agent.stoppingDistance * ArrivalMargin, SamePoint);
+    if (member.cornerIsEnd && Distance(member.Position(), corner) <= tolerance) {
+        Finish(member);
+    } else {
+        FindNextCorner(member);
+    }
+}
+
+/// Only an agent that was put on the very point of an older one steps aside; all others stand firm.
+void NavCrowd::Settle(std::size_t index, float seconds) {
+    Member& member = *members[index];
+    const bool isNew = std::exchange(member.isNew, false);
+    bool isCrowded = false;
+    ForEachNeighbour(index, [&](std::size_t other, Vector2, float distance) {
+        isCrowded |= !isNew || (distance <= SamePoint && (other < index || !bodies[other].yields));
+    });
+    member.settlingLeft = isCrowded ? member.settlingLeft - seconds : 0;
+    if (isCrowded) {
+        MoveTo(member, member.Position() + Limited(Push(index, seconds), member.agent->speed * seconds));
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/navigation/NavMesh.h"
+
+#include <memory>
+
+class dtProximityGrid;
+
+namespace Engine {
+
+class NavAgent;
+
+/// Moves the enabled agents of the app.
+///
+/// Walkers give way to each other and to whoever stands, but giving way can only slow one down: every step
+/// brings it nearer to its next corner, if need be by squeezing through. That is why all arrive, and why this
+/// steps Detour's corridors itself: its ready-made crowd shoves those who stand and can jam for good.
+class NavCrowd {
+public:
+    [[nodiscard]] static NavCrowd& Current();
+
+    NavCrowd();
+    ~NavCrowd();
+
+    void Add(NavAgent& agent);
+    void Remove(NavAgent& agent);
+    [[nodiscard]] bool IsOnMesh(NavAgent& agent);
+    bool Follow(NavAgent& agent, const NavPath& path);
+    [[nodiscard]] Vector3 NextCorner(const NavAgent& agent) const;
+
+    void Step(float seconds);
+
+private:
+    struct Member;
+
+    /// What the others see of a member during one step.
+    struct Body {
+        Vector2 position; ///< Where it would be after the step if nobody were in its way.
+        Vector2 heading;  ///< Zero for one that is not walking.
+        float radius = 0;
+        bool yields = false;
+    };
+
+    void Anchor(Member& member);
+    void Replan(Member& member);
+    static void Adopt(Member& member, const NavPath& path);
+    static void FindNextCorner(Member& member);
+    static void Finish(Member& member);
+    static void MoveTo(Member& member, Vector2 position);
+
+    [[nodiscard]] static Body Intend(Member& member, float seconds);
+    void FillGrid();
+    template <class Visit> void ForEachNeighbour(std::size_t index, Visit visit) const;
+    [[nodiscard]] Vector2 Push(std::size_t index, float seconds) const;
+    void Walk(std::size_t index, float seconds);
+    void Settle(std::size_t index, float seconds);
+
+    std::vector<std::unique_ptr<Member>> members; ///< Those past `count` wait to be used again.
+    std::size_t count = 0;
+    std::vector<Body> bodies;
+    std::unique_ptr<dtProximityGrid> grid;
+    int gridCapacity = 0;
+    NavPath scratchPath;
+};
+
+} // namespace Engine

@@ -1,0 +1,247 @@
+#include "engine/navigation/NavGraph.h"
+
+#include "engine/collision/Collider.h"
+#include "engine/core/AppStatic.h"
+#include "engine/core/Log.h"
+#include "engine/navigation/NavGround.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/NavTileBaker.h"
+
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <array>
+
+namespace Engine {
+namespace {
+
+static_assert(std::is_same_v<dtPolyRef, std::uint32_t>);
+
+constexpr int MaxSearchNodes = 8192;
+/// A wanted end this near to the mesh counts as reached by a path to the mesh's edge.
+constexpr float EndTolerance = 1;
+/// Far enough for an agent to walk out from under a building that was put on it.
+constexpr float StartReach = 8;
+/// How far from the mesh a point may be and still get a partial path.
+constexpr float EndReach = 64;
+
+struct TileRange {
+    glm::ivec2 first;
+    glm::ivec2 last;
+
+    explicit TileRange(const GroundRect& rect)
+        : first(glm::floor(rect.min / NavTileBaker::TileSize)),
+          last(glm::floor(rect.max / NavTileBaker::TileSize)) {}
+    [[nodiscard]] int Count() const { return (last.x - first.x + 1) * (last.y - first.y + 1); }
+};
+
+} // namespace
+
+NavGraph& NavGraph::Current() {
+    static AppStatic<NavGraph> graph;
+    return *graph;
+}
+
+dtQueryFilter NavGraph::Filter(NavAreaMask areas) {
+    dtQueryFilter filter;
+    filter.setIncludeFlags(static_cast<unsigned short>(areas));
+    return filter;
+}
+
+NavGraph::NavGraph() : query(std::make_unique<dtNavMeshQuery>()) {}
+NavGraph::~NavGraph() = default;
+
+void NavGraph::Add(NavGround& ground) {
+    grounds.push_back(&ground);
+    groundsChanged = true;
+}
+
+void NavGraph::Remove(NavGround& ground) {
+    std::erase(grounds, &ground);
+    groundsChanged = true;
+}
+
+void NavGraph::Add(NavObstacle& obstacle) {
+    if (std::ranges::none_of(obstacles,
+                             [&](const Obstacle& known) { return known.component == &obstacle; })) {
+        obstacles.push_back({&obstacle});
+    }
+    ReviewObstacles();
+}
+
+std::uint32_t NavGraph::Revision() {
+    Update();
+    return revision;
+}
+
+void NavGraph::Update() {
+    if (std::exchange(groundsChanged, false)) {
+        StartMesh();
+    }
+    if (std::exchange(obstaclesChanged, false)) {
+        CollectObstacleChanges();
+    }
+    if (!staleTiles.empty()) {
+        BakeStaleTiles();
+    }
+}
+
+void NavGraph::StartMesh() {
+    ++revision;
+    mesh.reset();
+    groundFootprints.clear();
+    extent = {Vector2(Infinity), Vector2(-Infinity)};
+    for (const NavGround* ground : grounds) {
+        for (const BoxCollider* box : ground->GetComponents<BoxCollider>()) {
+            Footprint footprint = Footprint::OfBox(ground->Object(), box->Center(), box->Size());
+            footprint.area = ground->IsWalkable() ? std::optional(ground->Area()) : std::nullopt;
+            extent = {glm::min(extent.min, footprint.Rect().min), glm::max(extent.max, footprint.Rect().max)};
+            groundFootprints.push_back(footprint);
+        }
+    }
+    if (groundFootprints.empty()) {
+        return;
+    }
+    const dtNavMeshParams params{{0, 0, 0},
+                                 NavTileBaker::TileSize,
+                                 NavTileBaker::TileSize,
+                                 TileRange(extent).Count(),
+                                 NavTileBaker::MaxPolygonsPerTile};
+    mesh = std::make_unique<dtNavMesh>();
+    if (dtStatusFailed(mesh->init(&params)) || dtStatusFailed(query->init(mesh.get(), MaxSearchNodes))) {
+        mesh.reset();
+        Log::Error("The ground is too large for a navigation mesh: keep it within 2000 by 2000 units.");
+    }
+    MarkStale(extent);
+}
+
+std::optional<Footprint> NavGraph::FootprintOf(const NavObstacle* obstacle) {
+    if (!obstacle || !obstacle->IsActiveAndEnabled() || !obstacle->carving) {
+        return std::nullopt;
+    }
+    return obstacle->shape == NavObstacle::Shape::box
+               ? Footprint::OfBox(obstacle->Object(), obstacle->center, obstacle->size)
+               : Footprint::OfCylinder(obstacle->Object(), obstacle->center, obstacle->radius);
+}
+
+void NavGraph::CollectObstacleChanges() {
+    for (Obstacle& obstacle : obstacles) {
+        const std::optional<Footprint> wanted = FootprintOf(obstacle.component);
+        if (wanted == obstacle.carved) {
+            continue;
+        }
+        for (const std::optional<Footprint>& footprint : {obstacle.carved, wanted}) {
+            if (footprint) {
+                MarkStale(footprint->Rect().Grown(NavTileBaker::Margin));
+            }
+        }
+        obstacle.carved = wanted;
+    }
+    std::erase_if(obstacles, [](const Obstacle& obstacle) { return !obstacle.component; });
+}
+
+void NavGraph::MarkStale(const GroundRect& rect) {
+    if (!mesh || !rect.Intersects(extent)) {
+        return;
+    }
+    const TileRange range({glm::max(rect.min, extent.min), glm::min(rect.max, extent.max)});
+    for (int z = range.first.y; z <= range.last.y; ++z) {
+        for (int x = range.first.x; x <= range.last.x; ++x) {
+            staleTiles.emplace_back(x, z);
+        }
+    }
+}
+
+void NavGraph::BakeStaleTiles() {
+    std::vector<Footprint> footprints = groundFootprints;
+    for (const Obstacle& obstacle : obstacles) {
+        if (obstacle.carved) {
+            footprints.push_back(*obstacle.carved);
+        }
+    }
+    std::ranges::sort(staleTiles, {}, [](glm::ivec2 tile) { return std::pair(tile.y, tile.x); });
+    staleTiles.erase(std::unique(staleTiles.begin(), staleTiles.end()), staleTiles.end());
+    for (const glm::ivec2& tile : staleTiles) {
+        NavTileBaker::Bake(*mesh, tile, footprints);
+    }
+    staleTiles.clear();
+    ++revision;
+}
+
+std::optional<NavGraph::Location> NavGraph::Locate(Vector3 point, float reach, NavAreaMask areas) {
+    Update();
+    const Vector2 center = OnGround(point);
+    if (!mesh || !GroundRect{center - reach, center + reach}.Intersects(extent)) {
+        return std::nullopt;
+    }
+    // The query visits every tile in its box, so the box stops at the far side of the ground.
+    const Vector2 span = glm::min(Vector2(reach), glm::max(extent.max - center, center - extent.min));
+    const Vector3 halfSize(span.x, 1, span.y);
+    const Vector3 flat = Flat(point);
+    const dtQueryFilter filter = Filter(areas);
+    Location found{};
+    query->findNearestPoly(&flat.x, &halfSize.x, &filter, &found.polygon, &found.point.x);
+    found.point.y = 0;
+    return found.polygon != 0 && Distance(found.point, flat) <= reach ? std::optional(found) : std::nullopt;
+}
+
+std::optional<NavGraph::Location> NavGraph::LocateStart(Vector3 point, NavAreaMask areas) {
+    const auto near = Locate(point, EndTolerance, areas);
+    return near ? near : Locate(point, StartReach, areas);
+}
+
+void NavGraph::FindPath(Vector3 from, Vector3 to, NavAreaMask areas, NavPath& path) {
+    path.status = NavPathStatus::none;
+    path.polygons.clear();
+    const auto start = LocateStart(from, areas);
+    const auto exactEnd = Locate(to, EndTolerance, areas);
+    const auto end = exactEnd ? exactEnd : Locate(to, EndReach, areas);
+    if (!start || !end || !FindPolygons(*start, *end, areas, path)) {
+        return;
+    }
+    path.revision = revision;
+    path.start = start->point;
+    path.status = exactEnd && path.end == end->point ? NavPathStatus::complete : NavPathStatus::partial;
+}
+
+bool NavGraph::FindPolygons(Location start, Location end, NavAreaMask areas, NavPath& path) {
+    const dtQueryFilter filter = Filter(areas);
+    std::array<dtPolyRef, MaxPathPolygons> polygons;
+    int count = 0;
+    float reached = 0;
+    Vector3 wall;
+    // The search measures between the middles of polygon edges, and would bend a way that can be straight.
+    const dtStatus status = query->raycast(start.polygon, &start.point.x, &end.point.x, &filter, &reached,
+                                           &wall.x, polygons.data(), &count, MaxPathPolygons);
+    const bool isStraight = status == DT_SUCCESS && reached >= 1 && count > 0;
+    if (!isStraight) {
+        query->findPath(start.polygon, end.polygon, &start.point.x, &end.point.x, &filter, polygons.data(),
+                        &count, MaxPathPolygons);
+    }
+    if (count == 0) {
+        return false;
+    }
+    path.polygons.assign(polygons.begin(), polygons.begin() + count);
+    path.end = end.point;
+    if (!isStraight && path.polygons.back() != end.polygon) {
+        query->closestPointOnPolyBoundary(path.polygons.back(), &end.point.x, &path.end.x);
+        path.end.y = 0;
+    }
+    return true;
+}
+
+std::vector<Vector3> NavGraph::Corners(const NavPath& path) {
+    if (path.status == NavPathStatus::none || path.revision != Revision()) {
+        return {};
+    }
+    std::vector<Vector3> corners(path.polygons.size() + 2);
+    int count = 0;
+    query->findStraightPath(&path.start.x, &path.end.x, path.polygons.data(),
+                            static_cast<int>(path.polygons.size()), &corners.front().x, nullptr, nullptr,
+                            &count, static_cast<int>(corners.size()));
+    corners.resize(static_cast<std::size_t>(count));
+    return corners;
+}
+
+} // namespace Engine

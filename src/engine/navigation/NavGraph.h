@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/navigation/Footprint.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/scene/Ref.h"
+
+#include <memory>
+
+class dtNavMesh;
+class dtNavMeshQuery;
+class dtQueryFilter;
+
+namespace Engine {
+
+class NavGround;
+class NavObstacle;
+
+/// The app's navigation mesh. It collects changes of grounds and obstacles, and bakes them when it is next
+/// asked.
+class NavGraph {
+public:
+    /// A path through more polygons than this is cut short, and partial.
+    static constexpr int MaxPathPolygons = 512;
+
+    struct Location {
+        std::uint32_t polygon;
+        Vector3 point;
+    };
+
+    [[nodiscard]] static NavGraph& Current();
+    [[nodiscard]] static dtQueryFilter Filter(NavAreaMask areas);
+
+    NavGraph();
+    ~NavGraph();
+
+    void Add(NavGround& ground);
+    void Remove(NavGround& ground);
+    void Add(NavObstacle& obstacle);
+    /// Has the obstacles looked at again before the next answer.
+    void ReviewObstacles() { obstaclesChanged = true; }
+
+    /// Changes whenever polygons may have come or gone.
+    [[nodiscard]] std::uint32_t Revision();
+    /// The nearest walkable point within `reach` on the ground plane.
+    [[nodiscard]] std::optional<Location> Locate(Vector3 point, float reach, NavAreaMask areas);
+    /// Where an agent at that point starts to walk.
+    [[nodiscard]] std::optional<Location> LocateStart(Vector3 point, NavAreaMask areas);
+    void FindPath(Vector3 from, Vector3 to, NavAreaMask areas, NavPath& path);
+    [[nodiscard]] std::vector<Vector3> Corners(const NavPath& path);
+    /// For polygons of the present revision.
+    [[nodiscard]] dtNavMeshQuery& Query() { return *query; }
+
+private:
+    struct Obstacle {
+        Ref<NavObstacle> component;
+        std::optional<Footprint> carved; ///< What the mesh shows of it.
+    };
+
+    [[nodiscard]] static std::optional<Footprint> FootprintOf(const NavObstacle* obstacle);
+    void Update();
+    void StartMesh();
+    void CollectObstacleChanges();
+    void MarkStale(const GroundRect& rect);
+    void BakeStaleTiles();
+    [[nodiscard]] bool FindPolygons(Location start, Location end, NavAreaMask areas, NavPath& path);
+
+    std::vector<NavGround*> grounds;
+    std::vector<Footprint> groundFootprints;
+    std::vector<Obstacle> obstacles;
+    std::vector<glm::ivec2> staleTiles;
+    bool groundsChanged = false;
+    bool obstaclesChanged = false;
+    std::uint32_t revision = 1;
+    GroundRect extent;
+    std::unique_ptr<dtNavMesh> mesh; ///< Null without ground.
+    std::unique_ptr<dtNavMeshQuery> query;
+};
+
+} // namespace Engine
