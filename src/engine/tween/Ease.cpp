@@ -68,6 +68,7 @@ float Eased(Ease ease, float time) {
     case Ease::inOutBack: return InOut(Back, time);
     case Ease::outElastic: return Out(Elastic, time);
     case Ease::outBounce: return Out(Bounce, time);
+    case Ease::inOutBounce: return InOut(Bounce, time);
     }
     return time;
 }

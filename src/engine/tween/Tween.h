@@ -30,6 +30,7 @@ enum class Ease {
     inOutBack,
     outElastic,
     outBounce,
+    inOutBounce,
 };
 
 /// Maps 0..1 to progress, which some eases take beyond that range on the way.

@@ -1,0 +1,55 @@
+#include "game/app/C.h"
+
+#include "engine/app/App.h"
+#include "engine/render/FogOfWar.h"
+#include "game/app/reports/AnalyticsController.h"
+#include "game/app/windows/UIController.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/EnemiesController.h"
+#include "game/battle/SpikesController.h"
+#include "game/battle/windows/GameUI.h"
+#include "game/battle/windows/MainUI.h"
+#include "game/economy/Currency.h"
+#include "game/economy/LevelController.h"
+#include "warloom/match/contracts/IGameManager.h"
+
+namespace Game {
+
+void C::Describe(Engine::Class<C>& type) {
+    type.Field("enableLog", &C::enableLog);
+    type.Field("currencies", &C::currencies);
+    type.Field("analyticsController", &C::analyticsController).Required();
+    type.Field("battleController", &C::battleController).Required();
+    type.Field("enemiesController", &C::enemiesController).Required();
+    type.Field("gameManager", &C::gameManager).Required();
+    type.Field("levelController", &C::levelController);
+    type.Field("uiController", &C::uiController).Required();
+    type.Field("mainUI", &C::mainUI).Required();
+    type.Field("gameUI", &C::gameUI).Required();
+    type.Field("spikesController", &C::spikesController).Required();
+    type.Field("fogOfWarTeam", &C::fogOfWarTeam).Required();
+}
+
+void C::OnWake() {
+    instance = this;
+    BattleController::instance = battleController;
+    EnemiesController::instance = enemiesController;
+    LevelController::instance = levelController;
+    UIController::instance = uiController;
+    MainUI::instance = mainUI;
+    GameUI::instance = gameUI;
+    SpikesController::instance = spikesController;
+
+    for (const Ref<Currency>& currency : currencies) {
+        currency->init();
+    }
+    analyticsController->awakeCustom();
+    uiController->awakeCustom();
+    mainUI->awakeCustom();
+    gameUI->init();
+
+    Log::SetEnabled(enableLog);
+    Engine::App::Current().SetTargetFrameRate(30);
+}
+
+} // namespace Game

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/Forward.h"
+
+namespace Engine {
+class FogOfWar;
+} // namespace Engine
+
+namespace Game {
+
+class AnalyticsController;
+class BattleController;
+class Currency;
+class EnemiesController;
+class GameUI;
+class LevelController;
+class MainUI;
+class SpikesController;
+class UIController;
+
+/// The game root. It publishes the controllers' single instances and starts them in one fixed order, so it
+/// stands first in its scene.
+class C final : public Engine::Component {
+public:
+    static void Describe(Engine::Class<C>& type);
+
+    static inline Instance<C> instance;
+
+    Ref<Warloom::IGameManager> gameManager;
+    Ref<Engine::FogOfWar> fogOfWarTeam;
+
+private:
+    void OnWake() override;
+
+    bool enableLog = false;
+    std::vector<Ref<Currency>> currencies;
+    Ref<AnalyticsController> analyticsController;
+    Ref<BattleController> battleController;
+    Ref<EnemiesController> enemiesController;
+    Ref<LevelController> levelController;
+    Ref<UIController> uiController;
+    Ref<MainUI> mainUI;
+    Ref<GameUI> gameUI;
+    Ref<SpikesController> spikesController;
+};
+
+} // namespace Game

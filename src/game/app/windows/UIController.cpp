@@ -1,0 +1,46 @@
+#include "game/app/windows/UIController.h"
+
+namespace Game {
+
+namespace {
+Popup& lookUp(const UIController::Registry& registry, std::string_view name) {
+    const Ref<Popup>* window = registry.Find(name);
+    return window ? **window
+                  : throw std::out_of_range(Format("The UIController lists no window '{0}'", name));
+}
+} // namespace
+
+void UIController::Describe(Engine::Class<UIController>& type) {
+    type.Field("popupsList", &UIController::popupsList);
+    type.Field("screensList", &UIController::screensList);
+    type.Action("showScreen", &UIController::showScreen);
+    type.Action("showPopup", &UIController::showPopup);
+    type.Action("hidePopup", &UIController::hidePopup);
+}
+
+void UIController::awakeCustom() {
+    instance = this;
+    for (const Ref<Popup>& window : popupsList) {
+        popups->Set(window->Object().Name(), window);
+    }
+    for (const Ref<Popup>& window : screensList) {
+        screens->Set(window->Object().Name(), window);
+    }
+}
+
+Popup& UIController::popup(std::string_view name) {
+    return lookUp(*popups, name);
+}
+
+Popup& UIController::screen(std::string_view name) {
+    return lookUp(*screens, name);
+}
+
+Popup* UIController::activePopup() {
+    const auto& list = instance->popupsList;
+    const auto active =
+        std::ranges::find_if(list, [](const Popup* window) { return window && window->isActive(); });
+    return active != list.end() ? active->Get() : nullptr;
+}
+
+} // namespace Game

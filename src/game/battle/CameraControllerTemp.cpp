@@ -1,0 +1,173 @@
+#include "game/battle/CameraControllerTemp.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/Lane.h"
+
+namespace Game {
+
+namespace Input = Engine::Input;
+namespace Tweens = Engine::Tweens;
+
+namespace {
+constexpr Vector3 StartPosition{Lane::CentreX, 30, 4};
+constexpr float Pitch = 49;
+constexpr float FarEndMargin = 22;
+constexpr float DragThreshold = 30; ///< Pixels.
+constexpr std::size_t RememberedSteps = 10;
+constexpr double QuickPressSeconds = 1.3;
+constexpr float NudgeSeconds = 0.5F;
+constexpr int AxisY = 1;
+constexpr int AxisZ = 2;
+} // namespace
+
+void CameraControllerTemp::Describe(Engine::Class<CameraControllerTemp>& type) {
+    type.Field("cam", &CameraControllerTemp::cam).Required();
+    type.Field("gameui", &CameraControllerTemp::gameui);
+    type.Field("moveSpeed", &CameraControllerTemp::moveSpeed);
+    type.Field("zoomText", &CameraControllerTemp::zoomText);
+    type.Field("yText", &CameraControllerTemp::yText);
+    type.Field("xText", &CameraControllerTemp::xText);
+    type.Action("zoomPlus", &CameraControllerTemp::zoomPlus);
+    type.Action("zoomMinus", &CameraControllerTemp::zoomMinus);
+    type.Action("yPlus", &CameraControllerTemp::yPlus);
+    type.Action("yMinus", &CameraControllerTemp::yMinus);
+    type.Action("xPlus", &CameraControllerTemp::xPlus);
+    type.Action("xMinus", &CameraControllerTemp::xMinus);
+    type.Action("zPlus", &CameraControllerTemp::zPlus);
+    type.Action("zMinus", &CameraControllerTemp::zMinus);
+}
+
+void CameraControllerTemp::OnWake() {
+    instance = this;
+    updateCamTexts();
+}
+
+void CameraControllerTemp::OnFirstFrame() {
+    pitchTo(Pitch);
+}
+
+void CameraControllerTemp::moveToStart() {
+    Tweens::Kill(instance->cam->Object());
+    instance->cam->Object().SetLocalPosition(StartPosition);
+    instance->lastCamPoss.clear();
+}
+
+void CameraControllerTemp::OnLateFrame() {
+    if (!BattleController::instance->battleStarted || Engine::Ui::Selected()) {
+        return;
+    }
+    if (Input::ButtonDown(0)) {
+        CheckMouseButtonDown();
+    }
+    if (Input::ButtonHeld(0)) {
+        CheckMouseButton();
+    }
+    if (Input::ButtonUp(0) && moving) {
+        endMoving();
+    }
+}
+
+void CameraControllerTemp::CheckMouseButtonDown() {
+    pressPosition = Input::PointerPosition();
+    const bool isQuick =
+        Engine::Time::Now() - std::exchange(lastPressTime, Engine::Time::Now()) < QuickPressSeconds;
+    moveSpeedMulti = isQuick ? std::min(moveSpeedMulti + 2, 5.0F) : 1;
+}
+
+void CameraControllerTemp::CheckMouseButton() {
+    if ((moving || Engine::Distance(Input::PointerPosition(), pressPosition) > DragThreshold) &&
+        Input::TouchCount() <= 1) {
+        move();
+    }
+}
+
+void CameraControllerTemp::move() {
+    SceneObject& camera = cam->Object();
+    Tweens::Kill(camera);
+    const float step = Input::PointerMotion().y * moveSpeed * 0.3F * cam->OrthographicSize();
+    camera.SetPosition(withinLane(camera.Position() + Engine::Axis::Forward * step));
+    lastCamPoss.push_back(camera.Position());
+    if (lastCamPoss.size() > RememberedSteps) {
+        lastCamPoss.pop_front();
+    }
+    moving = true;
+}
+
+void CameraControllerTemp::endMoving() {
+    Log::Info(Format("endMoving {0}", moveSpeedMulti));
+    if (!lastCamPoss.empty()) {
+        const Vector3 position = cam->Object().Position();
+        Tweens::Move(cam->Object(), withinLane(position + moveSpeedMulti * (position - lastCamPoss.front())),
+                     1);
+        lastCamPoss.clear();
+    }
+    StartRoutine(clearMovingSoon());
+}
+
+Routine CameraControllerTemp::clearMovingSoon() {
+    co_await Engine::Seconds(0.3F);
+    moving = false;
+}
+
+Vector3 CameraControllerTemp::withinLane(Vector3 position) {
+    const float farEnd = static_cast<float>(BattleController::instance->mapsLenght) - FarEndMargin;
+    return {position.x, position.y, Engine::Clamp(position.z, StartPosition.z, farEnd)};
+}
+
+float CameraControllerTemp::pointerZ(const Engine::PointerEvent& event) const {
+    const Engine::Ray ray = cam->ScreenPointToRay(event.position);
+    return ray.At(ray.DistanceToPlane(gameui->Position(), gameui->Forward()).value_or(0)).z;
+}
+
+void CameraControllerTemp::OnBeginDrag(Engine::PointerEvent& event) {
+    dragStartCameraZ = cam->Object().Position().z;
+    dragStartPointerZ = pointerZ(event);
+}
+
+void CameraControllerTemp::OnDrag(Engine::PointerEvent& event) {
+    Tweens::MoveAxis(cam->Object(), AxisZ, dragStartCameraZ - (pointerZ(event) - dragStartPointerZ), 0.1F);
+}
+
+void CameraControllerTemp::zoomBy(float degrees) {
+    Tweens::FieldOfView(*cam, Engine::Clamp(cam->FieldOfView() + degrees, 10.0F, 50.0F), NudgeSeconds)
+        .OnComplete(this, [this] { updateCamTexts(); });
+}
+
+void CameraControllerTemp::raiseBy(float distance) {
+    Tweens::MoveAxis(cam->Object(), AxisY, Engine::Clamp(cam->Object().Position().y + distance, 10.0F, 45.0F),
+                     NudgeSeconds)
+        .OnComplete(this, [this] { updateCamTexts(); });
+}
+
+void CameraControllerTemp::pitchBy(float degrees) {
+    pitchTo(Engine::Clamp(cam->Object().LocalEulerAngles().x + degrees, 30.0F, 90.0F))
+        .OnComplete(this, [this] { updateCamTexts(); });
+}
+
+void CameraControllerTemp::advanceBy(float distance) const {
+    Tweens::MoveAxis(cam->Object(), AxisZ, Engine::Clamp(cam->Object().Position().z + distance, -5.0F, 45.0F),
+                     NudgeSeconds);
+}
+
+Engine::Tween CameraControllerTemp::pitchTo(float degrees) const {
+    const Vector3 angles = cam->Object().LocalEulerAngles();
+    return Tweens::Rotate(cam->Object(), {degrees, angles.y, angles.z}, NudgeSeconds);
+}
+
+void CameraControllerTemp::updateCamTexts() const {
+    const auto show = [](Engine::Text* text, std::string_view label, float value) {
+        if (text) {
+            text->SetText(Format("{0}{1}", label, Engine::ToInt(value)));
+        }
+    };
+    show(zoomText, "zoom: ", cam->FieldOfView());
+    show(yText, "y: ", cam->Object().Position().y);
+    show(xText, "angle.x: ", cam->Object().LocalEulerAngles().x);
+}
+
+} // namespace Game

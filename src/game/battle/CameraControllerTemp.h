@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/ui/pointer/PointerHandlers.h"
+#include "game/Forward.h"
+
+#include <deque>
+
+namespace Engine {
+class Camera;
+class Tween;
+} // namespace Engine
+
+namespace Game {
+
+/// Slides the battle camera along the lane under one finger, and flings it on at the release.
+///
+/// On an interface element that takes drags it also follows those, without limits; the game's scene does not
+/// put it on one.
+class CameraControllerTemp final : public virtual Engine::IDragHandler {
+public:
+    static void Describe(Engine::Class<CameraControllerTemp>& type);
+
+    static void moveToStart();
+
+    // Debug controls.
+    void zoomPlus() { zoomBy(-Nudge); }
+    void zoomMinus() { zoomBy(Nudge); }
+    void yPlus() { raiseBy(Nudge); }
+    void yMinus() { raiseBy(-Nudge); }
+    void xPlus() { pitchBy(Nudge); }
+    void xMinus() { pitchBy(-Nudge); }
+    void zPlus() { advanceBy(Nudge); }
+    void zMinus() { advanceBy(-Nudge); }
+
+    static inline Instance<CameraControllerTemp> instance;
+
+    bool moving = false; ///< Set while dragged and just after, so that a drag is never taken for a tap.
+
+private:
+    static constexpr float Nudge = 4;
+
+    void OnWake() override;
+    void OnFirstFrame() override;
+    void OnLateFrame() override;
+    void OnBeginDrag(Engine::PointerEvent& event) override;
+    void OnDrag(Engine::PointerEvent& event) override;
+
+    void CheckMouseButtonDown();
+    void CheckMouseButton();
+    void move();
+    void endMoving();
+    Routine clearMovingSoon();
+    [[nodiscard]] static Vector3 withinLane(Vector3 position);
+    [[nodiscard]] float pointerZ(const Engine::PointerEvent& event) const;
+
+    void zoomBy(float degrees);
+    void raiseBy(float distance);
+    void pitchBy(float degrees);
+    void advanceBy(float distance) const;
+    Engine::Tween pitchTo(float degrees) const;
+    void updateCamTexts() const;
+
+    Ref<Engine::Camera> cam;
+    Ref<SceneObject> gameui; ///< The plane on which interface drags are measured.
+    float moveSpeed = -0.1F;
+    Ref<Engine::Text> zoomText;
+    Ref<Engine::Text> yText;
+    Ref<Engine::Text> xText;
+
+    Engine::Vector2 pressPosition;
+    double lastPressTime = 0;
+    float moveSpeedMulti = 1; ///< Lengthens the fling when presses come quickly.
+    std::deque<Vector3> lastCamPoss;
+    float dragStartCameraZ = 0;
+    float dragStartPointerZ = 0;
+};
+
+} // namespace Game

@@ -1,0 +1,112 @@
+#include "game/battle/UnitSpawnButton.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/EnemiesController.h"
+#include "game/battle/Lane.h"
+#include "game/economy/Currency.h"
+#include "warloom/entities/kinds/Unit.h"
+
+namespace Game {
+
+void UnitSpawnButton::Describe(Engine::Class<UnitSpawnButton>& type) {
+    type.Field("unit", &UnitSpawnButton::unit).Required();
+    type.Field("cdIcon", &UnitSpawnButton::cdIcon).Required();
+    type.Field("counterText", &UnitSpawnButton::counterText).Required();
+    type.Action("createUnitClick", &UnitSpawnButton::createUnitClick);
+}
+
+void UnitSpawnButton::OnFirstFrame() {
+    buttons->at(unit->Name() == FlamerName ? 1 : 0) = this;
+}
+
+float UnitSpawnButton::cd() {
+    return std::max(0.0F, 2 - 0.005F * static_cast<float>(BattleController::battleLevel() - 1));
+}
+
+void UnitSpawnButton::createUnitClick() {
+    const BattleController& battle = **BattleController::instance;
+    Currency& wallet = battle.isArena ? **Currency::arenaCoins : **Currency::coins;
+    if (!battle.battleStarted || wallet.value() < priceOf(*unit)) {
+        return;
+    }
+    wallet.spend(priceOf(*unit), "CreateUnit");
+    setCounter(counter + 1);
+    if (!spawning) {
+        spawn();
+    }
+}
+
+void UnitSpawnButton::spawn() {
+    spawning = true;
+    cdIcon->SetFillAmount(1);
+    fillTo(0.5F, &UnitSpawnButton::spawnHalf);
+}
+
+void UnitSpawnButton::spawnHalf() {
+    fillTo(0, &UnitSpawnButton::create);
+}
+
+void UnitSpawnButton::fillTo(float amount, void (UnitSpawnButton::*next)()) {
+    Engine::Tweens::FillAmount(*cdIcon, amount, cd() * 0.5F)
+        .SetEase(Engine::Ease::linear)
+        .OnComplete(this, [this, next] {
+            if (!BattleController::instance->battleStarted) {
+                resetSpawn();
+            } else if (Currency::units->value() < MaxUnits) {
+                (this->*next)();
+            } else {
+                cdIcon->SetFillAmount(0.5F);
+                pause = true;
+            }
+        });
+}
+
+void UnitSpawnButton::create() {
+    Warloom::Unit& fielded =
+        *BattleController::instance->createPlayerUnit(*unit, Lane::PlayerSpawn, Lane::PlayerRally);
+    Currency::units->add(1, "");
+    if (BattleController::instance->autobattle) {
+        march(fielded, EnemiesController::yBuildingSpawn(), true);
+    }
+    setCounter(counter - 1);
+    if (counter > 0) {
+        spawn();
+    } else {
+        spawning = false;
+    }
+}
+
+void UnitSpawnButton::setCounter(int queued) {
+    counter = queued;
+    counterText->SetText(ToText(counter));
+}
+
+void UnitSpawnButton::resetSpawn() {
+    Engine::Tweens::Kill(*cdIcon);
+    cdIcon->SetFillAmount(0);
+    setCounter(0);
+    spawning = false;
+    pause = false;
+}
+
+void UnitSpawnButton::onStartBattle() {
+    for (UnitSpawnButton* button : *buttons) {
+        if (button) {
+            button->resetSpawn();
+        }
+    }
+}
+
+void UnitSpawnButton::onUnitDead() {
+    for (UnitSpawnButton* button : *buttons) {
+        if (button && std::exchange(button->pause, false)) {
+            button->spawnHalf();
+            return;
+        }
+    }
+}
+
+} // namespace Game

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/Forward.h"
+
+#include <array>
+
+namespace Game {
+
+/// Sells one kind of unit. A tap pays and queues; each cooldown, shown as a fill in two halves, fields one
+/// unit. At the unit cap it stops half way until one of the player's units dies.
+class UnitSpawnButton final : public Engine::Component {
+public:
+    static void Describe(Engine::Class<UnitSpawnButton>& type);
+
+    void createUnitClick();
+    /// Queued units are dropped without a refund.
+    void resetSpawn();
+
+    static void onStartBattle();
+    /// Resumes at most one button.
+    static void onUnitDead();
+
+private:
+    void OnEnable() override { resetSpawn(); }
+    void OnFirstFrame() override;
+
+    /// Seconds for one unit.
+    [[nodiscard]] static float cd();
+    void spawn();
+    void spawnHalf();
+    /// Runs half a cooldown, then `next` if the battle goes on and has room.
+    void fillTo(float amount, void (UnitSpawnButton::*next)());
+    void create();
+    void setCounter(int queued);
+
+    static inline AppStatic<std::array<Ref<UnitSpawnButton>, 2>> buttons; ///< The flamer's is the second.
+
+    Ref<Warloom::Unit> unit;
+    Ref<Engine::Image> cdIcon;
+    Ref<Engine::Text> counterText;
+
+    int counter = 0; ///< Units paid for and not yet fielded.
+    bool spawning = false;
+    bool pause = false;
+};
+
+} // namespace Game

@@ -1,0 +1,56 @@
+#include "game/battle/windows/BattleResultPopup.h"
+
+#include "engine/ui/Text.h"
+#include "game/app/windows/UIController.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/windows/GameUI.h"
+#include "game/economy/CurrencyProgress.h"
+
+namespace Game {
+
+namespace {
+constexpr std::array ShownKinds{ItemType::Exp, ItemType::Gem, ItemType::Coin};
+constexpr float ReplaySeconds = 2;
+} // namespace
+
+void BattleResultPopup::Describe(Engine::Class<BattleResultPopup>& type) {
+    type.Field("winContainer", &BattleResultPopup::winContainer).Required();
+    type.Field("loseContainer", &BattleResultPopup::loseContainer).Required();
+    type.Field("earnings", &BattleResultPopup::earnings).Required();
+    type.Field("itemTexts", &BattleResultPopup::itemTexts).Required();
+    type.Field("expProgress", &BattleResultPopup::expProgress).Required();
+    type.Field("timeText", &BattleResultPopup::timeText).Required();
+    type.Action("okClick", &BattleResultPopup::okClick);
+}
+
+void BattleResultPopup::updateView() const {
+    BattleController& battle = **BattleController::instance;
+    winContainer->SetActive(battle.win);
+    loseContainer->SetActive(!battle.win);
+    timeText->Object().Parent()->SetActive(!battle.isArena);
+    earnings->SetActive(!battle.isArena);
+    if (battle.isArena) {
+        return;
+    }
+    for (std::size_t i = 0; i < ShownKinds.size(); ++i) {
+        itemTexts.at(i)->SetText(ToText(battle.battleCurrencies[ShownKinds[i]]));
+    }
+    replayExperience(battle.battleCurrencies[ItemType::Exp]);
+    timeText->SetText(GameUI::clockText(Engine::ToInt(GameUI::instance->levelTimer)));
+}
+
+void BattleResultPopup::replayExperience(int earned) const {
+    const int now = Currency::exp->value();
+    expProgress->resetValue(std::max(0, now - earned));
+    expProgress->updateView(0);
+    expProgress->resetValue(now);
+    expProgress->updateView(ReplaySeconds);
+}
+
+void BattleResultPopup::okClick() {
+    UIController::hidePopup("BattleResultPopup");
+    UIController::screen("GameUI").hidePopup();
+    UIController::screen("MainUI").showPopup();
+}
+
+} // namespace Game

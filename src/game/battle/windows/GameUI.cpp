@@ -1,0 +1,147 @@
+#include "game/battle/windows/GameUI.h"
+
+#include "engine/render/FogOfWar.h"
+#include "engine/ui/Text.h"
+#include "game/app/windows/Popup.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/EnemiesController.h"
+#include "game/battle/Lane.h"
+#include "game/economy/Currency.h"
+#include "warloom/entities/contracts/IAttackComponent.h"
+#include "warloom/entities/kinds/Unit.h"
+#include "warloom/match/helpers/Factions.h"
+#include "warloom/match/helpers/Lists.h"
+#include "warloom/movement/contracts/IMovementComponent.h"
+
+namespace Game {
+
+namespace {
+constexpr float FogFreeSeconds = 5;
+}
+
+void GameUI::Describe(Engine::Class<GameUI>& type) {
+    type.Field("pauseButton", &GameUI::pauseButton).Required();
+    type.Field("pausePanel", &GameUI::pausePanel).Required();
+    type.Field("timerText", &GameUI::timerText).Required();
+    type.Field("fogPriceText", &GameUI::fogPriceText).Required();
+    type.Field("autoPriceText", &GameUI::autoPriceText).Required();
+    type.Field("autoOffButton", &GameUI::autoOffButton).Required();
+    type.Field("fogOverlay", &GameUI::fogOverlay).Required();
+    type.Action("changeFogClick", &GameUI::changeFogClick);
+    type.Action("changeAutobattleClick", &GameUI::changeAutobattleClick);
+    type.Action("pauseClick", &GameUI::pauseClick);
+    type.Action("resumeClick", &GameUI::resumeClick);
+    type.Action("createEnemyClick", &GameUI::createEnemyClick);
+}
+
+void GameUI::init() const {
+    GetComponent<Popup>()->hidePopup();
+}
+
+void GameUI::initView() {
+    Log::Info("GameUI initView");
+    pauseButton->SetActive(true);
+    levelTimer = 0;
+    timerText->Object().Parent()->SetActive(BattleController::instance->isTimerLevel());
+    setFog(true);
+    showAutobattle(false);
+    updateView();
+}
+
+void GameUI::updateView() const {
+    fogPriceText->SetText(ToText(fogPrice()));
+    autoPriceText->SetText(ToText(autoPrice()));
+}
+
+std::string GameUI::clockText(int seconds) {
+    return Engine::Padded(seconds / 60, 2) + ':' + Engine::Padded(seconds % 60, 2);
+}
+
+void GameUI::OnFrame() {
+    BattleController& battle = **BattleController::instance;
+    if (!battle.battleStarted) {
+        return;
+    }
+    levelTimer += Engine::Time::Delta();
+    if (battle.isTimerLevel()) {
+        const auto length = static_cast<float>(BattleController::battleMaxSeconds());
+        timerText->SetText(clockText(Engine::ToInt(length - levelTimer + 1)));
+        if (levelTimer >= length) {
+            battle.endTimer();
+        }
+    }
+}
+
+void GameUI::pauseClick() const {
+    if (BattleController::instance->battleStarted) {
+        Engine::Time::SetScale(0);
+        pausePanel->SetActive(true);
+    }
+}
+
+void GameUI::resumeClick() const {
+    Engine::Time::SetScale(1);
+    pausePanel->SetActive(false);
+}
+
+void GameUI::OnAppPause(bool paused) {
+    if (paused) {
+        pauseClick();
+    }
+}
+
+void GameUI::setFog(bool enabled) {
+    fogEnabled = enabled;
+    fogOverlay->SetColor(enabled ? Engine::Color::Black : Engine::Color::Clear);
+}
+
+void GameUI::changeFogClick() {
+    if (!fogEnabled || Currency::gems->value() < fogPrice()) {
+        return;
+    }
+    setFog(false);
+    Currency::gems->spend(fogPrice(), "Fog");
+    fogUseCount.set(uses(fogUseCount) + 1);
+    updateView();
+    StartRoutine(restoreFog());
+}
+
+Routine GameUI::restoreFog() {
+    co_await Engine::Seconds(FogFreeSeconds);
+    setFog(true);
+}
+
+void GameUI::showAutobattle(bool isOn) const {
+    autoPriceText->Object().Find("../..")->SetActive(!isOn);
+    autoOffButton->SetActive(isOn);
+}
+
+void GameUI::changeAutobattleClick() {
+    BattleController& battle = **BattleController::instance;
+    if (!battle.autobattle) {
+        if (Currency::gems->value() < autoPrice()) {
+            return;
+        }
+        Currency::gems->spend(autoPrice(), "Auto");
+        autoUseCount.set(uses(autoUseCount) + 1);
+        updateView();
+    }
+    battle.autobattle = !battle.autobattle;
+    showAutobattle(battle.autobattle);
+    for (Warloom::Unit* unit : Warloom::WarloomHelper::Present(battle.playerUnits)) {
+        if (Warloom::IAttackComponent* weapon = unit->FirstActiveAttackComponent()) {
+            weapon->Stop();
+        }
+        unit->MovementComponent()->Stop();
+        if (battle.autobattle) {
+            march(*unit, EnemiesController::ySpawn(), true);
+        }
+    }
+}
+
+void GameUI::createEnemyClick(Warloom::Unit& unitTemplate) {
+    BattleController::createUnit(unitTemplate, Warloom::WarloomHelper::FREE_FACTION_ID, Lane::at(67),
+                                 Lane::at(60), true);
+}
+
+} // namespace Game

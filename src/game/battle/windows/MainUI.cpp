@@ -1,0 +1,51 @@
+#include "game/battle/windows/MainUI.h"
+
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/app/widgets/ScrollSnap.h"
+#include "game/app/windows/Popup.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/windows/GameUI.h"
+#include "game/economy/Currency.h"
+
+namespace Game {
+
+void MainUI::Describe(Engine::Class<MainUI>& type) {
+    type.Field("timeText", &MainUI::timeText).Required();
+    type.Field("battleProgressSlider", &MainUI::battleProgressSlider).Required();
+    type.Field("battleLevelText", &MainUI::battleLevelText).Required();
+    type.Action("levelChangeCheatClick", &MainUI::levelChangeCheatClick);
+}
+
+void MainUI::awakeCustom() {
+    GetComponent<Popup>()->showPopup();
+    updateView();
+}
+
+void MainUI::updateView() const {
+    Log::Info("MainUI updateView");
+    const int levelsWon = BattleController::battleLevel() - 1;
+    const int placeInWorld = levelsWon % BattleController::LevelsPerWorld + 1;
+    battleProgressSlider->SetValue(static_cast<float>(placeInWorld));
+    battleLevelText->SetText(Format("{0}/100", placeInWorld));
+    if (*ScrollSnap::instance && *ScrollSnap::centerId != levelsWon / BattleController::LevelsPerWorld) {
+        ScrollSnap::instance->init();
+    }
+    GameUI::instance->pauseButton->SetActive(false);
+    BattleController::instance->isArena = false;
+    Currency::arenaCoins->Object().SetActive(false);
+    Currency::coins->Object().SetActive(true);
+}
+
+void MainUI::OnFrame() {
+    const Engine::DateTime now = Engine::Time::Local();
+    timeText->SetText(Format("{0} <color=#4FC8FD>{1}</color>", now.AddYears(200).ToText("dd MMM yyyy"),
+                             now.ToText("HH:mm")));
+}
+
+void MainUI::levelChangeCheatClick(int i) const {
+    BattleController::setBattleLevel(BattleController::battleLevel() + i);
+    updateView();
+}
+
+} // namespace Game

@@ -1,0 +1,62 @@
+#include "game/economy/CurrencyProgress.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "game/app/reports/AnalyticsController.h"
+#include "game/app/reports/AttributionController.h"
+#include "game/economy/LevelController.h"
+
+namespace Game {
+
+void CurrencyProgress::Describe(Engine::Class<CurrencyProgress>& described) {
+    described.Base<Currency>();
+    described.Field("progressBar", &CurrencyProgress::progressBar).Required();
+    described.Field("progressRadialImage", &CurrencyProgress::progressRadialImage);
+    described.Field("progressText", &CurrencyProgress::progressText).Required();
+}
+
+void CurrencyProgress::updateView(float animDurarion) {
+    const int level = LevelController::level.get();
+    progressText->SetText(ToText(level));
+    animView(visualValue, value(), "");
+    if (LevelController::isAtTopLevel()) {
+        showProgress(1, 1, 0);
+        return;
+    }
+    const int start = LevelController::expSumToLevel(level);
+    const int end = LevelController::expSumToLevel(level + 1);
+    showProgress(value() - start, end - start, animDurarion);
+    if (value() >= end) {
+        levelUp();
+    }
+}
+
+void CurrencyProgress::showProgress(int earned, int needed, float seconds) const {
+    progressBar->SetMaxValue(static_cast<float>(needed));
+    if (progressBar->Value() > static_cast<float>(earned)) {
+        progressBar->SetValue(0);
+    }
+    Engine::Tweens::Kill(*progressBar);
+    if (seconds > 0) {
+        Engine::Tweens::SliderValue(*progressBar, static_cast<float>(earned), seconds)
+            .SetEase(Engine::Ease::linear);
+    } else {
+        progressBar->SetValue(static_cast<float>(earned));
+    }
+    if (progressRadialImage) {
+        progressRadialImage->SetFillAmount(progressBar->NormalizedValue());
+    }
+}
+
+void CurrencyProgress::levelUp() {
+    LevelController::level.set(LevelController::level.get() + 1);
+    visualValue = value();
+    updateView(CountSeconds);
+    // Deliberately after any further level-ups: each of them reports the final level.
+    AnalyticsController::sendEvent("LevelUp", {{"PlayerLevel", ToText(LevelController::level.get())}});
+    AttributionController::sendEvent("xp_" + Engine::Padded(LevelController::level.get(), 2));
+}
+
+} // namespace Game
