@@ -1,37 +1,14 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "support/AppTest.h"
+#include "support/Wav.h"
 
 #include <cmath>
 
 namespace {
 
 using namespace Engine;
-
-constexpr int Rate = 22050;
-
-std::string LittleEndian(std::size_t value, int byteCount) {
-    std::string bytes;
-    for (int i = 0; i < byteCount; ++i) {
-        bytes += static_cast<char>(value >> (8 * i));
-    }
-    return bytes;
-}
-
-/// A 16-bit file of a sine at half of full scale.
-std::string Wav(double frequency, double seconds, std::size_t channels = 1) {
-    std::string data;
-    for (int i = 0; i < ToInt(seconds * Rate); ++i) {
-        const auto sample = static_cast<std::int16_t>(16384 * std::sin(2 * Pi * frequency * i / Rate));
-        for (std::size_t channel = 0; channel < channels; ++channel) {
-            data += LittleEndian(static_cast<std::uint16_t>(sample), 2);
-        }
-    }
-    return "RIFF" + LittleEndian(36 + data.size(), 4) + "WAVEfmt " + LittleEndian(16, 4) +
-           LittleEndian(1, 2) + LittleEndian(channels, 2) + LittleEndian(Rate, 4) +
-           LittleEndian(Rate * 2 * channels, 4) + LittleEndian(2 * channels, 2) + LittleEndian(16, 2) +
-           "data" + LittleEndian(data.size(), 4) + data;
-}
+using Testing::Wav;
 
 struct Heard {
     Vector2 level; ///< The root of the mean square, left and right.
@@ -205,7 +182,7 @@ TEST_F(AudioTest, ADamagedFileIsAnErrorThatNamesIt) {
     EXPECT_FLOAT_EQ(AudioClip::Load(sound)->Length(), 0.5F);
 
     std::string noRate = sound;
-    noRate.replace(24, 4, LittleEndian(0, 4));
+    noRate.replace(24, 4, 4, '\0');
     int number = 0;
     for (const std::string& bytes :
          {std::string(), std::string("not a sound at all"), sound.substr(0, 30),
