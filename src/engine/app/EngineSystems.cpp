@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/collision/Physics.h"
 #include "engine/content/ClassRegistry.h"
+#include "engine/input/ColliderHover.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Drawing.h"
@@ -30,6 +31,7 @@ void InstallEngineSystems(App& app) {
     Tweens::Install(app);
     InstallAudio(app);
     InstallUi(app);
+    InstallColliderHover(app);
 }
 
 } // namespace Engine

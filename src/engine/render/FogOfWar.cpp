@@ -71,7 +71,8 @@ bool FogOfWar::Hides(Vector3 point) {
 }
 
 void FogOfWar::Step(float seconds) {
-    const float fade = sinceSurvey == Infinity ? 1 : seconds / fadeSeconds; // A fresh fog does not fade in.
+    const bool fresh = sinceSurvey == Infinity;
+    const float fade = fresh ? 1 : seconds / fadeSeconds;
     sinceSurvey += seconds;
     if (sinceSurvey >= SurveySeconds) {
         sinceSurvey = 0;
@@ -79,10 +80,11 @@ void FogOfWar::Step(float seconds) {
     }
     const std::span<std::uint8_t> pixels = densities->EditPixels();
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        Cell& cell = cells[i];
-        cell.shownSight += Clamp(cell.sight - cell.shownSight, -fade, fade);
-        cell.explored = std::max(cell.explored, cell.shownSight);
-        pixels[i] = static_cast<std::uint8_t>(Clamp01(DensityOf(cell)) * 255);
+        if (Cell& cell = cells[i]; fresh || cell.shownSight != cell.sight) {
+            cell.shownSight += Clamp(cell.sight - cell.shownSight, -fade, fade);
+            cell.explored = std::max(cell.explored, cell.shownSight);
+            pixels[i] = static_cast<std::uint8_t>(Clamp01(DensityOf(cell)) * 255);
+        }
     }
 }
 

@@ -72,9 +72,9 @@ private:
     int team = 0;
     Rect area{-64, -64, 128, 128};
     float cellSize = 1;
-    float softness = 5; ///< The width of the edge, in world units.
-    float unexploredDensity = 0.75F;
-    float exploredDensity = 0.5F; ///< Where the team has been, but does not see now.
+    float softness = 7; ///< The width of the edge, in world units.
+    float unexploredDensity = 0.65F;
+    float exploredDensity = 0.4F; ///< Where the team has been, but does not see now.
     float fadeSeconds = 0.3F;
     Color color = Color::Black;
 

@@ -18,7 +18,6 @@ void MeshRenderer::Describe(Class<MeshRenderer>& type) {
 }
 
 void MeshRenderer::OnWake() {
-    animator = GetComponent<Animator>();
     std::vector<NodePose> poses;
     for (int i = 0; i < Object().ChildCount() && GetModel(); ++i) {
         if (auto* node = Object().Child(i).GetComponent<ModelNode>()) {
@@ -99,7 +98,7 @@ void MeshRenderer::PoseNodes(std::vector<NodePose>& poses) const {
     for (const Model::Node& node : shown->Nodes()) {
         poses.push_back(node.rest);
     }
-    if (animator) {
+    if (const auto* animator = GetComponent<Animator>()) {
         animator->Pose(poses);
     }
     for (std::size_t node = 0; node < poses.size(); ++node) {

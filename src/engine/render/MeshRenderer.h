@@ -6,7 +6,6 @@
 
 namespace Engine {
 
-class Animator;
 class ModelNode;
 
 /// Draws a whole model, or a shape, at its object. Its limbs are no objects: an Animator on the same object
@@ -60,7 +59,6 @@ private:
     int sortingOrder = 0;
     float shadow = 0;
     bool hiddenInFog = false;
-    Ref<Animator> animator;
     std::vector<Ref<ModelNode>> drivers;
 };
 
