@@ -4,9 +4,9 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavGraph.h"
 
-#include <recastnavigation/DetourPathCorridor.h>
 #include <recastnavigation/DetourProximityGrid.h>
 
+#include <algorithm>
 #include <array>
 
 namespace Engine {
@@ -49,16 +49,17 @@ Vector2 PartingDirection(std::size_t self, std::size_t other) {
 
 struct NavCrowd::Member {
     NavAgent* agent = nullptr;
-    dtPathCorridor corridor;
+    NavGraph::Location location{};
     Vector3 objectPosition;     ///< As last seen or set; any other is a teleport.
-    std::uint32_t revision = 0; ///< Of the mesh that the corridor belongs to; 0 before it has one.
+    std::uint32_t revision = 0; ///< Of the mesh that the location belongs to; 0 before it has one.
     bool onMesh = false;
-    Vector3 corner;
-    bool cornerIsEnd = false;
-    bool isNew = false;     ///< It has not been through a step yet.
-    float settlingLeft = 0; ///< Seconds.
+    std::vector<Vector3> corners; ///< Those still ahead, the next one last.
+    bool isNew = false;           ///< It has not been through a step yet.
+    float settlingLeft = 0;       ///< Seconds.
 
-    [[nodiscard]] Vector2 Position() const { return {corridor.getPos()[0], corridor.getPos()[2]}; }
+    [[nodiscard]] Vector2 Position() const { return OnGround(location.point); }
+    [[nodiscard]] Vector2 Corner() const { return OnGround(corners.back()); }
+    [[nodiscard]] bool IsOnLastLeg() const { return corners.size() == 1; }
 };
 
 NavCrowd& NavCrowd::Current() {
@@ -71,7 +72,7 @@ NavCrowd::~NavCrowd() = default;
 
 void NavCrowd::Add(NavAgent& agent) {
     if (count == members.size()) {
-        members.emplace_back(std::make_unique<Member>())->corridor.init(NavGraph::MaxPathPolygons + 1);
+        members.push_back(std::make_unique<Member>());
     }
     agent.slot = static_cast<int>(count);
     Member& member = *members[count++];
@@ -108,7 +109,7 @@ bool NavCrowd::Follow(NavAgent& agent, const NavPath& path) {
 }
 
 Vector3 NavCrowd::NextCorner(const NavAgent& agent) const {
-    return members[agent.slot]->corner;
+    return InWorld(members[agent.slot]->Corner());
 }
 
 /// Finds the member's place on the mesh again after a teleport or a change of the mesh.
@@ -122,7 +123,7 @@ void NavCrowd::Anchor(Member& member) {
     member.objectPosition = position;
     const auto location = graph.LocateStart(position, member.agent->AreaMask());
     member.onMesh = location.has_value();
-    member.corridor.reset(location ? location->polygon : 0, location ? &location->point.x : &position.x);
+    member.location = location.value_or(member.location);
     if (member.agent->hasPath) {
         Replan(member);
     }
@@ -140,34 +141,25 @@ void NavCrowd::Replan(Member& member) {
 }
 
 void NavCrowd::Adopt(Member& member, const NavPath& path) {
-    member.corridor.reset(path.polygons.front(), &path.start.x);
-    member.corridor.setCorridor(&path.end.x, path.polygons.data(), static_cast<int>(path.polygons.size()));
+    member.location = {path.polygons.front(), path.start};
+    NavGraph::Current().FindCorners(path, member.corners);
+    member.corners.resize(std::max<std::size_t>(member.corners.size(), 1));
+    member.corners.back() = path.end;
+    std::ranges::reverse(member.corners);
     member.agent->destination = path.end;
     member.agent->hasPath = true;
     member.settlingLeft = 0;
-    FindNextCorner(member);
+    PassCorners(member);
 }
 
-void NavCrowd::FindNextCorner(Member& member) {
-    constexpr int Lookahead = 3; // One of them is spent on the starting point.
-    dtNavMeshQuery& query = NavGraph::Current().Query();
-    const dtQueryFilter filter = NavGraph::Filter(member.agent->AreaMask());
-    std::array<Vector3, Lookahead> corners;
-    std::array<unsigned char, Lookahead> flags{};
-    std::array<dtPolyRef, Lookahead> polygons{};
-    const auto find = [&] {
-        return member.corridor.findCorners(&corners[0].x, flags.data(), polygons.data(), Lookahead, &query,
-                                           &filter);
-    };
-    int found = find();
-    if (found > 1) {
-        // Cuts off a corner that is only the corridor's, not a wall's.
-        const float range = Distance(member.Position(), OnGround(corners[1]));
-        member.corridor.optimizePathVisibility(&corners[1].x, range, &query, &filter);
-        found = find();
+/// A corner that has been passed is never steered for again, so no walker can turn in circles.
+void NavCrowd::PassCorners(Member& member) {
+    const NavGraph& graph = NavGraph::Current();
+    while (!member.IsOnLastLeg() && (Distance(member.Position(), member.Corner()) <= SamePoint ||
+                                     graph.CanSee(member.location, member.corners[member.corners.size() - 2],
+                                                  member.agent->AreaMask()))) {
+        member.corners.pop_back();
     }
-    member.cornerIsEnd = found == 0 || (flags[0] & DT_STRAIGHTPATH_END) != 0;
-    member.corner = member.cornerIsEnd ? member.agent->Destination() : Flat(corners[0]);
 }
 
 void NavCrowd::Finish(Member& member) {
@@ -176,9 +168,7 @@ void NavCrowd::Finish(Member& member) {
 }
 
 void NavCrowd::MoveTo(Member& member, Vector2 position) {
-    const dtQueryFilter filter = NavGraph::Filter(member.agent->AreaMask());
-    const Vector3 wanted = InWorld(position);
-    member.corridor.movePosition(&wanted.x, &NavGraph::Current().Query(), &filter);
+    member.location = NavGraph::Current().Slide(member.location, InWorld(position), member.agent->AreaMask());
     SceneObject& object = member.agent->Object();
     object.SetPosition(InWorld(member.Position()));
     member.objectPosition = object.Position();
@@ -213,13 +203,13 @@ NavCrowd::Body NavCrowd::Intend(Member& member, float seconds) {
         member.settlingLeft = canMove ? member.settlingLeft : 0;
         return {OnGround(member.objectPosition), {}, agent.radius, member.settlingLeft > 0};
     }
-    const Vector2 toCorner = OnGround(member.corner) - member.Position();
+    const Vector2 toCorner = member.Corner() - member.Position();
     const float distance = Length(toCorner);
     const Vector2 heading = Normalized(toCorner);
     // A turn costs speed rather than swinging wide, so no agent can circle its destination.
     const float kept = (Length(agent.velocity) + glm::dot(OnGround(agent.velocity), heading)) / 2;
     float speed = std::min(kept + agent.acceleration * seconds, agent.speed);
-    if (member.cornerIsEnd) {
+    if (member.IsOnLastLeg()) {
         speed = std::min(speed, std::sqrt(2 * std::max(agent.acceleration, 0.0F) * distance));
     }
     agent.velocity = InWorld(heading * speed);
@@ -286,12 +276,12 @@ void NavCrowd::Walk(std::size_t index, float seconds) {
     NavAgent& agent = *member.agent;
     const Body& body = bodies[index];
     const Vector2 from = member.Position();
-    const Vector2 corner = OnGround(member.corner);
+    const Vector2 corner = member.Corner();
     const float distance = Distance(from, corner);
     const float stride = Distance(from, body.position);
 
     // The last steps are its own, or it would spiral into a place that a neighbour overlaps.
-    const float pliancy = member.cornerIsEnd ? InverseLerp(stride, stride + 2 * agent.radius, distance) : 1;
+    const float pliancy = member.IsOnLastLeg() ? InverseLerp(stride, stride + 2 * agent.radius, distance) : 1;
     const Vector2 pushed =
         from + Limited(body.position - from + Push(index, seconds) * pliancy, agent.speed * seconds);
     MoveTo(member, corner + Limited(pushed - corner, distance - stride * MinHeadway));
@@ -302,10 +292,13 @@ void NavCrowd::Walk(std::size_t index, float seconds) {
                                          agent.angularSpeed * seconds));
     }
     const float tolerance = std::max(agent.stoppingDistance * ArrivalMargin, SamePoint);
-    if (member.cornerIsEnd && Distance(member.Position(), corner) <= tolerance) {
+    const float remaining = Distance(member.Position(), corner);
+    if (member.IsOnLastLeg() && remaining <= tolerance) {
         Finish(member);
+    } else if (stride > SamePoint && remaining > distance - stride * MinHeadway / 2) {
+        Replan(member); // It has been pushed to where a wall hides its corner.
     } else {
-        FindNextCorner(member);
+        PassCorners(member);
     }
 }
 

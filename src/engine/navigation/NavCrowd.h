@@ -14,7 +14,7 @@ class NavAgent;
 ///
 /// Walkers give way to each other and to whoever stands, but giving way can only slow one down: every step
 /// brings it nearer to its next corner, if need be by squeezing through. That is why all arrive, and why this
-/// steps Detour's corridors itself: its ready-made crowd shoves those who stand and can jam for good.
+/// stands in for Detour's ready-made crowd shoves those who stand and can jam for good.
 class NavCrowd {
 public:
     [[nodiscard]] static NavCrowd& Current();
@@ -44,7 +44,7 @@ private:
     void Anchor(Member& member);
     void Replan(Member& member);
     static void Adopt(Member& member, const NavPath& path);
-    static void FindNextCorner(Member& member);
+    static void PassCorners(Member& member);
     static void Finish(Member& member);
     static void MoveTo(Member& member, Vector2 position);
 

@@ -26,6 +26,12 @@ constexpr float StartReach = 8;
 /// How far from the mesh a point may be and still get a partial path.
 constexpr float EndReach = 64;
 
+dtQueryFilter Filter(NavAreaMask areas) {
+    dtQueryFilter filter;
+    filter.setIncludeFlags(static_cast<unsigned short>(areas));
+    return filter;
+}
+
 struct TileRange {
     glm::ivec2 first;
     glm::ivec2 last;
@@ -41,12 +47,6 @@ struct TileRange {
 NavGraph& NavGraph::Current() {
     static AppStatic<NavGraph> graph;
     return *graph;
-}
-
-dtQueryFilter NavGraph::Filter(NavAreaMask areas) {
-    dtQueryFilter filter;
-    filter.setIncludeFlags(static_cast<unsigned short>(areas));
-    return filter;
 }
 
 NavGraph::NavGraph() : query(std::make_unique<dtNavMeshQuery>()) {}
@@ -231,17 +231,36 @@ bool NavGraph::FindPolygons(Location start, Location end, NavAreaMask areas, Nav
     return true;
 }
 
-std::vector<Vector3> NavGraph::Corners(const NavPath& path) {
+void NavGraph::FindCorners(const NavPath& path, std::vector<Vector3>& corners) {
+    corners.clear();
     if (path.status == NavPathStatus::none || path.revision != Revision()) {
-        return {};
+        return;
     }
-    std::vector<Vector3> corners(path.polygons.size() + 2);
+    corners.resize(path.polygons.size() + 2);
     int count = 0;
     query->findStraightPath(&path.start.x, &path.end.x, path.polygons.data(),
                             static_cast<int>(path.polygons.size()), &corners.front().x, nullptr, nullptr,
                             &count, static_cast<int>(corners.size()));
     corners.resize(static_cast<std::size_t>(count));
-    return corners;
+}
+
+bool NavGraph::CanSee(const Location& from, Vector3 to, NavAreaMask areas) const {
+    constexpr float Graze = 0.01F; // A corner is itself a point of a wall.
+    const dtQueryFilter filter = Filter(areas);
+    dtRaycastHit hit{};
+    query->raycast(from.polygon, &from.point.x, &to.x, &filter, 0, &hit);
+    return hit.t >= 1 || (1 - hit.t) * Distance(from.point, to) < Graze;
+}
+
+NavGraph::Location NavGraph::Slide(const Location& from, Vector3 to, NavAreaMask areas) const {
+    constexpr int MaxVisited = 16;
+    const dtQueryFilter filter = Filter(areas);
+    std::array<dtPolyRef, MaxVisited> visited;
+    int count = 0;
+    Vector3 reached;
+    query->moveAlongSurface(from.polygon, &from.point.x, &to.x, &filter, &reached.x, visited.data(), &count,
+                            MaxVisited);
+    return count > 0 ? Location{visited[count - 1], Flat(reached)} : from;
 }
 
 } // namespace Engine

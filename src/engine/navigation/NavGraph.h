@@ -8,7 +8,6 @@
 
 class dtNavMesh;
 class dtNavMeshQuery;
-class dtQueryFilter;
 
 namespace Engine {
 
@@ -28,7 +27,6 @@ public:
     };
 
     [[nodiscard]] static NavGraph& Current();
-    [[nodiscard]] static dtQueryFilter Filter(NavAreaMask areas);
 
     NavGraph();
     ~NavGraph();
@@ -46,7 +44,11 @@ public:
     /// Where an agent at that point starts to walk.
     [[nodiscard]] std::optional<Location> LocateStart(Vector3 point, NavAreaMask areas);
     void FindPath(Vector3 from, Vector3 to, NavAreaMask areas, NavPath& path);
-    [[nodiscard]] std::vector<Vector3> Corners(const NavPath& path);
+    void FindCorners(const NavPath& path, std::vector<Vector3>& corners);
+    /// Whether one can walk there in a straight line.
+    [[nodiscard]] bool CanSee(const Location& from, Vector3 to, NavAreaMask areas) const;
+    /// As far towards a point close by as the walls allow.
+    [[nodiscard]] Location Slide(const Location& from, Vector3 to, NavAreaMask areas) const;
     /// For polygons of the present revision.
     [[nodiscard]] dtNavMeshQuery& Query() { return *query; }
 

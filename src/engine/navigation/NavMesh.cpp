@@ -12,7 +12,9 @@
 namespace Engine {
 
 std::vector<Vector3> NavPath::Corners() const {
-    return NavGraph::Current().Corners(*this);
+    std::vector<Vector3> corners;
+    NavGraph::Current().FindCorners(*this, corners);
+    return corners;
 }
 
 std::optional<Vector3> NavMesh::NearestPoint(Vector3 center, float radius, NavAreaMask areas) {
