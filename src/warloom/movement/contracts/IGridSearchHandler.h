@@ -74,7 +74,7 @@ protected:
         float min = 0;
         float max = 0;
 
-        [[nodiscard]] static Reach Of(const FloatRange& range);
+        [[nodiscard]] static Reach Of(const FloatRange& range) { return {range.Min(), range.Max()}; }
         [[nodiscard]] static Reach UpTo(float radius) { return {0, radius > 0 ? radius : 0}; }
     };
     struct Query {

@@ -13,7 +13,6 @@ public:
     enum class ActionType : std::uint8_t { eject, ejectAll, callUnits };
 
     [[nodiscard]] const std::string& Code() const override = 0;
-    [[nodiscard]] IEntity* GetEntity() const override = 0;
 
     /// The capacity in use; a unit may take more than one.
     [[nodiscard]] virtual int CurrAmount() const = 0;

@@ -18,6 +18,17 @@ template <class T> struct MovementFormationProperty {
 using MovementFormationPropertyFloat = MovementFormationProperty<float>;
 using MovementFormationPropertyInt = MovementFormationProperty<int>;
 
+/// What is wrong with a list of properties, or an empty text.
+template <class T>
+[[nodiscard]] std::string CheckPropertyNames(const std::vector<MovementFormationProperty<T>>& properties) {
+    for (const auto& property : properties) {
+        if (std::ranges::count(properties, property.name, &MovementFormationProperty<T>::name) > 1) {
+            return Format("the property '{0}' is given twice", property.name);
+        }
+    }
+    return {};
+}
+
 /// Names a way of laying out places, and gives the defaults of its properties.
 class MovementFormationType final : public WarloomDataAsset {
 public:

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "warloom/movement/contracts/IMovementFormationHandler.h"
+
+namespace Warloom {
+
+class BaseMovementFormationHandler : public virtual IMovementFormationHandler {
+public:
+    static void Describe(Engine::Class<BaseMovementFormationHandler>& type);
+
+    MovementFormationType* FormationType() const final { return formationType; }
+    MovementFormationType* FallbackFormationType() const final { return fallbackFormationType; }
+    int MaxEmptyAttempts() const final { return maxEmptyAttempts; }
+    void Init(IGameManager& gameMgr) override;
+
+protected:
+    /// Whether the place is clear and meets the input's condition. A clear one is moved onto the mesh.
+    [[nodiscard]] ErrorMessage TestPlace(const PathDestinationInputData& input, Vector3& position) const;
+    [[nodiscard]] static bool IsInRange(const PathDestinationInputData& input, Vector3 position);
+
+    ITerrainManager* terrainMgr = nullptr;
+
+private:
+    Ref<MovementFormationType> formationType;
+    Ref<MovementFormationType> fallbackFormationType;
+    int maxEmptyAttempts = 3;
+    IMovementManager* mvtMgr = nullptr;
+};
+
+} // namespace Warloom

@@ -1,0 +1,42 @@
+#include "warloom/movement/formations/CircularMovementFormationHandler.h"
+
+#include "warloom/match/contracts/ErrorMessage.h"
+#include "warloom/movement/contracts/IMovementComponent.h"
+#include "warloom/movement/contracts/IMovementController.h"
+#include "warloom/movement/contracts/ITerrainManager.h"
+#include "warloom/movement/contracts/MovementFormationSelector.h"
+#include "warloom/movement/formations/Ring.h"
+
+namespace Warloom {
+
+ErrorMessage CircularMovementFormationHandler::GeneratePathDestinations(
+    const PathDestinationInputData& input, int& amount, float& offset, std::vector<Vector3>& pathDestinations,
+    int& generatedAmount) {
+    generatedAmount = 0;
+    const float spacing = input.formationSelector->GetFloatPropertyValue("spacing");
+    const float radius = input.refMvtComp->Controller()->Radius();
+    int count = Ring::CountFor(offset, radius);
+    if (count == 0 && offset == 0) {
+        count = 1;
+    }
+    const Ring ring(input.target.position, offset, count);
+    for (int slot = 0; slot < count; ++slot) {
+        Vector3 place = ring.Place(slot);
+        if (!terrainMgr->SampleHeight(place, *input.refMvtComp, place.y) || !IsInRange(input, place)) {
+            continue;
+        }
+        const ErrorMessage error = TestPlace(input, place);
+        if (error == ErrorMessage::searchCellNotFound) {
+            return error;
+        }
+        if (error == ErrorMessage::none) {
+            pathDestinations.push_back(place);
+            --amount;
+            ++generatedAmount;
+        }
+    }
+    offset += spacing + radius;
+    return ErrorMessage::none;
+}
+
+} // namespace Warloom

@@ -1,0 +1,39 @@
+#include "warloom/movement/search/SearchCache.h"
+
+#include "warloom/movement/search/SearchCell.h"
+
+namespace Warloom {
+
+void SearchCache::Reset(std::span<SearchCell> gridCells) {
+    firstCell = gridCells.data();
+    records = std::vector<CellRecord>(gridCells.size());
+    for (SearchCell& cell : gridCells) {
+        cell.SearchCellUpdated.Subscribe(this, &SearchCache::HandleSearchCellUpdated);
+    }
+}
+
+SearchCache::CellRecord& SearchCache::RecordOf(const SearchCell& cell) {
+    return records[&cell - firstCell];
+}
+
+SearchCache::Entry& SearchCache::EntryFor(const SearchCell& source, const Key& key) {
+    auto& searches = RecordOf(source).searchesFromHere;
+    const auto found = std::ranges::find(searches, key, &Entry::key);
+    return found != searches.end() ? **found : *searches.emplace_back(std::make_unique<Entry>(Entry{key}));
+}
+
+void SearchCache::Register(Entry& entry, SearchCell& visited) {
+    if (auto& visitors = RecordOf(visited).visitors; std::ranges::find(visitors, &entry) == visitors.end()) {
+        visitors.push_back(&entry);
+    }
+}
+
+void SearchCache::HandleSearchCellUpdated(SearchCell& cell) {
+    std::vector<Entry*>& visitors = RecordOf(cell).visitors;
+    for (Entry* entry : visitors) {
+        entry->isValid = false;
+    }
+    visitors.clear();
+}
+
+} // namespace Warloom

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "warloom/Forward.h"
+
+#include <span>
+
+namespace Warloom {
+
+class SearchCell;
+
+/// Remembers which closest-first searches were made since the cells that they visited last changed. A repeat
+/// looks only at the five by five cells around its source, so it deliberately misses what lies farther out.
+class SearchCache final : public Engine::Tracked {
+public:
+    struct Key {
+        bool (*entityKind)(IEntity&);
+        float minSqr;
+        float maxSqr;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    /// A search from one cell. It stays where it is for the life of the cache.
+    struct Entry {
+        Key key;
+        bool isValid = false;
+        std::vector<SearchCell*> searchedCells;
+    };
+
+    void Reset(std::span<SearchCell> gridCells);
+    [[nodiscard]] Entry& EntryFor(const SearchCell& source, const Key& key);
+    /// The entry ends when an entity next enters or leaves the cell.
+    void Register(Entry& entry, SearchCell& visited);
+
+private:
+    struct CellRecord {
+        std::vector<std::unique_ptr<Entry>> searchesFromHere;
+        std::vector<Entry*> visitors;
+    };
+
+    [[nodiscard]] CellRecord& RecordOf(const SearchCell& cell);
+    void HandleSearchCellUpdated(SearchCell& cell);
+
+    const SearchCell* firstCell = nullptr;
+    std::vector<CellRecord> records;
+};
+
+} // namespace Warloom

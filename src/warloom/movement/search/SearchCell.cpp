@@ -1,0 +1,183 @@
+#include "warloom/movement/search/SearchCell.h"
+
+#include "warloom/match/contracts/EventArgs.h"
+#include "warloom/match/contracts/IGameLoggingService.h"
+#include "warloom/movement/contracts/IGridSearchHandler.h"
+#include "warloom/movement/contracts/IMovementComponent.h"
+#include "warloom/movement/contracts/IMovementTargetPositionMarker.h"
+#include "warloom/movement/contracts/ISearchObstacle.h"
+
+namespace Warloom {
+
+namespace {
+
+constexpr float PositionCheckSeconds = 0.1F;
+
+template <class T> bool EraseFirst(std::vector<Ref<T>>& list, T& element) {
+    const auto found = std::ranges::find(list, Ref<T>(&element));
+    if (found == list.end()) {
+        return false;
+    }
+    list.erase(found);
+    return true;
+}
+
+} // namespace
+
+void SearchCell::Init(IGridSearchHandler& grid, IGameLoggingService& log, Int2D corner,
+                      std::vector<SearchCell*> around) {
+    gridSearch = &grid;
+    logger = &log;
+    position = corner;
+    neighbors = std::move(around);
+}
+
+bool SearchCell::IsIn(Vector3 testPosition) const {
+    const auto size = static_cast<float>(gridSearch->CellSize());
+    return Engine::Rect{static_cast<float>(position.x), static_cast<float>(position.y), size, size}.Contains(
+        {testPosition.x, testPosition.z});
+}
+
+void SearchCell::Add(IEntity& entity) {
+    // Entities that are cleared off the field, or die just past the border, are never removed by name.
+    std::erase(entities, nullptr);
+    entities.emplace_back(&entity);
+    if (IMovementComponent* movement = entity.MovementComponent()) {
+        Follow(*movement);
+        entity.EntityComponentUpgraded.Subscribe(this, &SearchCell::HandleMovingEntityComponentUpgrade);
+        if (movement->HasTarget()) {
+            HandleMovementStart(*movement);
+        }
+    }
+    SearchCellUpdated.Raise(*this);
+}
+
+void SearchCell::Remove(IEntity& entity) {
+    EraseFirst(entities, entity);
+    EraseFirst(movingEntities, entity);
+    if (IMovementComponent* movement = entity.MovementComponent()) {
+        StopFollowing(*movement);
+        entity.EntityComponentUpgraded.Unsubscribe(this, &SearchCell::HandleMovingEntityComponentUpgrade);
+        if (movingEntities.empty()) {
+            std::exchange(entityPositionCheckRoutine, {}).Stop();
+        }
+    }
+    SearchCellUpdated.Raise(*this);
+}
+
+void SearchCell::Follow(IMovementComponent& movement) {
+    movement.MovementStart.Subscribe(this, &SearchCell::HandleMovementStart);
+    movement.MovementStop.Subscribe(this, &SearchCell::HandleMovementStop);
+}
+
+void SearchCell::StopFollowing(IMovementComponent& movement) {
+    movement.MovementStart.Unsubscribe(this, &SearchCell::HandleMovementStart);
+    movement.MovementStop.Unsubscribe(this, &SearchCell::HandleMovementStop);
+}
+
+void SearchCell::HandleMovementStart(IMovementComponent& movement) {
+    const Ref<IEntity> entity = movement.GetEntity();
+    if (std::ranges::find(movingEntities, entity) == movingEntities.end()) {
+        movingEntities.push_back(entity);
+    }
+    if (!entityPositionCheckRoutine.IsRunning()) {
+        entityPositionCheckRoutine = gridSearch->StartRoutine(EntityPositionCheck());
+    }
+}
+
+void SearchCell::HandleMovementStop(IMovementComponent& movement) {
+    EraseFirst(movingEntities, *movement.GetEntity());
+}
+
+void SearchCell::HandleMovingEntityComponentUpgrade(IEntity& /*entity*/,
+                                                    const EntityComponentUpgradeEventArgs& args) {
+    if (auto* successor = As<IMovementComponent>(args.targetComp)) {
+        if (auto* replaced = As<IMovementComponent>(args.sourceComp)) {
+            StopFollowing(*replaced);
+        }
+        Follow(*successor);
+    }
+}
+
+Routine SearchCell::EntityPositionCheck() {
+    while (true) {
+        co_await Engine::Seconds(PositionCheckSeconds);
+        std::erase(movingEntities, nullptr);
+        for (std::size_t i = 0; i < movingEntities.size();) {
+            i += Rehome(*movingEntities[i]) ? 0 : 1;
+        }
+    }
+}
+
+bool SearchCell::Rehome(IEntity& entity) {
+    const Vector3 entityPosition = entity.Object().Position();
+    if (IsIn(entityPosition)) {
+        return false;
+    }
+    SearchCell* next = nullptr;
+    if (gridSearch->TryGetSearchCell(entityPosition, next) != ErrorMessage::none) {
+        logger->LogError(
+            Format("[SearchCell] Unable to find a new search cell for unit of code {0} at position {1}!",
+                   entity.Code(), entityPosition));
+        return false;
+    }
+    next->Add(entity);
+    Remove(entity);
+    return true;
+}
+
+void SearchCell::Add(const IMovementTargetPositionMarker& marker) {
+    const Reservation reservation{marker.Position(), marker.Radius() * marker.Radius(), marker.AreasMask(),
+                                  &marker};
+    const auto listed = std::ranges::find(reservations, &marker, &Reservation::marker);
+    (listed == reservations.end() ? reservations.emplace_back() : *listed) = reservation;
+    ExtendReservedRect(reservation);
+}
+
+void SearchCell::ExtendReservedRect(const Reservation& reservation) {
+    constexpr float Rounding = 0.01F;
+    const Vector2 center(reservation.position.x, reservation.position.z);
+    const float reach = std::sqrt(reservation.radiusSqrd) + Rounding;
+    reservedMin = glm::min(reservedMin, center - reach);
+    reservedMax = glm::max(reservedMax, center + reach);
+}
+
+void SearchCell::Remove(const IMovementTargetPositionMarker& marker) {
+    std::erase_if(reservations,
+                  [&](const Reservation& reservation) { return reservation.marker == &marker; });
+}
+
+bool SearchCell::IsReservedByMarker(Vector3 testPosition, TerrainAreaMask areasMask,
+                                    const IMovementTargetPositionMarker* ignoreMarker) const {
+    if (testPosition.x < reservedMin.x || testPosition.x > reservedMax.x || testPosition.z < reservedMin.y ||
+        testPosition.z > reservedMax.y) {
+        return false;
+    }
+    return std::ranges::any_of(reservations, [&](const Reservation& reservation) {
+        return Engine::SqrDistance(testPosition, reservation.position) <= reservation.radiusSqrd &&
+               reservation.marker != ignoreMarker && reservation.areasMask.Intersect(areasMask);
+    });
+}
+
+void SearchCell::AddObstacle(ISearchObstacle& obstacle) {
+    if (const Ref<ISearchObstacle> added = &obstacle;
+        std::ranges::find(obstacles, added) == obstacles.end()) {
+        std::erase(obstacles, nullptr);
+        obstacles.push_back(added);
+        obstacle.SearchObstacleDisabled.Subscribe(this, &SearchCell::RemoveObstacle);
+    }
+}
+
+bool SearchCell::RemoveObstacle(ISearchObstacle& obstacle) {
+    obstacle.SearchObstacleDisabled.Unsubscribe(this, &SearchCell::RemoveObstacle);
+    return EraseFirst(obstacles, obstacle);
+}
+
+bool SearchCell::IsReservedByObstacle(Vector3 testPosition, TerrainAreaMask areasMask,
+                                      bool playerCommand) const {
+    return std::ranges::any_of(obstacles, [&](const Ref<ISearchObstacle>& obstacle) {
+        return obstacle && obstacle->IsReserved(testPosition, areasMask, playerCommand);
+    });
+}
+
+} // namespace Warloom

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "warloom/match/utilities/Int2D.h"
+#include "warloom/movement/contracts/TerrainAreaMask.h"
+
+#include <span>
+
+namespace Warloom {
+
+class IMovementTargetPositionMarker;
+class ISearchObstacle;
+struct EntityComponentUpgradeEventArgs;
+
+/// One square of the search grid: the entities that stand in it and the reservations that lie in it. It hands
+/// an entity to the next cell within a tenth of a second of its walking out. One that is put elsewhere by
+/// other means deliberately stays listed here until its next walk.
+class SearchCell final : public Engine::Tracked {
+public:
+    /// What a reservation test needs of an enabled marker, kept side by side because that test is the hottest
+    /// loop of a battle.
+    struct Reservation {
+        Vector3 position;
+        float radiusSqrd;
+        TerrainAreaMask areasMask;
+        const IMovementTargetPositionMarker* marker; ///< It removes itself before it is destroyed.
+    };
+
+    void Init(IGridSearchHandler& grid, IGameLoggingService& log, Int2D corner,
+              std::vector<SearchCell*> around);
+
+    /// Its lower left corner.
+    [[nodiscard]] Int2D Position() const { return position; }
+    [[nodiscard]] const std::vector<SearchCell*>& Neighbors() const { return neighbors; }
+    [[nodiscard]] bool IsIn(Vector3 testPosition) const;
+    /// Whether it or a neighbour is in the main camera's view.
+    [[nodiscard]] bool IsRendering() const { return isRendering; }
+    void OnUpdateRendering(bool value) { isRendering = value; }
+
+    /// In the order of their arrival. Some may be dead or destroyed.
+    [[nodiscard]] const std::vector<Ref<IEntity>>& Entities() const { return entities; }
+    void Add(IEntity& entity);
+    void Remove(IEntity& entity);
+
+    [[nodiscard]] std::span<const Reservation> UnitTargetPositionMarkers() const { return reservations; }
+    /// For a marker that is listed already, takes in its new position.
+    void Add(const IMovementTargetPositionMarker& marker);
+    void Remove(const IMovementTargetPositionMarker& marker);
+    [[nodiscard]] bool IsReservedByMarker(Vector3 testPosition, TerrainAreaMask areasMask,
+                                          const IMovementTargetPositionMarker* ignoreMarker) const;
+
+    [[nodiscard]] const std::vector<Ref<ISearchObstacle>>& Obstacles() const { return obstacles; }
+    void AddObstacle(ISearchObstacle& obstacle);
+    bool RemoveObstacle(ISearchObstacle& obstacle);
+    [[nodiscard]] bool IsReservedByObstacle(Vector3 testPosition, TerrainAreaMask areasMask,
+                                            bool playerCommand) const;
+
+    /// An entity has been added or removed.
+    Event<SearchCell&> SearchCellUpdated;
+
+private:
+    void Follow(IMovementComponent& movement);
+    void StopFollowing(IMovementComponent& movement);
+    void HandleMovementStart(IMovementComponent& movement);
+    void HandleMovementStop(IMovementComponent& movement);
+    void HandleMovingEntityComponentUpgrade(IEntity& entity, const EntityComponentUpgradeEventArgs& args);
+    Routine EntityPositionCheck();
+    /// Answers whether the entity has left `movingEntities`.
+    bool Rehome(IEntity& entity);
+    void ExtendReservedRect(const Reservation& reservation);
+
+    Int2D position;
+    std::vector<SearchCell*> neighbors;
+    std::vector<Ref<IEntity>> entities;
+    std::vector<Ref<IEntity>> movingEntities;
+    std::vector<Reservation> reservations;
+    // Bounds all reservations, in x and z, so that a test from a neighbouring cell can skip them.
+    Vector2 reservedMin{Engine::Infinity};
+    Vector2 reservedMax{-Engine::Infinity};
+    std::vector<Ref<ISearchObstacle>> obstacles;
+    RoutineHandle entityPositionCheckRoutine;
+    bool isRendering = false;
+
+    IGridSearchHandler* gridSearch = nullptr;
+    IGameLoggingService* logger = nullptr;
+};
+
+} // namespace Warloom

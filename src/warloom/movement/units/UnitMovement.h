@@ -1,0 +1,117 @@
+#pragma once
+
+#include "warloom/entities/components/FactionEntityTargetComponent.h"
+#include "warloom/match/time/TimeModifiedFloat.h"
+#include "warloom/movement/contracts/IMovementComponent.h"
+#include "warloom/movement/contracts/IMovementController.h"
+#include "warloom/movement/contracts/MovementFormationSelector.h"
+#include "warloom/movement/units/UnitTargetPositionMarker.h"
+
+namespace Warloom {
+
+/// Makes a unit walk to the place that the movement service gives it, and turn while it walks or stands.
+class UnitMovement final : public FactionEntityTargetComponent<IEntity>, public virtual IMovementComponent {
+public:
+    enum class ActionType : std::uint8_t { setPosition, toggleMovementRotation };
+
+    static void Describe(Engine::Class<UnitMovement>& type);
+
+    IUnit* GetUnit() const override { return unit; }
+    bool HasTarget() const override { return isMovementPending || isMoving; }
+    bool IsIdle() const override { return !isMoving; }
+    bool DestinationReached() const override { return destinationReached; }
+    Vector3 Destination() const override { return controller ? controller->Destination() : Vector3(); }
+    const TargetData<IEntity>& MovementTarget() const override { return target; }
+    Vector3 StartPosition() const override;
+
+    std::span<const Ref<TerrainAreaType>> TerrainAreas() const override { return movableTerrainAreas; }
+    TerrainAreaMask AreasMask() const override { return areasMask; }
+    const MovementFormationSelector& Formation() const override { return formation; }
+    int MovementPriority() const override { return movementPriority; }
+    // These two throw MissingReference for a unit whose movement failed to initialise.
+    IMovementController* Controller() const override { return &*controller; }
+    IMovementTargetPositionMarker* TargetPositionMarker() const override { return &*Ref(marker.get()); }
+
+    bool CanSearch() const override { return false; }
+    ErrorMessage IsTargetValid(const SetTargetInputData& /*testInput*/) override {
+        return ErrorMessage::none;
+    }
+    bool IsTargetInRange(Vector3 /*sourcePosition*/, const TargetData<IEntity>& /*target*/) override {
+        return true;
+    }
+
+    using IMovementComponent::SetTarget;
+    using IMovementComponent::SetTargetLocal;
+    ErrorMessage SetTarget(SetTargetInputData input) override;
+    ErrorMessage SetTargetLocal(SetTargetInputData input) override;
+    ErrorMessage SetTarget(TargetData<IEntity> newTarget, float stoppingDistance,
+                           MovementSource source) override;
+    ErrorMessage SetTargetLocal(TargetData<IEntity> newTarget, float stoppingDistance,
+                                MovementSource source) override;
+    ErrorMessage SetPosition(Vector3 position) override;
+    ErrorMessage LaunchActionLocal(std::uint8_t actionID, SetTargetInputData input) override;
+
+    ErrorMessage OnPathDestination(TargetData<IEntity> newTarget, MovementSource source) override;
+    void OnPathPrepared(MovementSource source) override;
+    void OnPathFailure() override;
+
+    void UpdateRotationTarget(IEntity* rotationTarget, Vector3 rotationPosition, bool lookAway,
+                              bool setImmediately) override;
+    void UpdateRotationTarget(Quaternion targetRotation, bool setImmediately) override;
+    void ToggleMovementRotation(bool enable) override;
+
+private:
+    void OnTargetInit() override;
+    void OnTargetDisabled() override;
+    void OnComponentUpgraded(TargetComponentBase& source) override;
+    void OnTargetActiveStatusUpdated() override;
+    bool CanStopOnNoTarget() const override { return false; }
+    void OnStop() override;
+    void OnFixedStep() override;
+
+    [[nodiscard]] std::string FindConfigurationError() const;
+    [[nodiscard]] MovementControllerData ControllerData() const;
+    void PushControllerData();
+    void ReserveOwnSpot();
+    void SetPositionLocal(Vector3 position);
+    [[nodiscard]] bool HasAddableTargetMoved() const;
+    /// Stops, and hands the unit to what it was sent to; or sends it on, if that has moved.
+    void OnHandleAddableUnitStop();
+
+    void UpdateIdleRotation();
+    void UpdateMovementRotation();
+    void StartHaltingRotation();
+    void TurnSmoothly();
+
+    std::vector<Ref<TerrainAreaType>> movableTerrainAreas;
+    MovementFormationSelector formation;
+    int movementPriority = 0;
+    TimeModifiedFloat speed = 10;
+    TimeModifiedFloat acceleration = 10;
+    bool movementRotationEnabled = true;
+    TimeModifiedFloat mvtAngularSpeed = 250; ///< Degrees per second.
+    bool canMoveAndRotate = true;            ///< False: it halts at each corner and turns on the spot.
+    float minMoveAngle = 40;                 ///< Degrees within which it then counts as facing the corner.
+    bool canIdleRotate = true;
+    bool smoothIdleRotation = true;
+    TimeModifiedFloat idleAngularSpeed = 2; ///< The share of the remaining turn that is made per second.
+    AudioClipFetcher mvtAudio;
+    AudioClipFetcher invalidMvtPathAudio;
+
+    Ref<IUnit> unit;
+    Ref<IMovementController> controller;
+    std::unique_ptr<UnitTargetPositionMarker> marker; ///< Null until it is initialised.
+    TerrainAreaMask areasMask;
+    bool isMoving = false;
+    bool isMovementPending =
+        false; ///< A failed path deliberately leaves it set, or attackers would replan for ever.
+    bool isPlayerRequest = false;
+    bool destinationReached = false;
+    bool facingNextCorner = false;
+    Vector3 startPosition;
+    Vector3 nextCorner;
+    Quaternion nextRotationTarget;
+    ITimeModifier* timeModifier = nullptr;
+};
+
+} // namespace Warloom
