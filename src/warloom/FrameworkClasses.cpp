@@ -1,7 +1,21 @@
 #include "warloom/FrameworkClasses.h"
 
+#include "warloom/construction/ConstructionClasses.h"
+#include "warloom/entities/EntityClasses.h"
+#include "warloom/hud/HudClasses.h"
+#include "warloom/match/MatchClasses.h"
+#include "warloom/movement/MovementClasses.h"
+#include "warloom/selection/SelectionClasses.h"
+
 namespace Warloom {
 
-void RegisterFrameworkClasses([[maybe_unused]] Engine::ClassRegistry& classes) {}
+void RegisterFrameworkClasses(Engine::ClassRegistry& classes) {
+    RegisterMatchClasses(classes);
+    RegisterEntityClasses(classes);
+    RegisterMovementClasses(classes);
+    RegisterConstructionClasses(classes);
+    RegisterSelectionClasses(classes);
+    RegisterHudClasses(classes);
+}
 
 } // namespace Warloom

@@ -2,6 +2,7 @@
 
 #include "warloom/construction/contracts/ResourceTypeInfo.h"
 #include "warloom/construction/placement/BuildingPlacement.h"
+#include "warloom/construction/production/ProductionClasses.h"
 #include "warloom/construction/resources/ResourceGenerator.h"
 #include "warloom/construction/resources/ResourceManager.h"
 #include "warloom/construction/territory/BuildingManager.h"
@@ -17,6 +18,7 @@ namespace Warloom {
 void RegisterConstructionClasses(Engine::ClassRegistry& classes) {
     classes.Add<ResourceTypeInfo, ResourceManager, ResourceGenerator>();
     classes.Add<UnitManager, UnitSquadManager>();
+    RegisterProductionClasses(classes);
     classes.Add<BuildingManager, BuildingPlacement>();
     classes.Add<EntityUpgrade, EntityUpgradeManager, EntityComponentUpgrade, EntityComponentUpgradeManager>();
 }
