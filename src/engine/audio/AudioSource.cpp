@@ -44,7 +44,8 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::Begin(Playback playback) {
-    if (!playback.clip || !IsActiveAndEnabled()) {
+    // Its own enable hook may be still to come: a scene wakes from the top down.
+    if (!playback.clip || !IsEnabled() || !Object().IsActive()) {
         return;
     }
     playback.id = Mixer::Current().Admit(*this);
