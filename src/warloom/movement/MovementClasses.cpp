@@ -2,6 +2,8 @@
 
 #include "warloom/movement/MovementManager.h"
 #include "warloom/movement/NavigationMeshMovementSystem.h"
+#include "warloom/movement/carriers/CarriableUnit.h"
+#include "warloom/movement/carriers/UnitCarrier.h"
 #include "warloom/movement/contracts/TerrainAreaType.h"
 #include "warloom/movement/formations/CircularMovementFormationHandler.h"
 #include "warloom/movement/formations/RowMovementFormationHandler.h"
@@ -19,6 +21,7 @@ void RegisterMovementClasses(Engine::ClassRegistry& classes) {
     classes.Add<MovementManager, NavigationMeshMovementSystem>();
     classes.Add<MovementFormationType, CircularMovementFormationHandler, RowMovementFormationHandler>();
     classes.Add<NavigationAgentController, UnitMovement>();
+    classes.Add<UnitCarrier, CarriableUnit>();
 }
 
 } // namespace Warloom

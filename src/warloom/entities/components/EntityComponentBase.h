@@ -15,7 +15,7 @@ public:
 
     /// It stays set after Disable, so a component is never initialised twice.
     [[nodiscard]] bool IsInitialized() const { return isInitialized; }
-    const std::string& Code() const final { return code; }
+    const std::string& Code() const override { return code; }
     bool IsActive() const final { return isActive; }
     IEntity* GetEntity() const final { return entity; }
 
