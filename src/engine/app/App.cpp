@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/Journal.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
@@ -200,6 +201,7 @@ void App::SetPaused(bool paused) {
     if (std::exchange(state->paused, paused) != paused) {
         state->scene->NotifyPause(paused);
         state->preferences->Flush(); // A phone may end a paused app without warning.
+        Journal::FlushAll();
     }
 }
 

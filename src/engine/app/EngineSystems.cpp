@@ -7,6 +7,7 @@
 #include "engine/input/ColliderHover.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Drawing.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
@@ -20,6 +21,7 @@ void RegisterEngineClasses(ClassRegistry& classes) {
     RegisterAnimationClasses(classes);
     RegisterAudioClasses(classes);
     RegisterUiClasses(classes);
+    RegisterPlatformClasses(classes);
 }
 
 void InstallEngineSystems(App& app) {
@@ -32,6 +34,7 @@ void InstallEngineSystems(App& app) {
     InstallAudio(app);
     InstallUi(app);
     InstallColliderHover(app);
+    InstallPlatform(app);
 }
 
 } // namespace Engine

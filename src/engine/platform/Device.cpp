@@ -1,6 +1,7 @@
 #include "engine/platform/Device.h"
 
 #include "engine/app/App.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 
 #include <SDL2/SDL.h>
@@ -24,6 +25,41 @@ std::string Device::Id() {
         preferences.SetString(Key, fmt::format("{:016x}{:016x}", high, random()));
     }
     return preferences.GetString(Key);
+}
+
+std::string Device::Abridged(std::string_view secret) {
+    return secret.empty()
+               ? ""
+               : fmt::format("{}...", secret.substr(0, std::min<std::size_t>(4, secret.size() / 4)));
+}
+
+Device::System Device::GetSystem() {
+    const std::string_view name = SDL_GetPlatform();
+    return name == "Android" ? System::android : name == "iOS" ? System::iPhone : System::desktop;
+}
+
+void Device::HapticPulse() {
+    constexpr float Strength = 0.3F;
+    constexpr Uint32 Milliseconds = 20;
+    Log::Info("Haptic pulse");
+    // On a desktop the first haptic device would be somebody's wheel or joystick.
+    static SDL_Haptic* const vibrator =
+        GetSystem() != System::desktop && SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 ? SDL_HapticOpen(0)
+                                                                                  : nullptr;
+    if (vibrator && SDL_HapticRumbleInit(vibrator) == 0) {
+        SDL_HapticRumblePlay(vibrator, Strength, Milliseconds);
+    }
+}
+
+bool Device::OpenLink(const std::string& url) {
+    const bool isPlain = std::ranges::all_of(url, [](unsigned char letter) { return letter > ' '; });
+    if (!isPlain || !(url.starts_with("https://") || url.starts_with("http://"))) {
+        Log::Warning("A link that is not http or https was not opened.");
+        return false;
+    }
+    Log::Info("Opening a link");
+    const char* video = SDL_GetCurrentVideoDriver();
+    return !video || std::string_view(video) == "offscreen" || SDL_OpenURL(url.c_str()) == 0;
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/platform/Journal.h"
 
 #include "engine/app/App.h"
+#include "engine/core/AppStatic.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 
@@ -12,10 +13,23 @@ namespace Engine {
 namespace {
 constexpr std::size_t BatchBytes = 16 * 1024;
 constexpr std::uintmax_t MaxFileBytes = 2 * 1024 * 1024;
+
+AppStatic<std::vector<Journal*>> journals;
 } // namespace
 
 Journal::Journal(std::string_view fileName)
-    : path(Format("{0}/{1}", App::Current().Options().dataFolder, fileName)) {}
+    : path(Format("{0}/{1}", App::Current().Options().dataFolder, fileName)) {
+    journals->push_back(this);
+}
+
+Journal::~Journal() {
+    Flush();
+    std::erase(*journals, this);
+}
+
+void Journal::FlushAll() {
+    std::ranges::for_each(*journals, &Journal::Flush);
+}
 
 void Journal::Add(std::string_view kind, Json::Object fields) {
     fields.insert(fields.begin(), {{"time", Time::Utc().ToText()}, {"kind", kind}});

@@ -11,10 +11,12 @@ public:
     explicit Journal(std::string_view fileName);
     Journal(const Journal&) = delete;
     Journal& operator=(const Journal&) = delete;
-    ~Journal() { Flush(); }
+    ~Journal();
 
     void Add(std::string_view kind, Json::Object fields);
     void Flush();
+    /// The app calls it at pause.
+    static void FlushAll();
 
 private:
     std::string path;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/platform/store/Store.h"
+#include "engine/ui/Text.h"
+
+namespace Engine {
+
+/// The window that stands in for a store's payment sheet. It stays across scene changes until it is answered.
+class SandboxSheet final : public Component {
+public:
+    static void Describe(Class<SandboxSheet>& type);
+    [[nodiscard]] static SandboxSheet& Show(const Product& product);
+
+    void Answer(bool buy);
+
+    Event<bool> Answered;
+
+private:
+    Ref<Text> title;
+    Ref<Text> price;
+};
+
+} // namespace Engine

@@ -1,0 +1,35 @@
+#include "engine/platform/store/StoreButton.h"
+
+#include "engine/Engine.h"
+
+namespace Engine {
+
+void StoreButton::Describe(Class<StoreButton>& type) {
+    type.Base<Component>();
+    type.Field("productId", &StoreButton::productId);
+    type.Field("button", &StoreButton::button);
+    type.Field("onPurchaseComplete", &StoreButton::PurchaseCompleted);
+    type.Field("onPurchaseFailed", &StoreButton::PurchaseFailed);
+}
+
+void StoreButton::OnWake() {
+    if (!button) {
+        button = GetComponent<Button>();
+    }
+    button->Clicked.Subscribe(this, &StoreButton::Buy);
+}
+
+void StoreButton::Buy() {
+    if (!IsEnabled()) {
+        return;
+    }
+    IStoreService::Current().Purchase(productId, [self = Ref(this)](const PurchaseResult& result) {
+        if (self && result.failure) {
+            self->PurchaseFailed.Invoke(*result.failure);
+        } else if (self) {
+            self->PurchaseCompleted.Invoke(result.product);
+        }
+    });
+}
+
+} // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/content/CallbackList.h"
+#include "engine/platform/store/Store.h"
+#include "engine/ui/Button.h"
+
+namespace Engine {
+
+/// Makes a button buy a product while this component is enabled. The answer arrives also when its window has
+/// been hidden meanwhile, but not after it is destroyed.
+class StoreButton final : public Component {
+public:
+    static void Describe(Class<StoreButton>& type);
+
+    [[nodiscard]] const std::string& ProductId() const { return productId; }
+    void SetProductId(std::string value) { productId = std::move(value); }
+
+    CallbackList<Product> PurchaseCompleted;
+    CallbackList<PurchaseFailure> PurchaseFailed;
+
+private:
+    void OnWake() override;
+    void Buy();
+
+    std::string productId;
+    Ref<Button> button; ///< By default the one on its object.
+};
+
+} // namespace Engine

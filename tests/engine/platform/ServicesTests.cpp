@@ -1,0 +1,120 @@
+#include "engine/platform/Device.h"
+#include "engine/platform/Notifications.h"
+#include "engine/platform/Reporting.h"
+#include "engine/platform/ads/Ads.h"
+#include "engine/platform/store/StoreButton.h"
+#include "support/AppTest.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using namespace Engine;
+
+class ServicesTest : public Testing::AppTest, public Tracked {
+protected:
+    void SetUp() override { LoadScene("empty"); }
+
+    void Click(std::string_view path) {
+        Find<Button>(path).Click();
+        Step();
+    }
+    void Hear(Event<>& event, std::string word) {
+        event.Subscribe(this, [this, word] { heard += word; });
+    }
+    std::string DataFile(std::string_view name) {
+        return GetApp().Options().dataFolder + '/' + std::string(name);
+    }
+
+    std::string heard;
+};
+
+TEST_F(ServicesTest, OnlyAnAdWatchedToItsEndCompletes) {
+    IAdService& ads = IAdService::Current();
+    Hear(ads.RewardedCompleted, "completed ");
+    Hear(ads.RewardedClosed, "closed ");
+    Hear(ads.InterstitialClosed, "interstitial ");
+    ads.RewardedAvailabilityChanged.Subscribe(this,
+                                              [this](bool available) { heard += available ? "+" : "-"; });
+    ads.Start();
+    Step();
+
+    Time::SetScale(0); // A paused game must not hold the ad up.
+    for (const auto& [seconds, expected] :
+         {std::pair(1, "+-closed +"), std::pair(4, "-completed closed +")}) {
+        ads.ShowRewarded();
+        ads.ShowRewarded();
+        Wait(seconds);
+        Click("RewardedAd/Window/Body/AdCloseButton");
+        Wait(4);
+        EXPECT_EQ(std::exchange(heard, ""), expected);
+    }
+    ads.ShowInterstitial();
+    Wait(4);
+    Click("InterstitialAd/Window/Body/AdCloseButton");
+    EXPECT_EQ(heard, "-interstitial +");
+}
+
+TEST_F(ServicesTest, TheStoreAnswersEveryPurchaseOnce) {
+    StartScene("children: {Buy: {base: ui/kit/PlainButton, components: {StoreButton: {productId: offer5}}}}");
+    auto& button = Find<StoreButton>("Buy");
+    button.PurchaseFailed.Subscribe(this, [this](PurchaseFailure why) { heard += ToText(why) + ' '; });
+    button.PurchaseCompleted.Subscribe(this, [this](const Product& product) {
+        heard +=
+            Format("{0}:{1}:{2} ", product.storeSpecificId, product.localizedPrice, product.transactionID);
+    });
+
+    Click("Buy");
+    Click("Buy");
+    Click("StoreSheet/Window/Body/StoreCancelButton");
+    for (int i = 0; i < 2; ++i) {
+        Click("Buy");
+        Click("StoreSheet/Window/Body/StoreBuyButton");
+    }
+    button.SetProductId("moon");
+    Click("Buy");
+    button.SetEnabled(false);
+    Click("Buy");
+    EXPECT_EQ(
+        heard,
+        "anotherPending cancelled offer5:4.99:sandbox-000001 offer5:4.99:sandbox-000002 unknownProduct ");
+}
+
+TEST_F(ServicesTest, TheScheduleOutlastsARestartAndHoldsEachIdOnce) {
+    std::ofstream(DataFile("notifications.json")) << "[{damaged";
+    INotificationService::Current().Schedule({.id = 1, .title = "old"});
+    INotificationService::Current().Schedule({.id = 2, .title = "kept"});
+    Restart();
+    INotificationService::Current().Schedule({.id = 1, .title = "new"});
+
+    std::string text;
+    std::getline(std::ifstream(DataFile("notifications.json")), text);
+    const Json schedule = Json::Parse(text).value();
+    ASSERT_EQ(schedule.AsArray()->size(), 2U);
+    EXPECT_EQ(*schedule.AsArray()->back().Find("title"), Json("new"));
+}
+
+TEST_F(ServicesTest, JournalsAreWrittenAtPauseAndStayBounded) {
+    const std::string file = DataFile("analytics.jsonl");
+    IAnalyticsService::Current().TutorialStep(1);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    GetApp().SetPaused(true);
+    EXPECT_TRUE(std::filesystem::exists(file));
+
+    for (int i = 0; i < 1000; ++i) {
+        IAnalyticsService::Current().SetUserProperty("big", std::string(10'000, 'x'));
+    }
+    Restart();
+    EXPECT_LT(std::filesystem::file_size(file) + std::filesystem::file_size(file + ".old"), 4'300'000U);
+}
+
+TEST_F(ServicesTest, OnlyWebLinksOpen) {
+    EXPECT_TRUE(Device::OpenLink("https://127.0.0.1/terms"));
+    for (const char* link :
+         {"", "file:///etc/passwd", "--help", "http://127.0.0.1/ --new-window", "http://a\nb"}) {
+        EXPECT_FALSE(Device::OpenLink(link)) << link;
+    }
+}
+
+} // namespace
