@@ -20,7 +20,7 @@ struct EntityComponentUpgradeElementSource {
 };
 
 /// Replaces one component of a kind of entity, and leaves the entities themselves.
-class EntityComponentUpgrade final : public Upgrade {
+class EntityComponentUpgrade final : public Upgrade, public virtual IEntityComponentUpgrade {
 public:
     static void Describe(Engine::Class<EntityComponentUpgrade>& type);
 
@@ -29,6 +29,9 @@ public:
     }
     /// An invalid index is logged and gives an empty element.
     [[nodiscard]] EntityComponentUpgradeElementSource GetUpgrade(int index) const;
+    [[nodiscard]] IEntityComponent* UpgradeTarget(int upgradeIndex) const override {
+        return GetUpgrade(upgradeIndex).UpgradeTarget();
+    }
 
 private:
     void OnLaunch(IGameManager& gameMgr, int upgradeIndex, int factionID) override;

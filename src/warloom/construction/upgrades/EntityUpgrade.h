@@ -24,12 +24,15 @@ struct EntityUpgradeElementSource {
 };
 
 /// Replaces one kind of unit or building by another.
-class EntityUpgrade final : public Upgrade {
+class EntityUpgrade final : public Upgrade, public virtual IEntityUpgrade {
 public:
     static void Describe(Engine::Class<EntityUpgrade>& type);
 
     /// An invalid index is logged and gives an empty element.
     [[nodiscard]] EntityUpgradeElementSource GetUpgrade(int index) const;
+    [[nodiscard]] IEntity* UpgradeTarget(int upgradeIndex) const override {
+        return GetUpgrade(upgradeIndex).UpgradeTarget();
+    }
 
 private:
     void OnLaunch(IGameManager& gameMgr, int upgradeIndex, int factionID) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "warloom/construction/contracts/IUpgrade.h"
 #include "warloom/match/utilities/SceneObjectToComponentInput.h"
 
 namespace Warloom {
@@ -16,12 +17,12 @@ struct TriggerUpgrade {
 
 /// Defines upgrades of one kind of faction entity. It usually stands on a template and is launched from
 /// there.
-class Upgrade : public virtual Engine::Component {
+class Upgrade : public virtual IUpgrade {
 public:
     static void Describe(Engine::Class<Upgrade>& type);
 
     /// A template, or the one living entity of a source-only upgrade. May be null.
-    [[nodiscard]] IFactionEntity* SourceEntity() const;
+    [[nodiscard]] IFactionEntity* SourceEntity() const final;
     /// The code of SourceEntity, or an empty text.
     [[nodiscard]] std::string SourceCode() const;
     [[nodiscard]] bool SourceInstanceOnly() const { return sourceInstanceOnly; }

@@ -1,0 +1,234 @@
+#include "engine/render/MeshRenderer.h"
+#include "warloom/PlayerTest.h"
+#include "warloom/selection/contracts/IEntitySelectionMarker.h"
+#include "warloom/selection/contracts/ISelectionGroupHandler.h"
+#include "warloom/selection/contracts/ISelector.h"
+
+namespace Testing {
+namespace {
+
+class SelectionTest : public PlayerTest {
+protected:
+    Ref<IEntity> Dummy(int faction = Player, std::string_view components = {}) {
+        return SpawnUnit("Dummy", faction, {nextX += 2, 0, 0}, components);
+    }
+    Ref<IEntity> Scout() { return Dummy(Player, "Unit: {code: scout}"); }
+    Ref<IEntity> House() { return SpawnBuilding("Building", Player, {nextX += 3, 0, 5}); }
+
+    float nextX = -10;
+};
+
+TEST_F(SelectionTest, GroupsByCodeInTheOrderOfArrival) {
+    const auto first = Dummy();
+    const auto scout = Scout();
+    const auto second = Dummy();
+    EXPECT_TRUE(Selection().Add({first, scout, second, nullptr}));
+    EXPECT_EQ(Selected(), (Entities{first, second, scout}));
+
+    Selection().Remove({first, second});
+    EXPECT_EQ(Selection().GetSingleSelectedEntity(EntityType::unit, true), scout.Get());
+    EXPECT_EQ(Selection().GetSingleSelectedEntity(EntityType::building), nullptr);
+    EXPECT_FALSE(Selection().Remove(first));
+
+    Selection().Add(first, SelectionType::multiple);
+    EXPECT_EQ(Selected(), (Entities{scout, first}));
+    Selection().Add(second, SelectionType::single);
+    EXPECT_TRUE(Selection().IsSelectedOnly(second));
+    EXPECT_FALSE(scout->Selection()->IsSelected());
+}
+
+TEST_F(SelectionTest, AMixedSelectionGivesNoListButItsOwnGroups) {
+    const auto scout = Scout();
+    const auto house = House();
+    Selection().Add({scout, house});
+    EXPECT_EQ(Selection().GetEntitiesList(EntityType::unit, false, true), Entities{scout});
+    EXPECT_TRUE(Selection().GetEntitiesList(EntityType::unit, true, true).empty());
+
+    Selection().Add(Dummy(Rival), SelectionType::multiple);
+    EXPECT_EQ(Selection().Count(), 3);
+    EXPECT_EQ(Selection().LocalFactionCount(), 2);
+    EXPECT_TRUE(Selection().GetEntitiesList(EntityType::all, false, true).empty());
+    EXPECT_EQ(Selection().GetEntitiesDictionary(EntityType::all, true).size(), 2U);
+}
+
+TEST_F(SelectionTest, TheOptionsOfAKindDecideWhatJoins) {
+    StartMatch("SelectionManager: {selectionOptions: [{entityType: unit, allowMultiple: true, exclusive: "
+               "true}, {entityType: building}]}");
+    const auto first = Dummy();
+    const auto second = Scout();
+    const auto house = House();
+    const Ref<IEntity> deposit = SpawnResource("Deposit", {10, 0, 10});
+
+    Selection().Add({deposit, first, second});
+    EXPECT_EQ(Selected(), (Entities{first, second}));
+    Selection().Add(deposit, SelectionType::multiple);
+    EXPECT_EQ(Selected(), Entities{deposit});
+    Selection().Add({House(), house});
+    EXPECT_EQ(Selected(), Entities{house});
+}
+
+TEST_F(SelectionTest, AnEntityThatRefusesStillClearsASingleSelection) {
+    const auto dead = Dummy(Player, "UnitHealth: {destroyObjectDelay: 5}");
+    dead->Health()->Destroy(false, nullptr);
+    const auto own = Dummy();
+    for (IEntity* refusing : {dead, Dummy(Player, "UnitSelection: {isActive: false}"),
+                              Dummy(Rival, "UnitSelection: {selectOwnerOnly: true}")}) {
+        Selection().Add(own, SelectionType::single);
+        EXPECT_FALSE(Selection().Add(refusing, SelectionType::single));
+        EXPECT_EQ(Selection().Count(), 0);
+    }
+}
+
+TEST_F(SelectionTest, EntitiesLeaveHoweverTheyEnd) {
+    const Entities units{Dummy(), Dummy(), Scout(), Dummy()};
+    Selection().Add(units);
+    units[0]->Health()->Destroy(false, nullptr);
+    units[1]->Health()->Destroy2();
+    Engine::DestroyNow(&units[2]->Object());
+    EXPECT_TRUE(Selection().IsSelectedOnly(units[3], true));
+}
+
+TEST_F(SelectionTest, HandlersMaySelectWhileTheSelectionIsCleared) {
+    const auto first = Dummy();
+    const auto second = Dummy();
+    const auto third = Scout();
+    Selection().Add({first, second, third});
+    first->Selection()->Deselected.Subscribe(&listener, [&] {
+        Selection().Remove(second);
+        Selection().Add(third, SelectionType::multiple);
+    });
+    Selection().RemoveAll();
+    EXPECT_EQ(Selected(), Entities{third});
+    EXPECT_FALSE(second->Selection()->IsSelected());
+    EXPECT_TRUE(third->Selection()->IsSelected());
+}
+
+TEST_F(SelectionTest, TheMarkerFollowsTheSelectionAndFlashes) {
+    const Ref<IEntity> unit =
+        SpawnUnit(Template("Dummy", R"(EntitySelectionRenderer: {targetRenderer: {renderer: "@Ring"}})",
+                           "Ring: {model: {shape: quad}}"),
+                  Player, {});
+    const auto& ring = Part<Engine::MeshRenderer>(*unit);
+    EXPECT_FALSE(ring.IsEnabled());
+    Selection().Add(unit, SelectionType::single);
+    EXPECT_TRUE(ring.IsEnabled());
+    EXPECT_EQ(ring.GetColor(0), Color::Blue);
+
+    Service<ISelector>().FlashSelection(unit, false);
+    int toggles = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const bool wasShown = ring.IsEnabled();
+        Step();
+        toggles += ring.IsEnabled() != wasShown;
+    }
+    EXPECT_NEAR(toggles, 5, 1);
+    EXPECT_EQ(ring.GetColor(0), Color::Red);
+
+    unit->SelectionMarker()->StopFlash();
+    unit->SelectionMarker()->SetIsLocked(true);
+    Selection().RemoveAll();
+    EXPECT_TRUE(ring.IsEnabled());
+    EXPECT_EQ(ring.GetColor(0), Color::Blue);
+}
+
+TEST_F(SelectionTest, TheIdleKeyAddsTheIdleUnitsOfTheWantedSort) {
+    for (const bool workersOnly : {true, false}) {
+        StartMatch(Format("IdleUnitSelector: {{workersOnly: {0}}}", workersOnly ? "true" : "false"));
+        const auto idle = Dummy();
+        const auto house = House();
+        Dummy(Rival);
+        Scout()->SetTargetFirst({.target = Vector3(30, 0, 30), .includeMovement = true});
+        Selection().Add(house, SelectionType::single);
+        Press({Key::I});
+        EXPECT_EQ(Selected(), (workersOnly ? Entities{house} : Entities{house, idle}));
+    }
+}
+
+TEST_F(SelectionTest, TheIdleKeyDoesNothingWithoutALocalPlayer) {
+    StartMatch(
+        "IdleUnitSelector: {workersOnly: false}, GameManager: {factionSlots: [{data: {role: client}}]}");
+    Match().SetState(GameStateType::running);
+    ASSERT_EQ(Match().LocalFactionSlot(), nullptr);
+    Press({Key::I});
+    EXPECT_EQ(Selection().Count(), 0);
+}
+
+TEST_F(SelectionTest, TheFollowKeyGoesRoundTheSelectionUntilItsTargetIsDeselected) {
+    Bind({Key::F});
+    StartMatch("SelectionCameraFollower: {key: keys/F}, MainCameraKeyboardPanningHandler: {smoothFollow: "
+               "false, panLimit: {enabled: false}}");
+    const Entities units{Dummy(), Dummy(), Dummy()};
+    Selection().Add(units);
+    for (const std::size_t index : {0U, 1U, 2U, 0U}) {
+        Press({Key::F});
+        EXPECT_TRUE(IsNear(Find("Camera").Position(),
+                           units[index]->Object().Position() + Vector3(-15, 15, -15), 0.2F));
+    }
+    Selection().Remove(units[2]);
+    EXPECT_TRUE(View().PanningHandler()->IsFollowingTarget());
+    Selection().Remove(units[0]);
+    EXPECT_FALSE(View().PanningHandler()->IsFollowingTarget());
+}
+
+class SelectionGroupTest : public SelectionTest {
+protected:
+    void SetUp() override {
+        Bind({Key::Z, Key::X, Key::C, Key::V, Key::Digit1, Key::Digit2});
+        StartMatch(R"(SelectionGroupHandler: {
+            assignKey: keys/Z, appendKey: keys/X, substractKey: keys/C, resetKey: keys/V,
+            groups: [{key: keys/Digit1, allowedEntityTypes: unit},
+                     {key: keys/Digit2, allowedEntityTypes: all, forceSameType: true, maxAmountEnabled: true, maxAmount: 2}]})");
+    }
+
+    ISelectionGroup& Group(std::size_t index) {
+        return *Service<ISelectionGroupHandler>().Groups().at(index);
+    }
+    void Edit(const Entities& selection, Key action, Key group = Key::Digit1) {
+        Selection().RemoveAll();
+        Selection().Add(selection);
+        Press({action, group}, 3);
+    }
+};
+
+TEST_F(SelectionGroupTest, KeysStoreEditAndRecall) {
+    const Entities units{Dummy(), Dummy(), Dummy()};
+    const auto house = House();
+    Edit({units[0], units[1], house}, Key::Z);
+    Edit({units[2]}, Key::X);
+    Edit({units[0]}, Key::C);
+    Press({Key::Digit1});
+    EXPECT_EQ(Selected(), (Entities{units[1], units[2]}));
+
+    Edit({house}, Key::V);
+    Press({Key::Digit1});
+    EXPECT_EQ(Selected(), Entities{house});
+}
+
+TEST_F(SelectionGroupTest, LimitsRefuseAndMembersThatAreGoneMakeRoom) {
+    const Entities units{Dummy(), Scout(), Dummy(), Dummy()};
+    Group(1).Add(units);
+    EXPECT_EQ(Group(1).Entities(), (Entities{units[0], units[2]}));
+
+    units[0]->Health()->Destroy2();
+    units[2]->SetFactionLocal(nullptr, Rival);
+    Step();
+    EXPECT_TRUE(Group(1).Add(units[1]));
+    EXPECT_EQ(Group(1).Entities(), Entities{units[1]});
+}
+
+TEST_F(SelectionGroupTest, OnlyPresentMembersReportTheirDeathAndOnlyOnce) {
+    const auto former = Dummy();
+    const auto member = Dummy();
+    Edit({former}, Key::Z);
+    Edit({member}, Key::Z);
+    int updates = 0;
+    Group(0).GroupUpdated.Subscribe(&listener, [&] { ++updates; });
+    former->Health()->Destroy(false, nullptr);
+    EXPECT_EQ(updates, 0);
+    member->Health()->Destroy(false, nullptr);
+    EXPECT_EQ(updates, 1);
+    EXPECT_TRUE(Group(0).Entities().empty());
+}
+
+} // namespace
+} // namespace Testing
