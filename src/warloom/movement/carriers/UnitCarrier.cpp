@@ -228,7 +228,9 @@ void UnitCarrier::Unstow(IUnit& unit, Vector3 position) {
     if (!rodeInView) {
         unit.Object().SetActive(true);
     } else if (IMovementComponent* movement = unit.MovementComponent()) {
-        movement->TargetPositionMarker()->Toggle(true, position);
+        if (movement->IsIdle()) {
+            movement->TargetPositionMarker()->Toggle(true, position);
+        }
         movement->SetActiveLocal(true, false);
     }
 }
@@ -307,7 +309,9 @@ ErrorMessage UnitCarrier::EjectActionLocal(IUnit* unit, bool destroyed, bool pla
     }
     Unstow(*unit, position);
     seats.Free(slot);
-    unit->SetIdle(true);
+    if (!movement || movement->IsIdle()) { // One that leaves by walking off keeps its walk.
+        unit->SetIdle(true);
+    }
     audioMgr->PlaySFX(factionEntity->AudioSourceComponent(), ejectUnitAudio);
     unit->Health()->EntityDead.Unsubscribe(this, &UnitCarrier::OnCarriedUnitDead);
     ReturnToFreeFaction();

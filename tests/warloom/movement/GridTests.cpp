@@ -1,0 +1,155 @@
+#include "warloom/movement/MovementTest.h"
+#include "warloom/movement/contracts/ITerrainManager.h"
+#include "warloom/movement/contracts/TerrainAreaType.h"
+#include "warloom/movement/search/SearchCell.h"
+#include "warloom/movement/terrain/CameraBoundariesToTerrainPositions.h"
+#include "warloom/selection/contracts/IMainCameraController.h"
+
+namespace Testing {
+namespace {
+
+constexpr auto Any = [](const SetTargetInputData&) { return ErrorMessage::none; };
+
+class GridTest : public MovementTest {
+protected:
+    IUnit* Closest(Vector3 from, FloatRange range) {
+        IUnit* found = nullptr;
+        Grid().Search(from, range, Any, false, found);
+        return found;
+    }
+    SearchCell* CellAt(Vector3 position) {
+        SearchCell* cell = nullptr;
+        Grid().TryGetSearchCell(position, cell);
+        return cell;
+    }
+};
+
+TEST_F(GridTest, SearchesAgreeWithBruteForce) {
+    Engine::Random::Stream random(7);
+    const auto anywhere = [&] {
+        return Vector3(random.Range(-55.0F, 55.0F), 0, random.Range(-55.0F, 55.0F));
+    };
+    std::vector<Ref<IUnit>> rivals;
+    for (int i = 0; i < 200; ++i) {
+        const Ref<Unit> unit = SpawnUnit("Dummy", i % 2 == 0 ? Player : Rival, anywhere());
+        if (unit->FactionID() == Rival) {
+            rivals.emplace_back(unit);
+        }
+    }
+    SpawnBuilding("Building", Rival, {});
+    const auto isRival = [](const SetTargetInputData& input) {
+        return input.target.instance->FactionID() == Rival ? ErrorMessage::none : ErrorMessage::invalid;
+    };
+    for (int i = 0; i < 300; ++i) {
+        const Vector3 from = anywhere();
+        const float radius =
+            5.0F * static_cast<float>(1 + i % 4); // Up to the two cells that a repeat covers.
+        const auto distance = [&](const IUnit* unit) { return Engine::Distance(At(unit), from); };
+        std::vector<Ref<IUnit>> expected = rivals;
+        std::erase_if(expected, [&](const IUnit* unit) { return distance(unit) > radius; });
+        std::ranges::sort(expected, {}, distance);
+
+        std::vector<Ref<IUnit>> found;
+        Grid().Search(from, radius, 0, isRival, false, found);
+        ASSERT_EQ(found, expected);
+        Grid().Search(from, radius, 3, isRival, false, found, false);
+        ASSERT_EQ(found.size(), std::min<std::size_t>(expected.size(), 3));
+        Grid().Search(from, radius, 2, isRival, false, found);
+        expected.resize(std::min<std::size_t>(expected.size(), 2));
+        ASSERT_EQ(found, expected);
+    }
+}
+
+TEST_F(GridTest, ClosestMeansOfTheRingsVisitedAndARepeatLooksOnlyNearby) {
+    const Ref<Unit> far = Walker({42, 0, 5});
+    EXPECT_EQ(Closest({5, 0, 5}, {0, 50}), far);
+    EXPECT_EQ(Closest({5, 0, 5}, {0, 50}), nullptr);
+
+    const Ref<Unit> diagonal = Walker({19, 0, 19});
+    const Ref<Unit> nearer = Walker({21, 0, 5});
+    EXPECT_EQ(Closest({5, 0, 5}, {0, 50}), diagonal);
+    EXPECT_EQ(Closest({5, 0, 5}, {0, 50}), nearer);
+    EXPECT_EQ(Closest({5, 0, 5}, {16, 16}), nearer);
+    EXPECT_EQ(Closest({5, 0, 5}, {16.01F, 19}), nullptr);
+}
+
+TEST_F(GridTest, CellsEndAtTheUpperEdge) {
+    EXPECT_EQ(CellAt({9.9F, 0, 20})->Position(), (Int2D{0, 20}));
+    EXPECT_EQ(CellAt({-500, 0, -500})->Neighbors().size(), 3U);
+    EXPECT_EQ(CellAt({std::nanf(""), 0, 0}), nullptr);
+    Walker({});
+    EXPECT_NE(Closest({}, {0, 500}), nullptr);
+    EXPECT_EQ(Closest({150, 0, 0}, {0, 500}), nullptr);
+    EXPECT_EQ(Logged("No search cell has been defined"), 2);
+}
+
+TEST_F(GridTest, CellsFollowAWalkerAndForgetTheDestroyed) {
+    const Ref<Unit> unit = Walker({5, 0, 5});
+    Send(unit, {35, 0, 5});
+    ASSERT_TRUE(Arrives(unit, {35, 0, 5}));
+    EXPECT_TRUE(CellAt({5, 0, 5})->Entities().empty());
+    EXPECT_EQ(Closest({39, 0, 5}, {0, 5}), unit);
+
+    unit->Health()->Destroy2();
+    ASSERT_TRUE(StepUntil([&] { return !unit; }, 10));
+    EXPECT_FALSE(IsReserved({35, 0, 5}));
+    Walker({36, 0, 6});
+    EXPECT_EQ(CellAt({35, 0, 5})->Entities().size(), 1U);
+}
+
+TEST_F(GridTest, AWalkerThatLeavesTheGridIsReportedAndKept) {
+    StartMatch("GridSearchHandler: {upperRightCorner: [10, 80]}");
+    const Ref<Unit> unit = Walker({5, 0, 5});
+    Legs(unit).OnPathDestination(Vector3(15, 0, 5), {});
+    ASSERT_TRUE(Arrives(unit, {15, 0, 5}));
+    EXPECT_GT(Logged("Unable to find a new search cell for unit of code dummy"), 0);
+    EXPECT_EQ(Closest({5, 0, 5}, {0, 20}), unit);
+}
+
+TEST_F(GridTest, AnObstacleReservesItsSphereForPlayersUntilItDies) {
+    const Ref<Building> rock =
+        SpawnBuilding("Building", Player, {2, 0, 2}, "SearchSphereObstacle: {size: 3}");
+    EXPECT_TRUE(IsReserved({5, 0, 2}));
+    EXPECT_TRUE(IsReserved({-0.5F, 0, 2}));
+    EXPECT_FALSE(IsReserved({5.1F, 0, 2}));
+    EXPECT_FALSE(IsReserved({5, 0, 2}, false));
+    rock->Health()->Destroy(false, nullptr);
+    EXPECT_FALSE(IsReserved({5, 0, 2}));
+}
+
+TEST_F(GridTest, OnlyWhatTheCameraLooksAtIsVisible) {
+    const Ref<IUnit> seen = Walker({0, 0, 5});
+    Walker({0, 0, -55});
+    Service<IMainCameraController>().RaiseCameraTransformUpdated();
+    std::vector<Ref<IUnit>> found;
+    Grid().SearchVisible(Any, true, found);
+    EXPECT_EQ(found, std::vector{seen});
+}
+
+TEST(ViewPolygon, OrdersItsCornersAndSurvivesMissedRays) {
+    const TerrainPositionsFromCameraBoundaries view({-9, 0, 20}, {9, 0, 20}, {-2, 0, 0}, {2, 0, 0});
+    EXPECT_TRUE(view.IsInsidePolygon({-5, 10}));
+    EXPECT_FALSE(view.IsInsidePolygon({-6, 10}));
+    EXPECT_TRUE(view.IsInsidePolygon({0, 0}));
+    EXPECT_FALSE(view.IsInsidePolygon({0, 20}));
+    EXPECT_FALSE(
+        TerrainPositionsFromCameraBoundaries({}, {}, {-2, 0, -5}, {2, 0, -5}).IsInsidePolygon({0, 1}));
+}
+
+TEST_F(GridTest, TheTerrainFindsItsGround) {
+    const auto& terrain = Service<ITerrainManager>();
+    Vector3 point;
+    EXPECT_TRUE(terrain.GetTerrainAreaPosition({3, 8, 4}, terrain.Areas(), point));
+    EXPECT_LT(Engine::Distance(point, {3, 0, 4}), 1e-3F);
+    EXPECT_FALSE(terrain.GetTerrainAreaPosition({90, 8, 4}, terrain.Areas(), point));
+    EXPECT_EQ(point, Vector3(90, 8, 4));
+    EXPECT_TRUE(terrain.GetTerrainAreaPosition({90, 8, 4}, TerrainAreaList(), point));
+    EXPECT_EQ(terrain.TerrainAreasToMask(terrain.Areas()), TerrainAreaMask(1));
+    EXPECT_TRUE(terrain.IsTerrainArea(Find("Ground")));
+    EXPECT_FALSE(terrain.IsTerrainArea(Find("Match/BaseTerrain_Collider_Bottom")));
+    EXPECT_FALSE(terrain.IsTerrainArea(Find("Ground"), "lava"));
+    EXPECT_EQ(Logged("The input area key: lava has not been registered"), 1);
+}
+
+} // namespace
+} // namespace Testing

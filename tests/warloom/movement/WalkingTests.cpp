@@ -1,0 +1,198 @@
+#include "warloom/movement/MovementTest.h"
+#include "warloom/movement/contracts/MovementFormationSelector.h"
+
+namespace Testing {
+namespace {
+
+using Engine::Distance;
+
+class GroupMoveTest : public MovementTest, public ::testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(GroupMoveTest, AllGetPlacesOfTheirOwnAndComeToRest) {
+    const auto [count, together] = GetParam();
+    std::vector<Ref<IEntity>> units;
+    for (int i = 0; i < count; ++i) {
+        units.emplace_back(Walker(Vector3(i % 3 * 5, 0, -30)));
+    }
+    const Vector3 goal(0, 0, 30);
+    if (together) {
+        ASSERT_EQ(Movement().SetPathDestination(GroupMoveData{units, goal}), ErrorMessage::none);
+    }
+    std::vector<Vector3> places;
+    for (const Ref<IEntity>& unit : units) {
+        if (!together) {
+            Send(unit, goal);
+        }
+        ASSERT_FALSE(unit->IsIdle());
+        const Vector3 place = Legs(unit).Destination();
+        ASSERT_TRUE(
+            std::ranges::all_of(places, [&](Vector3 other) { return Distance(place, other) > 0.45F; }));
+        places.push_back(place);
+    }
+    EXPECT_EQ(places.front(), goal);
+    ASSERT_TRUE(StepUntil([&] { return std::ranges::all_of(units, &IEntity::IsIdle); }, 35));
+    for (int i = 0; i < count; ++i) {
+        EXPECT_LE(Distance(At(units[i]), places[i]), 0.1F);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Sizes, GroupMoveTest,
+                         ::testing::Combine(::testing::Values(1, 5, 300), ::testing::Bool()));
+
+class FormationTest : public MovementTest {
+protected:
+    void SetUp() override {
+        Write(
+            "data/test/Row.yaml",
+            "{class: MovementFormationType, code: row, intProperties: [{name: amountPerRow, value: 4}],"
+            " floatProperties: [{name: horizontal-spacing, value: 1}, {name: vertical-spacing, value: 2}]}");
+        StartMatch(
+            "RowMovementFormationHandler: {formationType: test/Row, fallbackFormationType: test/Circle},"
+            "CircularMovementFormationHandler: {fallbackFormationType: test/Row, maxEmptyAttempts: 3}");
+    }
+
+    std::vector<Vector3> Places(std::string_view formation, int amount, float offset,
+                                PathDestinationCondition condition = {}) {
+        const Ref<Unit> unit =
+            Walker({0, 0, -40}, "UnitMovement: {formation: " + std::string(formation) + "}");
+        std::vector<Vector3> places;
+        Movement().GeneratePathDestination(*unit, amount, Engine::Axis::Forward, Vector3(),
+                                           Legs(unit).Formation(), offset, {}, places, condition);
+        return places;
+    }
+};
+
+TEST_F(FormationTest, RingsAreWholeAndStartTowardsTheRight) {
+    const std::vector<Vector3> ring = Places("{type: test/Circle}", 1, 3);
+    ASSERT_EQ(ring.size(), 37U);
+    EXPECT_EQ(ring[0], Vector3(3, 0, 0));
+    EXPECT_LT(Distance(ring[1], {2.9568F, 0, 0.5070F}), 1e-3F);
+    EXPECT_EQ(Places("{type: test/Circle}", 2, 0).size(), 1U + 12U);
+}
+
+TEST_F(FormationTest, RowsAlternateSidesAndOverridesComeFirst) {
+    EXPECT_EQ(Places("{type: test/Row}", 5, 0), (std::vector<Vector3>{{1.5F, 0, 0},
+                                                                      {-1.5F, 0, 0},
+                                                                      {4.5F, 0, 0},
+                                                                      {-4.5F, 0, 0},
+                                                                      {1.5F, 0, -2.5F},
+                                                                      {-1.5F, 0, -2.5F},
+                                                                      {4.5F, 0, -2.5F},
+                                                                      {-4.5F, 0, -2.5F}}));
+    EXPECT_EQ(
+        Places("{type: test/Row, properties: {floatProperties: [{name: spacing, value: 3.5}]}}", 5, 0).at(4),
+        Vector3(4, 0, -4));
+}
+
+TEST_F(FormationTest, FourEmptyPassesLeadToTheFallbackAndNoTypeIsTriedTwice) {
+    int refusedRowPlaces = 0;
+    const auto onlyCircles = [&](const PathDestinationInputData& input, Vector3) {
+        const bool isRow = input.formationSelector->type->Key() == "row";
+        refusedRowPlaces += isRow ? 1 : 0;
+        return isRow ? ErrorMessage::invalid : ErrorMessage::none;
+    };
+    EXPECT_EQ(Places("{type: test/Row}", 1, 0, onlyCircles), std::vector{Vector3()});
+    EXPECT_EQ(refusedRowPlaces, 4 * 4);
+    const auto nothing = [](const PathDestinationInputData&, Vector3) { return ErrorMessage::invalid; };
+    EXPECT_TRUE(Places("{type: test/Row}", 1, 0, nothing).empty());
+}
+
+TEST_F(MovementTest, AUnitSentToAnEntityStopsShortOnItsOwnSideAndKeepsFacingIt) {
+    const Ref<Unit> unit = Walker({20, 0, 0});
+    const Ref<Unit> leader = Walker({});
+    Legs(unit).SetTarget(TargetData<IEntity>(leader), 3, {});
+    ASSERT_TRUE(Arrives(unit, {3, 0, 0}));
+    Send(leader, {3, 0, 10});
+    Wait(4);
+    EXPECT_LT(Engine::Angle(unit->Object().Forward(), At(leader) - At(unit)), 1);
+    EXPECT_FALSE(Legs(unit).HasTarget());
+}
+
+TEST_F(MovementTest, APauseFreezesAWalkAndDoesNotRestartOneThatWasStopped) {
+    const Ref<Unit> walking = Walker({});
+    const Ref<Unit> stopped = Walker({10, 0, 0});
+    Send(walking, {0, 0, 20});
+    Send(stopped, {10, 0, 20});
+    Wait(1);
+    Legs(stopped).Stop();
+    Match().SetState(GameStateType::pause);
+    const Vector3 frozenAt = At(walking);
+    const Vector3 stoppedAt = At(stopped);
+    Wait(1);
+    EXPECT_EQ(At(walking), frozenAt);
+
+    Match().SetState(GameStateType::running);
+    Step();
+    EXPECT_NEAR(At(walking).z - frozenAt.z, 5 * FrameSeconds, 1e-3);
+    EXPECT_TRUE(Arrives(walking, {0, 0, 20}));
+    EXPECT_EQ(At(stopped), stoppedAt);
+    EXPECT_TRUE(IsReserved(stoppedAt));
+    EXPECT_FALSE(IsReserved({10, 0, 20}));
+}
+
+TEST_F(MovementTest, AWalkThatBeginsWithinAStopIsCompleted) {
+    const Ref<Unit> unit = Walker({});
+    bool sentOn = false;
+    Legs(unit).MovementStop.Subscribe(&listener, [&] {
+        if (!std::exchange(sentOn, true)) {
+            Send(unit, {5, 0, 5});
+        }
+    });
+    Send(unit, {0, 0, 5});
+    EXPECT_TRUE(Arrives(unit, {5, 0, 5}));
+}
+
+TEST_F(MovementTest, ATeleportEndsTheWalkButNeedsAClearPlace) {
+    const Ref<Unit> unit = Walker({});
+    Send(Walker({30, 0, 0}), {30, 0, 9});
+    Send(unit, {0, 0, 20});
+    Wait(1);
+    EXPECT_EQ(Legs(unit).SetPosition({30, 0, 9}), ErrorMessage::mvtPositionMarkerReserved);
+    EXPECT_EQ(Legs(unit).SetPosition({70, 0, 0}), ErrorMessage::mvtPositionNavigationOccupied);
+    EXPECT_EQ(Legs(unit).SetPosition({-20, 0, 0}), ErrorMessage::none);
+    Wait(1);
+    EXPECT_EQ(At(unit), Vector3(-20, 0, 0));
+    EXPECT_TRUE(unit->IsIdle() && IsReserved({-20, 0, 0}));
+    Send(unit, {-20, 0, 5});
+    EXPECT_TRUE(Arrives(unit, {-20, 0, 5}));
+}
+
+TEST_F(MovementTest, AFailedPathLeavesTheUnitIdleAndPending) {
+    StartMatch({}, "Wall: {position: [0, 0, 10], components: {NavObstacle: {size: [200, 2, 2]}}}");
+    const Ref<Unit> unit = Walker({});
+    EXPECT_EQ(Send(unit, {0, 0, 20}), ErrorMessage::none);
+    Wait(1);
+    EXPECT_EQ(At(unit), Vector3());
+    EXPECT_TRUE(unit->IsIdle() && Legs(unit).HasTarget());
+    EXPECT_TRUE(IsReserved({}));
+    EXPECT_FALSE(IsReserved({0, 0, 20}));
+}
+
+TEST_F(MovementTest, AUnitThatCannotTurnOnTheMoveTurnsFirst) {
+    const Ref<Unit> unit = Walker({}, "UnitMovement: {canMoveAndRotate: false, idleAngularSpeed: 1}");
+    Send(unit, {10, 0, 0});
+    ASSERT_TRUE(StepUntil([&] { return At(unit) != Vector3(); }, 5));
+    EXPECT_LE(Engine::Angle(unit->Object().Forward(), Engine::Axis::Right), 40);
+    EXPECT_TRUE(Arrives(unit, {10, 0, 0}));
+}
+
+TEST_F(MovementTest, AUnitThatDiesWalkingReservesNothing) {
+    const Ref<Unit> unit = Walker({}, "UnitHealth: {destroyObjectDelay: 5}");
+    Send(unit, {0, 0, 20});
+    Wait(1);
+    unit->Health()->Destroy(false, nullptr);
+    Wait(1);
+    EXPECT_FALSE(IsReserved(At(unit)) || IsReserved({0, 0, 20}));
+}
+
+TEST_F(MovementTest, MissingPiecesAreNoFault) {
+    Vector3 position;
+    EXPECT_FALSE(Movement().GetRandomMovablePosition(nullptr, {}, 5, position, false));
+    EXPECT_EQ(Movement().SetPathDestinationLocal(SingleMoveData{}), ErrorMessage::invalid);
+    EXPECT_EQ(Movement().SetPathDestinationLocal(GroupMoveData{{Walker({}), nullptr}}),
+              ErrorMessage::invalid);
+    Send(Walker({5, 0, 0}, "UnitAnimatorController: remove"), {5, 0, 2});
+    Wait(1);
+}
+
+} // namespace
+} // namespace Testing
