@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "warloom/PlayerTest.h"
+#include "warloom/construction/contracts/IUnitSquadManager.h"
 #include "warloom/selection/contracts/IEntitySelectionMarker.h"
 #include "warloom/selection/contracts/ISelectionGroupHandler.h"
 #include "warloom/selection/contracts/ISelector.h"
@@ -101,6 +102,52 @@ TEST_F(SelectionTest, HandlersMaySelectWhileTheSelectionIsCleared) {
     EXPECT_EQ(Selected(), Entities{third});
     EXPECT_FALSE(second->Selection()->IsSelected());
     EXPECT_TRUE(third->Selection()->IsSelected());
+}
+
+TEST_F(SelectionTest, ASquadComesAndGoesWholeAndCountsOnlyWhileItIsAlone) {
+    const Entities members{Dummy(), Dummy()};
+    ASSERT_TRUE(Service<IUnitSquadManager>().JoinToNewSquad({As<IUnit>(members[0]), As<IUnit>(members[1])}));
+    const IUnitSquad* squad = As<IUnit>(members[0])->Squad();
+    Selection().Add(members[0], SelectionType::single);
+    EXPECT_EQ(Selected(), members);
+    EXPECT_TRUE(Selection().IsUnitSquadSelectedOnly(squad));
+
+    const auto outsider = Dummy();
+    Selection().Add(outsider, SelectionType::multiple);
+    EXPECT_FALSE(Selection().IsUnitSquadSelectedOnly());
+    Selection().Remove(members[1]);
+    EXPECT_EQ(Selected(), Entities{outsider});
+
+    Selection().Add(members[1], SelectionType::single);
+    Selection().RemoveAll();
+    Selection().Add({outsider, Dummy()});
+    EXPECT_EQ(Selection().SingleSelectedUnitSquad(), nullptr);
+}
+
+TEST_F(SelectionTest, AServiceThatLacksAReferenceSaysSoOnceAndStaysOutOfTheWay) {
+    Write("templates/Bare.yaml", "components: {EntityComponentTaskUI: {}}");
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"MouseSelector: {clickableTerrainAreas: [~]}",
+         "'Clickable Terrain Areas' field has some invalid elements!"},
+        {"BoxSelector: {}", "[BoxSelector] The 'Canvas' field must be assigned"},
+        {"SelectionGroupHandler: {groups: [{}]}", "The 'Assign Group Key' field must be assigned"},
+        {"TaskPanelUIHandler: {}", "The 'Task UI Prefab' Field must be assigned!"},
+        {"TaskPanelUIHandler: {taskUITemplate: Bare}", "At least one task panel category must be defined"},
+        {"TaskPanelUIHandler: {taskUITemplate: Bare, categories: [{}]}",
+         "has the 'Parent' field unassigned!"},
+        {R"(TaskPanelUIHandler: {taskUITemplate: Bare, categories: [{parent: "@/Grid", preCreatedAmount: 1}]})",
+         "[EntityComponentTaskUI] The 'Image' field must be assigned!"},
+        {"HoverHealthBarUIHandler: {}", "[HoverHealthBarUIHandler] The 'Prefab' field must be assigned"},
+        {"ResourceNotificationUIHandler: {}",
+         "[ResourceNotificationUIHandler] The 'Prefab' field must be assigned"}};
+    for (const auto& [components, message] : cases) {
+        StartMatch(components, "Grid: {rect: top, grid: {}}");
+        const Ref<IEntity> unit = SpawnUnit("Dummy", Player, {});
+        Tap(OnScreen(unit));
+        Selection().Add(unit, SelectionType::single);
+        Step(2);
+        EXPECT_EQ(Logged(message), 1) << message;
+    }
 }
 
 TEST_F(SelectionTest, TheMarkerFollowsTheSelectionAndFlashes) {
