@@ -9,8 +9,8 @@ add_compile_options(-Wno-missing-field-initializers)
 # Single-precision results must be the same on Arm, where the compiler would fuse multiply and add.
 add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # g++ 12 raises these falsely inside std::string, std::vector and std::optional.
-    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
+    # g++ 12 raises these falsely in unity builds, and inside std::string, std::vector and std::optional.
+    add_compile_options(-Wno-subobject-linkage -Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
 endif()
 
 if(WARLOOM_SANITIZE)

@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view Properties[] = {"name",  "active", "layer", "position", "rotation",
                                            "scale", "count",  "step",  "order",    "orientation"};
 constexpr std::size_t MaxBaseDepth = 32;
-constexpr std::size_t MaxObjects = 100'000;
+constexpr std::size_t MaxDescribedObjects = 100'000;
 
 void Fail(std::vector<std::string>& mistakes, const ContentNode& node, std::string_view message) {
     mistakes.push_back(Format("{0}: {1}", node.where.ToText(), message));
@@ -103,7 +103,7 @@ const Blueprint& BlueprintLibrary::Get(std::string_view name) {
     beingRead.emplace_back(name);
     Apply(object, top, mistakes);
     beingRead.pop_back();
-    if (CountObjects(object) > MaxObjects) {
+    if (CountObjects(object) > MaxDescribedObjects) {
         Fail(mistakes, top, "this holds too many objects");
     }
     if (!mistakes.empty()) {

@@ -13,11 +13,11 @@ namespace {
 /// Thirty frames of a thirtieth of a second must make a second, whatever the rounding.
 constexpr double TimeTolerance = 1e-6;
 
-AppStatic<RoutineScheduler> current;
+AppStatic<RoutineScheduler> scheduler;
 } // namespace
 
 RoutineScheduler& RoutineScheduler::Current() {
-    return *current;
+    return *scheduler;
 }
 
 RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {

@@ -9,6 +9,7 @@
 #include "game/battle/effects/AnimationEffects.h"
 #include "game/battle/effects/CharacterController.h"
 #include "game/battle/effects/FollowPositionOnly.h"
+#include "game/battle/effects/Lifetime.h"
 #include "game/battle/windows/ArenaPopup.h"
 #include "game/battle/windows/BattleResultPopup.h"
 #include "game/battle/windows/GameUI.h"
@@ -20,7 +21,8 @@ void RegisterBattleClasses(Engine::ClassRegistry& classes) {
     classes.Add<BattleController, BattleHost, EnemiesController, SpikesController, UnitSpawnButton,
                 CameraControllerTemp>();
     classes.Add<MainUI, GameUI, ArenaPopup, BattleResultPopup>();
-    classes.Add<FirebotAttackFX, FirebotDeathFX, CharacterVFX, FollowPositionOnly, CharacterController>();
+    classes.Add<FirebotAttackFX, FirebotDeathFX, CharacterVFX, FollowPositionOnly, CharacterController,
+                Lifetime>();
 }
 
 } // namespace Game

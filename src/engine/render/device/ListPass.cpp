@@ -4,7 +4,7 @@ namespace Engine {
 
 namespace {
 
-constexpr std::string_view VertexShader = R"(
+constexpr std::string_view ListVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
@@ -20,7 +20,7 @@ void main() {
     color = vec4(straight.rgb * straight.a, additive ? 0.0 : straight.a);
 })";
 
-constexpr std::string_view FragmentShader = R"(
+constexpr std::string_view ListFragmentShader = R"(
 uniform sampler2D picture;
 uniform bool silhouette;
 in vec2 uv;
@@ -43,7 +43,8 @@ Rect Intersection(Rect a, Rect b) {
 
 } // namespace
 
-ListPass::ListPass(TextureCache& textures) : textures(textures), program(VertexShader, FragmentShader) {
+ListPass::ListPass(TextureCache& textures)
+    : textures(textures), program(ListVertexShader, ListFragmentShader) {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     Gl::Attribute<DrawVertex>(0, 3, offsetof(DrawVertex, position));

@@ -11,7 +11,7 @@ enum Unit { PictureUnit, FogUnit, NodeUnit };
 constexpr int NodesPerRow = 256;
 constexpr int TexelsPerNode = 3;
 
-constexpr std::string_view VertexShader = R"(
+constexpr std::string_view MeshVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 vertexUv;
@@ -56,7 +56,7 @@ void main() {
     color = vec4(straight.rgb * (lit ? Light(mat3(toWorld)) : vec3(1.0)) * alpha, additive ? 0.0 : alpha);
 })";
 
-constexpr std::string_view FragmentShader = R"(
+constexpr std::string_view MeshFragmentShader = R"(
 uniform sampler2D picture, fog;
 uniform vec4 fogColor;
 uniform bool textured;
@@ -95,7 +95,8 @@ MeshPass::Geometry::Geometry(const Model& model) {
     glVertexAttribDivisor(6, 1);
 }
 
-MeshPass::MeshPass(TextureCache& textures) : textures(textures), program(VertexShader, FragmentShader) {
+MeshPass::MeshPass(TextureCache& textures)
+    : textures(textures), program(MeshVertexShader, MeshFragmentShader) {
     program.Use();
     Gl::Set(program.Find("picture"), PictureUnit);
     Gl::Set(program.Find("fog"), FogUnit);
