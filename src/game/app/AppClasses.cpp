@@ -2,9 +2,22 @@
 
 #include "game/app/C.h"
 #include "game/app/SaveController.h"
+#include "game/app/ads/AdButton.h"
+#include "game/app/ads/AdController.h"
+#include "game/app/audio/AudioController.h"
+#include "game/app/audio/AudioManager.h"
+#include "game/app/l10n/LocalizationController.h"
+#include "game/app/l10n/LocalizationText.h"
 #include "game/app/reports/AnalyticsController.h"
 #include "game/app/reports/AttributionController.h"
+#include "game/app/services/NotificationController.h"
+#include "game/app/services/PingStatus.h"
+#include "game/app/services/PrivacyController.h"
+#include "game/app/services/SettingController.h"
+#include "game/app/timers/TimerController.h"
 #include "game/app/widgets/ScrollSnap.h"
+#include "game/app/widgets/SourceResource.h"
+#include "game/app/widgets/SourcesIconsHelper.h"
 #include "game/app/windows/UIController.h"
 
 namespace Game {
@@ -12,7 +25,11 @@ namespace Game {
 void RegisterAppClasses(Engine::ClassRegistry& classes) {
     classes.Add<C, SaveController>();
     classes.Add<AnalyticsController, AttributionController>();
-    classes.Add<Popup, UIController, ScrollSnap>();
+    classes.Add<Popup, UIController, ScrollSnap, SourceResource, SourcesIconsHelper>();
+    classes.Add<AdController, AdButton, AudioController, AudioManager, Timer, TimerController>();
+    classes.Add<NotificationController, PingStatus, PrivacyController, SettingController>();
+    classes.Add<LocalizationController, LocalizationText>();
+    classes.AddShorthand<LocalizationText>("localized", "enabled");
 }
 
 } // namespace Game

@@ -1,8 +1,13 @@
 #include "game/app/C.h"
 
 #include "engine/app/App.h"
+#include "engine/platform/network/Network.h"
 #include "engine/render/FogOfWar.h"
+#include "game/app/ads/AdController.h"
+#include "game/app/audio/AudioController.h"
 #include "game/app/reports/AnalyticsController.h"
+#include "game/app/services/NotificationController.h"
+#include "game/app/services/PingStatus.h"
 #include "game/app/windows/UIController.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/EnemiesController.h"
@@ -19,6 +24,9 @@ void C::Describe(Engine::Class<C>& type) {
     type.Field("enableLog", &C::enableLog);
     type.Field("currencies", &C::currencies);
     type.Field("analyticsController", &C::analyticsController).Required();
+    type.Field("adController", &C::adController).Required();
+    type.Field("audioController", &C::audioController).Required();
+    type.Field("notificationController", &C::notificationController).Required();
     type.Field("battleController", &C::battleController).Required();
     type.Field("enemiesController", &C::enemiesController).Required();
     type.Field("gameManager", &C::gameManager).Required();
@@ -32,8 +40,11 @@ void C::Describe(Engine::Class<C>& type) {
 
 void C::OnWake() {
     instance = this;
+    AdController::instance = adController;
+    AudioController::instance = audioController;
     BattleController::instance = battleController;
     EnemiesController::instance = enemiesController;
+    NotificationController::instance = notificationController;
     LevelController::instance = levelController;
     UIController::instance = uiController;
     MainUI::instance = mainUI;
@@ -47,9 +58,17 @@ void C::OnWake() {
     uiController->awakeCustom();
     mainUI->awakeCustom();
     gameUI->init();
+    adController->awakeCustom();
+    audioController->awakeCustom();
+    notificationController->awakeCustom();
 
     Log::SetEnabled(enableLog);
+    PingStatus::isConnected = Engine::INetworkService::Current().IsReachable();
     Engine::App::Current().SetTargetFrameRate(30);
+}
+
+void C::OnFirstFrame() {
+    AnalyticsController::sendEvent2("game_complete_load", {}, true, false);
 }
 
 } // namespace Game

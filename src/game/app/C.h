@@ -8,13 +8,16 @@ class FogOfWar;
 
 namespace Game {
 
+class AdController;
 class AnalyticsController;
+class AudioController;
 class BattleController;
 class Currency;
 class EnemiesController;
 class GameUI;
 class LevelController;
 class MainUI;
+class NotificationController;
 class SpikesController;
 class UIController;
 
@@ -31,10 +34,14 @@ public:
 
 private:
     void OnWake() override;
+    void OnFirstFrame() override;
 
     bool enableLog = false;
     std::vector<Ref<Currency>> currencies;
     Ref<AnalyticsController> analyticsController;
+    Ref<AdController> adController;
+    Ref<AudioController> audioController;
+    Ref<NotificationController> notificationController;
     Ref<BattleController> battleController;
     Ref<EnemiesController> enemiesController;
     Ref<LevelController> levelController;

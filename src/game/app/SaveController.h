@@ -33,6 +33,11 @@ private:
     Ref<SceneObject> restorePopup;
 };
 
+/// Adds to a counter that came from the store, and so may hold anything, without overflowing.
+[[nodiscard]] inline int raised(int counter, int by = 1) {
+    return std::min(counter, std::numeric_limits<int>::max() - by) + by;
+}
+
 /// A stored integer that is read once for each run of the app. Deleting the key does not change what was
 /// read.
 class StoredInt {

@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "game/app/C.h"
+#include "game/app/audio/AudioController.h"
 #include "game/app/reports/AnalyticsController.h"
 #include "game/app/reports/AttributionController.h"
 #include "game/app/windows/UIController.h"
@@ -72,6 +73,7 @@ void BattleController::startBattleClick() {
         return;
     }
     UIController::screen("MainUI").hidePopup();
+    AudioController::instance->playGameplayMusic();
     UIController::screen("GameUI").showPopup();
     startBattle();
 }

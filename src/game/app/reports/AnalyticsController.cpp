@@ -2,6 +2,7 @@
 
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Reporting.h"
+#include "game/app/services/PingStatus.h"
 #include "game/economy/LevelController.h"
 
 namespace Game {
@@ -23,11 +24,6 @@ Json typed(const std::string& text) {
     }
     const auto real = Engine::ParseFloat(text);
     return real ? Json(*Engine::ParseDouble(text)) : Json(text);
-}
-
-/// Counters come from the store, and may hold anything.
-int raised(int counter, int by) {
-    return std::min(counter, std::numeric_limits<int>::max() - by) + by;
 }
 } // namespace
 
@@ -87,7 +83,10 @@ void AnalyticsController::OnFirstFrame() {
 
 Routine AnalyticsController::markInstall() {
     co_await Engine::Seconds(3);
-    Preferences::Current().SetInt("bi_install_sent", 1);
+    if (Preferences::Current().GetInt("bi_install_sent") == 0) {
+        sendEvent2("bi_install", {}, false, false);
+        Preferences::Current().SetInt("bi_install_sent", 1);
+    }
 }
 
 Routine AnalyticsController::countPlayTime() const {
@@ -146,6 +145,21 @@ std::optional<int> AnalyticsController::resolveGroup(const ABGroup& test) {
     return std::nullopt;
 }
 
+void AnalyticsController::setGroupValue(std::string_view title, std::string_view titleForSave,
+                                        std::string_view percentsStr) {
+    Log::Info(Format("setGroupValue: {0} {1}", title, percentsStr));
+    const std::vector<std::string> percents = Engine::Split(percentsStr, '_');
+    const int draw = Engine::Random::Range(0, 100);
+    std::int64_t sum = 0;
+    for (int group = 0; group < std::ssize(percents); ++group) {
+        if (draw < (sum += Engine::ParseInt(percents[group]).value_or(0))) {
+            Preferences::Current().SetInt(titleForSave, group);
+            sendEvent(title, {{"Group", ToText(group)}});
+            return;
+        }
+    }
+}
+
 int AnalyticsController::getGroup(ABGroupTitle title) {
     const int* value = userGroups->Find(title);
     return value ? *value : 0;
@@ -174,6 +188,24 @@ void AnalyticsController::sendEvent(std::string_view name, EventParameters param
     }
     Log::Info(line);
     IAnalyticsService::Current().CustomEvent(name, typedParameters);
+}
+
+void AnalyticsController::sendEvent2(std::string name, EventParameters parameters,
+                                     bool withStandardParameters, bool toAttribution) {
+    if (withStandardParameters) {
+        parameters["level_number"] = ToText(LevelController::level.get());
+        parameters["level_id"] = ToText(LevelController::level.get());
+        parameters["is_online_session"] = ToText(*PingStatus::isConnected);
+    }
+    if (toAttribution) {
+        instance->StartRoutine(sendToAttribution(std::move(name), std::move(parameters)));
+    }
+}
+
+Routine AnalyticsController::sendToAttribution(std::string name, EventParameters parameters) {
+    co_await Engine::EndOfFrame();
+    Engine::IAttributionService::Current().SendEvent(name,
+                                                     Json::Object(parameters.begin(), parameters.end()));
 }
 
 void AnalyticsController::addTimePlayed(EventParameters& parameters) {

@@ -2,6 +2,10 @@
 
 #include "game/app/SaveController.h"
 
+namespace Engine {
+struct Product;
+} // namespace Engine
+
 namespace Game {
 
 enum class ABGroupTitle { UG_FIRST_IMAGE, UG_INTERSTITIALS, UG_GAMEPLAY, UG_BACKGROUND };
@@ -21,6 +25,14 @@ struct ABGroup {
 /// The values of an event as text; each is sent as an integer or a float when it reads as one.
 using EventParameters = Engine::OrderedMap<std::string, std::string>;
 
+/// What the economy knows about a purchase, for its reports.
+struct PurchaseContext {
+    int priceDollar = 0;                       ///< 0 for a product that the price table lacks.
+    std::string offerId;                       ///< Of the current offer, if any.
+    std::string offerShownFrom;                ///< The placement of the offer shown last.
+    std::optional<std::string> subscribedFrom; ///< The VIP window's origin, once its pay button was pressed.
+};
+
 /// Sends analytics events, and keeps the facts that every event carries: groups, sessions and play time.
 class AnalyticsController final : public Engine::Component {
 public:
@@ -30,15 +42,27 @@ public:
 
     static void sendEvent(std::string_view name, EventParameters parameters = {},
                           std::optional<float> count = {});
+    /// For the attribution service, at the end of the frame. Without `toAttribution` nothing is transmitted.
+    static void sendEvent2(std::string name, EventParameters parameters, bool withStandardParameters,
+                           bool toAttribution);
+    /// Call it after every completed store purchase.
+    static void sendEventPurchase(const Engine::Product& product, const PurchaseContext& context);
+    /// With one to six decimals.
+    [[nodiscard]] static std::string ToStringRevenue(float revenue);
     /// Adds the play time in minutes, five minutes, hours and days.
     static void addTimePlayed(EventParameters& parameters);
 
+    void setABTestGroups() const { initGroups(); }
+    /// Draws a group by shares such as "30_70", stores its index and reports it.
+    static void setGroupValue(std::string_view title, std::string_view titleForSave,
+                              std::string_view percentsStr);
     /// 0 for a test that gave the player no value.
     [[nodiscard]] static int getGroup(ABGroupTitle title);
     [[nodiscard]] static bool gameplayDefault() { return getGroup(ABGroupTitle::UG_GAMEPLAY) == 0; }
     [[nodiscard]] static double totalDaysPlayed() { return (Engine::Time::Utc() - *installDate).TotalDays(); }
     static void DeferredAppLinkData(const std::optional<std::string>& link);
 
+    static constexpr float RevenueShare = 0.7F; ///< What is left of a price after the store's cut.
     static inline Instance<AnalyticsController> instance;
     static inline AppStatic<Engine::DateTime> installDate; ///< UTC.
     static inline AppStatic<int> timePlayed;               ///< Seconds with focus.
@@ -60,6 +84,10 @@ private:
     static void updateSessions(bool hasFocus);
     Routine countPlayTime() const;
     static Routine markInstall();
+    static Routine sendToAttribution(std::string name, EventParameters parameters);
+    static void sendEventPurchaseCustom(const Engine::Product& product, const PurchaseContext& context);
+    static void reportSubscribeTrialAttribution(const Engine::Product& product, float price);
+    static void SendSubscribeData(const Engine::Product& product);
 
     static inline AppStatic<Engine::OrderedMap<ABGroupTitle, int>> userGroups;
 

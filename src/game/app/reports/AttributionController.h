@@ -8,8 +8,10 @@ namespace Game {
 class AttributionController final : public Engine::Component {
 public:
     static void sendEvent(std::string_view name);
+    static void TrackAd(std::string_view adType);
 
     static inline Instance<AttributionController> Instace;
+    static inline AppStatic<std::string> ADVERTISING_IDENTIFIER;
     static inline AppStatic<std::string> VENDOR_IDENTIFIER;
 
 private:

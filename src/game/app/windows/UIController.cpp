@@ -1,5 +1,7 @@
 #include "game/app/windows/UIController.h"
 
+#include "engine/ui/Canvas.h"
+
 namespace Game {
 
 namespace {
@@ -13,6 +15,11 @@ Popup& lookUp(const UIController::Registry& registry, std::string_view name) {
 void UIController::Describe(Engine::Class<UIController>& type) {
     type.Field("popupsList", &UIController::popupsList);
     type.Field("screensList", &UIController::screensList);
+    type.Field("canvasUI", &UIController::canvasUI);
+    type.Field("tabs", &UIController::tabs);
+    type.Field("flyRewardsPanelTop", &UIController::flyRewardsPanelTop);
+    type.Action("hideTabs", &UIController::hideTabs);
+    type.Action("showTabs", &UIController::showTabs);
     type.Action("showScreen", &UIController::showScreen);
     type.Action("showPopup", &UIController::showPopup);
     type.Action("hidePopup", &UIController::hidePopup);
@@ -26,6 +33,14 @@ void UIController::awakeCustom() {
     for (const Ref<Popup>& window : screensList) {
         screens->Set(window->Object().Name(), window);
     }
+}
+
+void UIController::hideTabs() const {
+    tabs->SetAnchoredPosition({tabs->AnchoredPosition().x, -185});
+}
+
+void UIController::showTabs() const {
+    tabs->SetAnchoredPosition({tabs->AnchoredPosition().x, 0});
 }
 
 Popup& UIController::popup(std::string_view name) {

@@ -20,6 +20,9 @@ public:
     static void showPopup(std::string_view name) { popup(name).showPopup(); }
     static void hidePopup(std::string_view name) { popup(name).hidePopup(); }
 
+    void hideTabs() const;
+    void showTabs() const;
+
     /// The first popup of the list that is showing.
     [[nodiscard]] static Popup* activePopup();
     [[nodiscard]] static bool isActivePopup() { return activePopup() != nullptr; }
@@ -29,7 +32,11 @@ public:
     static inline AppStatic<Registry> screens;
     static inline AppStatic<Registry> panels;
 
+    Ref<Engine::Canvas> canvasUI;        ///< On which points of the world are placed.
+    Ref<SceneObject> flyRewardsPanelTop; ///< Over all windows, for the icons of rewards.
+
 private:
+    Ref<Engine::RectTransform> tabs;
     std::vector<Ref<Popup>> popupsList;
     std::vector<Ref<Popup>> screensList;
 };

@@ -1,6 +1,7 @@
 #include "game/battle/windows/BattleResultPopup.h"
 
 #include "engine/ui/Text.h"
+#include "game/app/audio/AudioController.h"
 #include "game/app/windows/UIController.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/windows/GameUI.h"
@@ -51,6 +52,7 @@ void BattleResultPopup::okClick() {
     UIController::hidePopup("BattleResultPopup");
     UIController::screen("GameUI").hidePopup();
     UIController::screen("MainUI").showPopup();
+    AudioController::instance->playMenuMusic();
 }
 
 } // namespace Game

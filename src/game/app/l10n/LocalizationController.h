@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/Forward.h"
+#include "game/app/l10n/SystemLanguage.h"
+
+#include <map>
+
+namespace Engine {
+class Dropdown;
+} // namespace Engine
+
+namespace Game {
+
+/// Holds the player's language and its translations, which are all files in content/text/Localization/NAME/.
+/// Their lines read "English;translation", and "\n" in either stands for a line break.
+class LocalizationController final : public Engine::Component {
+public:
+    static void Describe(Engine::Class<LocalizationController>& type);
+
+    /// The device's, until the player has chosen one.
+    [[nodiscard]] static SystemLanguage language();
+    /// Stores the choice and translates the scene.
+    static void setLanguage(SystemLanguage chosen);
+    /// Takes an entry of the dropdown.
+    static void changeLanguage(int index);
+    void updateSettings() const;
+
+    static inline Instance<LocalizationController> instance;
+    /// Empty while English is in effect.
+    static inline AppStatic<std::map<std::string, std::string, std::less<>>> texts;
+
+private:
+    void OnWake() override;
+    static void apply(SystemLanguage wanted);
+    static void readTable(std::string_view table);
+
+    static inline AppStatic<SystemLanguage> current{SystemLanguage::Unknown};
+    Ref<Engine::Dropdown> langSettings;
+};
+
+} // namespace Game

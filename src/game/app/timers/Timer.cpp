@@ -1,0 +1,119 @@
+#include "game/app/timers/Timer.h"
+
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/app/l10n/L.h"
+#include "game/app/timers/RoutineHost.h"
+#include "game/app/util/Tools.h"
+
+namespace Game {
+
+using Engine::DateTime;
+using Engine::Preferences;
+using Engine::Time;
+using Engine::TimeSpan;
+
+void Timer::Describe(Engine::Class<Timer>& type) {
+    type.Field("title", &Timer::title);
+    type.Field("firstDuration", &Timer::firstDuration);
+    type.Field("duration", &Timer::duration);
+    type.Field("onlyDate", &Timer::onlyDate);
+    type.Field("startOnInit", &Timer::startOnInit);
+    type.Field("actionEnd", &Timer::actionEnd);
+    type.Field("button", &Timer::button);
+    type.Field("timerText", &Timer::timerText);
+    type.Field("timerAdditionalText", &Timer::timerAdditionalText);
+    type.Field("timerAdditionalStr", &Timer::timerAdditionalStr);
+    type.Field("DebugTimerEnabled", &Timer::DebugTimerEnabled);
+    type.Action("startTimer", &Timer::startTimer);
+    type.Action("stop", &Timer::stop);
+}
+
+void Timer::init(bool set, bool endForce) {
+    if (!Engine::Exists(this)) {
+        return;
+    }
+    const auto stored = set ? std::nullopt : DateTime::Parse(Preferences::Current().GetString(key()));
+    start = stored.value_or(newStart(set));
+    if (!stored) {
+        Preferences::Current().SetString(key(), start.ToText());
+    }
+    const bool isWaiting = start.Date() == DateTime::Max().Date();
+    const bool isOver = !isWaiting && secondsLeftFromStart() < 1;
+    ticking = !isWaiting && !isOver;
+    if (isOver && endForce) {
+        actionEnd.Invoke();
+    } else if (isOver) {
+        RoutineHost::Instance().StartRoutine(endRoutine(this));
+    }
+}
+
+DateTime Timer::newStart(bool set) const {
+    if (set) {
+        return onlyDate ? Time::Utc().Date() : Time::Utc();
+    }
+    return startOnInit ? Time::Utc() + TimeSpan::FromSeconds(static_cast<double>(firstDuration) - duration)
+                       : DateTime::Max();
+}
+
+Routine Timer::endRoutine(Ref<Timer> ended) {
+    co_await Engine::NextFrame();
+    if (ended) {
+        ended->actionEnd.Invoke();
+    }
+    if (ended) {
+        ended->stop();
+    }
+}
+
+void Timer::startTimer() {
+    Log::Info(Format("startTimer: {0} duration: {1}", title, duration));
+    init(true, false);
+}
+
+void Timer::updateTimer() {
+    if (!ticking) {
+        return;
+    }
+    timer = DebugTimerEnabled ? TimeSpan() : TimeSpan::FromSeconds(secondsLeftFromStart());
+    if (timer.TotalSeconds() < 1) {
+        Log::Info(title + " timer end");
+        ticking = DebugTimerEnabled = false;
+        actionEnd.Invoke();
+    }
+}
+
+void Timer::stop() {
+    if (title != "ChipsSale") {
+        ticking = false;
+        Preferences::Current().Delete(key());
+    }
+}
+
+double Timer::secondsLeftFromStart() const {
+    return (start - Time::Utc()).TotalSeconds() + duration;
+}
+
+std::string Timer::getTimeStr(TimeSpan span) {
+    return span.Days() != 0 ? Tools::getTimeStrHead(span) : TimeSpanToStr(span);
+}
+
+std::string Timer::TimeSpanToStr(TimeSpan span) {
+    return Tools::getTimeStrHead(span) +
+           (span.Hours() != 0 ? "" : Format(" {0}{1}", span.Seconds(), L::s("s")));
+}
+
+void Timer::OnFrame() {
+    if (timerText && timerText->Object().IsActiveSelf()) {
+        timerText->SetText(getTimeStr(timer));
+    }
+    if (timerAdditionalText && timerAdditionalText->Object().IsActiveSelf()) {
+        timerAdditionalText->SetText(timerAdditionalStr + getTimeStr(timer));
+    }
+    if (button && button->IsInteractable() == ticking) {
+        button->SetInteractable(!ticking);
+    }
+}
+
+} // namespace Game
