@@ -252,8 +252,7 @@ void GameManager::ShuffleFactionSlots(const std::vector<int>& indexSeed) {
     const auto isTooLarge = [this](int index) { return index >= FactionCount(); };
     if (indexSeed.size() != factionSlots.size() || std::ranges::any_of(indexSeed, isTooLarge)) {
         Log("[GameManager] Unable to randomize faction slots due to an index seed list that does not match "
-            "with "
-            "the faction slots count. Faction slots will not be randomized!",
+            "with the faction slots count. Faction slots will not be randomized!",
             LoggingType::warning);
         return;
     }

@@ -5,9 +5,11 @@
 #include "warloom/construction/contracts/IUnitManager.h"
 #include "warloom/entities/components/FactionEntityTargetComponent.h"
 #include "warloom/entities/contracts/IAttackComponent.h"
+#include "warloom/entities/contracts/IAttackManager.h"
 #include "warloom/entities/contracts/InitBuildingParameters.h"
 #include "warloom/entities/contracts/InitResourceParameters.h"
 #include "warloom/entities/contracts/InitUnitParameters.h"
+#include "warloom/match/commands/InputManager.h"
 #include "warloom/match/contracts/IFactionManager.h"
 #include "warloom/match/contracts/IFactionSlot.h"
 #include "warloom/match/contracts/IInputManager.h"
@@ -34,6 +36,15 @@ public:
 
     int lastActionID = -1;
     SetTargetInputData lastAction;
+};
+
+/// The pipeline of a game that has commands of its own.
+class CustomPipeline final : public InputManager {
+public:
+    std::vector<std::string> codes;
+
+private:
+    void OnCustomInput(const CommandInput& input) override { codes.push_back(input.code); }
 };
 
 class CommandTest : public MatchTest {
@@ -238,6 +249,40 @@ TEST_F(CommandTest, AMoveNamesItsComponentEvenWithoutASeparatorOrATarget) {
     EXPECT_EQ(arrived.sourceTargetComponent, &Part<Probe>(*walker));
     EXPECT_TRUE(arrived.fromTasksQueue);
     EXPECT_TRUE(Near(walker->MovementComponent()->Destination(), {0, 0, 9}, 0.2F));
+}
+
+TEST_F(CommandTest, ASingleAttackCarriesItsTargetAndTheAttackThatItNames) {
+    const auto enemy = SpawnUnit("Dummy", Free, {0, 0, 30});
+    const auto soldier = SpawnUnit("Soldier", Player, {});
+    const auto attackWith = [&](const char* code) {
+        return Service<IAttackManager>().LaunchAttack(
+            SingleLaunchAttackData{.source = soldier.Get(),
+                                   .mode = LaunchAttackTypeMode::specific,
+                                   .attackTypeCode = code,
+                                   .targetEntity = enemy.Get(),
+                                   .targetPosition = enemy->Object().Position(),
+                                   .playerCommand = true});
+    };
+
+    EXPECT_EQ(attackWith("unknown"), ErrorMessage::none);
+    EXPECT_FALSE(soldier->FirstActiveAttackComponent()->HasTarget());
+    EXPECT_EQ(attackWith("attack"), ErrorMessage::none);
+    EXPECT_EQ(soldier->FirstActiveAttackComponent()->Target().instance, enemy);
+}
+
+TEST_F(CommandTest, OnlyACustomCommandGoesToTheGamesOwnPipeline) {
+    StartMatch();
+    auto& pipeline = Engine::CreateObject("Pipeline").AddComponent<CustomPipeline>();
+    pipeline.Init(Match());
+    log.clear();
+
+    pipeline.SendInput({.sourceMode = custom, .targetMode = factionDestroy, .code = "taunt"});
+    pipeline.SendInput({.sourceMode = master, .targetMode = setTimeModifier, .floatValue = 2});
+    Match().SetState(GameStateType::frozen);
+    EXPECT_EQ(pipeline.SendInput({.sourceMode = custom, .code = "late"}), ErrorMessage::gameFrozen);
+
+    EXPECT_EQ(pipeline.codes, std::vector<std::string>{"taunt"});
+    EXPECT_EQ(Logged("[InputManager]"), 0);
 }
 
 TEST_F(CommandTest, AGroupIsServedDespiteBadKeys) {

@@ -3,6 +3,7 @@
 #include "warloom/match/TestBuilder.h"
 #include "warloom/match/contracts/FactionEntityRequirement.h"
 #include "warloom/match/contracts/IFactionManager.h"
+#include "warloom/match/factions/FactionDefeatHandler.h"
 #include "warloom/match/helpers/WarloomHelper.h"
 #include "warloom/match/utilities/ColoredRenderer.h"
 #include "warloom/selection/contracts/ISelectionManager.h"
@@ -12,8 +13,22 @@ namespace {
 
 using namespace WarloomHelper;
 
+class DefeatRecorder final : public FactionDefeatHandler {
+public:
+    std::vector<int> defeated;
+
+private:
+    void OnCustomDefeatResponse(IFactionSlot& slot, const DefeatConditionEventArgs&) override {
+        defeated.push_back(slot.ID());
+    }
+};
+
 class FactionTest : public MatchTest {
 protected:
+    void Register(Engine::ClassRegistry& classes) override {
+        MatchTest::Register(classes);
+        classes.Add<DefeatRecorder>();
+    }
     void SetUp() override {
         Write("data/Capped.yaml",
               "{class: FactionTypeInfo, limits: [{definer: {categories: [living]}, maxAmount: 2}, "
@@ -121,6 +136,38 @@ TEST_F(FactionTest, LosingTheMainEntityDefeatsAndClearsAFaction) {
     EXPECT_TRUE(pawn->Health()->IsDead());
     EXPECT_FALSE(house->Health()->IsDead());
     EXPECT_EQ(messages, std::vector<std::string>{"Faction 'Red' (ID: 1) has been defeated!"});
+}
+
+TEST_F(FactionTest, ADefeatGetsOnlyTheConfiguredResponse) {
+    struct Case {
+        const char* response;
+        std::vector<int> reported;
+        bool dies;
+    };
+    for (const Case& c :
+         {Case{"none", {}, false}, Case{"custom", {Rival}, false}, Case{"destroyList", {}, true}}) {
+        SCOPED_TRACE(c.response);
+        StartMatch(Format("DefeatRecorder: {{factionDefeatResponse: {0}}}", c.response));
+        const auto pawn = SpawnUnit("Dummy", Rival, {});
+
+        Match().OnFactionDefeated(Rival);
+
+        EXPECT_EQ(Service<DefeatRecorder>().defeated, c.reported);
+        EXPECT_EQ(pawn->Health()->IsDead(), c.dies);
+    }
+}
+
+TEST_F(FactionTest, AMatchWithEveryServiceIsHarmlessWhenItsStartFails) {
+    GetApp();
+    TestBuilder::Create(3);
+    for (const char* error : {"Unable to build and start game", "There is more than one 'IGameBuilder'"}) {
+        StartMatch();
+        Step(3);
+        EXPECT_EQ(Logged(error), 1);
+        EXPECT_EQ(Match().State(), GameStateType::ready);
+        TestBuilder::Create(2);
+    }
+    LoadScene("empty");
 }
 
 TEST_F(FactionTest, EliminatingAllWaitsForTheLastEntity) {

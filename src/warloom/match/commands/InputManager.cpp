@@ -99,8 +99,7 @@ ErrorMessage InputManager::SendInput(CommandInput input, IEntity* source, IEntit
         WarloomHelper::LogError(
             Format("[InputManager] Attempting to launch command with entity prefab of code '{0}' as source "
                    "while the entity prefab is not within a path that ends with '**/Resources/Prefabs' or "
-                   "not added manually to "
-                   "the inspector of this component!",
+                   "not added manually to the inspector of this component!",
                    source->Code()),
             this);
         return ErrorMessage::invalid;

@@ -21,8 +21,8 @@ int TryNameToLayer(std::string_view name) {
     const int layer = Engine::Layers::Find(name);
     if (layer < 0) {
         LogError(Format("[WarloomHelper] Unable to find a layer for the name '{0}'. If you are running for "
-                        "the first time, "
-                        "then import the demo layers form 'Warloom -> Configure Demo Layers' in the top bar.",
+                        "the first time, then import the demo layers form 'Warloom -> Configure Demo Layers' "
+                        "in the top bar.",
                         name));
     }
     return layer;

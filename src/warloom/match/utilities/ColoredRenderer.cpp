@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view DefaultColorProperty = "_Color";
 
 void Paint(const ModelCacheAwareColoredRenderer& row, std::string_view property, Color color,
-           const IEntity& entity) {
+           const IEntity& entity, ILoggingService::Source badMaterialSource) {
     if (!row.renderer) {
         WarloomHelper::LogError(
             Format("[ColoredRenderer - {0}] An element is either unassigned or assigned to an invalid child "
@@ -22,7 +22,7 @@ void Paint(const ModelCacheAwareColoredRenderer& row, std::string_view property,
         WarloomHelper::LogError(Format("[ColoredRenderer] Material ID {0} is invalid! Please follow error "
                                        "trace to fix the input of the material ID!",
                                        row.materialID),
-                                &entity);
+                                badMaterialSource);
     } else {
         const Color::Hsv hsv = color.ToHsv();
         row.renderer->SetColor(
@@ -41,7 +41,7 @@ void ModelCacheAwareColoredRenderer::Describe(Engine::Class<ModelCacheAwareColor
 }
 
 void ModelCacheAwareColoredRenderer::UpdateColor(Color color, const IEntity& entity) const {
-    Paint(*this, DefaultColorProperty, color, entity);
+    Paint(*this, DefaultColorProperty, color, entity, nullptr);
 }
 
 void ColoredRenderer::Describe(Engine::Class<ColoredRenderer>& type) {
@@ -50,7 +50,8 @@ void ColoredRenderer::Describe(Engine::Class<ColoredRenderer>& type) {
 }
 
 void ColoredRenderer::UpdateColor(Color color, const IEntity& entity) const {
-    Paint(*this, colorPropertyName.empty() ? DefaultColorProperty : colorPropertyName, color, entity);
+    Paint(*this, colorPropertyName.empty() ? DefaultColorProperty : colorPropertyName, color, entity,
+          &entity);
 }
 
 } // namespace Warloom
