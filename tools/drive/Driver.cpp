@@ -15,6 +15,11 @@ void Visit(SceneObject& object, const std::function<void(SceneObject&)>& visit) 
         Visit(*child, visit);
     }
 }
+
+int Repetitions(const std::string& argument) {
+    const int count = ParseInt(argument).value_or(-1);
+    return count >= 0 ? count : throw std::runtime_error(Format("'{0}' is no count", argument));
+}
 } // namespace
 
 void ForEachObject(const std::function<void(SceneObject&)>& visit) {
@@ -66,7 +71,7 @@ void Driver::Run(const std::vector<Step>& steps) {
     for (const Step& step : steps) {
         try {
             if (step.command == "repeat") {
-                for (int left = ToInt(Number(step.arguments[0])); left > 0; --left) {
+                for (int left = Repetitions(step.arguments[0]); left > 0; --left) {
                     Run(step.body);
                 }
             } else {

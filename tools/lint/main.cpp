@@ -6,10 +6,20 @@
 #include "engine/platform/TemporaryFolder.h"
 #include "game/GameClasses.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <iostream>
 
 namespace {
+
+/// Any other folder would pass, for having nothing to check.
+bool HoldsContent(const std::filesystem::path& folder) {
+    return std::ranges::any_of(std::array{"scenes", "templates", "ui", "data"}, [&](const char* part) {
+        std::error_code ignored;
+        return std::filesystem::is_directory(folder / part, ignored);
+    });
+}
 
 std::vector<std::string> MistakesIn(const std::string& folder) {
     try {
@@ -27,8 +37,9 @@ std::vector<std::string> MistakesIn(const std::string& folder) {
 
 int main(int argc, char** argv) {
     const std::string folder = argc > 1 ? argv[1] : Engine::Folders::Content();
-    if (std::error_code ignored; argc > 2 || !std::filesystem::is_directory(folder, ignored)) {
-        std::cerr << "Usage: warloom-lint [CONTENT_DIR]\nLoads all content and lists every mistake in it.\n";
+    if (argc > 2 || !HoldsContent(folder)) {
+        std::cerr << "Usage: warloom-lint [CONTENT_DIR]\nLoads all content and lists every mistake in it.\n"
+                     "CONTENT_DIR is the folder that holds scenes/, templates/, ui/ and data/.\n";
         return folder == "--help" ? 0 : 2;
     }
     const std::vector<std::string> mistakes = MistakesIn(folder);

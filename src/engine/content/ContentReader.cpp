@@ -37,8 +37,8 @@ ContentReader::ContentReader(std::vector<std::string>& mistakes, Surroundings su
 
 void ContentReader::Fail(const ContentNode& node, std::string_view message) {
     const std::string field = Join({trail.begin(), trail.end()}, ".");
-    mistakes.push_back(
-        Format("{0}: {1}{2}{3}", node.where.ToText(), field, field.empty() ? "" : ": ", message));
+    const std::string place = node.where.file ? node.where.ToText() + ": " : "";
+    mistakes.push_back(Format("{0}{1}{2}{3}", place, field, field.empty() ? "" : ": ", message));
 }
 
 bool ContentReader::Expect(bool holds, const ContentNode& node, std::string_view expected) {

@@ -19,6 +19,7 @@ using Values = std::map<std::string, Preferences::Value, std::less<>>;
 
 /// A full disk is not asked again in every frame.
 constexpr int CommitsBetweenRetries = 60;
+constexpr std::uintmax_t SmallestPage = 512; ///< Bytes.
 
 Preferences* current = nullptr;
 
@@ -73,6 +74,10 @@ public:
     explicit Store(const fs::path& folder) : lock(folder), file(folder / "preferences.sqlite") {}
 
     Values Open() {
+        // SQLite would take a file cut to nothing for a new one, and delete its log.
+        if (std::error_code missing; fs::file_size(file, missing) < SmallestPage && !missing) {
+            throw StoreError(SQLITE_CORRUPT, "it is cut short");
+        }
         sqlite3* opened = nullptr;
         const int result = sqlite3_open(file.c_str(), &opened);
         database.reset(opened);

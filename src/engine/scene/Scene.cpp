@@ -59,9 +59,7 @@ Scene::Scene() {
 }
 
 Scene::~Scene() {
-    while (!roots.empty()) {
-        Unload(true);
-    }
+    Unload(true);
     current = nullptr;
 }
 
@@ -89,10 +87,14 @@ SceneObject& Scene::Create(std::string name, SceneObject* parent) {
 }
 
 void Scene::Unload(bool evenKept) {
-    std::vector<SceneObject*> leaving = Roots();
-    std::erase_if(leaving, [&](const SceneObject* root) { return root->keptAcrossLoads && !evenKept; });
-    Remove(leaving);
-    Sweep();
+    // What the destroy hooks make belongs to the old scene too, and goes in a further round.
+    const auto stays = [&](const auto& root) { return root->keptAcrossLoads && !evenKept; };
+    do {
+        std::vector<SceneObject*> leaving = Roots();
+        std::erase_if(leaving, stays);
+        Remove(leaving);
+        Sweep();
+    } while (!std::ranges::all_of(roots, stays));
 }
 
 void Scene::Start(std::vector<std::unique_ptr<SceneObject>> newRoots) {

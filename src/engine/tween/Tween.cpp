@@ -38,9 +38,15 @@ struct TweenState final : Tracked {
 
 private:
     void Show(double loopsDone);
+    void SupersedeOlder() const;
     [[nodiscard]] bool IsOverruled() const;
+    [[nodiscard]] bool Rivals(const TweenState& other) const {
+        return other.target == target && other.property == property && !property.empty() && other.Exists();
+    }
     void Run(const Callback& callback) const;
     [[nodiscard]] std::string Whereabouts() const { return Format("a tween of '{0}'", property); }
+
+    bool superseded = false; ///< It runs on for its callbacks alone.
 };
 
 namespace {
@@ -86,8 +92,9 @@ void TweenState::Show(double loopsDone) {
         [&] {
             if (!apply) {
                 apply = begin();
+                SupersedeOlder();
             }
-            if (!IsOverruled()) {
+            if (!superseded && !IsOverruled()) {
                 apply(Eased(ease, backwards ? 1 - time : time));
             }
         },
@@ -98,10 +105,19 @@ void TweenState::Show(double loopsDone) {
     Run(onUpdate);
 }
 
+/// Or a longer one would take the property back when this one ends. One that loops for ever is meant to, and
+/// one that is still in its delay has its turn to come.
+void TweenState::SupersedeOlder() const {
+    for (auto older = all->begin(); older->get() != this; ++older) {
+        if (TweenState& rival = **older; Rivals(rival) && rival.loops >= 0 && rival.elapsed >= rival.delay) {
+            rival.superseded = true;
+        }
+    }
+}
+
 bool TweenState::IsOverruled() const {
-    for (auto newer = all->rbegin(); !property.empty() && newer->get() != this; ++newer) {
-        const TweenState& rival = **newer;
-        if (rival.target == target && rival.property == property && rival.apply && rival.Exists()) {
+    for (auto newer = all->rbegin(); newer->get() != this; ++newer) {
+        if (const TweenState& rival = **newer; Rivals(rival) && rival.apply) {
             return true;
         }
     }

@@ -87,6 +87,7 @@ TEST_F(PreferencesTest, ADamagedStoreIsSetAsideAndThePlayerIsTold) {
         [&] { std::ofstream(StoreFile()) << std::string(5000, 'x'); },
         [&] { fs::resize_file(StoreFile(), fs::file_size(StoreFile()) / 2); },
         [&] { fs::resize_file(StoreFile(), 50); },
+        [&] { fs::resize_file(StoreFile(), 0); },
     };
     int number = 0;
     for (const auto& damage : damages) {

@@ -166,10 +166,12 @@ TEST_F(SceneTest, ASceneChangeKeepsKeptObjectsAndAppStaticsButARestartDoesNot) {
     Probe& kept = NewProbe("Kept");
     Scene::KeepAcrossLoads(kept.Object());
     const Ref<Probe> other = &NewProbe("Other");
+    other->on["destroy"] = [] { CreateObject("Debris"); };
     GetApp().RequestScene("empty");
     EXPECT_TRUE(other && GetApp().IsSceneRequested());
     Step();
     EXPECT_TRUE(!other && Scene::Current().Find("Kept") && !trace->empty());
+    EXPECT_EQ(Scene::Current().Find("Debris"), nullptr);
 
     EXPECT_THROW(LoadScene("nowhere"), ContentError);
     EXPECT_EQ(GetApp().SceneName(), "empty");

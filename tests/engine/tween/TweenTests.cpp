@@ -66,6 +66,18 @@ TEST_F(TweenTest, TheNewerOfTwoOnOnePropertyWins) {
     EXPECT_EQ(completed, 1);
 }
 
+TEST_F(TweenTest, ALongerOlderOneDoesNotTakeThePropertyBackButADelayedOneHasItsTurn) {
+    SlideTo(100, 1);
+    SlideTo(7, 0.5F).SetDelay(2);
+    Wait(0.2);
+    SlideTo(-5, 0.2F);
+    Wait(1);
+    EXPECT_EQ(X(), -5);
+    EXPECT_EQ(completed, 2);
+    Wait(2);
+    EXPECT_EQ(X(), 7);
+}
+
 TEST_F(TweenTest, ItFollowsTheTimeScaleAndPausesAndEndsWithItsTarget) {
     Time::SetScale(0);
     SlideTo(10, 1);

@@ -1,0 +1,77 @@
+"""The exit codes and messages that scripts and CI rely on. Usage: tools_test.py PATH_OF_DRIVE PATH_OF_LINT"""
+
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+DRIVE, LINT = sys.argv.pop(1), sys.argv.pop(1)
+
+
+def run(*command, text=""):
+    return subprocess.run(command, input=text, capture_output=True, text=True, timeout=120)
+
+
+def drive(*lines, options=()):
+    return run(DRIVE, "--scene", "gallery", *options, "-", text="\n".join(lines))
+
+
+class DriveTest(unittest.TestCase):
+    def assert_prints(self, result, *lines):
+        self.assertEqual((result.returncode, result.stdout.splitlines()), (0, list(lines)), result.stderr)
+
+    def test_a_failing_step_names_its_line_and_ends_the_script(self):
+        for told, lines in [
+            ('-:4: expected faults == "1", but it is "0"', ["# A comment", "", "start", "expect faults == 1"]),
+            ("-:2: expected pref:UNSET < ", ["start", "until pref:UNSET < 5 0.1"]),
+            ("-:3: '/Kit/Reward' is hidden", ["start", "repeat 2", "tap Reward", "end"]),
+            ("-:2: '@.' has no Nothing", ["start", "call Kit Nothing.act"]),
+            ("-:2: '-1' is no count", ["start", "repeat -1", "end"]),
+            ("-:2: `pref` comes before `start`", ["start", "pref KEY 1"]),
+            ("-:1: the app is not running", ["wait 1"]),
+            # A misspelt script is refused before its first step.
+            ("-:3: unknown command 'tpa'", ["start", "print faults", "tpa Kit"]),
+            ("-:3: expected: wait SECONDS", ["start", "print faults", "wait"]),
+            ("-:2: `repeat` without `end`", ["start", "repeat 2"]),
+        ]:
+            with self.subTest(told):
+                result = drive(*lines, "print faults")
+                self.assertIn(told, result.stderr)
+                self.assertEqual((result.returncode, result.stdout), (1, ""))
+
+    def test_repeats_nest(self):
+        result = drive("start", "repeat 2", "repeat 3", "print faults", "end", "print visible:Reward", "end")
+        self.assert_prints(result, *(["faults = 0"] * 3 + ["visible:Reward = 0"]) * 2)
+
+    def test_preferences_outlast_a_restart_and_a_run_only_in_a_named_folder(self):
+        named = ("--data-dir", self.enterContext(tempfile.TemporaryDirectory()))
+        script = ["pref COINS 010", 'pref NAME "No #1"', "start", "restart", "expect pref:COINS > 9",
+                  "print pref:COINS", "print pref:NAME"]
+        for options, kept in [(named, "10"), ((), "")]:
+            self.assert_prints(drive(*script, options=options), "pref:COINS = 10", "pref:NAME = No #1")
+            self.assert_prints(drive("start", "print pref:COINS", options=options), f"pref:COINS = {kept}")
+
+
+class LintTest(unittest.TestCase):
+    def lint(self, files):
+        folder = self.enterContext(tempfile.TemporaryDirectory())
+        for name, text in files.items():
+            path = pathlib.Path(folder, name)
+            path.parent.mkdir(exist_ok=True)
+            path.write_text(text)
+        return run(LINT, folder)
+
+    def test_every_mistake_is_a_line_with_its_place(self):
+        result = self.lint({"templates/Crate.yaml": "components:\n  BoxCollider:\n    sise: 2\n",
+                            "scenes/yard.yaml": "children:\n  Barrel: {base: Missing}\n"})
+        self.assertEqual([line.split(": ")[0] for line in result.stdout.splitlines()],
+                         ["templates/Crate.yaml:3", "scenes/yard.yaml:2"])
+        self.assertEqual(result.returncode, 1)
+
+    def test_sound_content_passes_but_a_folder_without_any_does_not(self):
+        self.assertEqual(self.lint({"scenes/yard.yaml": "children: {Crate: {}}"}).returncode, 0)
+        self.assertEqual(self.lint({"yard.yaml": "children: {Crate: {}}"}).returncode, 2)
+
+
+unittest.main()
