@@ -81,6 +81,16 @@ TEST_F(ServicesTest, TheStoreAnswersEveryPurchaseOnce) {
         "anotherPending cancelled offer5:4.99:sandbox-000001 offer5:4.99:sandbox-000002 unknownProduct ");
 }
 
+TEST_F(ServicesTest, APurchaseOutlivesItsButton) {
+    StartScene("children: {Buy: {base: ui/kit/PlainButton, components: {StoreButton: {productId: gems1}}}}");
+    IStoreService::Current().PurchaseUnclaimed.Subscribe(this,
+                                                         [this](const Product& paid) { heard += paid.id; });
+    Click("Buy");
+    LoadScene("empty");
+    Click("StoreSheet/Window/Body/StoreBuyButton");
+    EXPECT_EQ(heard, "gems1");
+}
+
 TEST_F(ServicesTest, TheScheduleOutlastsARestartAndHoldsEachIdOnce) {
     std::ofstream(DataFile("notifications.json")) << "[{damaged";
     INotificationService::Current().Schedule({.id = 1, .title = "old"});

@@ -32,6 +32,29 @@ TEST_F(ShellTest, StartsInOrderWithEnrichedEventsAndNoSocket) {
     EXPECT_EQ(Logged(Stored().GetString("DEVICE_ID")), 0);
 }
 
+TEST_F(ShellTest, SessionsAndPlayTimeFollowTheFocus) {
+    Stored().SetString("INSTALL_DATE", "no date");
+    StartGame();
+    for (const auto& [minutesAway, sessions] : {std::pair(29, 1), {31, 2}}) {
+        Wait(6);
+        GetApp().SetFocused(false);
+        Wait(10);
+        clock->Advance(minutesAway * 60);
+        GetApp().SetFocused(true);
+        EXPECT_EQ(Stored().GetInt("SESSIONS_COUNT"), sessions);
+    }
+    EXPECT_EQ(Stored().GetInt("TIME_PLAYED"), 10);
+
+    AnalyticsController::sendEvent("Sample", {{"Ratio", "0.5"}, {"SessionsCount", "mine"}}, 3);
+    AnalyticsController::sendEvent2("kept", {}, true, false);
+    AnalyticsController::sendEvent2("sent", {}, true, true);
+    Step();
+    EXPECT_EQ(Events("Sample").at(0).Dump(), R"({"Ratio":0.5,"SessionsCount":2,"UG_GAMEPLAY":0,"Level":1,)"
+                                             R"("DaysPlaying":0,"HoursPlaying":1,"GameCount":0,"Count":3})");
+    EXPECT_TRUE(Events("kept", "attribution.jsonl").empty());
+    EXPECT_EQ(Member(Events("sent", "attribution.jsonl").at(0), "level_number"), "\"1\"");
+}
+
 TEST_F(ShellTest, TheSwitchesHoldFromTheStartAndTheFirstSecondIsSilent) {
     Stored().SetInt("MUSIC", 0);
     Stored().SetString("SOUNDS", "no number");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Asset.h"
+#include "engine/scene/Event.h"
 
 #include <functional>
 #include <optional>
@@ -51,6 +52,9 @@ public:
     [[nodiscard]] virtual std::optional<Product> Find(std::string_view productId) const = 0;
     /// `answer` runs once, in a later platform phase.
     virtual void Purchase(std::string_view productId, Answer answer) = 0;
+
+    /// A purchase was paid for after its StoreButton was destroyed. Whoever grants purchases must listen.
+    Event<const Product&> PurchaseUnclaimed;
 };
 
 } // namespace Engine

@@ -28,6 +28,8 @@ void StoreButton::Buy() {
             self->PurchaseFailed.Invoke(*result.failure);
         } else if (self) {
             self->PurchaseCompleted.Invoke(result.product);
+        } else if (!result.failure) {
+            IStoreService::Current().PurchaseUnclaimed.Raise(result.product);
         }
     });
 }

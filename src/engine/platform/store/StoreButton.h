@@ -7,7 +7,7 @@
 namespace Engine {
 
 /// Makes a button buy a product while this component is enabled. The answer arrives also when its window has
-/// been hidden meanwhile, but not after it is destroyed.
+/// been hidden meanwhile; once it is destroyed, see IStoreService::PurchaseUnclaimed.
 class StoreButton final : public Component {
 public:
     static void Describe(Class<StoreButton>& type);

@@ -241,4 +241,10 @@ void AnalyticsController::DeferredAppLinkData(const std::optional<std::string>& 
     }
 }
 
+void AnalyticsController::DeepLinkCallback(const std::string& targetUrl, const std::string& url) {
+    Log::Info("DeepLinkCallback");
+    Log::Info("result2.TargetUrl " + targetUrl);
+    Log::Info("result2.Url " + url);
+}
+
 } // namespace Game

@@ -61,6 +61,7 @@ public:
     [[nodiscard]] static bool gameplayDefault() { return getGroup(ABGroupTitle::UG_GAMEPLAY) == 0; }
     [[nodiscard]] static double totalDaysPlayed() { return (Engine::Time::Utc() - *installDate).TotalDays(); }
     static void DeferredAppLinkData(const std::optional<std::string>& link);
+    static void DeepLinkCallback(const std::string& targetUrl, const std::string& url);
 
     static constexpr float RevenueShare = 0.7F; ///< What is left of a price after the store's cut.
     static inline Instance<AnalyticsController> instance;
