@@ -2,7 +2,6 @@
 
 #include "engine/core/AppStatic.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/navigation/NavGraph.h"
 
 #include <recastnavigation/DetourProximityGrid.h>
 
@@ -60,6 +59,18 @@ struct NavCrowd::Member {
     [[nodiscard]] Vector2 Position() const { return OnGround(location.point); }
     [[nodiscard]] Vector2 Corner() const { return OnGround(corners.back()); }
     [[nodiscard]] bool IsOnLastLeg() const { return corners.size() == 1; }
+    /// For a point on the straight way to its corner. Sliding can miss one that lies exactly on a polygon's
+    /// edge.
+    [[nodiscard]] NavGraph::Location StepTo(Vector2 point) const {
+        const NavGraph::Location slid = SlideTo(point);
+        if (Distance(OnGround(slid.point), point) <= SamePoint) {
+            return slid;
+        }
+        return NavGraph::Current().Locate(InWorld(point), SamePoint, agent->AreaMask()).value_or(slid);
+    }
+    [[nodiscard]] NavGraph::Location SlideTo(Vector2 point) const {
+        return NavGraph::Current().Slide(location, InWorld(point), agent->AreaMask());
+    }
 };
 
 NavCrowd& NavCrowd::Current() {
@@ -167,8 +178,8 @@ void NavCrowd::Finish(Member& member) {
     member.agent->velocity = {};
 }
 
-void NavCrowd::MoveTo(Member& member, Vector2 position) {
-    member.location = NavGraph::Current().Slide(member.location, InWorld(position), member.agent->AreaMask());
+void NavCrowd::MoveTo(Member& member, NavGraph::Location location) {
+    member.location = location;
     SceneObject& object = member.agent->Object();
     object.SetPosition(InWorld(member.Position()));
     member.objectPosition = object.Position();
@@ -271,32 +282,50 @@ Vector2 NavCrowd::Push(std::size_t index, float seconds) const {
     return push;
 }
 
+/// Where a walker gets to in this step if it gives way; none when that would cost it its headway or the sight
+/// of its corner.
+std::optional<NavGraph::Location> NavCrowd::GiveWay(std::size_t index, float seconds) const {
+    const Member& member = *members[index];
+    const NavAgent& agent = *member.agent;
+    const Vector2 from = member.Position();
+    const Vector2 step = bodies[index].position - from;
+    const Vector2 corner = member.Corner();
+    const float distance = Distance(from, corner);
+    const float stride = Length(step);
+
+    // The last steps to a corner are its own, or it would spiral into it.
+    const Vector2 push = Push(index, seconds) * InverseLerp(stride, stride + 2 * agent.radius, distance);
+    if (push == Vector2()) {
+        return std::nullopt;
+    }
+    const Vector2 pushed = from + Limited(step + push, agent.speed * seconds);
+    const Vector2 wanted = corner + Limited(pushed - corner, distance - stride * MinHeadway);
+    const NavGraph& graph = NavGraph::Current();
+    const NavGraph::Location reached = graph.Slide(member.location, InWorld(wanted), agent.AreaMask());
+    const bool gains = Distance(OnGround(reached.point), corner) <= distance - stride * MinHeadway / 2;
+    return gains && graph.CanSee(reached, InWorld(corner), agent.AreaMask()) ? std::optional(reached)
+                                                                             : std::nullopt;
+}
+
 void NavCrowd::Walk(std::size_t index, float seconds) {
     Member& member = *members[index];
     NavAgent& agent = *member.agent;
     const Body& body = bodies[index];
-    const Vector2 from = member.Position();
-    const Vector2 corner = member.Corner();
-    const float distance = Distance(from, corner);
-    const float stride = Distance(from, body.position);
-
-    // The last steps are its own, or it would spiral into a place that a neighbour overlaps.
-    const float pliancy = member.IsOnLastLeg() ? InverseLerp(stride, stride + 2 * agent.radius, distance) : 1;
-    const Vector2 pushed =
-        from + Limited(body.position - from + Push(index, seconds) * pliancy, agent.speed * seconds);
-    MoveTo(member, corner + Limited(pushed - corner, distance - stride * MinHeadway));
+    const float distance = Distance(member.Position(), member.Corner());
+    const float stride = Distance(member.Position(), body.position);
+    const auto yielded = GiveWay(index, seconds);
+    MoveTo(member, yielded ? *yielded : member.StepTo(body.position));
 
     if (agent.angularSpeed > 0 && stride > SamePoint) {
         SceneObject& object = agent.Object();
         object.SetRotation(RotateTowards(object.Rotation(), LookRotation(InWorld(body.heading)),
                                          agent.angularSpeed * seconds));
     }
-    const float tolerance = std::max(agent.stoppingDistance * ArrivalMargin, SamePoint);
-    const float remaining = Distance(member.Position(), corner);
-    if (member.IsOnLastLeg() && remaining <= tolerance) {
+    const float remaining = Distance(member.Position(), member.Corner());
+    if (member.IsOnLastLeg() && remaining <= std::max(agent.stoppingDistance * ArrivalMargin, SamePoint)) {
         Finish(member);
-    } else if (stride > SamePoint && remaining > distance - stride * MinHeadway / 2) {
-        Replan(member); // It has been pushed to where a wall hides its corner.
+    } else if (stride > SamePoint && remaining >= distance) {
+        Replan(member); // A wall that the line of sight merely grazed has stopped it.
     } else {
         PassCorners(member);
     }
@@ -312,7 +341,8 @@ void NavCrowd::Settle(std::size_t index, float seconds) {
     });
     member.settlingLeft = isCrowded ? member.settlingLeft - seconds : 0;
     if (isCrowded) {
-        MoveTo(member, member.Position() + Limited(Push(index, seconds), member.agent->speed * seconds));
+        MoveTo(member, member.SlideTo(member.Position() +
+                                      Limited(Push(index, seconds), member.agent->speed * seconds)));
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavGraph.h"
 
 #include <memory>
 
@@ -46,12 +46,13 @@ private:
     static void Adopt(Member& member, const NavPath& path);
     static void PassCorners(Member& member);
     static void Finish(Member& member);
-    static void MoveTo(Member& member, Vector2 position);
+    static void MoveTo(Member& member, NavGraph::Location location);
 
     [[nodiscard]] static Body Intend(Member& member, float seconds);
     void FillGrid();
     template <class Visit> void ForEachNeighbour(std::size_t index, Visit visit) const;
     [[nodiscard]] Vector2 Push(std::size_t index, float seconds) const;
+    [[nodiscard]] std::optional<NavGraph::Location> GiveWay(std::size_t index, float seconds) const;
     void Walk(std::size_t index, float seconds);
     void Settle(std::size_t index, float seconds);
 

@@ -133,6 +133,30 @@ TEST_F(NavigationTest, AGroupRoundsAnObstacleAndPassesAGap) {
     }));
 }
 
+TEST_F(NavigationTest, AllArriveAmongScatteredObstaclesAtAnySpeed) {
+    Random::Stream random(4);
+    // Whole numbers fall on the edges and corners of tiles, where a walker is most easily caught.
+    const auto anywhere = [&] { return Vector3(random.Range(-9, 10), 0, random.Range(-9, 20)) * 4.0F; };
+    std::string rocks;
+    for (int i = 0; i < 60; ++i) {
+        rocks += Format("  Rock{0}: {{position: [{1}, 0, {2}], rotation: [0, {3}, 0], components: "
+                        "{{NavObstacle: {{size: [{4}, 1, 2]}}}}}}\n",
+                        i, random.Range(-36, 36), random.Range(-36, 80), 15 * random.Range(0, 12),
+                        random.Range(1, 10));
+    }
+    StartField(rocks);
+    while (trips.size() < 1000) {
+        const Vector3 from = anywhere();
+        const Vector3 to = anywhere();
+        if (StatusOf(from, to) == NavPathStatus::complete) {
+            NavAgent& agent = Send(from, path.End());
+            agent.SetSpeed(random.Range(5.0F, 60.0F));
+            agent.SetAcceleration(random.Range(5.0F, 200.0F));
+        }
+    }
+    EXPECT_TRUE(AllArrive(60));
+}
+
 TEST_F(NavigationTest, ALongWalkIsStraightAndTakesItsTime) {
     StartField();
     NavAgent& agent = Send({-30, 0, 0}, {25, 0, 350});

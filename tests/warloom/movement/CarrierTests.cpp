@@ -75,6 +75,15 @@ TEST_F(CarrierTest, AFreedSlotGoesToTheEndAndAFullCarrierRefuses) {
     EXPECT_EQ(carrier.CurrAmount(), 2);
 }
 
+TEST_F(CarrierTest, AUnitThatCannotBeCarriedStopsAtTheDoor) {
+    IUnitCarrier& carrier = Transport();
+    const Ref<Unit> unit = Walker({10, 0, 0});
+    const Vector3 door = carrier.GetAddablePosition(unit);
+    Legs(unit).SetTargetLocal(door, 0, {.targetAddableUnit = &carrier, .targetAddableUnitPosition = door});
+    EXPECT_TRUE(Arrives(unit, door));
+    EXPECT_EQ(carrier.CurrAmount(), 0);
+}
+
 TEST_F(CarrierTest, ItCallsTheClosestThatFit) {
     IUnitCarrier& carrier = Transport();
     Board();

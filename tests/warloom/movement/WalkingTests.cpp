@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "warloom/movement/MovementTest.h"
 #include "warloom/movement/contracts/MovementFormationSelector.h"
 
@@ -158,8 +159,12 @@ TEST_F(MovementTest, ATeleportEndsTheWalkButNeedsAClearPlace) {
 
 TEST_F(MovementTest, AFailedPathLeavesTheUnitIdleAndPending) {
     StartMatch({}, "Wall: {position: [0, 0, 10], components: {NavObstacle: {size: [200, 2, 2]}}}");
-    const Ref<Unit> unit = Walker({});
+    const Ref<Unit> unit = Walker({}, "UnitMovement: {invalidMvtPathAudio: {items: [order.wav]}}");
+    const auto& effects = Find<Engine::AudioSource>("Match/Effects");
+    Send(unit, {0, 0, 20}, false);
+    EXPECT_FALSE(effects.IsPlaying());
     EXPECT_EQ(Send(unit, {0, 0, 20}), ErrorMessage::none);
+    EXPECT_TRUE(effects.IsPlaying());
     Wait(1);
     EXPECT_EQ(At(unit), Vector3());
     EXPECT_TRUE(unit->IsIdle() && Legs(unit).HasTarget());
