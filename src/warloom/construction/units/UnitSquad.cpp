@@ -38,8 +38,11 @@ int UnitSquad::MaxHealth() const {
 }
 
 bool UnitSquad::Add(IUnit* unit) {
-    if (!Engine::Exists(unit) || Contains(unit) || unit->Code() != unitCode ||
-        unit->FactionID() != factionID || unit->Squad()) {
+    // One that never started has no parts to follow, and one that is dead would never leave.
+    if (!Engine::Exists(unit) || !unit->IsInitialized() || unit->Health()->IsDead()) {
+        return false;
+    }
+    if (Contains(unit) || unit->Code() != unitCode || unit->FactionID() != factionID || unit->Squad()) {
         return false;
     }
     units.emplace_back(unit);

@@ -22,7 +22,7 @@ public:
     void Select() override;
     void Deselect() override;
 
-    /// Refuses a unit of another code, faction or squad.
+    /// Refuses a unit that is not alive, or is of another code, faction or squad.
     bool Add(IUnit* unit);
     bool Remove(IUnit* unit);
     /// Lets every member go.

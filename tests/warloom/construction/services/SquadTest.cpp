@@ -1,0 +1,111 @@
+#include "warloom/MatchTest.h"
+#include "warloom/construction/contracts/IUnitManager.h"
+#include "warloom/construction/contracts/IUnitSquad.h"
+#include "warloom/construction/contracts/IUnitSquadManager.h"
+#include "warloom/entities/contracts/InitUnitParameters.h"
+#include "warloom/match/contracts/EventArgs.h"
+#include "warloom/selection/contracts/ISelectionManager.h"
+
+namespace Testing {
+namespace {
+
+class SquadTest : public MatchTest {
+protected:
+    std::vector<IUnit*> CreateSquad(int count) {
+        InitUnitParameters parameters{{{.factionID = Player}}};
+        parameters.isSquad = true;
+        parameters.squadCount = count;
+        return Service<IUnitManager>().CreateUnitLocal(*Template("Dummy").GetComponent<IUnit>(), {}, {},
+                                                       parameters);
+    }
+};
+
+TEST_F(SquadTest, MembersAreSelectedAsOneAndSurvivorsStaySelected) {
+    const std::vector<IUnit*> units = CreateSquad(3);
+    auto& selection = Service<ISelectionManager>();
+    const IUnitSquad& squad = *units.at(0)->Squad();
+
+    selection.Add(units[1], SelectionType::single);
+    EXPECT_EQ(selection.Count(), 3);
+    EXPECT_TRUE(squad.IsSelectedOnly());
+    selection.Remove(units[2]);
+    EXPECT_EQ(selection.Count(), 0);
+
+    selection.Add(units[0], SelectionType::single);
+    units[0]->Health()->Destroy(false, nullptr);
+    EXPECT_EQ(selection.Count(), 2);
+    EXPECT_EQ(selection.SingleSelectedUnitSquad(), &squad);
+    selection.RemoveAll();
+    EXPECT_FALSE(squad.IsSelected());
+}
+
+TEST_F(SquadTest, HealthIsMeasuredAgainstTheFullStrengthUntilTheLastMemberGoes) {
+    const std::vector<IUnit*> units = CreateSquad(2);
+    IUnitSquad& squad = *units.at(0)->Squad();
+    int deaths = 0;
+    squad.SquadDead.Subscribe(&listener, [&](IUnitSquad&) { ++deaths; });
+
+    units[0]->Health()->Add({-10, nullptr});
+    units[0]->Health()->Add({50, nullptr});
+    EXPECT_EQ(squad.CurrHealth(), 200) << "a heal counts only as far as it fits";
+    units[0]->Health()->SetMax({150, nullptr});
+    units[0]->Health()->Add({-500, nullptr});
+    EXPECT_EQ(squad.CurrHealth(), 100);
+    EXPECT_EQ(squad.MaxHealth(), 250);
+    EXPECT_EQ(units[0]->Squad(), nullptr);
+
+    units[1]->Health()->Destroy2();
+    EXPECT_TRUE(squad.IsDead());
+    EXPECT_EQ(deaths, 1);
+    Step();
+    EXPECT_EQ(CreateSquad(1).at(0)->Squad()->ID(), 2);
+}
+
+TEST_F(SquadTest, ARefusedListJoinsNobodyAndUsesNoID) {
+    IUnit* member = CreateSquad(1).at(0);
+    IUnit* loner = SpawnUnit("Dummy", Player, {5, 0, 0});
+    IUnit* fallen = SpawnUnit("Dummy", Player, {8, 0, 0});
+    fallen->Health()->Destroy(false, nullptr);
+    const std::pair<IUnit*, const char*> cases[] = {
+        {loner, "does not match with the spawn count!"},
+        {nullptr, "is not valid or is empty!"},
+        {SpawnUnit("Soldier", Player, {10, 0, 0}), "must have the same type/code!"},
+        {SpawnUnit("Dummy", Rival, {40, 0, 0}), "must belong to the same faction!"},
+        {member, "already belong to an existing squad!"},
+        {fallen, "Unable to add unit"},
+    };
+    auto& squads = Service<IUnitSquadManager>();
+    for (const auto& [second, error] : cases) {
+        EXPECT_FALSE(squads.JoinToNewSquad({loner, second})) << error;
+        EXPECT_EQ(Logged(error), 1) << error;
+        EXPECT_FALSE(squads.IsInSquad(loner)) << error;
+    }
+    ASSERT_TRUE(squads.JoinToNewSquad({loner}));
+    EXPECT_EQ(loner->Squad()->ID(), 2);
+}
+
+TEST_F(SquadTest, SceneUnitsStartFreeAndGroupedAndBrokenEntriesAreSkipped) {
+    StartMatch(
+        "UnitManager: {preSpawnedFreeUnits: ['@/A', ~, '@/Ground', '@/B']}, UnitSquadManager: "
+        "{defaultUnitSquads: [{units: ['@/Ground']}, {units: ['@/Unlisted']}, {units: ['@/A', '@/B']}]}",
+        "A: {base: test/Dummy}, B: {base: test/Dummy}, Unlisted: {base: test/Dummy}");
+    auto& registry = Service<IUnitManager>();
+    IUnit& first = Find<IUnit>("A");
+    IUnit& second = Find<IUnit>("B");
+    EXPECT_EQ(registry.FreeUnits().size(), 2);
+    EXPECT_EQ(Logged("invalid/unassigned. elements!"), 1);
+    EXPECT_EQ(Logged("Unable to add unit Unlisted"), 1);
+    EXPECT_TRUE(first.Squad() && first.Squad() == second.Squad());
+
+    first.SetFaction(nullptr, Player);
+    EXPECT_EQ(registry.FreeUnits().size(), 1);
+    EXPECT_EQ(registry.AllUnits().size(), 2);
+
+    first.Health()->Destroy(false, nullptr);
+    second.Health()->Destroy2();
+    EXPECT_TRUE(registry.AllUnits().empty() && registry.FreeUnits().empty());
+    EXPECT_EQ(Host().deadUnits.size(), 2);
+}
+
+} // namespace
+} // namespace Testing
