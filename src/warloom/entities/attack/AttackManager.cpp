@@ -23,6 +23,11 @@ constexpr auto HasFreeSight = [](const PathDestinationInputData& input, Vector3 
     return WarloomHelper::IsAttackLOSBlocked(input, candidate);
 };
 
+/// Whether the movement service can size a place for it, even if it may not walk at the moment.
+bool HasLegs(const IEntity& entity) {
+    return entity.MovementComponent() && entity.MovementComponent()->Controller();
+}
+
 auto DistanceFrom(const IEntity& entity) {
     return [origin = entity.Object().Position()](Vector3 position) {
         return Engine::SqrDistance(origin, position);
@@ -179,7 +184,7 @@ bool AttackManager::TryGetAttackPosition(IEntity* attacker, IAttackComponent& at
         return false;
     }
     IAttackDistanceHandler& distances = attackComponent.AttackDistanceHandler();
-    if (!distances.MovementFormation() || !attacker->MovementComponent()) {
+    if (!distances.MovementFormation() || !HasLegs(*attacker)) {
         return false;
     }
     pathDestinations.clear();
@@ -252,7 +257,7 @@ void AttackManager::OrderSameKind(const Attackers& attackers, const GroupLaunchA
     }
     IAttackDistanceHandler& distances = firstAttack->AttackDistanceHandler();
     std::vector<Vector3> places;
-    if (distances.MovementFormation() && first->MovementComponent()) {
+    if (distances.MovementFormation() && HasLegs(*first)) {
         const MovementSource source{.playerCommand = data.playerCommand,
                                     .isMoveAttackRequest = data.isMoveAttackRequest};
         mvtMgr->GeneratePathDestination(attackers, data.targetPosition, *distances.MovementFormation(),

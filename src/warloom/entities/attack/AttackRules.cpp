@@ -21,7 +21,7 @@ ErrorMessage AttackRules::Test(const IFactionEntity& target) const {
         return ErrorMessage::invalid;
     }
     const IFactionEntityHealth* health = target.GetFactionEntityHealth();
-    if (!health || !target.IsInteractable()) {
+    if (!health || !health->IsInitialized() || !target.IsInteractable()) {
         return ErrorMessage::uninteractable;
     }
     if (health->IsDead()) {

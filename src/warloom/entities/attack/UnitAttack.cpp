@@ -78,9 +78,9 @@ ErrorMessage UnitAttack::IsTargetValidOnSearch(const SetTargetInputData& testInp
     }
     const TargetData<IFactionEntity> candidate = testInput.target;
     Vector3 place = Position();
-    const bool hasPlace =
-        !movement || attackMgr->TryGetAttackPosition(GetEntity(), *this, candidate.instance,
-                                                     candidate.position, testInput.playerCommand, place);
+    const bool hasPlace = !GetEntity()->CanMove() ||
+                          attackMgr->TryGetAttackPosition(GetEntity(), *this, candidate.instance,
+                                                          candidate.position, testInput.playerCommand, place);
     return hasPlace && formation.IsTargetInRange(place, candidate, false) ? ErrorMessage::none
                                                                           : ErrorMessage::invalid;
 }
@@ -113,8 +113,11 @@ ErrorMessage UnitAttack::SetTargetLocal(SetTargetInputData input) {
     if (refusal != ErrorMessage::none) {
         return refusal;
     }
+    if (input.playerCommand || engagedTarget != target.instance) {
+        engagedTarget = nullptr;
+    }
 
-    if (movement && (isInPosition || !movement->IsActive())) {
+    if (movement && (isInPosition || !GetEntity()->CanMove())) {
         HaltAndFaceTarget();
     } else if (movement && !(moveOnAttack && IsMoving())) {
         movement->OnPathDestination(input.target, {.playerCommand = input.playerCommand,
@@ -185,7 +188,7 @@ bool UnitAttack::MustStopProgress() {
     if (!enemy || !enemy->CanMove() || !enemy->MovementComponent()->HasTarget()) {
         return false;
     }
-    if (IsInTargetRange() &&
+    if (engagedTarget == enemy &&
         Engine::Distance(Position(), AimPoint()) > std::max(followDistance, initialEngagementDistance)) {
         return true;
     }
@@ -208,6 +211,7 @@ void UnitAttack::KeepUpWith(IFactionEntity& enemy) {
 }
 
 void UnitAttack::OnEnterTargetRange() {
+    engagedTarget = target.instance;
     initialEngagementDistance = Engine::Distance(Position(), AimPoint());
 }
 
@@ -218,6 +222,9 @@ void UnitAttack::OnComplete() {
 }
 
 void UnitAttack::OnAttackStop() {
+    if (!isChangingTarget) {
+        engagedTarget = nullptr;
+    }
     if (!movement) {
         return;
     }

@@ -69,8 +69,9 @@ private:
 
     Ref<IMovementComponent> movement;
     AttackFormationSelector formation;
-    bool moveOnAttack = false; ///< It strikes without halting.
-    float followDistance = 15; ///< How far a target that it has struck may get before it is given up.
+    bool moveOnAttack = false;  ///< It strikes without halting.
+    float followDistance = 15;  ///< How far a target that it has struck may get before it is given up.
+    Ref<IEntity> engagedTarget; ///< Whom it has had in range; kept while a chase re-plans its place.
     float initialEngagementDistance = 0;
     bool isHaltingItself = false;
     bool isChangingTarget = false;

@@ -112,6 +112,9 @@ ErrorMessage EntityHealth::CanAdd(const HealthUpdateArgs& updateArgs) const {
 }
 
 ErrorMessage EntityHealth::AddLocal(const HealthUpdateArgs& updateArgs, bool force) {
+    if (!isInitialized) {
+        return ErrorMessage::inactive;
+    }
     if (const ErrorMessage refusal = force ? ErrorMessage::none : CanAdd(updateArgs);
         refusal != ErrorMessage::none) {
         return refusal;
@@ -144,6 +147,9 @@ void EntityHealth::ShowHit() {
 }
 
 ErrorMessage EntityHealth::SetMaxLocal(const HealthUpdateArgs& updateArgs) {
+    if (!isInitialized) {
+        return ErrorMessage::inactive;
+    }
     const int previous = std::exchange(maxHealth, std::max(updateArgs.value, 1));
     // The kinds' listeners deliberately hear of the previous maximum as a change.
     OnHealthUpdated({previous, updateArgs.source});
@@ -160,6 +166,9 @@ float EntityHealth::DestroyObjectDelay() const {
 }
 
 ErrorMessage EntityHealth::CanDestroy(bool /*upgrade*/, IEntity* /*source*/) const {
+    if (!isInitialized) {
+        return ErrorMessage::inactive;
+    }
     return isDead ? ErrorMessage::healthDead : ErrorMessage::none;
 }
 
@@ -199,13 +208,16 @@ ErrorMessage EntityHealth::DestroyLocal(bool upgrade, IEntity* source) {
 
 void EntityHealth::Destroy2() {
     isDead = true;
+    Engine::Destroy(&Object());
+    if (!isInitialized) {
+        return;
+    }
     HideMovementMarker();
     OnDestroyed({false, entity, DestroyObjectDelay()});
     if (entity->IsInitialized()) {
         destroyState.Toggle(true);
     }
     selectionMgr->Remove(entity.Get());
-    Engine::Destroy(&Object());
 }
 
 void EntityHealth::HideMovementMarker() {

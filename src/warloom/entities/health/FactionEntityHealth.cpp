@@ -28,7 +28,7 @@ Vector3 FactionEntityHealth::GetAttackTargetPosition(const IEntity* source) cons
     if (attackTargetPosition) {
         return attackTargetPosition->Position();
     }
-    const IEntitySelection* selection = factionEntity->Selection();
+    const IEntitySelection* selection = GetEntity()->Selection();
     return (selection ? selection->Object() : Object()).Position();
 }
 

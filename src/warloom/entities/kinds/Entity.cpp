@@ -72,7 +72,7 @@ bool Entity::CanLaunchTask() const {
 }
 
 bool Entity::CanMove() const {
-    return parts.movement && parts.movement->IsActive();
+    return parts.movement && parts.movement->IsActive() && parts.movement->Controller();
 }
 
 IFactionSlot* Entity::Slot() const {

@@ -1,4 +1,5 @@
 #include "warloom/movement/search/GridSearchHandler.h"
+#include "warloom/entities/contracts/IFactionEntity.h"
 
 #include "warloom/match/contracts/IGameLoggingService.h"
 #include "warloom/match/contracts/IGameManager.h"
@@ -35,6 +36,8 @@ void GridSearchHandler::Init(IGameManager& gameMgr) {
     auto& globalEvent = *gameMgr.GetService<IGlobalEventPublisher>();
     globalEvent.EntityInitiatedGlobal.Subscribe(this, &GridSearchHandler::HandleEntityInitiatedGlobal);
     globalEvent.EntityDeadGlobal.Subscribe(this, &GridSearchHandler::HandleEntityDeadGlobal);
+    // This alone is raised for an entity that is cleared off the field.
+    globalEvent.FactionEntityDeadGlobal.Subscribe(this, &GridSearchHandler::HandleEntityDeadGlobal);
     globalEvent.SearchObstacleEnabledGlobal.Subscribe(this, &GridSearchHandler::TryAddSearchObstacle);
     gameMgr.GetService<IMainCameraController>()->CameraTransformUpdated.Subscribe(
         this, &GridSearchHandler::UpdateVisibleCells);
@@ -258,10 +261,18 @@ void GridSearchHandler::HandleEntityInitiatedGlobal(IEntity& entity) {
 }
 
 void GridSearchHandler::HandleEntityDeadGlobal(IEntity& entity) {
-    if (SearchCell* cell = nullptr;
-        TryGetSearchCell(entity.Object().Position(), cell) == ErrorMessage::none) {
-        cell->Remove(entity);
+    SearchCell* cell = nullptr;
+    if (TryGetSearchCell(entity.Object().Position(), cell) != ErrorMessage::none) {
+        return;
     }
+    const auto leave = [&entity](SearchCell* holder) {
+        if (std::ranges::count(holder->Entities(), Ref(&entity)) > 0) {
+            holder->Remove(entity);
+        }
+    };
+    // One that has only just crossed a border is still listed on the other side.
+    leave(cell);
+    std::ranges::for_each(cell->Neighbors(), leave);
 }
 
 ErrorMessage GridSearchHandler::TryAddSearchObstacle(ISearchObstacle& obstacle) {

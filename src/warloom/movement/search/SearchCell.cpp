@@ -39,7 +39,7 @@ bool SearchCell::IsIn(Vector3 testPosition) const {
 }
 
 void SearchCell::Add(IEntity& entity) {
-    // Entities that are cleared off the field, or die just past the border, are never removed by name.
+    // An entity whose object is destroyed without a death is never removed by name.
     std::erase(entities, nullptr);
     entities.emplace_back(&entity);
     if (IMovementComponent* movement = entity.MovementComponent()) {

@@ -195,7 +195,7 @@ void UnitMovement::OnPathFailure() {
 }
 
 void UnitMovement::OnFixedStep() {
-    if (!marker || unit->Health()->IsDead()) {
+    if (!marker || !unit->CanLaunchTask()) {
         return;
     }
     if (!isMoving) {
@@ -258,7 +258,7 @@ void UnitMovement::OnStop() {
     IEntity* faced = lastTarget.instance;
     UpdateRotationTarget(faced, faced ? faced->Object().Position() : lastTarget.opPosition, false, false);
     ReserveOwnSpot();
-    if (unit->Health()->IsDead()) {
+    if (!unit->CanLaunchTask()) {
         return;
     }
     if (IAnimatorController* animator = unit->AnimatorController()) {

@@ -29,7 +29,7 @@ public:
     const MovementFormationSelector& Formation() const override { return formation; }
     int MovementPriority() const override { return movementPriority; }
     // These two throw MissingReference for a unit whose movement failed to initialise.
-    IMovementController* Controller() const override { return &*controller; }
+    IMovementController* Controller() const override { return controller; }
     IMovementTargetPositionMarker* TargetPositionMarker() const override { return &*Ref(marker.get()); }
 
     bool CanSearch() const override { return false; }
