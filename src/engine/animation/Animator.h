@@ -20,6 +20,8 @@ class Animator final : public Component, public Enrolled<Animator> {
 public:
     static void Describe(Class<Animator>& type);
 
+    [[nodiscard]] const AnimatorController* Controller() const { return controller; }
+
     /// A parameter that the controller lacks reads as false, and setting it does nothing.
     [[nodiscard]] bool HasParameter(std::string_view name) const { return BitOf(name) != 0; }
     [[nodiscard]] bool GetBool(std::string_view name) const { return (parameters & BitOf(name)) != 0; }

@@ -55,6 +55,7 @@ public:
     /// Tried before a state's own. Only the first that is open counts, and it never restarts its target.
     [[nodiscard]] const std::vector<Transition>& FromAnyState() const { return fromAnyState; }
 
+    [[nodiscard]] const std::vector<std::string>& BoolNames() const { return bools; }
     /// 0 for an unknown name.
     [[nodiscard]] std::uint64_t ParameterBit(std::string_view name) const;
     [[nodiscard]] std::uint64_t TriggerBits() const { return triggerBits; }

@@ -50,12 +50,17 @@ std::vector<std::vector<Ref<IEntity>>> SplitByKind(const std::vector<Ref<IEntity
 
 /// Sends the attacker to the nearest of `places` that has the target in range, and takes that place out.
 bool OrderToPlace(IAttackComponent& attack, std::vector<Vector3>& places, const GroupLaunchAttackData& data) {
-    std::ranges::stable_sort(places, {}, DistanceFrom(*attack.GetEntity()));
+    const auto distance = DistanceFrom(*attack.GetEntity());
     TargetData<IEntity> record{{}, data.targetEntity, data.targetPosition};
-    auto place = std::ranges::find_if(
-        places, [&](Vector3 candidate) { return attack.IsTargetInRange(candidate, record); });
+    auto place = places.end();
+    for (auto candidate = places.begin(); candidate != places.end(); ++candidate) {
+        const bool isNearer = place == places.end() || distance(*candidate) < distance(*place);
+        if (isNearer && attack.IsTargetInRange(*candidate, record)) {
+            place = candidate;
+        }
+    }
     if (place == places.end() && data.playerCommand) {
-        place = places.begin();
+        place = std::ranges::min_element(places, {}, distance);
     }
     if (place == places.end()) {
         return false;

@@ -6,6 +6,11 @@ namespace Warloom {
 
 ModelChildAnimatorHandler::ModelChildAnimatorHandler(Engine::Animator& initial, int indexKey)
     : ModelChildHandler(initial, indexKey), speed(initial.Speed()), controller(initial.OverrideController()) {
+    if (const Engine::AnimatorController* stateMachine = initial.Controller()) {
+        for (const std::string& name : stateMachine->BoolNames()) {
+            parameters.Set(name, false);
+        }
+    }
 }
 
 bool ModelChildAnimatorHandler::GetBool(const std::string& name) const {

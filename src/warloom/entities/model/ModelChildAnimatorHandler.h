@@ -5,19 +5,31 @@
 
 namespace Warloom {
 
+/// A child of a model that is animated.
+class IModelChildAnimator : public virtual IModelChild {
+public:
+    /// False for a parameter that was never set.
+    [[nodiscard]] virtual bool GetBool(const std::string& name) const = 0;
+    virtual void SetBool(const std::string& name, bool value) = 0;
+    [[nodiscard]] virtual float Speed() const = 0;
+    virtual void SetSpeed(float value) = 0;
+    [[nodiscard]] virtual Engine::AnimatorOverrideController* Controller() const = 0;
+    /// Restarts the state that the animator is in.
+    virtual void SetController(Engine::AnimatorOverrideController* value) = 0;
+};
+
 /// Keeps the parameters, the speed and the clips of a model's animator.
-class ModelChildAnimatorHandler final : public ModelChildHandler<Engine::Animator> {
+class ModelChildAnimatorHandler final : public ModelChildHandler<Engine::Animator>,
+                                        public virtual IModelChildAnimator {
 public:
     ModelChildAnimatorHandler(Engine::Animator& initial, int indexKey);
 
-    /// False for a parameter that was never set.
-    [[nodiscard]] bool GetBool(const std::string& name) const;
-    void SetBool(const std::string& name, bool value);
-    [[nodiscard]] float Speed() const { return speed; }
-    void SetSpeed(float value);
-    [[nodiscard]] Engine::AnimatorOverrideController* Controller() const { return controller; }
-    /// Restarts the state that the animator is in.
-    void SetController(Engine::AnimatorOverrideController* value);
+    bool GetBool(const std::string& name) const override;
+    void SetBool(const std::string& name, bool value) override;
+    float Speed() const override { return speed; }
+    void SetSpeed(float value) override;
+    Engine::AnimatorOverrideController* Controller() const override { return controller; }
+    void SetController(Engine::AnimatorOverrideController* value) override;
 
 private:
     void OnShow() override;

@@ -4,29 +4,49 @@
 
 namespace Warloom {
 
+/// A child of a model that can be switched and posed.
+class IModelChildTransform : public virtual IModelChild {
+public:
+    [[nodiscard]] virtual bool IsActive() const = 0;
+    virtual void SetIsActive(bool value) = 0;
+    [[nodiscard]] virtual bool IsActiveCached() const = 0;
+    /// While cached, the object stays at `statePreCache` and changes of IsActive wait.
+    virtual void SetActiveCached(bool isActiveCached, bool statePreCache) = 0;
+    [[nodiscard]] virtual Vector3 LocalPosition() const = 0;
+    virtual void SetLocalPosition(Vector3 value) = 0;
+    [[nodiscard]] virtual Vector3 Position() const = 0;
+    virtual void SetPosition(Vector3 value) = 0;
+    [[nodiscard]] virtual Quaternion LocalRotation() const = 0;
+    virtual void SetLocalRotation(Quaternion value) = 0;
+    [[nodiscard]] virtual Quaternion Rotation() const = 0;
+    virtual void SetRotation(Quaternion value) = 0;
+    [[nodiscard]] virtual Vector3 LocalScale() const = 0;
+    virtual void SetLocalScale(Vector3 value) = 0;
+};
+
 /// Keeps the switch and the pose of a model's child. While nothing shows it, it moves with the model.
-class ModelChildTransformHandler final : public ModelChildHandler<SceneObject> {
+class ModelChildTransformHandler final : public ModelChildHandler<SceneObject>,
+                                         public virtual IModelChildTransform {
 public:
     ModelChildTransformHandler(SceneObject& mainTransform, SceneObject& initial, int indexKey);
 
     [[nodiscard]] SceneObject* MainTransform() const { return mainTransform; }
 
-    [[nodiscard]] bool IsActive() const { return heldBackIsActive.value_or(isActive); }
-    void SetIsActive(bool value);
-    [[nodiscard]] bool IsActiveCached() const { return heldBackIsActive.has_value(); }
-    /// While cached, the object stays at `statePreCache` and changes of IsActive wait.
-    void SetActiveCached(bool isActiveCached, bool statePreCache);
+    bool IsActive() const override { return heldBackIsActive.value_or(isActive); }
+    void SetIsActive(bool value) override;
+    bool IsActiveCached() const override { return heldBackIsActive.has_value(); }
+    void SetActiveCached(bool isActiveCached, bool statePreCache) override;
 
-    [[nodiscard]] Vector3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(Vector3 value);
-    [[nodiscard]] Vector3 Position() const;
-    void SetPosition(Vector3 value);
-    [[nodiscard]] Quaternion LocalRotation() const { return localRotation; }
-    void SetLocalRotation(Quaternion value);
-    [[nodiscard]] Quaternion Rotation() const;
-    void SetRotation(Quaternion value);
-    [[nodiscard]] Vector3 LocalScale() const { return localScale; }
-    void SetLocalScale(Vector3 value);
+    Vector3 LocalPosition() const override { return localPosition; }
+    void SetLocalPosition(Vector3 value) override;
+    Vector3 Position() const override;
+    void SetPosition(Vector3 value) override;
+    Quaternion LocalRotation() const override { return localRotation; }
+    void SetLocalRotation(Quaternion value) override;
+    Quaternion Rotation() const override;
+    void SetRotation(Quaternion value) override;
+    Vector3 LocalScale() const override { return localScale; }
+    void SetLocalScale(Vector3 value) override;
 
 private:
     void OnShow() override;

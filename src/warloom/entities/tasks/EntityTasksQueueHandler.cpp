@@ -64,9 +64,9 @@ ErrorMessage EntityTasksQueueHandler::LaunchActionLocal(std::uint8_t actionID, S
 }
 
 void EntityTasksQueueHandler::ClearLocal() {
+    // Deliberately still listening: the end of the present work launches what is added without a launch.
     queue.clear();
     isRunningQueueTask = false;
-    WaitFor(nullptr);
 }
 
 void EntityTasksQueueHandler::AddLocal(SetTargetInputData input, bool launchOnEmpty) {
@@ -141,7 +141,7 @@ void EntityTasksQueueHandler::HandleComponentUpgraded(IEntity& /*entity*/,
     }
     if (awaitedComponent == args.sourceComp) {
         WaitFor(As<IEntityTargetComponent>(args.targetComp));
-        isRunningQueueTask = awaitedComponent != nullptr;
+        isRunningQueueTask = isRunningQueueTask && awaitedComponent != nullptr;
     }
     for (SetTargetInputData& request : queue) {
         if (request.componentCode == args.sourceComp->Code()) {
