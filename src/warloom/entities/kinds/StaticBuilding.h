@@ -4,6 +4,8 @@
 #include "warloom/entities/contracts/SetTargetInputData.h"
 #include "warloom/match/contracts/ErrorMessage.h"
 
+#include <span>
+
 namespace Warloom {
 
 /// Scenery that stands as a building of a faction. It is always built, has no parts and no key, and takes no
@@ -47,6 +49,7 @@ public:
     // --- What it refuses or ignores
 
     ErrorMessage SetTargetFirst(SetTargetInputData /*input*/) override { return ErrorMessage::undefined; }
+    ErrorMessage SetTargetFirstLocal(const SetTargetInputData& input) { return SetTargetFirst(input); }
     ErrorMessage SetFaction(IEntity* /*source*/, int /*targetFactionID*/) override {
         return ErrorMessage::undefined;
     }
@@ -55,6 +58,7 @@ public:
     }
     using IEntity::SetIdle;
     void SetIdle(IEntityTargetComponent* /*exception*/, bool /*includeMovement*/) override {}
+    void SetIdle(std::span<IEntityTargetComponent* const> /*exceptions*/, bool /*includeMovement*/) {}
     void UpdateRadius(float /*newRadius*/) override {}
     void UpgradeComponent(const UpgradeElement<IEntityComponent>& /*upgradeElement*/) override {}
     void InitTemplate(IGameManager& /*gameMgr*/) override {}
