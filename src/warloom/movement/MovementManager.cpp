@@ -359,7 +359,7 @@ ErrorMessage MovementManager::IsPositionClear(Vector3& targetPosition, float age
 
 ErrorMessage MovementManager::IsPositionClear(Vector3& targetPosition, IMovementComponent& refMvtComp,
                                               bool playerCommand) {
-    const IMovementController& controller = *refMvtComp.Controller();
+    const IMovementController& controller = *Ref(refMvtComp.Controller());
     return IsPositionClear(targetPosition, controller.Radius(), controller.NavigationAreaMask(),
                            refMvtComp.AreasMask(), playerCommand);
 }

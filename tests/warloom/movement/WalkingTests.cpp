@@ -135,11 +135,16 @@ TEST_F(MovementTest, AWalkThatBeginsWithinAStopIsCompleted) {
     bool sentOn = false;
     Legs(unit).MovementStop.Subscribe(&listener, [&] {
         if (!std::exchange(sentOn, true)) {
-            Send(unit, {5, 0, 5});
+            Send(unit, {45, 0, 15});
         }
     });
-    Send(unit, {0, 0, 5});
-    EXPECT_TRUE(Arrives(unit, {5, 0, 5}));
+    Send(unit, {5, 0, 15}); // The cell that it enters hears of the stop after the listener.
+    EXPECT_TRUE(Arrives(unit, {45, 0, 15}));
+
+    IUnit* found = nullptr;
+    Grid().Search(
+        At(unit), 1.0F, [](const SetTargetInputData&) { return ErrorMessage::none; }, false, found);
+    EXPECT_EQ(found, unit.Get());
 }
 
 TEST_F(MovementTest, ATeleportEndsTheWalkButNeedsAClearPlace) {
@@ -187,6 +192,17 @@ TEST_F(MovementTest, AUnitThatDiesWalkingReservesNothing) {
     unit->Health()->Destroy(false, nullptr);
     Wait(1);
     EXPECT_FALSE(IsReserved(At(unit)) || IsReserved({0, 0, 20}));
+}
+
+TEST_F(MovementTest, AUnitWhoseMovementIsBrokenRefusesOrdersAndCanDie) {
+    for (const char* flaw : {"NavAgent: remove", "NavigationAgentController: remove"}) {
+        const Ref<Unit> unit = Walker({}, flaw);
+        EXPECT_EQ(Legs(unit).SetTargetLocal(TargetData<IEntity>(Vector3(0, 0, 5)), true),
+                  ErrorMessage::mvtDisabled);
+        unit->Health()->Destroy(false, nullptr);
+        EXPECT_TRUE(unit->Health()->IsDead());
+    }
+    EXPECT_EQ(Logged("must be attached to the"), 2);
 }
 
 TEST_F(MovementTest, MissingPiecesAreNoFault) {

@@ -222,7 +222,7 @@ void EntityHealth::Destroy2() {
 
 void EntityHealth::HideMovementMarker() {
     const IMovementComponent* movement = entity->MovementComponent();
-    if (movement && movement->TargetPositionMarker()) {
+    if (movement && movement->Controller()) {
         movement->TargetPositionMarker()->Toggle(false);
     }
 }

@@ -14,7 +14,7 @@ ErrorMessage CircularMovementFormationHandler::GeneratePathDestinations(
     int& generatedAmount) {
     generatedAmount = 0;
     const float spacing = input.formationSelector->GetFloatPropertyValue("spacing");
-    const float radius = input.refMvtComp->Controller()->Radius();
+    const float radius = Ref(input.refMvtComp->Controller())->Radius();
     int count = Ring::CountFor(offset, radius);
     if (count == 0 && offset == 0) {
         count = 1;

@@ -13,7 +13,7 @@ ErrorMessage RowMovementFormationHandler::GeneratePathDestinations(const PathDes
                                                                    std::vector<Vector3>& pathDestinations,
                                                                    int& generatedAmount) {
     const MovementFormationSelector& selector = *input.formationSelector;
-    const float radius = input.refMvtComp->Controller()->Radius();
+    const float radius = Ref(input.refMvtComp->Controller())->Radius();
     const float sideStep = selector.GetFloatPropertyValue("horizontal-spacing", "spacing") + radius;
     const float rowStep = selector.GetFloatPropertyValue("vertical-spacing", "spacing") + radius;
     const int count = selector.GetIntPropertyValue("amountPerRow");

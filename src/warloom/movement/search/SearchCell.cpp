@@ -86,7 +86,9 @@ void SearchCell::HandleMovementStart(IMovementComponent& movement) {
 }
 
 void SearchCell::HandleMovementStop(IMovementComponent& movement) {
-    EraseFirst(movingEntities, *movement.GetEntity());
+    if (movement.IsIdle()) { // An earlier listener may have sent it on its next walk.
+        EraseFirst(movingEntities, *movement.GetEntity());
+    }
 }
 
 void SearchCell::HandleMovingEntityComponentUpgrade(IEntity& /*entity*/,

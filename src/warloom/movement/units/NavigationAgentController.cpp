@@ -81,7 +81,9 @@ void NavigationAgentController::HandleMovementStart() {
 
 void NavigationAgentController::HandleMovementStop() {
     markerResetPositionRoutine.Stop();
-    markerResetPositionRoutine = StartRoutine(ResetMarkerPosition());
+    if (mvtComponent->IsIdle()) { // An earlier listener may have sent it on its next walk.
+        markerResetPositionRoutine = StartRoutine(ResetMarkerPosition());
+    }
 }
 
 Routine NavigationAgentController::ResetMarkerPosition() {

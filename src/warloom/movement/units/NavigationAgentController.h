@@ -11,7 +11,7 @@ public:
     void Init(IGameManager& gameMgr, IMovementComponent& owner, MovementControllerData initialData) override;
     void Disable() override;
 
-    bool Enabled() const override { return navAgent->IsEnabled(); }
+    bool Enabled() const override { return navAgent && navAgent->IsEnabled(); }
     void SetNavigationEnabled(bool value) override { navAgent->SetEnabled(value); }
     bool IsActive() const override { return !navAgent->IsHalted(); }
     void SetActive(bool value) override;

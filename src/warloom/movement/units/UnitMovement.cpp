@@ -44,10 +44,15 @@ void UnitMovement::OnTargetInit() {
     controller = GetEntity()->GetComponentInChildren<IMovementController>();
     if (const std::string error = FindConfigurationError(); !error.empty()) {
         logger->LogError(error, this);
+        controller = nullptr; // Without one the unit refuses every move.
         return;
     }
     areasMask = gameMgr->GetService<ITerrainManager>()->TerrainAreasToMask(movableTerrainAreas);
     controller->Init(*gameMgr, *this, ControllerData());
+    if (!controller->Enabled()) { // It has logged what it lacks.
+        controller = nullptr;
+        return;
+    }
     marker = std::make_unique<UnitTargetPositionMarker>(*gridSearch, controller->Radius(), areasMask);
     timeModifier = gameMgr->GetService<ITimeModifier>();
     timeModifier->ModifierUpdated.Subscribe(this, &UnitMovement::PushControllerData);

@@ -28,7 +28,7 @@ public:
     TerrainAreaMask AreasMask() const override { return areasMask; }
     const MovementFormationSelector& Formation() const override { return formation; }
     int MovementPriority() const override { return movementPriority; }
-    // These two throw MissingReference for a unit whose movement failed to initialise.
+    // For a unit whose movement failed to initialise, the first is null and the second throws.
     IMovementController* Controller() const override { return controller; }
     IMovementTargetPositionMarker* TargetPositionMarker() const override { return &*Ref(marker.get()); }
 
