@@ -17,6 +17,8 @@ if(WARLOOM_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    add_library(leak-checker OBJECT ${CMAKE_CURRENT_LIST_DIR}/LeakChecker.cpp)
+    link_libraries(leak-checker)
 endif()
 
 find_program(CCACHE ccache)

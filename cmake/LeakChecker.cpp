@@ -1,0 +1,11 @@
+// Linked into every program of the sanitizer build, so that the leak checker reports our leaks and no others.
+
+/// Drivers stay loaded: what their globals still point to would look lost once they were unloaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+/// The window library leaves a table of the desktop's message bus behind.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
