@@ -73,10 +73,12 @@ class WindowTest(unittest.TestCase):
             dump.seek(start + (place["Y"] + y) * row_bytes + (place["X"] + x) * 4)
             return dump.read(1)[0] > 110
 
-    def await_lit(self, window, x, y):
+    def await_lit(self, window, x, y, clicking=False):
         deadline = time.monotonic() + PATIENCE
         while not self.is_lit(window, x, y):
             self.assertLess(time.monotonic(), deadline, f"the tab at {x}, {y} never lit up")
+            if clicking:
+                self.xdotool("mousemove", "--window", window, x, y, "click", 1)
             time.sleep(0.05)
 
     def assert_ends_cleanly(self, game):
@@ -94,9 +96,10 @@ class WindowTest(unittest.TestCase):
         self.assertFalse(self.is_lit(window, 90, 897))
 
         self.xdotool("windowsize", "--sync", window, 270, 480)
-        self.await_lit(window, 225, 448)
-        self.xdotool("mousemove", "--window", window, 135, 448, "click", 1)
-        self.await_lit(window, 135, 448)
+        # A click that arrives in the same frame as the resize still meets the old layout.
+        for x in (225, 135, 225):
+            self.await_lit(window, x, 448, clicking=True)
+        self.assertFalse(self.is_lit(window, 135, 448))
 
         press_close_button(self.display, window)
         self.assert_ends_cleanly(game)
