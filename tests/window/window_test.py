@@ -73,13 +73,15 @@ class WindowTest(unittest.TestCase):
             dump.seek(start + (place["Y"] + y) * row_bytes + (place["X"] + x) * 4)
             return dump.read(1)[0] > 110
 
-    def await_lit(self, window, x, y, clicking=False):
+    def await_only_lit(self, window, tabs, chosen, meanwhile=lambda: None):
         deadline = time.monotonic() + PATIENCE
-        while not self.is_lit(window, x, y):
-            self.assertLess(time.monotonic(), deadline, f"the tab at {x}, {y} never lit up")
-            if clicking:
-                self.xdotool("mousemove", "--window", window, x, y, "click", 1)
-            time.sleep(0.05)
+        while [tab for tab in tabs if self.is_lit(window, *tab)] != [chosen]:
+            self.assertLess(time.monotonic(), deadline, f"the tab at {chosen} never became the chosen one")
+            meanwhile()
+            time.sleep(0.1)
+
+    def click(self, window, point):
+        self.xdotool("mousemove", "--window", window, *point, "click", 1)
 
     def assert_ends_cleanly(self, game):
         errors = game.communicate(timeout=PATIENCE)[1]
@@ -89,17 +91,16 @@ class WindowTest(unittest.TestCase):
     def test_a_click_shows_also_after_a_resize_and_the_close_button_ends_it(self):
         game = self.start("--size", "540x960")
         window = self.find_window()
-        self.await_lit(window, 90, 897)
-        self.assertFalse(self.is_lit(window, 450, 897))
-        self.xdotool("mousemove", "--window", window, 450, 897, "click", 1)
-        self.await_lit(window, 450, 897)
-        self.assertFalse(self.is_lit(window, 90, 897))
+        tabs = [(x, 897) for x in (90, 270, 450)]
+        self.await_only_lit(window, tabs, tabs[0])
+        self.click(window, tabs[2])
+        self.await_only_lit(window, tabs, tabs[2])
 
+        # A click that arrives in the same frame as the resize still meets the old layout, so these are repeated.
         self.xdotool("windowsize", "--sync", window, 270, 480)
-        # A click that arrives in the same frame as the resize still meets the old layout.
-        for x in (225, 135, 225):
-            self.await_lit(window, x, 448, clicking=True)
-        self.assertFalse(self.is_lit(window, 135, 448))
+        tabs = [(x // 2, y // 2) for x, y in tabs]
+        for tab in tabs[1], tabs[0]:
+            self.await_only_lit(window, tabs, tab, meanwhile=lambda: self.click(window, tab))
 
         press_close_button(self.display, window)
         self.assert_ends_cleanly(game)
