@@ -1,0 +1,163 @@
+#include "../app/ShellTest.h"
+#include "engine/input/Input.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/EnemiesController.h"
+#include "game/battle/Lane.h"
+#include "game/battle/windows/BattleResultPopup.h"
+#include "game/battle/windows/MainUI.h"
+#include "game/economy/Currency.h"
+#include "warloom/entities/contracts/IEntityHealth.h"
+#include "warloom/entities/kinds/Unit.h"
+#include "warloom/match/contracts/EventArgs.h"
+#include "warloom/match/time/TimeModifier.h"
+
+namespace {
+
+using namespace Game;
+
+class LaneBattleTest : public Testing::ShellTest {
+protected:
+    void StartBattle(int level) {
+        Stored().SetInt("BATTLE_LEVEL", level);
+        StartGame();
+        Battle().startBattleClick();
+        Step();
+    }
+    void BackToMenu() {
+        Wait(1);
+        BattleResultPopup::okClick();
+        Wait(1);
+    }
+    static BattleController& Battle() { return **BattleController::instance; }
+    static int Enemies() { return static_cast<int>(EnemiesController::instance->enemies.size()) - 1; }
+    static void Kill(const Warloom::Unit& unit) { unit.Health()->Add({-1'000'000, nullptr}); }
+};
+
+TEST_F(LaneBattleTest, TheLevelSizesTheLaneAndDecidesOnTheClock) {
+    StartGame();
+    for (const auto& [level, length, timed] : {std::tuple(5, 60, false),
+                                               {10, 60, true},
+                                               {11, 90, false},
+                                               {95, 330, true},
+                                               {100, 330, false},
+                                               {205, 330, false},
+                                               {295, 330, true},
+                                               {310, 330, false},
+                                               {-7, 60, false}}) {
+        SCOPED_TRACE(level);
+        MainUI::instance->levelChangeCheatClick(level - BattleController::battleLevel());
+        Battle().startBattleClick();
+        Wait(1);
+        EXPECT_EQ(Battle().mapsLenght, length);
+        EXPECT_EQ(Battle().isTimerLevel(), timed);
+        EXPECT_EQ(EnemiesController::instance->buildingEnemy->Health()->CurrHealth(),
+                  100 * (std::max(level, 1) + (timed ? 100 : 0)) + 1000);
+        Battle().exitBattleClick();
+        BackToMenu();
+    }
+}
+
+TEST_F(LaneBattleTest, ABattleEndsOnlyOnce) {
+    StartBattle(1);
+    Kill(*EnemiesController::instance->buildingEnemy);
+    Battle().cheatWinClick();
+    Battle().exitBattleClick();
+    EXPECT_TRUE(Battle().win);
+    EXPECT_EQ(Currency::gems->value(), 30 + 55);
+    EXPECT_EQ(BattleController::battleLevel(), 2);
+}
+
+TEST_F(LaneBattleTest, ClearingTheFieldPaysNothingAndLeavesNoTimers) {
+    StartGame();
+    const auto& time = Find<Warloom::TimeModifier>("Match");
+    const int idleTimers = time.TimerCount();
+    Battle().startBattleClick();
+    Wait(2);
+    EXPECT_GT(time.TimerCount(), idleTimers);
+
+    const int coins = Currency::coins->value();
+    Battle().exitBattleClick();
+    Wait(2);
+    EXPECT_EQ(time.TimerCount(), idleTimers);
+    EXPECT_EQ(Currency::coins->value(), coins);
+    EXPECT_EQ(Currency::exp->value(), 0);
+}
+
+TEST_F(LaneBattleTest, AtTheCapTheEnemySavesUpAndEachDeathResumesOneButton) {
+    StartBattle(1);
+    ASSERT_EQ(Enemies(), 6);
+    Currency::units->resetValue(MaxUnits);
+    Click("GameUI/Safe/SpawnFlamer");
+    Click("GameUI/Safe/SpawnSoldier");
+    Wait(5);
+    EXPECT_EQ(Enemies(), 6);
+    EXPECT_EQ(Battle().playerUnits.size(), 6U);
+
+    for (const std::string_view next : {std::string_view("Soldier"), FlamerName}) {
+        Kill(*Battle().playerUnits.front());
+        Wait(1.2);
+        EXPECT_EQ(Battle().playerUnits.size(), 6U);
+        EXPECT_EQ(Battle().playerUnits.back()->Name(), next);
+    }
+    EXPECT_EQ(Enemies(), 8); // What seven seconds' budget buys.
+}
+
+TEST_F(LaneBattleTest, TheCooldownEndsAtZeroOnHighLevels) {
+    StartBattle(500);
+    Click("GameUI/Safe/SpawnSoldier");
+    Step(4);
+    EXPECT_EQ(Currency::units->value(), 6);
+}
+
+TEST_F(LaneBattleTest, SpikesStrikeOnlyNearTheHive) {
+    StartBattle(21);
+    // A bunker stays where it is put, and outlives the swarm's first bites.
+    const Warloom::Unit& bunker = *Battle().playerUnits.back();
+    const auto spikes = [] {
+        return std::ranges::count_if(Engine::Scene::Current().Roots(), [](const SceneObject* object) {
+            return object->Name().starts_with("Spikes");
+        });
+    };
+    Wait(2.5);
+    EXPECT_EQ(spikes(), 0);
+    bunker.Object().SetPosition(Lane::at(EnemiesController::ySpawn() - 9));
+    Wait(1);
+    EXPECT_EQ(spikes(), 2);
+}
+
+TEST_F(LaneBattleTest, DragsReachBothEndsOfTheLongestLane) {
+    StartBattle(101);
+    Wait(1);
+    for (const auto& [direction, end] : {std::pair(-1.0F, 308.0F), {1.0F, 4.0F}}) {
+        for (int swipe = 0; swipe < 14; ++swipe) {
+            const Engine::ScreenSize screen = GetApp().GetScreenSize();
+            Engine::Vector2 point{screen.width / 2, screen.height / 2};
+            Engine::InputFeed::TouchDown(0, point);
+            for (int frame = 0; frame < 6; ++frame) {
+                Step();
+                point.y += direction * 50;
+                Engine::InputFeed::TouchMove(0, point);
+            }
+            Step();
+            Engine::InputFeed::TouchUp(0, point);
+            Wait(1.1);
+        }
+        EXPECT_NEAR(Find("Camera").Position().z, end, 0.01);
+    }
+}
+
+TEST_F(LaneBattleTest, EffectsRestWhileWhatTheyWatchIsMissing) {
+    StartScene(R"(children: {
+        Leader: {position: [1, 2, 3]},
+        Follower: {components: {FollowPositionOnly: {parent: "@Leader"}}},
+        Orphan: {components: {FollowPositionOnly: {}}},
+        NoAnimator: {components: {ParticleSystem: {}, CharacterVFX: {deathParticles: "@."}}},
+        NoParticles: {components: {Animator: {controller: animators/Fighter}, CharacterVFX: {}}}})");
+    Step(2);
+    Engine::Destroy(&Find("Leader"));
+    Step(2);
+    EXPECT_EQ(Find("Follower").Position(), Vector3(1, 2, 3));
+    EXPECT_EQ(TakeFaults(), 0);
+}
+
+} // namespace
