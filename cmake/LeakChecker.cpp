@@ -9,3 +9,9 @@ extern "C" int dlclose(void*) {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
 }
+
+/// g++ 12's runtime guesses the size of a loaded library's thread-local block, and now and then crashes on
+/// its guess.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
