@@ -2,6 +2,7 @@
 
 #include "game/GameClasses.h"
 #include "warloom/construction/contracts/IFactionResourceHandler.h"
+#include "warloom/entities/contracts/InitBuildingParameters.h"
 
 namespace Testing {
 
@@ -45,6 +46,23 @@ std::vector<Ref<IResource>> SkirmishTest::Resources(std::string_view typeKey, Ve
         return Engine::Distance(resource->Object().Position(), near);
     });
     return found;
+}
+
+IBuilding& SkirmishTest::Build(std::string_view name, Vector3 position, int faction) {
+    SceneObject& copy = Engine::Instantiate(Engine::Content::Current().Template(Format("skirmish/{0}", name)),
+                                            position, Quaternion());
+    auto& building = *Ref(copy.GetComponent<IBuilding>());
+    InitBuildingParameters parameters;
+    parameters.factionID = faction;
+    parameters.giveInitResources = true; // As a placed building does.
+    building.Init(Match(), parameters);
+    return building;
+}
+
+std::array<int, 4> SkirmishTest::Ledger(std::string_view key, int faction) {
+    const IFactionResourceHandler& handler =
+        *Service<IResourceManager>().FactionResources(faction)->FindHandler(Type(key));
+    return {handler.Amount(), handler.Capacity(), handler.ReservedAmount(), handler.ReservedCapacity()};
 }
 
 int SkirmishTest::Stock(std::string_view key, int faction) {

@@ -37,9 +37,14 @@ protected:
     ResourceTypeInfo* Type(std::string_view key) {
         return Service<IResourceManager>().TryGetResourceTypeWithKey(key);
     }
+    /// A built copy of a template of the map, for the faction.
+    IBuilding& Build(std::string_view name, Vector3 position, int faction = Player);
     /// How much of a type the faction has.
     int Stock(std::string_view key, int faction = Player);
     void SetStock(std::string_view key, int amount, int faction = Player);
+    /// What the faction has of a type, and has set aside for tasks: amount, capacity, reserved amount and
+    /// reserved capacity.
+    std::array<int, 4> Ledger(std::string_view key, int faction = Player);
 
     Ref<IGameManager> match;
 };
