@@ -203,6 +203,15 @@ TEST_F(CameraTest, NearTheGroundItSlidesBackAndFlattensUntilItRisesAgain) {
     EXPECT_TRUE(IsNear(Eye().EulerAngles(), {45, 45, 0}));
 }
 
+TEST_F(CameraTest, FollowingFromNearTheGroundLiftsTheCameraAndTurnsItBack) {
+    StartCamera();
+    SetHeight(7);
+    Eye().SetEulerAngles({30, 60, 0});
+    Panning().SetFollowTarget(&Engine::CreateObject("Target"));
+    EXPECT_TRUE(IsNear(Eye().Position(), {-15, 10, -15}));
+    EXPECT_TRUE(View().RotationHandler()->HasInitialRotation());
+}
+
 TEST_F(CameraTest, NativeZoomChangesTheViewAndNeverTheHeight) {
     StartCamera({}, {},
                 "useCameraNativeZoom: true, minHeight: 30, initialHeight: 50, maxHeight: 60, keyZoom: "
