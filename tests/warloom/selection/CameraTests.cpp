@@ -189,6 +189,12 @@ TEST_F(CameraTest, TheWheelZoomsAlongTheViewAndAStepOverABoundIsDropped) {
     Engine::InputFeed::Scroll(-200);
     Step();
     EXPECT_TRUE(IsNear(Eye().Position(), afterOneNotch));
+
+    Step(200);
+    int updates = 0;
+    View().CameraTransformUpdated.Subscribe(&listener, [&] { ++updates; });
+    Step(5);
+    EXPECT_EQ(updates, 0) << "A zoom that has died away is no move";
 }
 
 TEST_F(CameraTest, NearTheGroundItSlidesBackAndFlattensUntilItRisesAgain) {
