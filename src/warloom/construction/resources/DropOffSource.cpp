@@ -300,7 +300,8 @@ bool DropOffSource::AttemptStartDropOff(bool force, ResourceTypeInfo* type) {
 
 ErrorMessage DropOffSource::SendToTarget(bool playerCommand) {
     if (target.instance) {
-        return LaunchAction(StartDropOffAction, {.playerCommand = playerCommand});
+        return LaunchAction(static_cast<std::uint8_t>(ActionType::startDropoff),
+                            {.playerCommand = playerCommand});
     }
     if (playerCommand && WarloomHelper::IsLocalPlayerFaction(unit.Get())) {
         playerMsgHandler->OnErrorMessage(
@@ -311,7 +312,7 @@ ErrorMessage DropOffSource::SendToTarget(bool playerCommand) {
 }
 
 ErrorMessage DropOffSource::LaunchActionLocal(std::uint8_t actionID, SetTargetInputData input) {
-    if (actionID != StartDropOffAction) {
+    if (actionID != static_cast<std::uint8_t>(ActionType::startDropoff)) {
         return ErrorMessage::undefined;
     }
     return StartDropOffLocal(input.playerCommand);

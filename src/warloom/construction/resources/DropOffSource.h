@@ -17,7 +17,7 @@ template <class T> struct EntityEventArgs;
 class DropOffSource final : public FactionEntityTargetComponent<IFactionEntity>,
                             public virtual IDropOffSource {
 public:
-    static constexpr std::uint8_t StartDropOffAction = 0;
+    enum class ActionType : std::uint8_t { startDropoff };
 
     static void Describe(Engine::Class<DropOffSource>& type);
 
