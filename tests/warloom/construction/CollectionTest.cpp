@@ -161,6 +161,10 @@ TEST_F(CollectionTest, MissingPartsAreLoggedAndLeaveTheOthersUsable) {
     const Ref<Building> depot = SpawnBuilding("Building", Player, {10, 0, 0},
                                               "DropOffTarget: {code: dropoff, forcedTerrainAreas: [~]}");
     EXPECT_EQ(Logged("The 'Drop Off Position' field is required to be assigned!"), 1);
+    SpawnBuilding("Building", Player, {20, 0, 0},
+                  "DropOffTarget: {code: dropoff, dropOffPosition: '@Model', forcedTerrainAreas: [~]}");
+    EXPECT_EQ(
+        Logged("The 'Forced Terrain Areas' field must be either empty or populated with valid elements!"), 1);
     IDropOffTarget& target = *depot->GetDropOffTarget();
     const Ref<Unit> unit = Gatherer({});
     EXPECT_EQ(target.GetAddablePosition(unit), depot->Object().Position());
