@@ -3,6 +3,7 @@
 #include "warloom/construction/contracts/IEntityWorkerManager.h"
 #include "warloom/construction/contracts/IResourceCollector.h"
 #include "warloom/construction/contracts/IUnitCreator.h"
+#include "warloom/construction/contracts/IUpgradeLauncher.h"
 #include "warloom/entities/contracts/IEntityHealth.h"
 #include "warloom/entities/contracts/IResourceHealth.h"
 
@@ -78,6 +79,26 @@ TEST_F(GatheringTest, FullSlotsSendAPlayersWorkerToTheNextField) {
     EXPECT_NE(Collector(crew[4]).ResourceTarget().instance, ore[0]);
     EXPECT_EQ(Collector(crew[4]).ResourceTarget().instance->ResourceType(), Type("ore"));
     EXPECT_EQ(ore[0]->GetResourceWorkerMgr()->Amount(), 4);
+}
+
+TEST_F(GatheringTest, LoadsGoToTheCommandCentreOnceTheHeadquartersIsReplaced) {
+    SetStock("crystal", 500);
+    for (const Ref<IUnit>& worker : workers) {
+        ASSERT_EQ(Send(worker, ore[0]), ErrorMessage::none);
+    }
+    auto& command = *BuildingOf("headquarters").Object().GetComponent<IUpgradeLauncher>();
+    ASSERT_EQ(command.LaunchTaskAction(0, true), ErrorMessage::none);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return Faction().DropOffTargets().size() == 1 &&
+                   Faction().DropOffTargets()[0]->Code() == "command_centre";
+        },
+        40));
+    const int stock = Stock("ore");
+    ASSERT_TRUE(StepUntil([&] { return Stock("ore") >= stock + 30; }, 40));
+    for (const Ref<IUnit>& worker : workers) {
+        EXPECT_EQ(Load(worker).TargetInputData().target.instance->Code(), "command_centre");
+    }
 }
 
 } // namespace
