@@ -1,6 +1,7 @@
 #include "game/skirmish/SkirmishTest.h"
 #include "warloom/construction/contracts/IDropOffSource.h"
 #include "warloom/construction/contracts/IEntityWorkerManager.h"
+#include "warloom/construction/contracts/IRallypoint.h"
 #include "warloom/construction/contracts/IResourceCollector.h"
 #include "warloom/construction/contracts/IUnitCreator.h"
 #include "warloom/construction/contracts/IUpgradeLauncher.h"
@@ -99,6 +100,18 @@ TEST_F(GatheringTest, LoadsGoToTheCommandCentreOnceTheHeadquartersIsReplaced) {
     for (const Ref<IUnit>& worker : workers) {
         EXPECT_EQ(Load(worker).TargetInputData().target.instance->Code(), "command_centre");
     }
+}
+
+TEST_F(GatheringTest, AWorkerTrainedWithItsRallyPointOnAFieldGoesToWorkThere) {
+    IBuilding& headquarters = BuildingOf("headquarters");
+    auto& rally = *headquarters.Object().GetComponent<IRallypoint>();
+    ASSERT_EQ(rally.SetTarget(TargetData<IEntity>(ore[1]), true), ErrorMessage::none);
+    ASSERT_EQ(headquarters.Object().GetComponent<IUnitCreator>()->LaunchTaskAction(0, true),
+              ErrorMessage::none);
+    ASSERT_TRUE(StepUntil([&] { return Units("worker").size() == 4; }, 10));
+    const IUnit* recruit = Units("worker")[3];
+    EXPECT_EQ(Collector(recruit).ResourceTarget().instance, ore[1]);
+    ASSERT_TRUE(StepUntil([&] { return Collector(recruit).InProgress(); }, 15));
 }
 
 } // namespace
