@@ -3,10 +3,14 @@
 #include "warloom/hud/GameUIManager.h"
 #include "warloom/hud/audio/AudioListenerHandler.h"
 #include "warloom/hud/audio/GameAudioManager.h"
+#include "warloom/hud/menus/GameMenuUIHandler.h"
+#include "warloom/hud/menus/PeaceTimeUIHandler.h"
 #include "warloom/hud/messages/GamePlayerMessageUIHandler.h"
 #include "warloom/hud/messages/PlayerMessageHandler.h"
 #include "warloom/hud/messages/TooltipUIHandler.h"
 #include "warloom/hud/overlays/HoverHealthBarUIHandler.h"
+#include "warloom/hud/panels/SelectionGroupUIHandler.h"
+#include "warloom/hud/panels/UtilityButtonsUIHandler.h"
 #include "warloom/hud/overlays/ResourceNotificationUIHandler.h"
 #include "warloom/hud/text/GameUITextDisplayManager.h"
 
@@ -18,6 +22,8 @@ void RegisterHudClasses(Engine::ClassRegistry& classes) {
     classes.Add<PlayerMessageHandler, GamePlayerMessageUIHandler, TooltipUIHandler>();
     classes
         .Add<HoverHealthBarUIHandler, HoverHealthBar, ResourceNotificationUIHandler, ResourceNotification>();
+    classes.Add<GameMenuUIHandler, PeaceTimeUIHandler, FPSUIHandler>();
+    classes.Add<SelectionGroupUIHandler, SelectionGroupTaskUI, UtilityButtonsUIHandler, TimeModifierUIHandler>();
 }
 
 } // namespace Warloom
