@@ -9,7 +9,9 @@
 #include "warloom/hud/messages/PlayerMessageHandler.h"
 #include "warloom/hud/messages/TooltipUIHandler.h"
 #include "warloom/hud/overlays/HoverHealthBarUIHandler.h"
+#include "warloom/hud/panels/MultipleSelectionTaskPanelUIHandler.h"
 #include "warloom/hud/panels/SelectionGroupUIHandler.h"
+#include "warloom/hud/panels/SingleSelectionPanelUIHandler.h"
 #include "warloom/hud/panels/UtilityButtonsUIHandler.h"
 #include "warloom/hud/overlays/ResourceNotificationUIHandler.h"
 #include "warloom/hud/text/GameUITextDisplayManager.h"
@@ -23,6 +25,8 @@ void RegisterHudClasses(Engine::ClassRegistry& classes) {
     classes
         .Add<HoverHealthBarUIHandler, HoverHealthBar, ResourceNotificationUIHandler, ResourceNotification>();
     classes.Add<GameMenuUIHandler, PeaceTimeUIHandler, FPSUIHandler>();
+    classes.Add<SingleSelectionPanelUIHandler, DropOffResourceTaskUI>();
+    classes.Add<MultipleSelectionTaskPanelUIHandler, MultipleSelectionTaskUI>();
     classes.Add<SelectionGroupUIHandler, SelectionGroupTaskUI, UtilityButtonsUIHandler, TimeModifierUIHandler>();
 }
 
