@@ -9,7 +9,9 @@
 #include "warloom/hud/messages/PlayerMessageHandler.h"
 #include "warloom/hud/messages/TooltipUIHandler.h"
 #include "warloom/hud/overlays/HoverHealthBarUIHandler.h"
+#include "warloom/hud/panels/FactionPanelsUIHandler.h"
 #include "warloom/hud/panels/MultipleSelectionTaskPanelUIHandler.h"
+#include "warloom/hud/panels/ResourcePanelUIHandler.h"
 #include "warloom/hud/panels/SelectionGroupUIHandler.h"
 #include "warloom/hud/panels/SingleSelectionPanelUIHandler.h"
 #include "warloom/hud/panels/UtilityButtonsUIHandler.h"
@@ -27,6 +29,8 @@ void RegisterHudClasses(Engine::ClassRegistry& classes) {
     classes.Add<GameMenuUIHandler, PeaceTimeUIHandler, FPSUIHandler>();
     classes.Add<SingleSelectionPanelUIHandler, DropOffResourceTaskUI>();
     classes.Add<MultipleSelectionTaskPanelUIHandler, MultipleSelectionTaskUI>();
+    classes.Add<ResourcePanelUIHandler, ResourceTaskUI, FactionEntityCountUIHandler, FactionEntityCountTaskUI>();
+    classes.Add<FactionSlotStatsUIHandler, FactionSlotStatsTaskUI>();
     classes.Add<SelectionGroupUIHandler, SelectionGroupTaskUI, UtilityButtonsUIHandler, TimeModifierUIHandler>();
 }
 
