@@ -6,6 +6,9 @@
 #include "warloom/hud/menus/GameMenuUIHandler.h"
 #include "warloom/hud/menus/PeaceTimeUIHandler.h"
 #include "warloom/hud/messages/GamePlayerMessageUIHandler.h"
+#include "warloom/hud/minimap/AttackMinimapNotificationManager.h"
+#include "warloom/hud/minimap/MinimapCameraController.h"
+#include "warloom/hud/minimap/MinimapIconManager.h"
 #include "warloom/hud/messages/PlayerMessageHandler.h"
 #include "warloom/hud/messages/TooltipUIHandler.h"
 #include "warloom/hud/overlays/HoverHealthBarUIHandler.h"
@@ -26,6 +29,9 @@ void RegisterHudClasses(Engine::ClassRegistry& classes) {
     classes.Add<PlayerMessageHandler, GamePlayerMessageUIHandler, TooltipUIHandler>();
     classes
         .Add<HoverHealthBarUIHandler, HoverHealthBar, ResourceNotificationUIHandler, ResourceNotification>();
+    classes.Add<MinimapCameraController, MinimapCameraDirectHandler, MinimapCameraUIRenderTextureHandler>();
+    classes.Add<AttackMinimapNotificationManager, MinimapIconManager, EntityMinimapIconHandler, MinimapUIIcon,
+                MinimapIcon>();
     classes.Add<GameMenuUIHandler, PeaceTimeUIHandler, FPSUIHandler>();
     classes.Add<SingleSelectionPanelUIHandler, DropOffResourceTaskUI>();
     classes.Add<MultipleSelectionTaskPanelUIHandler, MultipleSelectionTaskUI>();
