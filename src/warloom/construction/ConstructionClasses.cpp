@@ -12,6 +12,7 @@
 #include "warloom/construction/upgrades/EntityComponentUpgradeManager.h"
 #include "warloom/construction/upgrades/EntityUpgrade.h"
 #include "warloom/construction/upgrades/EntityUpgradeManager.h"
+#include "warloom/construction/workers/EntityWorkerManager.h"
 
 namespace Warloom {
 
@@ -21,6 +22,7 @@ void RegisterConstructionClasses(Engine::ClassRegistry& classes) {
     RegisterProductionClasses(classes);
     classes.Add<BuildingManager, BuildingPlacement>();
     classes.Add<EntityUpgrade, EntityUpgradeManager, EntityComponentUpgrade, EntityComponentUpgradeManager>();
+    classes.Add<BuildingWorkerManager, ResourceWorkerManager>();
 }
 
 } // namespace Warloom
