@@ -201,17 +201,29 @@ void MinimapCameraController::OnRightMouseClick(Vector3 hitPoint) {
         .mvtSource = {.playerCommand = true, .isMoveAttackRequest = attackMgr && attackMgr->CanAttackMoveWithKey()}});
 }
 
+void MinimapCameraController::OnLateFrame() {
+    const Engine::Camera* mainCamera = mainCameraController ? mainCameraController->MainCamera() : nullptr;
+    if (isReady && cursor && mainCamera &&
+        (!cursorPlaced || mainCamera->Object().Position() != lastCameraPosition ||
+         mainCamera->Object().Rotation() != lastCameraRotation)) {
+        HandleCameraPositionUpdated();
+    }
+}
+
 void MinimapCameraController::HandleCameraPositionUpdated() {
     const Engine::Camera* mainCamera = mainCameraController->MainCamera();
     if (!cursor || !canvas || !mainCamera) {
         return;
     }
+    lastCameraPosition = mainCamera->Object().Position();
+    lastCameraRotation = mainCamera->Object().Rotation();
     const Engine::ScreenSize size = Engine::App::Current().GetScreenSize();
     const Vector2 screenCenter{static_cast<float>(size.width / 2), static_cast<float>(size.height / 2)};
     const Vector3 worldPoint = mainCameraController->ScreenToWorldPoint(screenCenter, false);
     if (const auto local = canvas->ScreenToLocal(WorldPointToScreenPoint(worldPoint), minimapCamera)) {
         const Vector3 position = cursor->Object().LocalPosition();
         cursor->Object().SetLocalPosition({local->x, local->y, position.z});
+        cursorPlaced = true;
     }
 }
 

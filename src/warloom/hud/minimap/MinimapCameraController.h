@@ -81,6 +81,8 @@ public:
 private:
     [[nodiscard]] bool IsClaimActive() const override { return IsMouseOverMinimap(); }
     void OnFrame() override;
+    /// Also catches moves of the main camera that were not announced, such as its first placing.
+    void OnLateFrame() override;
     void HandleCameraPositionUpdated();
     Engine::Routine TakeSnapshot();
 
@@ -97,6 +99,9 @@ private:
     Ref<Engine::RectTransform> canvas;
 
     bool isReady = false; ///< Init found every field that it needs.
+    bool cursorPlaced = false; ///< Its canvas may take its place only after Init.
+    Vector3 lastCameraPosition;
+    Quaternion lastCameraRotation;
     Ref<Engine::RectTransform> minimapCanvasRect;
     Ref<IMinimapCameraHandler> minimapCameraHandler;
     IGameLoggingService* logger = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "warloom/construction/contracts/IDropOffSource.h"
 #include "warloom/construction/contracts/IEntityWorkerManager.h"
 #include "warloom/construction/contracts/IUnitSquad.h"
@@ -92,6 +93,7 @@ void SingleSelectionPanelUIHandler::Init(IGameManager& manager) {
     globalEvent = manager.GetService<IGlobalEventPublisher>();
     selectionMgr = manager.GetService<ISelectionManager>();
     textDisplayer = manager.GetService<IGameUITextDisplayManager>();
+    Engine::Ui::LayOutNow(); // The bar measures itself as laid out.
     healthBar.Init(manager);
     globalEvent->EntitySelectedGlobal.Subscribe(this, &Self::HandleEntitySelectionUpdate);
     globalEvent->EntityDeselectedGlobal.Subscribe(this, &Self::HandleEntitySelectionUpdate);
