@@ -6,19 +6,19 @@
 #include "warloom/hud/menus/GameMenuUIHandler.h"
 #include "warloom/hud/menus/PeaceTimeUIHandler.h"
 #include "warloom/hud/messages/GamePlayerMessageUIHandler.h"
+#include "warloom/hud/messages/PlayerMessageHandler.h"
+#include "warloom/hud/messages/TooltipUIHandler.h"
 #include "warloom/hud/minimap/AttackMinimapNotificationManager.h"
 #include "warloom/hud/minimap/MinimapCameraController.h"
 #include "warloom/hud/minimap/MinimapIconManager.h"
-#include "warloom/hud/messages/PlayerMessageHandler.h"
-#include "warloom/hud/messages/TooltipUIHandler.h"
 #include "warloom/hud/overlays/HoverHealthBarUIHandler.h"
+#include "warloom/hud/overlays/ResourceNotificationUIHandler.h"
 #include "warloom/hud/panels/FactionPanelsUIHandler.h"
 #include "warloom/hud/panels/MultipleSelectionTaskPanelUIHandler.h"
 #include "warloom/hud/panels/ResourcePanelUIHandler.h"
 #include "warloom/hud/panels/SelectionGroupUIHandler.h"
 #include "warloom/hud/panels/SingleSelectionPanelUIHandler.h"
 #include "warloom/hud/panels/UtilityButtonsUIHandler.h"
-#include "warloom/hud/overlays/ResourceNotificationUIHandler.h"
 #include "warloom/hud/text/GameUITextDisplayManager.h"
 
 namespace Warloom {
@@ -35,9 +35,11 @@ void RegisterHudClasses(Engine::ClassRegistry& classes) {
     classes.Add<GameMenuUIHandler, PeaceTimeUIHandler, FPSUIHandler>();
     classes.Add<SingleSelectionPanelUIHandler, DropOffResourceTaskUI>();
     classes.Add<MultipleSelectionTaskPanelUIHandler, MultipleSelectionTaskUI>();
-    classes.Add<ResourcePanelUIHandler, ResourceTaskUI, FactionEntityCountUIHandler, FactionEntityCountTaskUI>();
+    classes
+        .Add<ResourcePanelUIHandler, ResourceTaskUI, FactionEntityCountUIHandler, FactionEntityCountTaskUI>();
     classes.Add<FactionSlotStatsUIHandler, FactionSlotStatsTaskUI>();
-    classes.Add<SelectionGroupUIHandler, SelectionGroupTaskUI, UtilityButtonsUIHandler, TimeModifierUIHandler>();
+    classes
+        .Add<SelectionGroupUIHandler, SelectionGroupTaskUI, UtilityButtonsUIHandler, TimeModifierUIHandler>();
 }
 
 } // namespace Warloom

@@ -40,7 +40,8 @@ protected:
     std::vector<std::string> Counts() {
         Step();
         std::vector<std::string> shown;
-        for (auto* task : Find("Ui/Counts").GetComponentsInChildren<FactionEntityCountTaskUI>(Engine::Inactive::include)) {
+        for (auto* task :
+             Find("Ui/Counts").GetComponentsInChildren<FactionEntityCountTaskUI>(Engine::Inactive::include)) {
             if (task->IsEnabled()) {
                 shown.push_back(task->Attributes().code + " " +
                                 task->Object().Child(1).GetComponent<Engine::Text>()->GetText());
@@ -84,13 +85,15 @@ TEST_F(FactionPanelTest, TheResourceBarShowsTheLocalStock) {
     GiveGold(Rival, 5);
     Step();
     EXPECT_EQ(Find<Engine::Text>("Ui/Stock/Stock/Amount").GetText(), Format("{0}", Gold(Player)));
-    EXPECT_EQ(Find<Engine::Image>("Ui/Stock/Stock/Icon").GetColor(), Color(1, 1, 1, 1)) << "No capacity, no tint";
+    EXPECT_EQ(Find<Engine::Image>("Ui/Stock/Stock/Icon").GetColor(), Color(1, 1, 1, 1))
+        << "No capacity, no tint";
 }
 
 TEST_F(FactionPanelTest, StatsLinesKeepEveryGoodResourceAndStrikeTheEliminated) {
     StartPanels("[~, test/Gold, ~]");
     const auto line = [this](int faction) {
-        return Format("{0} ({1}): Gold: {2}", faction == Player ? "Player" : "Rival", faction + 1, Gold(faction));
+        return Format("{0} ({1}): Gold: {2}", faction == Player ? "Player" : "Rival", faction + 1,
+                      Gold(faction));
     };
     EXPECT_EQ(Lines(), (std::vector<std::string>{line(Player), line(Rival)}));
     GiveGold(Rival, 7);

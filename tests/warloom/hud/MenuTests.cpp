@@ -13,11 +13,13 @@ class MenuTest : public PlayerTest {
 protected:
     void StartMenus(std::string_view extra = {}) {
         Bind({Key::P});
-        StartMatch(Format(R"(GameMenuUIHandler: {{winMenu: "@/Ui/Win", loseMenu: "@/Ui/Lose", freezeMenu: "@/Ui/Freeze",
+        StartMatch(
+            Format(
+                R"(GameMenuUIHandler: {{winMenu: "@/Ui/Win", loseMenu: "@/Ui/Lose", freezeMenu: "@/Ui/Freeze",
                 pauseMenu: "@/Ui/Pause", pauseKey: keys/P, mainMenuButton: "@/Ui/Leave",
                 mainMenuConfirmPanel: "@/Ui/Confirm"}}{0})",
-                          extra),
-                   R"(Ui: {rect: fill, canvas: {}, children: {
+                extra),
+            R"(Ui: {rect: fill, canvas: {}, children: {
                 Win: {active: false}, Lose: {active: false}, Freeze: {active: false}, Pause: {active: false},
                 Leave: {rect: center, image: {}, onClick: []}, Confirm: {active: false},
                 Clock: {rect: top, text: ""}, Fps: {rect: bottom, text: ""}}})");
@@ -104,7 +106,8 @@ TEST_F(MenuTest, AnInactiveFrameCounterHidesItsText) {
 class SpeedTest : public MenuTest {
 protected:
     void StartSpeed(std::string_view options) {
-        StartMenus(Format(R"(, TimeModifierUIHandler: {{options: {0}, optionLabelText: "@/Ui/Fps"}})", options));
+        StartMenus(
+            Format(R"(, TimeModifierUIHandler: {{options: {0}, optionLabelText: "@/Ui/Fps"}})", options));
         Match().SetPeaceTime(0);
     }
     std::string Label() { return Find<Engine::Text>("Ui/Fps").GetText(); }

@@ -16,14 +16,17 @@ class MinimapTest : public PlayerTest {
 protected:
     static constexpr Vector2 MinimapCenter{1120, 90};
 
-    void StartMinimap(std::string_view fields = R"(minimapCanvas: "@/Overlay")", std::string_view extra = {}) {
+    void StartMinimap(std::string_view fields = R"(minimapCanvas: "@/Overlay")",
+                      std::string_view extra = {}) {
         Write("templates/Warning.yaml", R"({rect: {anchor: center, size: [8, 8]}, image: {},
             components: {EffectObject: {code: warning, defaultLifeTime: 2}}})");
-        StartMatch(Format(R"(MinimapCameraController: {{minimapCamera: "@/MinimapCamera", rendereringType: renderAlways,
+        StartMatch(
+            Format(
+                R"(MinimapCameraController: {{minimapCamera: "@/MinimapCamera", rendereringType: renderAlways,
                 minimapCameraHandlerObj: "@/Match", terrainLayerMask: Default, {0}}},
                 MinimapCameraDirectHandler: {{}}{1})",
-                          fields, extra),
-                   R"(
+                fields, extra),
+            R"(
             MinimapCamera: {position: [0, 100, 0], rotation: [90, 0, 0], components: {Camera: {orthographic: true,
                 orthographicSize: 30, viewport: [0.75, 0, 0.25, 0.25], order: 1}}},
             Overlay: {rect: fill, canvas: {space: camera, camera: "@/MinimapCamera", planeDistance: 50}})");
@@ -52,10 +55,12 @@ TEST_F(MinimapTest, APressMovesTheCameraAndASecondaryOneSendsTheSelection) {
     const Vector3 start = View().MainCamera()->Object().Position();
     Click({100, 600}, 1);
     const Ref<IEntity> away = SpawnUnit("Dummy", Rival, {20, 0, 20});
-    const Entities units{SpawnUnit("Dummy", Player, {-20, 0, -20}), SpawnUnit("Dummy", Player, {-22, 0, -20})};
+    const Entities units{SpawnUnit("Dummy", Player, {-20, 0, -20}),
+                         SpawnUnit("Dummy", Player, {-22, 0, -20})};
     MoveMouse(MinimapCenter);
     EXPECT_TRUE(Minimap().IsMouseOverMinimap());
-    EXPECT_FALSE(Service<IGameUIManager>().HasPriority(Service<ISelector>())) << "The minimap owns the pointer";
+    EXPECT_FALSE(Service<IGameUIManager>().HasPriority(Service<ISelector>()))
+        << "The minimap owns the pointer";
     Click(MinimapCenter, 1);
     Wait(0.5);
     EXPECT_TRUE(IsNear(View().MainCamera()->Object().Position(), start)) << "No one was selected to send";

@@ -19,10 +19,10 @@ protected:
             children: {{Label: {{rect: fill, text: ""}}, Bar: {{rect: {{anchor: bottom, size: [60, 8]}}, image: {{}}}},
                 Icon: {{rect: {{anchor: center, size: [40, 40]}}, image: {{}}}}}},
             components: {{{0}: {{image: "@Icon", {1}}}}}}})";
-        Write("templates/Entry.yaml",
-              Format(button, "MultipleSelectionTaskUI", R"(label: "@Label", progressBar: {fullBar: "@Bar"})"));
+        Write("templates/Entry.yaml", Format(button, "MultipleSelectionTaskUI",
+                                             R"(label: "@Label", progressBar: {fullBar: "@Bar"})"));
         Write("templates/GroupButton.yaml",
-          Format(button, "SelectionGroupTaskUI", R"(label: "@Label", enableHoldDownInteraction: true)"));
+              Format(button, "SelectionGroupTaskUI", R"(label: "@Label", enableHoldDownInteraction: true)"));
         StartMatch(R"(
             SelectionGroupHandler: {assignKey: keys/Z, groups: [{key: keys/Digit1, allowedEntityTypes: all}, {key: keys/Digit2, allowedEntityTypes: all}]},
             SingleSelectionPanelUIHandler: {panel: "@/Ui/Single", nameUIText: "@/Ui/Single/Name",
@@ -48,8 +48,9 @@ protected:
         Step();
     }
     std::string Text(std::string_view path) {
-        return Find(path).IsActive() && Find<Engine::Text>(path).IsEnabled() ? Find<Engine::Text>(path).GetText()
-                                                                             : "(hidden)";
+        return Find(path).IsActive() && Find<Engine::Text>(path).IsEnabled()
+                   ? Find<Engine::Text>(path).GetText()
+                   : "(hidden)";
     }
     /// For each enabled entry of a grid, its label or, with a bar, its bar's fill.
     template <class Task> std::vector<std::string> Entries(std::string_view grid) {
@@ -62,8 +63,9 @@ protected:
             }
             const auto& label = *entry.Child(0).GetComponent<Engine::Text>();
             const auto& bar = *entry.Child(1).GetComponent<Engine::Image>();
-            shown.push_back(bar.IsEnabled() && std::is_same_v<Task, MultipleSelectionTaskUI> ? Format("bar {0}", bar.GetRect().Width() / 60)
-                                            : (label.IsEnabled() ? label.GetText() : "-"));
+            shown.push_back(bar.IsEnabled() && std::is_same_v<Task, MultipleSelectionTaskUI>
+                                ? Format("bar {0}", bar.GetRect().Width() / 60)
+                                : (label.IsEnabled() ? label.GetText() : "-"));
         }
         return shown;
     }
@@ -121,7 +123,9 @@ TEST_F(PanelTest, ClickingAnEntitysButtonSelectsItAlone) {
 
 class GroupPanelTest : public PanelTest {
 protected:
-    ISelectionGroup& Group(std::size_t index) { return *Service<ISelectionGroupHandler>().Groups().at(index); }
+    ISelectionGroup& Group(std::size_t index) {
+        return *Service<ISelectionGroupHandler>().Groups().at(index);
+    }
     std::vector<std::string> Buttons() { return Entries<SelectionGroupTaskUI>("Ui/Groups"); }
 };
 

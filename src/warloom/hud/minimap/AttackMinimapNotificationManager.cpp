@@ -32,7 +32,8 @@ void AttackMinimapNotificationManager::Init(IGameManager& gameMgr) {
     effectObjPool = gameMgr.GetService<IEffectObjectPool>();
     audioMgr = gameMgr.GetService<IGameAudioManager>();
     playerMsgHandler = gameMgr.GetService<IPlayerMessageHandler>();
-    if (logger->RequireValid(effectTemplate, Format("[{0}] The 'Effect Prefab' field hasn't been assigned!", ClassName()),
+    if (logger->RequireValid(effectTemplate,
+                             Format("[{0}] The 'Effect Prefab' field hasn't been assigned!", ClassName()),
                              this)) {
         globalEvent->FactionEntityHealthUpdatedGlobal.Subscribe(
             this, &AttackMinimapNotificationManager::HandleFactionEntityHealthUpdatedGlobal);
@@ -48,13 +49,15 @@ void AttackMinimapNotificationManager::HandleFactionEntityHealthUpdatedGlobal(IF
 
 void AttackMinimapNotificationManager::Spawn(Vector3 attackPosition) {
     Vector3 localPoint;
-    const bool mapped = minimapCameraController &&
-                        minimapCameraController->WorldPointToLocalPointInMinimapCanvas(attackPosition, localPoint, height);
-    if (!logger->RequireTrue(mapped,
-                             Format("[{0}] Unable to find the target position of '{1}' for the new attack warning "
-                                    "effect on the minimap canvas!",
-                                    ClassName(), attackPosition),
-                             this) ||
+    const bool mapped =
+        minimapCameraController &&
+        minimapCameraController->WorldPointToLocalPointInMinimapCanvas(attackPosition, localPoint, height);
+    if (!logger->RequireTrue(
+            mapped,
+            Format("[{0}] Unable to find the target position of '{1}' for the new attack warning "
+                   "effect on the minimap canvas!",
+                   ClassName(), attackPosition),
+            this) ||
         !CanSpawn(localPoint)) {
         return;
     }

@@ -89,14 +89,17 @@ void MinimapCameraController::Init(IGameManager& gameMgr) {
         minimapCameraHandler = minimapCameraHandlerObj->GetComponent<IMinimapCameraHandler>();
     }
     const std::string prefix = "[" + ClassName();
-    if (!logger->RequireValid(minimapCamera, prefix + "] The field 'Minimap Camera' hasn't been assigned!", this) ||
+    if (!logger->RequireValid(minimapCamera, prefix + "] The field 'Minimap Camera' hasn't been assigned!",
+                              this) ||
         !logger->RequireTrue(!cursor || canvas,
                              prefix + "] When the 'Cursor' field is assigned, the 'Canvas' field must be "
                                       "assigned as well!",
                              this) ||
         !logger->RequireValid(minimapCameraHandler,
-                              prefix + "] The field 'Minimap Camera Handler Object' hasn't been assigned!", this) ||
-        !logger->RequireValid(minimapCanvas, prefix + "] The field 'Minimap Canvas' must be assigned!", this)) {
+                              prefix + "] The field 'Minimap Camera Handler Object' hasn't been assigned!",
+                              this) ||
+        !logger->RequireValid(minimapCanvas, prefix + "] The field 'Minimap Canvas' must be assigned!",
+                              this)) {
         return;
     }
     if (followMainCameraRotation && mainCameraController && mainCameraController->MainCamera()) {
@@ -146,9 +149,10 @@ bool MinimapCameraController::IsMouseOverMinimap(Vector2 viewportPoint, Vector3&
         return false;
     }
     // The camera's own viewport runs from 0 to 1 across its rectangle, wherever on the screen that lies.
-    const Vector2 cameraPoint{(viewportPoint.x - area.x) / area.width, (viewportPoint.y - area.y) / area.height};
-    const std::optional<Engine::RaycastHit> hit =
-        Engine::Physics::Raycast(minimapCamera->ViewportPointToRay(cameraPoint), Engine::Infinity, terrainLayerMask);
+    const Vector2 cameraPoint{(viewportPoint.x - area.x) / area.width,
+                              (viewportPoint.y - area.y) / area.height};
+    const std::optional<Engine::RaycastHit> hit = Engine::Physics::Raycast(
+        minimapCamera->ViewportPointToRay(cameraPoint), Engine::Infinity, terrainLayerMask);
     if (!hit) {
         return false;
     }
@@ -183,7 +187,8 @@ void MinimapCameraController::OnFrame() {
 }
 
 void MinimapCameraController::OnLeftMouseClick(Vector3 hitPoint) {
-    IMainCameraPanningHandler* panning = mainCameraController ? mainCameraController->PanningHandler() : nullptr;
+    IMainCameraPanningHandler* panning =
+        mainCameraController ? mainCameraController->PanningHandler() : nullptr;
     if (panning) {
         panning->SetFollowTarget(nullptr, true);
         panning->LookAt(hitPoint, true, 0.8F);
@@ -195,10 +200,11 @@ void MinimapCameraController::OnRightMouseClick(Vector3 hitPoint) {
     if (units.empty()) {
         return;
     }
-    (void)mvtMgr->SetPathDestination(GroupMoveData{
-        .source = units,
-        .destination = hitPoint,
-        .mvtSource = {.playerCommand = true, .isMoveAttackRequest = attackMgr && attackMgr->CanAttackMoveWithKey()}});
+    (void)mvtMgr->SetPathDestination(
+        GroupMoveData{.source = units,
+                      .destination = hitPoint,
+                      .mvtSource = {.playerCommand = true,
+                                    .isMoveAttackRequest = attackMgr && attackMgr->CanAttackMoveWithKey()}});
 }
 
 void MinimapCameraController::OnLateFrame() {

@@ -98,7 +98,7 @@ private:
     Ref<Engine::RectTransform> cursor;
     Ref<Engine::RectTransform> canvas;
 
-    bool isReady = false; ///< Init found every field that it needs.
+    bool isReady = false;      ///< Init found every field that it needs.
     bool cursorPlaced = false; ///< Its canvas may take its place only after Init.
     Vector3 lastCameraPosition;
     Quaternion lastCameraRotation;

@@ -37,7 +37,8 @@ void MinimapIconManager::Describe(Engine::Class<MinimapIconManager>& type) {
 
 void MinimapIconManager::OnObjectPoolInit() {
     using Self = MinimapIconManager;
-    if (!logger->RequireValid(iconTemplate, Format("[{0}] The 'Prefab' field must be assigned!", ClassName()), this)) {
+    if (!logger->RequireValid(iconTemplate, Format("[{0}] The 'Prefab' field must be assigned!", ClassName()),
+                              this)) {
         return;
     }
     IGlobalEventPublisher& bus = *gameMgr->GetService<IGlobalEventPublisher>();
@@ -65,7 +66,8 @@ void MinimapIconManager::Despawn(IEntity& entity) {
     activeIcons.erase(icon);
 }
 
-IMinimapIcon* MinimapIconManager::SpawnMinimapIcon(IMinimapIcon* original, const MinimapIconSpawnInput& input) {
+IMinimapIcon* MinimapIconManager::SpawnMinimapIcon(IMinimapIcon* original,
+                                                   const MinimapIconSpawnInput& input) {
     IMinimapIcon* icon = Spawn(original);
     if (icon) {
         icon->OnSpawn(input);
@@ -102,12 +104,12 @@ void MinimapUIIcon::OnSpawn(const MinimapIconSpawnInput& input) {
     height = input.Height;
     Vector3 localPoint;
     const Vector3 position = entity ? entity->Object().Position() : Vector3();
-    if (!logger->RequireTrue(entity && minimapCameraController &&
-                                 minimapCameraController->WorldPointToLocalPointInMinimapCanvas(position, localPoint,
-                                                                                                height),
-                             Format("[{0}] Unable to find the target position of '{1}' to draw a minimap icon!",
-                                    ClassName(), position),
-                             this)) {
+    if (!logger->RequireTrue(
+            entity && minimapCameraController &&
+                minimapCameraController->WorldPointToLocalPointInMinimapCanvas(position, localPoint, height),
+            Format("[{0}] Unable to find the target position of '{1}' to draw a minimap icon!", ClassName(),
+                   position),
+            this)) {
         return;
     }
     PoolableObjectSpawnInput placement;
@@ -177,9 +179,9 @@ void MinimapIcon::Describe(Engine::Class<MinimapIcon>& type) {
 }
 
 void MinimapIcon::OnPoolableObjectInit() {
-    logger->RequireValid(colorRenderer.renderer,
-                         Format("[{0}] A MeshRenderer component must be attached to the minimap icon!", ClassName()),
-                         this);
+    logger->RequireValid(
+        colorRenderer.renderer,
+        Format("[{0}] A MeshRenderer component must be attached to the minimap icon!", ClassName()), this);
 }
 
 void MinimapIcon::OnSpawn(const MinimapIconSpawnInput& input) {

@@ -20,7 +20,8 @@ class IMovementComponent;
 class IUnitCarrier;
 
 struct MinimapIconSpawnInput : PoolableObjectSpawnInput {
-    MinimapIconSpawnInput(IEntity* sourceEntity, float height, IEntityMinimapIconData data, Quaternion rotation)
+    MinimapIconSpawnInput(IEntity* sourceEntity, float height, IEntityMinimapIconData data,
+                          Quaternion rotation)
         : PoolableObjectSpawnInput{.spawnRotation = RotationData(rotation)}, SourceEntity(sourceEntity),
           Height(height), Data(std::move(data)) {}
 
@@ -73,7 +74,7 @@ private:
     void HandleEntityInitiated(IEntity& entity);
     void HandleEntityGone(IEntity& entity) { Despawn(entity); }
 
-    SceneObjectToMinimapIconInput iconTemplate; ///< `template` in content.
+    SceneObjectToMinimapIconInput iconTemplate;             ///< `template` in content.
     std::unordered_map<int, Ref<IMinimapIcon>> activeIcons; ///< By entity key.
     Engine::Sprite defaultIcon;
     float height = 20;

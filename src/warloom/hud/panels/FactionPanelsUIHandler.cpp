@@ -60,7 +60,8 @@ void FactionEntityCountUIHandler::OnInit() {
     using Self = FactionEntityCountUIHandler;
     const IFactionSlot* slot = gameMgr->LocalFactionSlot();
     if (!slot || !slot->FactionMgr() ||
-        !logger->RequireValid(panel, Format("[{0}] The 'Panel' field must be assigned!", ClassName()), this)) {
+        !logger->RequireValid(panel, Format("[{0}] The 'Panel' field must be assigned!", ClassName()),
+                              this)) {
         return;
     }
     inputMgr = gameMgr->GetService<IInputManager>();
@@ -83,15 +84,16 @@ void FactionEntityCountUIHandler::OnDestroy() {
     }
 }
 
-void FactionEntityCountUIHandler::HandleLocalFactionEntityChanged(IFactionManager& /*manager*/,
-                                                                  const EntityEventArgs<IFactionEntity>& args) {
+void FactionEntityCountUIHandler::HandleLocalFactionEntityChanged(
+    IFactionManager& /*manager*/, const EntityEventArgs<IFactionEntity>& args) {
     if (args.entity) {
         Show(*args.entity);
     }
 }
 
 void FactionEntityCountUIHandler::Show(IFactionEntity& entity) {
-    const int* amount = localFactionMgr ? localFactionMgr->FactionEntityToAmount().Find(entity.Code()) : nullptr;
+    const int* amount =
+        localFactionMgr ? localFactionMgr->FactionEntityToAmount().Find(entity.Code()) : nullptr;
     if (!targetPicker.IsValidTarget(&entity) || !amount) {
         return;
     }
@@ -110,9 +112,8 @@ void FactionEntityCountUIHandler::Show(IFactionEntity& entity) {
 ITaskUI<FactionEntityCountUIAttributes>& FactionEntityCountUIHandler::Add(const std::string& code) {
     // A button that another code holds stays with it, even while it waits unfilled for want of a template.
     const auto free = std::ranges::find_if(tasks, [this](const auto& task) {
-        return task && !task->IsEnabled() && !std::ranges::any_of(codeToTask, [&](const auto& entry) {
-            return entry.second == task;
-        });
+        return task && !task->IsEnabled() &&
+               !std::ranges::any_of(codeToTask, [&](const auto& entry) { return entry.second == task; });
     });
     ITaskUI<FactionEntityCountUIAttributes>& task = free != tasks.end() ? **free : Create(tasks, panel);
     codeToTask.Set(code, &task);
@@ -169,20 +170,23 @@ void FactionSlotStatsUIHandler::Describe(Engine::Class<FactionSlotStatsUIHandler
 
 IFactionResourceHandler* FactionSlotStatsUIHandler::HandlerOf(int factionID,
                                                               const ResourceTypeInfo* resourceType) const {
-    const IFactionSlotResourceManager* resources = resourceMgr ? resourceMgr->FactionResources(factionID) : nullptr;
+    const IFactionSlotResourceManager* resources =
+        resourceMgr ? resourceMgr->FactionResources(factionID) : nullptr;
     return resources ? resources->FindHandler(resourceType) : nullptr;
 }
 
 void FactionSlotStatsUIHandler::OnInit() {
     using Self = FactionSlotStatsUIHandler;
-    if (!logger->RequireValid(panel, Format("[{0}] The 'Panel' field must be assigned!", ClassName()), this)) {
+    if (!logger->RequireValid(panel, Format("[{0}] The 'Panel' field must be assigned!", ClassName()),
+                              this)) {
         return;
     }
     resourceMgr = gameMgr->GetService<IResourceManager>();
     texts = gameMgr->GetService<IGameUITextDisplayManager>();
     if (orderResourceType && !resourceMgr->IsResourceTypeValidInGame(orderResourceType.Get())) {
         logger->LogError(
-            Format("[{0}] 'Order Resource Type' field value is not a resource defined in this map scene!", ClassName()),
+            Format("[{0}] 'Order Resource Type' field value is not a resource defined in this map scene!",
+                   ClassName()),
             this);
         orderResourceType = nullptr;
     }

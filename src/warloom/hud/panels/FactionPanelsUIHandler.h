@@ -59,7 +59,8 @@ private:
     void OnDestroy() override;
     /// A free button that no code holds.
     ITaskUI<FactionEntityCountUIAttributes>& Add(const std::string& code);
-    void HandleLocalFactionEntityChanged(IFactionManager& /*manager*/, const EntityEventArgs<IFactionEntity>& args);
+    void HandleLocalFactionEntityChanged(IFactionManager& /*manager*/,
+                                         const EntityEventArgs<IFactionEntity>& args);
 
     FactionEntityTargetPicker targetPicker;
     Ref<SceneObject> panel;
@@ -101,7 +102,8 @@ public:
 private:
     void OnInit() override;
     void OnDestroy() override;
-    [[nodiscard]] IFactionResourceHandler* HandlerOf(int factionID, const ResourceTypeInfo* resourceType) const;
+    [[nodiscard]] IFactionResourceHandler* HandlerOf(int factionID,
+                                                     const ResourceTypeInfo* resourceType) const;
     void HandleFactionStateUpdated(IFactionSlot& slot) { UpdateStats(slot.ID()); }
     void HandleResourceAmountUpdated(IFactionResourceHandler& handler, const ResourceUpdateEventArgs& args);
 

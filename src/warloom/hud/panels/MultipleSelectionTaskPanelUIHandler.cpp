@@ -87,7 +87,8 @@ void MultipleSelectionTaskUI::OnDisabled() {
     using Self = MultipleSelectionTaskUI;
     if (currEntity && currEntity->Health()) {
         currEntity->Health()->EntityHealthUpdated.Unsubscribe(this, &Self::HandleSelectedEntityHealthUpdated);
-        currEntity->Health()->EntityMaxHealthUpdated.Unsubscribe(this, &Self::HandleSelectedEntityHealthUpdated);
+        currEntity->Health()->EntityMaxHealthUpdated.Unsubscribe(this,
+                                                                 &Self::HandleSelectedEntityHealthUpdated);
     }
     if (currSquad) {
         currSquad->SquadHealthUpdated.Unsubscribe(this, &Self::HandleSelectedSquadHealthUpdated);
@@ -114,13 +115,15 @@ void MultipleSelectionTaskUI::OnClick() {
     HideTaskTooltip();
 }
 
-void MultipleSelectionTaskUI::HandleSelectedEntityHealthUpdated(IEntity& entity, const HealthUpdateArgs& /*args*/) {
+void MultipleSelectionTaskUI::HandleSelectedEntityHealthUpdated(IEntity& entity,
+                                                                const HealthUpdateArgs& /*args*/) {
     if (const IEntityHealth* health = entity.Health()) {
         progressBar.Update(HealthShare(health->CurrHealth(), health->MaxHealth()));
     }
 }
 
-void MultipleSelectionTaskUI::HandleSelectedSquadHealthUpdated(IUnitSquad& squad, const HealthUpdateArgs& /*args*/) {
+void MultipleSelectionTaskUI::HandleSelectedSquadHealthUpdated(IUnitSquad& squad,
+                                                               const HealthUpdateArgs& /*args*/) {
     progressBar.Update(HealthShare(squad.CurrHealth(), squad.MaxHealth()));
 }
 
@@ -135,7 +138,8 @@ void MultipleSelectionTaskPanelUIHandler::Describe(Engine::Class<MultipleSelecti
 
 void MultipleSelectionTaskPanelUIHandler::OnInit() {
     using Self = MultipleSelectionTaskPanelUIHandler;
-    if (!logger->RequireValid(panel, Format("[{0}] The 'Panel' field must be assigned!", ClassName()), this)) {
+    if (!logger->RequireValid(panel, Format("[{0}] The 'Panel' field must be assigned!", ClassName()),
+                              this)) {
         return;
     }
     while (std::ssize(tasks) < preCreateAmount) {

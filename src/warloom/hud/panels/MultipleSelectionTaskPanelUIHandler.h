@@ -60,7 +60,8 @@ private:
 
 /// Shown while two or more entities are selected: a button for each entity and each whole squad, or, for a
 /// large selection, for each code.
-class MultipleSelectionTaskPanelUIHandler final : public BaseTaskPanelUIHandler<MultipleSelectionTaskUIAttributes> {
+class MultipleSelectionTaskPanelUIHandler final
+    : public BaseTaskPanelUIHandler<MultipleSelectionTaskUIAttributes> {
 public:
     static void Describe(Engine::Class<MultipleSelectionTaskPanelUIHandler>& type);
 

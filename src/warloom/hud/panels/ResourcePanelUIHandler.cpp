@@ -30,8 +30,8 @@ void ResourceTaskUI::Unsubscribe() {
     if (IFactionResourceHandler* handler = Attributes().resourceHandler) {
         handler->FactionResourceAmountUpdated.Unsubscribe(this, &ResourceTaskUI::HandleResourceAmountUpdated);
         if (Attributes().displayCollectorCount) {
-            handler->FactionResourceProducersUpdated.Unsubscribe(this,
-                                                                 &ResourceTaskUI::HandleResourceProducersUpdated);
+            handler->FactionResourceProducersUpdated.Unsubscribe(
+                this, &ResourceTaskUI::HandleResourceProducersUpdated);
         }
     }
 }
@@ -43,7 +43,8 @@ void ResourceTaskUI::OnReload() {
     }
     handler->FactionResourceAmountUpdated.Subscribe(this, &ResourceTaskUI::HandleResourceAmountUpdated);
     if (Attributes().displayCollectorCount) {
-        handler->FactionResourceProducersUpdated.Subscribe(this, &ResourceTaskUI::HandleResourceProducersUpdated);
+        handler->FactionResourceProducersUpdated.Subscribe(this,
+                                                           &ResourceTaskUI::HandleResourceProducersUpdated);
     } else if (collectorsTextUI) {
         collectorsTextUI->Object().SetActive(false);
     }
@@ -107,8 +108,8 @@ void ResourcePanelUIHandler::Describe(Engine::Class<ResourcePanelUIHandler>& typ
 
 void ResourcePanelUIHandler::OnInit() {
     const IFactionSlot* localSlot = gameMgr->LocalFactionSlot();
-    if (!localSlot ||
-        !logger->RequireValid(panel, Format("[{0}] The 'Panel' field must be assigned!", ClassName()), this)) {
+    if (!localSlot || !logger->RequireValid(
+                          panel, Format("[{0}] The 'Panel' field must be assigned!", ClassName()), this)) {
         return;
     }
     const IResourceManager* resourceMgr = gameMgr->GetService<IResourceManager>();
@@ -124,7 +125,8 @@ void ResourcePanelUIHandler::OnInit() {
             texts->ResourceTooltipToString(handler->Type(), tooltip);
         }
         Create(activeTasks, panel)
-            .Reload({handler, resourceDescriptionAsTooltip, tooltip, maxCapacityColor, entry.displayCollectorCount});
+            .Reload({handler, resourceDescriptionAsTooltip, tooltip, maxCapacityColor,
+                     entry.displayCollectorCount});
     }
 }
 

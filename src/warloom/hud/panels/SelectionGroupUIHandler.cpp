@@ -109,12 +109,14 @@ void SelectionGroupUIHandler::Describe(Engine::Class<SelectionGroupUIHandler>& t
 void SelectionGroupUIHandler::OnInit() {
     selectionGroupHandler = gameMgr->GetService<ISelectionGroupHandler>();
     const IGameUITextDisplayManager* texts = gameMgr->GetService<IGameUITextDisplayManager>();
-    if (!logger->RequireValid(selectionGroupHandler,
-                              Format("[{0}] No service of type 'ISelectionGroupHandler' has been found! It is "
-                                     "required for this component",
-                                     ClassName()),
-                              this) ||
-        !logger->RequireValid(panel, Format("[{0}] The 'Panel' field must be assigned!", ClassName()), this)) {
+    if (!logger->RequireValid(
+            selectionGroupHandler,
+            Format("[{0}] No service of type 'ISelectionGroupHandler' has been found! It is "
+                   "required for this component",
+                   ClassName()),
+            this) ||
+        !logger->RequireValid(panel, Format("[{0}] The 'Panel' field must be assigned!", ClassName()),
+                              this)) {
         return;
     }
     for (ISelectionGroup* group : selectionGroupHandler->Groups()) {
@@ -141,7 +143,8 @@ void SelectionGroupUIHandler::Show() {
 void SelectionGroupUIHandler::Show(ISelectionGroup& group) {
     const auto held = std::ranges::find_if(
         tasks, [&](const auto& task) { return task && task->Attributes().group == &group; });
-    ITaskUI<SelectionGroupUIAttributes>& task = held != tasks.end() ? **held : TakeFree(tasks, &panel->Object());
+    ITaskUI<SelectionGroupUIAttributes>& task =
+        held != tasks.end() ? **held : TakeFree(tasks, &panel->Object());
     task.Reload({taskData, &group});
 }
 

@@ -36,13 +36,15 @@ void DropOffResourceTaskUI::OnDisabled() {
 
 void DropOffResourceTaskUI::OnPreReload() {
     if (IDropOffSource* source = Attributes().dropOffSource) {
-        source->CollectedResourcesUpdated.Unsubscribe(this, &DropOffResourceTaskUI::HandleCollectedResourcesUpdated);
+        source->CollectedResourcesUpdated.Unsubscribe(
+            this, &DropOffResourceTaskUI::HandleCollectedResourcesUpdated);
     }
 }
 
 void DropOffResourceTaskUI::OnReload() {
     if (IDropOffSource* source = Attributes().dropOffSource) {
-        source->CollectedResourcesUpdated.Subscribe(this, &DropOffResourceTaskUI::HandleCollectedResourcesUpdated);
+        source->CollectedResourcesUpdated.Subscribe(this,
+                                                    &DropOffResourceTaskUI::HandleCollectedResourcesUpdated);
     }
     UpdateAmountText();
 }
@@ -103,7 +105,8 @@ void SingleSelectionPanelUIHandler::Init(IGameManager& manager) {
     dropOffResourcePanelEnabled = dropOffResourcePanel.panel && dropOffResourcePanel.taskTemplate;
     if (dropOffResourcePanelEnabled) {
         for (const Ref<ResourceTypeInfo>& resourceType : dropOffResourcePanel.allowedResourceTypes) {
-            auto& task = Engine::Instantiate(*dropOffResourcePanel.taskTemplate, dropOffResourcePanel.panel.Get());
+            auto& task =
+                Engine::Instantiate(*dropOffResourcePanel.taskTemplate, dropOffResourcePanel.panel.Get());
             task.Init(manager, *this);
             task.Object().SetLocalScale(Vector3(1));
             dropOffResourceTasks.Set(resourceType, &task);
@@ -150,7 +153,8 @@ void SingleSelectionPanelUIHandler::HandleSquadUpdated(IUnitSquad& squad) {
 void SingleSelectionPanelUIHandler::ShowIdentity(const IEntity& entity, const IUnitSquad* squad) {
     std::string text;
     if (nameUIText && textDisplayer->EntityNameToText(&entity, text)) {
-        nameUIText->SetText(squad ? Format("{0} {1}/{2}", text, squad->CurrentCount(), squad->SpawnCount()) : text);
+        nameUIText->SetText(squad ? Format("{0} {1}/{2}", text, squad->CurrentCount(), squad->SpawnCount())
+                                  : text);
     }
     if (descriptionUIText && textDisplayer->EntityDescriptionToText(&entity, text)) {
         descriptionUIText->SetText(text);
@@ -228,7 +232,8 @@ void SingleSelectionPanelUIHandler::HideHealthUI() {
 }
 
 void SingleSelectionPanelUIHandler::ShowWorkerUI() {
-    if (!workersUIText || !currWorkerMgr || !showWorkersEntityPicker.IsValidTarget(currWorkerMgr->GetEntity())) {
+    if (!workersUIText || !currWorkerMgr ||
+        !showWorkersEntityPicker.IsValidTarget(currWorkerMgr->GetEntity())) {
         return;
     }
     workersUIText->Object().SetActive(true);

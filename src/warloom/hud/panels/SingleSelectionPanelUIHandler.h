@@ -50,7 +50,7 @@ struct SingleSelectionDropOffResourceUI {
     static void Describe(Engine::Class<SingleSelectionDropOffResourceUI>& type);
 
     EntityTargetPicker entityPicker;
-    Ref<SceneObject> panel; ///< A layout, under which the elements go.
+    Ref<SceneObject> panel;                  ///< A layout, under which the elements go.
     Ref<DropOffResourceTaskUI> taskTemplate; ///< `template` in content.
     std::vector<Ref<ResourceTypeInfo>> allowedResourceTypes;
     Color maxCapacityColor{1, 0, 0, 1};
@@ -85,8 +85,12 @@ private:
     void HandleEntitySelectionUpdate();
     void HandleUnitSquadSelectionUpdate(IUnitSquad& squad);
     void HandleSquadUpdated(IUnitSquad& squad);
-    void HandleSquadHealthUpdated(IUnitSquad& squad, const HealthUpdateArgs& /*args*/) { ShowSquadHealthUI(squad); }
-    void HandleEntityHealthUpdated(IEntity& entity, const HealthUpdateArgs& /*args*/) { ShowHealthUI(entity); }
+    void HandleSquadHealthUpdated(IUnitSquad& squad, const HealthUpdateArgs& /*args*/) {
+        ShowSquadHealthUI(squad);
+    }
+    void HandleEntityHealthUpdated(IEntity& entity, const HealthUpdateArgs& /*args*/) {
+        ShowHealthUI(entity);
+    }
     void HandleWorkerUpdated(IEntity& /*entity*/, const EntityEventArgs<IUnit>& /*args*/) { ShowWorkerUI(); }
     void UnsubscribeEntity();
     void UnsubscribeSquad();

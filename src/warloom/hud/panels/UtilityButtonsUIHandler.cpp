@@ -107,17 +107,19 @@ void TimeModifierUIHandler::Init(IGameManager& manager) {
     timeModifier = manager.GetService<ITimeModifier>();
     globalEvent = manager.GetService<IGlobalEventPublisher>();
     if (std::ranges::any_of(options, [](const TimeModifierOption& option) { return option.modifier <= 0; })) {
-        logger->LogError("[TimeModifierUIHandler] The 'Options' fields includes one or more elements where the "
-                         "time modifier value is <= 0.0. This is not allowed!",
-                         this);
+        logger->LogError(
+            "[TimeModifierUIHandler] The 'Options' fields includes one or more elements where the "
+            "time modifier value is <= 0.0. This is not allowed!",
+            this);
         timeModifier = nullptr;
         return;
     }
     if (options.empty()) {
-        logger->Log(Format("[{0}] No Time Modifier UI options have been assigned. Time modifier will remain set "
-                           "to default value of {1}",
-                           ClassName(), ITimeModifier::CurrentModifier()),
-                    this);
+        logger->Log(
+            Format("[{0}] No Time Modifier UI options have been assigned. Time modifier will remain set "
+                   "to default value of {1}",
+                   ClassName(), ITimeModifier::CurrentModifier()),
+            this);
         options.push_back({"default", ITimeModifier::CurrentModifier()});
     }
     timeModifier->ModifierUpdated.Subscribe(this, &TimeModifierUIHandler::HandleTimeModifierUpdated);
@@ -148,9 +150,9 @@ void TimeModifierUIHandler::SetTimeModifierOption(int optionID) {
     }
     const bool valid = optionID >= 0 && optionID < std::ssize(options);
     if (!valid || timeModifier->SetModifier(options[optionID].modifier, false) != ErrorMessage::none) {
-        logger->LogError(
-            Format("[{0}] Unable to update the time modifier to option of index '{1}'", ClassName(), optionID),
-            this);
+        logger->LogError(Format("[{0}] Unable to update the time modifier to option of index '{1}'",
+                                ClassName(), optionID),
+                         this);
     }
 }
 

@@ -16,7 +16,12 @@ class IMainCameraController;
 /// local faction's spawn.
 class UtilityButtonsUIHandler final : public virtual IPostRunGameService {
 public:
-    enum class UtilityButtonType { selectAttackUnits = 0, selectIdleWorkers = 1, followSelected = 2, lookAtSpawn = 3 };
+    enum class UtilityButtonType {
+        selectAttackUnits = 0,
+        selectIdleWorkers = 1,
+        followSelected = 2,
+        lookAtSpawn = 3
+    };
 
     static void Describe(Engine::Class<UtilityButtonsUIHandler>& type);
 
