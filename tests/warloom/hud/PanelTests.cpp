@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "warloom/PlayerTest.h"
+#include "warloom/construction/contracts/IEntityWorkerManager.h"
 #include "warloom/construction/contracts/IResourceManager.h"
 #include "warloom/construction/contracts/ResourceTypeInfo.h"
 #include "warloom/hud/panels/MultipleSelectionTaskPanelUIHandler.h"
@@ -93,6 +94,25 @@ TEST_F(PanelTest, TheSinglePanelFollowsSelectionDamageAndDeath) {
     unit->Health()->Destroy(false, nullptr);
     Step();
     EXPECT_FALSE(Find("Ui/Single").IsActive());
+}
+
+TEST_F(PanelTest, ABuildingShowsItsWorkerSlotsAsTheyFill) {
+    auto& building = Copy<Building>(
+        Template("Building", "BuildingWorkerManager: {workerPositions: ['@West', '@East', '@North']}",
+                 "West: {position: [-3, 0, 0]}, East: {position: [3, 0, 0]}, North: {position: [0, 0, 3]}"),
+        {6, 0, 6});
+    InitBuildingParameters parameters;
+    parameters.factionID = Player;
+    building.Init(Match(), parameters);
+    Select({&building});
+    EXPECT_EQ(Text("Ui/Single/Workers"), "0 / 3");
+    EXPECT_EQ(Text("Ui/Single/Health"), "100/100");
+    const Ref<Warloom::Unit> worker = SpawnUnit("Dummy", Player, {0, 0, 0});
+    ASSERT_EQ(building.GetBuildingWorkerMgr()->Move(worker, {false, false, false}), ErrorMessage::none);
+    Wait(3);
+    EXPECT_EQ(Text("Ui/Single/Workers"), "1 / 3");
+    Select({worker});
+    EXPECT_EQ(Text("Ui/Single/Workers"), "(hidden)") << "A unit has no worker slots";
 }
 
 TEST_F(PanelTest, TheMultiplePanelShowsBarsThenCountsByCode) {
