@@ -3,6 +3,7 @@
 #include "warloom/hud/menus/GameMenuUIHandler.h"
 #include "warloom/hud/menus/PeaceTimeUIHandler.h"
 #include "warloom/hud/panels/UtilityButtonsUIHandler.h"
+#include "warloom/match/contracts/IFactionSlot.h"
 #include "warloom/match/contracts/ITimeModifier.h"
 #include "warloom/selection/contracts/ISelectionGroupHandler.h"
 
@@ -139,6 +140,50 @@ TEST_F(SpeedTest, AStopOptionIsRefusedAndNoOptionsKeepTheSpeed) {
     StartSpeed("[]");
     EXPECT_EQ(Logged("Time modifier will remain set to default value of 1"), 1);
     EXPECT_EQ(Label(), "*1");
+}
+
+class UtilityTest : public MenuTest {
+protected:
+    void SetUp() override {
+        StartMenus(R"(, UtilityButtonsUIHandler: {selectIdleWorkersTooltip: ""},
+            TooltipUIHandler: {message: {messageDisplayText: "@/Ui/Clock"}})");
+        Match().SetPeaceTime(0);
+    }
+    UtilityButtonsUIHandler& Buttons() { return Find<UtilityButtonsUIHandler>("Match"); }
+    std::string Tooltip() {
+        return Find("Ui/Clock").IsActive() ? Find<Engine::Text>("Ui/Clock").GetText() : "(hidden)";
+    }
+};
+
+TEST_F(UtilityTest, AttackUnitsAreSelectedOnlyWhenThereAreSome) {
+    const Ref<IEntity> dummy = SpawnUnit("Dummy", Player, {0, 0, 0});
+    Selection().Add(dummy, SelectionType::single);
+    Buttons().SelectAttackUnits();
+    EXPECT_EQ(Selected(), Entities{dummy}) << "No attack units: the selection stays";
+
+    const Entities soldiers{SpawnUnit("Soldier", Player, {2, 0, 0}), SpawnUnit("Soldier", Player, {4, 0, 0})};
+    SpawnUnit("Soldier", Rival, {30, 0, 30});
+    Buttons().SelectAttackUnits();
+    EXPECT_EQ(Selected(), soldiers);
+}
+
+TEST_F(UtilityTest, TooltipsShowTheirTextUnlessItIsEmpty) {
+    Buttons().DisplaySelectAttackUnitsTooltip();
+    EXPECT_EQ(Tooltip(), "Select all attack units.");
+    Buttons().HideTooltip();
+    EXPECT_EQ(Tooltip(), "(hidden)");
+    Buttons().DisplaySelectIdleWorkersTooltip();
+    EXPECT_EQ(Tooltip(), "(hidden)");
+    Buttons().DisplayLookAtFactionSpawnTooltip();
+    EXPECT_EQ(Tooltip(), "Look at faction spawn position.");
+}
+
+TEST_F(UtilityTest, TheCameraJumpsToTheFactionsSpawn) {
+    const Vector3 spawn = Match().LocalFactionSlot()->FactionSpawnPosition();
+    View().PanningHandler()->LookAt(spawn + Vector3(20, 0, 20), false);
+    const Vector3 away = View().MainCamera()->Object().Position();
+    Buttons().LookAtFactionSpawn();
+    EXPECT_TRUE(IsNear(View().MainCamera()->Object().Position(), away - Vector3(20, 0, 20)));
 }
 
 } // namespace
