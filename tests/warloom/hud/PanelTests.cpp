@@ -88,7 +88,12 @@ TEST_F(PanelTest, TheSinglePanelFollowsSelectionDamageAndDeath) {
     EXPECT_EQ(Text("Ui/Single/Health"), "75/100");
     EXPECT_FLOAT_EQ(Find<Engine::RectTransform>("Ui/Single/Bar").Width(), 225);
 
-    Select({unit, Unit()});
+    const Ref<IEntity> other = Unit();
+    Selection().Add(other, SelectionType::single);
+    unit->Health()->Add({-25, {}});
+    EXPECT_EQ(Text("Ui/Single/Health"), "100/100") << "The panel shows the new selection alone";
+
+    Select({unit, other});
     EXPECT_FALSE(Find("Ui/Single").IsActive());
     Select({unit});
     unit->Health()->Destroy(false, nullptr);
