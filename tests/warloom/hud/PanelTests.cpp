@@ -3,6 +3,7 @@
 #include "warloom/PlayerTest.h"
 #include "warloom/construction/contracts/IEntityWorkerManager.h"
 #include "warloom/construction/contracts/IResourceManager.h"
+#include "warloom/construction/contracts/IUnitSquadManager.h"
 #include "warloom/construction/contracts/ResourceTypeInfo.h"
 #include "warloom/hud/panels/MultipleSelectionTaskPanelUIHandler.h"
 #include "warloom/hud/panels/SelectionGroupUIHandler.h"
@@ -133,6 +134,31 @@ TEST_F(PanelTest, TheMultiplePanelShowsBarsThenCountsByCode) {
 
     Select({dummies[0]});
     EXPECT_TRUE(Entries<MultipleSelectionTaskUI>("Ui/Many").empty());
+}
+
+TEST_F(PanelTest, ASquadShowsAsOneWithItsCount) {
+    const Entities members{Unit(), Unit(), Unit()};
+    ASSERT_TRUE(Service<IUnitSquadManager>().JoinToNewSquad(
+        {As<IUnit>(members[0]), As<IUnit>(members[1]), As<IUnit>(members[2])}));
+    Selection().Add(members[0], SelectionType::single);
+    Step();
+    EXPECT_EQ(Text("Ui/Single/Name"), "Dummy 3/3");
+    members[1]->Health()->Add({-50, {}});
+    EXPECT_EQ(Text("Ui/Single/Health"), "250/300");
+    EXPECT_TRUE(Entries<MultipleSelectionTaskUI>("Ui/Many").empty()) << "A whole squad is the single panel's";
+
+    const Ref<IEntity> loner = Unit();
+    Selection().Add(loner, SelectionType::multiple);
+    Step();
+    EXPECT_FALSE(Find("Ui/Single").IsActive());
+    EXPECT_EQ(Entries<MultipleSelectionTaskUI>("Ui/Many"),
+              (std::vector<std::string>{"bar 0.8333333", "bar 1"}));
+    EXPECT_EQ(Text("Ui/Many/Entry/Label"), "3") << "The squad's button counts its members";
+
+    Selection().Add(members[0], SelectionType::single);
+    members[2]->Health()->Destroy(false, nullptr);
+    Wait(2);
+    EXPECT_EQ(Text("Ui/Single/Name"), "Dummy 2/3");
 }
 
 TEST_F(PanelTest, ClickingAnEntitysButtonSelectsItAlone) {

@@ -131,8 +131,10 @@ void SingleSelectionPanelUIHandler::HandleEntitySelectionUpdate() {
         } else {
             Hide();
         }
-    } else if (IUnitSquad* squad = selectionMgr->SingleSelectedUnitSquad(); squad != currSquad) {
-        ShowSquad(squad);
+    } else {
+        // For the squad on show this refreshes its count: a member that dies leaves the squad before it
+        // leaves the selection, so the squad's own update comes while it is not yet selected alone.
+        ShowSquad(selectionMgr->SingleSelectedUnitSquad());
     }
 }
 
