@@ -3,6 +3,9 @@
 #include "warloom/construction/contracts/ResourceTypeInfo.h"
 #include "warloom/construction/placement/BuildingPlacement.h"
 #include "warloom/construction/production/ProductionClasses.h"
+#include "warloom/construction/resources/DropOffSource.h"
+#include "warloom/construction/resources/DropOffTarget.h"
+#include "warloom/construction/resources/ResourceCollector.h"
 #include "warloom/construction/resources/ResourceGenerator.h"
 #include "warloom/construction/resources/ResourceManager.h"
 #include "warloom/construction/territory/BuildingManager.h"
@@ -18,6 +21,7 @@ namespace Warloom {
 
 void RegisterConstructionClasses(Engine::ClassRegistry& classes) {
     classes.Add<ResourceTypeInfo, ResourceManager, ResourceGenerator>();
+    classes.Add<ResourceCollector, DropOffSource, DropOffTarget>();
     classes.Add<UnitManager, UnitSquadManager>();
     RegisterProductionClasses(classes);
     classes.Add<BuildingManager, BuildingPlacement>();
