@@ -23,10 +23,14 @@ protected:
             components: {FactionSlotStatsTaskUI: {label: "@"}}})");
     }
     void StartPanels(std::string_view statsTypes = "[test/Gold]") {
+        Write("data/Room.yaml", "{class: ResourceTypeInfo, key: room, displayName: Room, hasCapacity: true}");
         StartMatch(Format(R"(
+            ResourceManager: {{mapResourceTypes: [test/Gold, Room]}},
             FactionEntityCountUIHandler: {{taskUITemplate: Count, panel: "@/Ui/Counts"}},
             ResourcePanelUIHandler: {{taskUITemplate: Stock, panel: "@/Ui/Stock",
-                data: [{{type: test/Gold, allowedUIFactionTypes: {{type: all}}}}]}},
+                data: [{{type: test/Gold, allowedUIFactionTypes: {{type: all}}}},
+                       {{type: Room, allowedUIFactionTypes: {{type: all}}}},
+                       {{type: Room, allowedUIFactionTypes: {{type: allInList}}}}]}},
             FactionSlotStatsUIHandler: {{taskUITemplate: Line, panel: "@/Ui/Stats", displayResourceTypes: {0}}})",
                           statsTypes),
                    R"(
