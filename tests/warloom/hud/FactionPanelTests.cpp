@@ -6,6 +6,8 @@
 #include "warloom/hud/panels/FactionPanelsUIHandler.h"
 #include "warloom/hud/panels/ResourcePanelUIHandler.h"
 #include "warloom/match/contracts/IFactionSlot.h"
+#include "warloom/selection/contracts/ISelectionGroupHandler.h"
+#include "warloom/selection/contracts/ISelectionManager.h"
 
 namespace Testing {
 namespace {
@@ -108,6 +110,53 @@ TEST_F(FactionPanelTest, StatsLinesKeepEveryGoodResourceAndStrikeTheEliminated) 
 TEST_F(FactionPanelTest, StatsWithoutResourceTypesAreTheNameAlone) {
     StartPanels("[]");
     EXPECT_EQ(Lines(), (std::vector<std::string>{"Player (1)", "Rival (2)"}));
+}
+
+/// Elements without their label say so once each, and then do their work without it.
+TEST_F(FactionPanelTest, ElementsWithoutALabelSayItAndGoOn) {
+    struct Case {
+        std::string_view element;
+        std::string_view panel;
+    };
+    for (const auto& [element, panel] : std::vector<Case>{
+             {"MultipleSelectionTaskUI", "MultipleSelectionTaskPanelUIHandler: {taskUITemplate: Bare, panel: "
+                                         "'@/Ui/Grid', preCreateAmount: 3}"},
+             {"FactionEntityCountTaskUI",
+              "FactionEntityCountUIHandler: {taskUITemplate: Bare, panel: '@/Ui/Grid'}"},
+             {"SelectionGroupTaskUI",
+              "SelectionGroupHandler: {assignKey: keys/Z, groups: [{allowedEntityTypes: all}]},"
+              "SelectionGroupUIHandler: {taskUITemplate: Bare, panel: '@/Ui/Grid'}"},
+             {"FactionSlotStatsTaskUI",
+              "FactionSlotStatsUIHandler: {taskUITemplate: Bare, panel: '@/Ui/Grid'}"},
+         }) {
+        SCOPED_TRACE(element);
+        const bool isButton = element != "FactionSlotStatsTaskUI";
+        Write(Format("templates/{0}Bare.yaml", element),
+              Format("{{rect: {{size: 80}}, {0}components: {{{1}: {{{2}}}}}}}",
+                     isButton ? "image: {}, onClick: [], " : "", element, isButton ? "image: '@'" : ""));
+        Write("data/keys/Z.yaml", "{class: ControlType, key: Z, defaultKeyCode: Z}");
+        std::string components(panel);
+        components.replace(components.find("Bare"), 4, Format("{0}Bare", element));
+        StartMatch(components, "Ui: {rect: fill, canvas: {}, children: {Grid: {rect: fill, grid: {}}}}");
+        Match().SetPeaceTime(0);
+        const std::string complaint = Format("[{0}] The 'Label' field must be assigned!", element);
+        const Entities units{SpawnUnit("Dummy", Player, {0, 0, 0}), SpawnUnit("Dummy", Player, {2, 0, 0})};
+        const auto play = [&] {
+            Selection().Add(Entities(units));
+            if (element == "SelectionGroupTaskUI") {
+                Service<ISelectionGroupHandler>().Groups().front()->Update(SelectionGroupAction::assign,
+                                                                           false);
+            }
+            units[0]->Health()->Add({-10, {}});
+            Selection().RemoveAll();
+            Step();
+        };
+        play();
+        const int complaints = Logged(complaint);
+        EXPECT_GE(complaints, 1);
+        play();
+        EXPECT_EQ(Logged(complaint), complaints) << "Nothing more is said";
+    }
 }
 
 } // namespace
