@@ -20,10 +20,11 @@ void AddDrawingCommands(Driver& driver) {
     });
     // How many of the objects so named have a model that is drawn within the view: selection rings, for one.
     driver.AddValue("drawn:", [&](const std::string& path) {
-        return Engine::ToText(std::ranges::count_if(driver.FindAll(path), [](const Engine::SceneObject* object) {
-            const auto* renderer = object->GetComponent<Engine::MeshRenderer>();
-            return renderer && renderer->IsActiveAndEnabled() && SeenByMainCamera(*object);
-        }));
+        return Engine::ToText(
+            std::ranges::count_if(driver.FindAll(path), [](const Engine::SceneObject* object) {
+                const auto* renderer = object->GetComponent<Engine::MeshRenderer>();
+                return renderer && renderer->IsActiveAndEnabled() && SeenByMainCamera(*object);
+            }));
     });
 }
 

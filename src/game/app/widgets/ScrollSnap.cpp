@@ -18,7 +18,7 @@ constexpr float CentredScale = 1.4F;
 constexpr float SnapSeconds = 0.3F;
 constexpr int LevelsPerWorld = BattleController::LevelsPerWorld;
 
-/// The glow and the world's name show on the page in the middle only: the screen's edge cuts a page at the side.
+/// The glow and the world's name show only on the middle page: the screen's edge cuts those at the side.
 void highlight(const SceneObject& page, float alpha) {
     Ref(page.Child(0).GetComponent<Engine::Image>())->SetColor({1, 248 / 255.0F, 174 / 255.0F, alpha});
     if (auto* name = page.GetComponentInChildren<Engine::Text>()) {
