@@ -331,19 +331,17 @@ ErrorMessage DropOffSource::StartDropOffLocal(bool playerCommand) {
     globalEvent->RaiseUnitResourceDropOffStartGlobal(
         *unit, {collector->ResourceTarget().instance, lastCollectedResourceType});
 
-    if (const CollectableResourceData* data = DataOf(lastCollectedResourceType)) {
+    if (CollectableResourceData* data = DataOf(lastCollectedResourceType)) {
         HideCarryObject();
         carryObject = data->enableObject;
         if (carryObject) {
             carryObject->SetActive(true);
         }
         if (IAnimatorController* animator = unit->AnimatorController()) {
-            animator->SetOverrideController(
-                const_cast<CollectableResourceData*>(data)->animatorOverrideController.Fetch());
+            animator->SetOverrideController(data->animatorOverrideController.Fetch());
         }
         audioMgr->StopSFX(unit->AudioSourceComponent());
-        audioMgr->PlaySFX(unit->AudioSourceComponent(),
-                          const_cast<CollectableResourceData*>(data)->enableAudio);
+        audioMgr->PlaySFX(unit->AudioSourceComponent(), data->enableAudio);
     }
     dropOffTarget->Move(unit, AddableUnitData(this, playerCommand, false, false));
     return ErrorMessage::none;

@@ -54,6 +54,10 @@ private:
     void OnFactionUpdateComplete() override;
 
     [[nodiscard]] const CollectableResourceData* DataOf(const ResourceTypeInfo* type) const;
+    /// The same, to play its sounds.
+    [[nodiscard]] CollectableResourceData* DataOf(const ResourceTypeInfo* type) {
+        return const_cast<CollectableResourceData*>(std::as_const(*this).DataOf(type));
+    }
     void SetState(DropOffState newState);
     void ResetCollectedResources();
     void HideCarryObject();

@@ -196,7 +196,7 @@ void ResourceCollector::OnTargetPostLocked(const SetTargetInputData& input, bool
         Stop();
         return;
     }
-    const CollectableResourceData& data = *DataOf(resource->ResourceType());
+    CollectableResourceData& data = *DataOf(resource->ResourceType());
     inProgressObject = data.enableObject;
     progressOverrideController = data.animatorOverrideController;
     sourceEffect = data.sourceEffect;
@@ -216,7 +216,7 @@ void ResourceCollector::OnTargetPostLocked(const SetTargetInputData& input, bool
         return;
     }
     if (input.playerCommand && WarloomHelper::IsLocalPlayerFaction(unit.Get())) {
-        audioMgr->PlaySFX(*unit, const_cast<CollectableResourceData&>(data).orderAudio);
+        audioMgr->PlaySFX(*unit, data.orderAudio);
     }
     Subscribe(*health);
     globalEvent->RaiseEntityComponentTargetLockedGlobal(*this, {TargetData<IEntity>(target)});
@@ -265,12 +265,11 @@ bool ResourceCollector::MustDisableProgress() {
 }
 
 void ResourceCollector::OnInProgressEnabled() {
-    auto& data = const_cast<CollectableResourceData&>(*DataOf(Resource()->ResourceType()));
+    CollectableResourceData& data = *DataOf(Resource()->ResourceType());
     // The type's sound in place of the component's own, which is chosen anew for every target.
     audioMgr->PlaySFX(unit->AudioSourceComponent(), data.enableAudio);
     if (data.loopProgressAudio) {
-        audioMgr->PlaySFX(unit->AudioSourceComponent(),
-                          const_cast<CollectableResourceData&>(data).progressAudio, true);
+        audioMgr->PlaySFX(unit->AudioSourceComponent(), data.progressAudio, true);
     }
     if (CanAutoCollect() || DropOffStateOf() != DropOffState::goingBack) {
         globalEvent->RaiseEntityComponentTargetStartGlobal(*this, {TargetData<IEntity>(target)});
@@ -284,10 +283,9 @@ void ResourceCollector::OnInProgressEnabled() {
 
 void ResourceCollector::OnProgress() {
     IResource* resource = Resource();
-    const CollectableResourceData& data = *DataOf(resource->ResourceType());
+    CollectableResourceData& data = *DataOf(resource->ResourceType());
     if (!data.loopProgressAudio) {
-        audioMgr->PlaySFX(unit->AudioSourceComponent(),
-                          const_cast<CollectableResourceData&>(data).progressAudio);
+        audioMgr->PlaySFX(unit->AudioSourceComponent(), data.progressAudio);
     }
     resource->GetResourceHealth()->Add({.value = -data.amount, .source = unit.Get()});
 }

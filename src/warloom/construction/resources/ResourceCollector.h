@@ -58,6 +58,10 @@ private:
     void OnProgress() override;
 
     [[nodiscard]] const CollectableResourceData* DataOf(const ResourceTypeInfo* type) const;
+    /// The same, to play its sounds.
+    [[nodiscard]] CollectableResourceData* DataOf(const ResourceTypeInfo* type) {
+        return const_cast<CollectableResourceData*>(std::as_const(*this).DataOf(type));
+    }
     [[nodiscard]] IResource* Resource() const { return Target().instance; }
     [[nodiscard]] bool CanAutoCollect() const { return Resource() && Resource()->CanAutoCollect(); }
     [[nodiscard]] DropOffState DropOffStateOf() const;
