@@ -1,5 +1,6 @@
 #include "warloom/construction/ConstructionClasses.h"
 
+#include "warloom/construction/builders/Builder.h"
 #include "warloom/construction/contracts/ResourceTypeInfo.h"
 #include "warloom/construction/placement/BuildingPlacement.h"
 #include "warloom/construction/placement/BuildingPlacer.h"
@@ -26,6 +27,7 @@ void RegisterConstructionClasses(Engine::ClassRegistry& classes) {
     classes.Add<BuildingManager, BuildingPlacement>();
     classes.Add<BuildingPlacer, BuildingPlaceAroundCondition, BuildingPlacerRallypointCondition>();
     classes.Add<Border, BorderObject, BorderMinimapUIObject>();
+    classes.Add<Builder, BuildingCreator>();
     classes.Add<EntityUpgrade, EntityUpgradeManager, EntityComponentUpgrade, EntityComponentUpgradeManager>();
 }
 
