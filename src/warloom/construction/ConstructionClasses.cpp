@@ -17,6 +17,7 @@
 #include "warloom/construction/upgrades/EntityComponentUpgradeManager.h"
 #include "warloom/construction/upgrades/EntityUpgrade.h"
 #include "warloom/construction/upgrades/EntityUpgradeManager.h"
+#include "warloom/construction/workers/EntityWorkerManager.h"
 
 namespace Warloom {
 
@@ -29,6 +30,7 @@ void RegisterConstructionClasses(Engine::ClassRegistry& classes) {
     classes.Add<Border, BorderObject, BorderMinimapUIObject>();
     classes.Add<Builder, BuildingCreator>();
     classes.Add<EntityUpgrade, EntityUpgradeManager, EntityComponentUpgrade, EntityComponentUpgradeManager>();
+    classes.Add<BuildingWorkerManager, ResourceWorkerManager>();
 }
 
 } // namespace Warloom
