@@ -26,8 +26,8 @@ def selection_ring():
 
 
 def territory_ring():
-    edge = band(0.985, 1, glow(WHITE), 96)
-    ticks = band(0.955, 0.985, glow(WHITE), 1, 2.2).around(60)
+    edge = band(0.99, 1, glow(WHITE), 120)
+    ticks = band(0.972, 0.99, glow(WHITE), 1, 1.1).around(90)
     return prop((edge + ticks).at(y=LIFT), "radius 1: scale it to the territory")
 
 
