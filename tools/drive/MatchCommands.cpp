@@ -18,7 +18,8 @@ void AddMatchCommands(Driver& driver) {
         Warloom::EntityComponentTaskUIAttributes button;
         button.data.code = words[1];
         bool taken = false;
-        for (Warloom::IEntityComponent* component : entity->Object().GetComponentsInChildren<Warloom::IEntityComponent>()) {
+        for (Warloom::IEntityComponent* component :
+             entity->Object().GetComponentsInChildren<Warloom::IEntityComponent>()) {
             taken = component->OnTaskUIClick(button) || taken;
         }
         if (!taken) {

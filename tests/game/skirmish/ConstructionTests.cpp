@@ -45,11 +45,13 @@ protected:
         StartScene(yaml);
         match = &Find<IGameManager>("Match");
         Step(2);
-        Bus().BuildingPlacedGlobal.Subscribe(&listener, [this](IBuilding& building) { placed.emplace_back(&building); });
-        Bus().BuildingPlacementStartGlobal.Subscribe(&listener,
-                                                     [this](IBuilding& ghost) { ghosts.emplace_back(&ghost); });
+        Bus().BuildingPlacedGlobal.Subscribe(&listener,
+                                             [this](IBuilding& building) { placed.emplace_back(&building); });
+        Bus().BuildingPlacementStartGlobal.Subscribe(
+            &listener, [this](IBuilding& ghost) { ghosts.emplace_back(&ghost); });
         Bus().ShowPlayerMessageGlobal.Subscribe(
-            &listener, [this](Engine::Tracked&, const MessageEventArgs& args) { messages.push_back(args.message); });
+            &listener,
+            [this](Engine::Tracked&, const MessageEventArgs& args) { messages.push_back(args.message); });
     }
     IGameManager& Match() { return *match; }
     IGlobalEventPublisher& Bus() { return *Match().GetService<IGlobalEventPublisher>(); }
@@ -64,13 +66,17 @@ protected:
         }
         return found;
     }
-    IBuilding& Headquarters(int faction = Colony) { return *As<IBuilding>(Owned(faction, "headquarters").front()); }
+    IBuilding& Headquarters(int faction = Colony) {
+        return *As<IBuilding>(Owned(faction, "headquarters").front());
+    }
     IUnit& AWorker() { return *As<IUnit>(Owned(Colony, "worker").front()); }
     IBuilder& BuilderOf(IUnit& unit) { return *unit.BuilderComponent(); }
 
     int Stock(std::string_view key, int faction = Colony) {
         const auto& resources = *Match().GetService<IResourceManager>();
-        return resources.FactionResources(faction)->FindHandler(resources.TryGetResourceTypeWithKey(key))->Amount();
+        return resources.FactionResources(faction)
+            ->FindHandler(resources.TryGetResourceTypeWithKey(key))
+            ->Amount();
     }
     int Reserved(std::string_view key, int faction = Colony) {
         const auto& resources = *Match().GetService<IResourceManager>();
@@ -146,7 +152,8 @@ TEST_F(SkirmishConstructionTest, AWorkerPlacesADepotInItsTerritoryBuildsItAndRep
 }
 
 TEST_F(SkirmishConstructionTest, WhereBuildingsGrowWithTimeAWorkerSpeedsUpTheBarracks) {
-    StartSkirmish("{base: scenes/skirmish, children: {Match: {components: {BuildingManager: {constructionType: time}}}}}");
+    StartSkirmish("{base: scenes/skirmish, children: {Match: {components: {BuildingManager: "
+                  "{constructionType: time}}}}}");
     IUnit& worker = AWorker();
     ASSERT_TRUE(Order(worker, "build_barracks"));
     Click(Home + Vector3(12, 0, 4));
@@ -195,8 +202,10 @@ TEST_F(SkirmishConstructionTest, RefusedPlacementsAreExplainedAndCostNothing) {
         ErrorMessage expected;
         const char* message;
     } cases[] = {
-        {"beyond the territory", Home + Vector3(30, 0, 0), placementNotInBorder, "Building not inside border!"},
-        {"on the headquarters", Home + Vector3(1, 0, 1), placementOverlapColliders, "Building overlaps with obstacles!"},
+        {"beyond the territory", Home + Vector3(30, 0, 0), placementNotInBorder,
+         "Building not inside border!"},
+        {"on the headquarters", Home + Vector3(1, 0, 1), placementOverlapColliders,
+         "Building overlaps with obstacles!"},
     };
     for (const auto& test : cases) {
         messages.clear();

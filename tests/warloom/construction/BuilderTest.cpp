@@ -12,7 +12,8 @@ using enum ErrorMessage;
 
 class BuilderTest : public ConstructionTest {
 protected:
-    /// A hut of the player's at 1 health, or at `health`, ten to the east of a builder that stands at the origin.
+    /// A hut of the player's at 1 health, or at `health`, ten to the east of a builder that stands at the
+    /// origin.
     Ref<Building> Site(int health = 1, std::string_view components = {}, int faction = Player) {
         auto& hut = Copy<Building>(Template("Hut", components), {10, 0, 0});
         InitBuildingParameters parameters;
@@ -24,14 +25,18 @@ protected:
         return &hut;
     }
     static void Damage(const IEntity* entity, int amount) { entity->Health()->Add({-amount, nullptr}); }
-    static ErrorMessage Judge(IBuilder& builder, IBuilding* target) { return builder.IsTargetValid({.target = target}); }
+    static ErrorMessage Judge(IBuilder& builder, IBuilding* target) {
+        return builder.IsTargetValid({.target = target});
+    }
     [[nodiscard]] bool BuildsUntilWhole(const IBuilding* site, double seconds) {
         return StepUntil([&] { return site->Health()->HasMaxHealth(); }, seconds);
     }
 
-    void LaunchUpgrade(std::string_view name, std::string_view from, std::string_view to, int faction = Player) {
+    void LaunchUpgrade(std::string_view name, std::string_view from, std::string_view to,
+                       int faction = Player) {
         Write(Format("templates/{0}.yaml", name),
-              Format("components: {{EntityUpgrade: {{sourceEntity: test/{0}, upgrades: [{{upgradeTarget: test/{1}}}]}}}}",
+              Format("components: {{EntityUpgrade: {{sourceEntity: test/{0}, upgrades: [{{upgradeTarget: "
+                     "test/{1}}}]}}}}",
                      from, to));
         Engine::Content::Current().Template(name).GetComponent<Upgrade>()->LaunchLocal(Match(), 0, faction);
     }
@@ -98,7 +103,8 @@ TEST_F(BuilderTest, TargetsThatABuilderMayNotTakeAreRefusedWithTheirCode) {
     IBuilder& builder = Worker({0, 0, 0});
     const Ref<Building> rivals = Site(1, {}, Rival);
     const Ref<Building> whole = Site(100);
-    const Ref<Building> narrow = Site(1, "BuildingWorkerManager: {defineMaxAmount: true, maxWorkerAmount: 1}");
+    const Ref<Building> narrow =
+        Site(1, "BuildingWorkerManager: {defineMaxAmount: true, maxWorkerAmount: 1}");
     ASSERT_EQ(Worker({12, 0, 0}).SetTarget(narrow.Get(), true), none);
     const Ref<Building> dying = Site(50);
     Damage(dying, 50);
@@ -128,17 +134,20 @@ TEST_F(BuilderTest, WithoutBuildTimeARepairStepIsAllThatIsMissing) {
 }
 
 TEST_F(BuilderTest, TasksAreNumberedInOrderAndFollowTheFactionsUpgrades) {
-    const std::string tasks = "Builder: {creationTasks: [{taskUI: test/BuildHut, templateObject: test/Hut}, "
-                              "{taskUI: test/BuildWell, templateObject: test/Well}], "
-                              "upgradeTargetCreationTasks: [{taskUI: test/BuildHut, templateObject: test/Hall}]}";
+    const std::string tasks =
+        "Builder: {creationTasks: [{taskUI: test/BuildHut, templateObject: test/Hut}, "
+        "{taskUI: test/BuildWell, templateObject: test/Well}], "
+        "upgradeTargetCreationTasks: [{taskUI: test/BuildHut, templateObject: test/Hall}]}";
     IBuilder& early = Worker({0, 0, 0}, tasks);
     EXPECT_EQ(Offers(early), "build_hut build_well ");
     EXPECT_EQ(early.UpgradeTargetCreationTasks().front()->ID(), 2);
 
-    Selection().Add(early.GetEntity(), SelectionType::single); // Only a selected one's panel is asked to reload.
+    Selection().Add(early.GetEntity(),
+                    SelectionType::single); // Only a selected one's panel is asked to reload.
     int reloads = 0;
     Bus().EntityComponentTaskUIReloadRequestGlobal.Subscribe(
-        &listener, [&](IEntityComponent&, const TaskUIReloadEventArgs& args) { reloads += args.reloadAll ? 1 : 0; });
+        &listener,
+        [&](IEntityComponent&, const TaskUIReloadEventArgs& args) { reloads += args.reloadAll ? 1 : 0; });
     LaunchUpgrade("HutToHall", "Hut", "Hall");
     LaunchUpgrade("WellToHall", "Well", "Hall");
     EXPECT_EQ(Offers(early), "(build_hut) (build_well) build_hut ") << "the hall is offered once";

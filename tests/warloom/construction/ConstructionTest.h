@@ -21,12 +21,14 @@ protected:
     void SetUp() override { Start(); }
     /// `templates` are the spawnable ones, besides test/Dummy, test/Deposit, test/Hall and test/Worker.
     void Start(std::string_view templates = "test/Hut, test/Well", std::string_view components = {}) {
-        StartMatch(Format("InputManager: {{fetchSpawnableTemplatesType: manual, manualSpawnableTemplates: "
-                          "[test/Dummy, test/Deposit, test/Hall, test/Worker, {0}]}}, {1}",
-                          templates, components),
-                   "Ground: {components: {BoxCollider: {size: [40, 1, 120]}}},"
-                   "Rock: {position: [-4, 0, 4], layer: Obstacle, components: {BoxCollider: {size: [1, 2, 1]}}}");
-        Bus().BuildingPlacementStartGlobal.Subscribe(&listener, [this](IBuilding& ghost) { ghosts.emplace_back(&ghost); });
+        StartMatch(
+            Format("InputManager: {{fetchSpawnableTemplatesType: manual, manualSpawnableTemplates: "
+                   "[test/Dummy, test/Deposit, test/Hall, test/Worker, {0}]}}, {1}",
+                   templates, components),
+            "Ground: {components: {BoxCollider: {size: [40, 1, 120]}}},"
+            "Rock: {position: [-4, 0, 4], layer: Obstacle, components: {BoxCollider: {size: [1, 2, 1]}}}");
+        Bus().BuildingPlacementStartGlobal.Subscribe(
+            &listener, [this](IBuilding& ghost) { ghosts.emplace_back(&ghost); });
         Bus().BuildingPlacedGlobal.Subscribe(&listener, [this](IBuilding& building) {
             if (building.Code() != "hall") {
                 placed.emplace_back(&building);

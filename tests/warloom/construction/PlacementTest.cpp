@@ -166,8 +166,8 @@ TEST_F(PlacementTest, APlacerWithoutItsColliderRefusesEverySpot) {
           "{base: test/Hut, components: {Building: {_name: Shed, code: shed}, BoxCollider: remove}}");
     Start("test/Shed");
     Hall({0, 0, 0});
-    IBuilder& builder = Worker({-6, 0, -6},
-                               "Builder: {creationTasks: [{taskUI: test/BuildHut, templateObject: test/Shed}]}");
+    IBuilder& builder =
+        Worker({-6, 0, -6}, "Builder: {creationTasks: [{taskUI: test/BuildHut, templateObject: test/Shed}]}");
     ASSERT_TRUE(Order(builder));
     EXPECT_EQ(Logged("Building object must have a Collider component attached to it"), 1);
     Hover({4, 0, 4});

@@ -1,8 +1,8 @@
+#include "engine/render/MeshRenderer.h"
 #include "warloom/construction/ConstructionTest.h"
 #include "warloom/construction/contracts/IBuildingManager.h"
 #include "warloom/construction/territory/Border.h"
 #include "warloom/construction/territory/IBorderObject.h"
-#include "engine/render/MeshRenderer.h"
 #include "warloom/entities/contracts/InitBuildingParameters.h"
 
 namespace Testing {
@@ -86,7 +86,8 @@ TEST_F(TerritoryTest, LimitsCountTheBuildingsPlacedUnderTheCentre) {
     EXPECT_EQ(border.BuildingsInRange().size(), 2U);
     EXPECT_TRUE(border.IsBuildingAllowedInBorder(hut));
 
-    Write("templates/test/ClosedHall.yaml", "{base: test/Hall, components: {Border: {maxBuildingsAmount: 0}}}");
+    Write("templates/test/ClosedHall.yaml",
+          "{base: test/Hall, components: {Border: {maxBuildingsAmount: 0}}}");
     EXPECT_FALSE(BorderOf(SpawnBuilding("ClosedHall", Player, {0, 0, 30})).IsBuildingAllowedInBorder(shed));
 }
 

@@ -36,7 +36,8 @@ void Builder::OnProgressInit() {
     unit = As<IUnit>(GetEntity());
     const std::string prefix = Format("[{0} - {1}]", ClassName(), GetEntity()->Code());
     if (!logger->RequireTrue(healthPerProgress >= 0,
-                             Format("{0} The 'Health Per Progress' must have a positive value.", prefix), this) ||
+                             Format("{0} The 'Health Per Progress' must have a positive value.", prefix),
+                             this) ||
         !logger->RequireTrue(timeMultiplier >= 0,
                              Format("{0} The 'Time Multiplier' must have a positive value.", prefix), this)) {
         return;
@@ -143,7 +144,8 @@ bool Builder::CanEnableProgress() {
     if (IsTargetInRange(GetEntity()->Object().Position(), target)) {
         return true;
     }
-    if (const IMovementComponent* movement = GetEntity()->MovementComponent(); movement && !movement->HasTarget()) {
+    if (const IMovementComponent* movement = GetEntity()->MovementComponent();
+        movement && !movement->HasTarget()) {
         SetTarget(TargetInputData()); // It stopped short: on its way again.
     }
     return false;
@@ -225,10 +227,11 @@ void BuildingCreator::Describe(Engine::Class<BuildingCreator>& type) {
 void BuildingCreator::OnInit() {
     factionEntity = As<IFactionEntity>(GetEntity());
     if (!factionEntity) {
-        logger->LogError(Format("[{0} - {1}] This component can only be attached to faction entities (units or "
-                                "buildings)!",
-                                ClassName(), GetEntity()->Code()),
-                         this);
+        logger->LogError(
+            Format("[{0} - {1}] This component can only be attached to faction entities (units or "
+                   "buildings)!",
+                   ClassName(), GetEntity()->Code()),
+            this);
         return;
     }
     buildingCreationTaskHandler.Init(*gameMgr, *this, creationTasks, upgradeTargetCreationTasks);

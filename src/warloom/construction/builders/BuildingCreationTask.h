@@ -10,7 +10,9 @@ namespace Warloom {
 class BuildingCreationTask final : public FactionEntityCreationTask<IBuilding>,
                                    public virtual IBuildingPlacementTask {
 public:
-    static void Describe(Engine::Class<BuildingCreationTask>& type) { type.Base<FactionEntityCreationTask>(); }
+    static void Describe(Engine::Class<BuildingCreationTask>& type) {
+        type.Base<FactionEntityCreationTask>();
+    }
 
     IBuilding* TargetObject() const override { return FactionEntityCreationTask::TargetObject(); }
     /// -1 without an entity.

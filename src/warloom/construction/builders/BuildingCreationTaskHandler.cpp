@@ -16,14 +16,15 @@
 
 namespace Warloom {
 
-void BuildingCreationTaskHandler::Init(IGameManager& gameMgr, IEntityComponent& owner, const TaskList& creation,
-                                       const TaskList& upgradeTarget) {
+void BuildingCreationTaskHandler::Init(IGameManager& gameMgr, IEntityComponent& owner,
+                                       const TaskList& creation, const TaskList& upgradeTarget) {
     entityComponent = &owner;
     logger = gameMgr.GetService<IGameLoggingService>();
     const std::string className = Engine::TypeName(typeid(*this));
     IEntity* entity = owner.GetEntity();
     if (!entity) {
-        logger->LogError(Format("[{0}] The provided IEntityComponent instance is not valid!", className), &owner);
+        logger->LogError(Format("[{0}] The provided IEntityComponent instance is not valid!", className),
+                         &owner);
         return;
     }
     if (!WarloomHelper::IsFactionEntity(*entity)) {
@@ -35,10 +36,11 @@ void BuildingCreationTaskHandler::Init(IGameManager& gameMgr, IEntityComponent& 
     }
     const auto hasTemplate = [](const auto& task) { return task && task->Object(); };
     if (!std::ranges::all_of(creation, hasTemplate) || !std::ranges::all_of(upgradeTarget, hasTemplate)) {
-        logger->LogError(Format("[{0} - {1}] Some elements in the 'Creation Tasks' or 'Upgrade Creation Tasks' "
-                                "array have the 'Prefab Object' field unassigned!",
-                                className, entity->Code()),
-                         &owner);
+        logger->LogError(
+            Format("[{0} - {1}] Some elements in the 'Creation Tasks' or 'Upgrade Creation Tasks' "
+                   "array have the 'Prefab Object' field unassigned!",
+                   className, entity->Code()),
+            &owner);
         return;
     }
     upgradeMgr = gameMgr.GetService<IEntityUpgradeManager>();
@@ -65,13 +67,14 @@ void BuildingCreationTaskHandler::Init(IGameManager& gameMgr, IEntityComponent& 
             ApplyUpgrade(upgrade);
         }
     }
-    globalEvent->BuildingUpgradedGlobal.Subscribe(this, &BuildingCreationTaskHandler::HandleBuildingUpgradedGlobal);
+    globalEvent->BuildingUpgradedGlobal.Subscribe(this,
+                                                  &BuildingCreationTaskHandler::HandleBuildingUpgradedGlobal);
 }
 
 void BuildingCreationTaskHandler::Disable() {
     if (globalEvent) {
-        globalEvent->BuildingUpgradedGlobal.Unsubscribe(this,
-                                                        &BuildingCreationTaskHandler::HandleBuildingUpgradedGlobal);
+        globalEvent->BuildingUpgradedGlobal.Unsubscribe(
+            this, &BuildingCreationTaskHandler::HandleBuildingUpgradedGlobal);
     }
 }
 
@@ -91,8 +94,9 @@ std::string BuildingCreationTaskHandler::GetTooltipText(const BuildingCreationTa
     return text;
 }
 
-bool BuildingCreationTaskHandler::OnTaskUICacheUpdate(std::vector<EntityComponentTaskUIAttributes>& taskUIAttributes,
-                                                      std::vector<std::string>& /*disabledTaskCodes*/) {
+bool BuildingCreationTaskHandler::OnTaskUICacheUpdate(
+    std::vector<EntityComponentTaskUIAttributes>& taskUIAttributes,
+    std::vector<std::string>& /*disabledTaskCodes*/) {
     const IEntity* entity = entityComponent ? entityComponent->GetEntity() : nullptr;
     if (!isInitialized || !entity) {
         return true;

@@ -17,7 +17,9 @@ struct BuildingPlacementGridData {
     [[nodiscard]] bool IsHorizontal() const;
     [[nodiscard]] float xOffset() const;
     [[nodiscard]] float yOffset() const;
-    [[nodiscard]] Vector3 ApplyPivotPoint(Vector3 position) const { return ApplyPivotPoint(position, pivotPoint); }
+    [[nodiscard]] Vector3 ApplyPivotPoint(Vector3 position) const {
+        return ApplyPivotPoint(position, pivotPoint);
+    }
     [[nodiscard]] Vector3 ApplyPivotPoint(Vector3 position, GridAreaPivotPoint pivot) const;
     [[nodiscard]] Vector3 ApplyPivotPointReverse(Vector3 position) const {
         return ApplyPivotPointReverse(position, pivotPoint);

@@ -64,17 +64,18 @@ void BuildingPlacer::OnEntityPreInit(IGameManager& newGameMgr, IEntity& entity) 
     }
     boundaryCollider = building->Object().GetComponent<Engine::Collider>();
     if (!boundaryCollider) {
-        logger->LogError(Format("[{0} - {1}] Building object must have a Collider component attached to it to "
-                                "detect obstacles while placing the building!",
-                                ClassName(), building->Code()),
-                         this);
+        logger->LogError(
+            Format("[{0} - {1}] Building object must have a Collider component attached to it to "
+                   "detect obstacles while placing the building!",
+                   ClassName(), building->Code()),
+            this);
         return;
     }
     boundaryCollider->SetTrigger(true);
     boundaryCollider->Object().SetLayer(Engine::Layers::IgnoreRaycast); // Its own ground rays pass through.
 
-    for (IBuildingPlacerCondition* condition : building->Object().GetComponentsInChildren<IBuildingPlacerCondition>(
-             Engine::Inactive::include)) {
+    for (IBuildingPlacerCondition* condition :
+         building->Object().GetComponentsInChildren<IBuildingPlacerCondition>(Engine::Inactive::include)) {
         conditions.emplace_back(condition);
     }
     placed = !building->IsPlacementInstance();
@@ -157,7 +158,8 @@ ErrorMessage BuildingPlacer::Test() {
         if (!condition) {
             continue;
         }
-        if (const ErrorMessage refusal = condition->CanPlaceBuilding(*building); refusal != ErrorMessage::none) {
+        if (const ErrorMessage refusal = condition->CanPlaceBuilding(*building);
+            refusal != ErrorMessage::none) {
             return refusal;
         }
     }
@@ -201,7 +203,8 @@ bool BuildingPlacer::IsBuildingInBorder() {
 }
 
 bool BuildingPlacer::IsOnGround() const {
-    const auto* box = boundaryCollider ? boundaryCollider->Object().GetComponent<Engine::BoxCollider>() : nullptr;
+    const auto* box =
+        boundaryCollider ? boundaryCollider->Object().GetComponent<Engine::BoxCollider>() : nullptr;
     if (!box) {
         return false;
     }
@@ -209,9 +212,9 @@ bool BuildingPlacer::IsOnGround() const {
     const Vector3 centre = origin + Vector3(box->Center().x, 0, box->Center().z);
     const float halfX = box->Size().x / 2;
     const float halfZ = box->Size().z / 2;
-    const std::array<Vector3, 5> points{centre, centre + Vector3(-halfX, 0, halfZ),
-                                        centre + Vector3(-halfX, 0, -halfZ), centre + Vector3(halfX, 0, -halfZ),
-                                        centre + Vector3(halfX, 0, halfZ)};
+    const std::array<Vector3, 5> points{
+        centre, centre + Vector3(-halfX, 0, halfZ), centre + Vector3(-halfX, 0, -halfZ),
+        centre + Vector3(halfX, 0, -halfZ), centre + Vector3(halfX, 0, halfZ)};
     return std::ranges::all_of(points, [&](Vector3 point) {
         const Engine::Ray ray{Vector3(point.x, origin.y + GroundRayLift, point.z), Vector3(0, -1, 0)};
         return std::ranges::any_of(Engine::Physics::RaycastAll(ray, placementMgr->TerrainMaxDistance()),
@@ -229,7 +232,8 @@ bool BuildingPlacer::IsWatched(const Engine::Collider& other) const {
         return false;
     }
     const IEntitySelection* selection = building->Selection();
-    if ((selection && selection->IsSelectionCollider(other)) || other.Object().GetComponentInParent<IBuilding>() == building) {
+    if ((selection && selection->IsSelectionCollider(other)) ||
+        other.Object().GetComponentInParent<IBuilding>() == building) {
         return false;
     }
     return other.GetComponent<IEffectObject>() == nullptr;
@@ -258,7 +262,8 @@ void BuildingPlacer::HandleContactEnd(Engine::Collider& other) {
         return;
     }
     if (IUnit* unit = OwnUnitOf(other)) {
-        if (const auto found = std::find(overlappedLocalUnits.begin(), overlappedLocalUnits.end(), unit); found != overlappedLocalUnits.end()) {
+        if (const auto found = std::find(overlappedLocalUnits.begin(), overlappedLocalUnits.end(), unit);
+            found != overlappedLocalUnits.end()) {
             overlappedLocalUnits.erase(found);
         }
     } else if (const auto found = std::find(overlappedColliders.begin(), overlappedColliders.end(), &other);

@@ -23,7 +23,9 @@ public:
     void Disable() final {}
 
     IBuilding* GetBuilding() const final { return building; }
-    const std::vector<Ref<TerrainAreaType>>& PlacableTerrainAreas() const final { return placableTerrainAreas; }
+    const std::vector<Ref<TerrainAreaType>>& PlacableTerrainAreas() const final {
+        return placableTerrainAreas;
+    }
     TerrainAreaMask PlacableNavigationMask() const final;
     bool CanPlaceOutsideBorder() const final { return canPlaceOutsideBorder; }
     BuildingPlacementSegmentData SegmentData() const final { return {}; }

@@ -18,7 +18,8 @@ void BuildingPlaceAroundCondition::OnEntityPreInit(IGameManager& gameMgr, IEntit
 }
 
 ErrorMessage BuildingPlaceAroundCondition::CanPlaceBuilding(const IBuilding& /*building*/) {
-    return handler && handler->IsPlaceAroundValid() ? ErrorMessage::none : ErrorMessage::placementAroundInvalid;
+    return handler && handler->IsPlaceAroundValid() ? ErrorMessage::none
+                                                    : ErrorMessage::placementAroundInvalid;
 }
 
 void BuildingPlacerRallypointCondition::OnEntityPreInit(IGameManager& gameMgr, IEntity& /*entity*/) {
@@ -31,7 +32,8 @@ ErrorMessage BuildingPlacerRallypointCondition::CanPlaceBuilding(const IBuilding
         return ErrorMessage::none;
     }
     Vector3 onArea;
-    return terrainMgr->GetTerrainAreaPosition(rallypoint->GotoPosition(), rallypoint->ForcedTerrainAreas(), onArea)
+    return terrainMgr->GetTerrainAreaPosition(rallypoint->GotoPosition(), rallypoint->ForcedTerrainAreas(),
+                                              onArea)
                ? ErrorMessage::none
                : ErrorMessage::rallypointTerrainAreaMismatch;
 }

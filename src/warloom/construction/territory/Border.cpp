@@ -123,8 +123,8 @@ bool Border::IsBuildingAllowedInBorder(const IBuilding& candidate) const {
     if (maxBuildingsAmount >= 0 && standing >= maxBuildingsAmount + 1) {
         return false;
     }
-    const auto limit = std::ranges::find_if(buildingLimits,
-                                            [&](const BuildingAmount& entry) { return entry.codes.Contains(candidate); });
+    const auto limit = std::ranges::find_if(
+        buildingLimits, [&](const BuildingAmount& entry) { return entry.codes.Contains(candidate); });
     if (limit == buildingLimits.end()) {
         return true;
     }
@@ -146,7 +146,8 @@ void Border::OfferResource(IResource& resource) {
         }
         return;
     }
-    if (resource.FactionID() != building->FactionID() && resource.FactionID() != WarloomHelper::FREE_FACTION_ID) {
+    if (resource.FactionID() != building->FactionID() &&
+        resource.FactionID() != WarloomHelper::FREE_FACTION_ID) {
         return;
     }
     if (!IsInBorder(resource.Object().Position())) {

@@ -36,7 +36,9 @@ public:
     const std::vector<Ref<IResource>>& ResourcesInRange() const final { return resourcesInRange; }
     const std::vector<Ref<IEntity>>& EntitiesInRange() const final { return entitiesInRange; }
     /// Buildings placed under it by code, over all its activations.
-    [[nodiscard]] const OrderedMap<std::string, int>& BuildingTypeTracker() const { return buildingTypeTracker; }
+    [[nodiscard]] const OrderedMap<std::string, int>& BuildingTypeTracker() const {
+        return buildingTypeTracker;
+    }
 
     bool IsInBorder(Vector3 position) const final;
     bool IsBuildingAllowedInBorder(const IBuilding& candidate) const override;
