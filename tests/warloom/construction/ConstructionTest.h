@@ -55,8 +55,8 @@ protected:
         Ref<Unit> unit = SpawnUnit("Worker", faction, at, components);
         return *unit->BuilderComponent();
     }
-    /// Clicks the builder's button of that code, which starts a placement: false when it was refused.
-    bool Order(IBuilder& builder, std::string_view code = "build_hut") {
+    /// Clicks the button of that code, which starts a placement: false when it was refused.
+    bool Order(IEntityComponent& builder, std::string_view code = "build_hut") {
         const std::size_t before = ghosts.size();
         EntityComponentTaskUIAttributes button;
         button.data.code = std::string(code);

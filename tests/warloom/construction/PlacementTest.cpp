@@ -128,6 +128,29 @@ TEST_F(PlacementTest, AWellMustStandNearADeposit) {
     EXPECT_EQ(GhostPlacer().CanPlaceError(), none);
 }
 
+TEST_F(PlacementTest, ABuildingCreatorOffersADockWhoseRallyPointMustLandOnItsOwnGround) {
+    Write("data/test/Water.yaml", "{class: TerrainAreaType, key: water, layers: Obstacle}");
+    Write("templates/test/Dock.yaml",
+          "{base: test/Hut, components: {Building: {_name: Dock, code: dock}, BuildingPlacerRallypointCondition: {},"
+          " Rallypoint: {code: rally, gotoTransform: '@Slots/East', forcedTerrainAreas: [test/Water]}}}");
+    Start("test/Hut, test/Dock", "TerrainManager: {areas: [test/Ground, test/Water]}");
+    const Ref<Building> hall =
+        SpawnBuilding("Hall", Player, {0, 0, 0},
+                      "BuildingCreator: {code: creator, creationTasks: [{taskUI: test/BuildHut, templateObject: "
+                      "test/Dock}, {taskUI: test/BuildWell, templateObject: test/Hut}]}");
+    auto& creator = Part<IBuildingCreator>(*hall);
+    EXPECT_EQ(creator.CreationTasks().size(), 2U);
+    ASSERT_TRUE(Order(creator, "build_hut"));
+    Hover({4, 0, 4});
+    EXPECT_EQ(GhostPlacer().CanPlaceError(), rallypointTerrainAreaMismatch) << "its flag would stand on dry land";
+    Click(OnScreen(Vector3(4, 0, 4)), 1);
+
+    // Where the cancelled ghost stood to the end of its frame, the next may stand.
+    ASSERT_TRUE(Order(creator, "build_well")); // The second offers a hut, which has no rally point.
+    Hover({4, 0, 4});
+    EXPECT_EQ(GhostPlacer().CanPlaceError(), none);
+}
+
 TEST_F(PlacementTest, APlaceAroundHandlerYieldsItsRulesInTheOrderGiven) {
     const Ref<Building> hall = Hall({0, 0, 0});
     std::vector<BuildingPlaceAroundData> rules(3);

@@ -232,11 +232,13 @@ bool BuildingPlacer::IsWatched(const Engine::Collider& other) const {
         return false;
     }
     const IEntitySelection* selection = building->Selection();
-    if ((selection && selection->IsSelectionCollider(other)) ||
-        other.Object().GetComponentInParent<IBuilding>() == building) {
+    if ((selection && selection->IsSelectionCollider(other)) || other.GetComponent<IEffectObject>()) {
         return false;
     }
-    return other.GetComponent<IEffectObject>() == nullptr;
+    // Neither its own parts nor another ghost, such as one that was just cancelled and lives to the end of the
+    // frame, are obstacles.
+    const auto* owner = other.Object().GetComponentInParent<IBuilding>();
+    return !owner || (owner != building && !owner->IsPlacementInstance());
 }
 
 IUnit* BuildingPlacer::OwnUnitOf(const Engine::Collider& other) const {
