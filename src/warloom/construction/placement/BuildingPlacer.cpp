@@ -235,8 +235,8 @@ bool BuildingPlacer::IsWatched(const Engine::Collider& other) const {
     if ((selection && selection->IsSelectionCollider(other)) || other.GetComponent<IEffectObject>()) {
         return false;
     }
-    // Neither its own parts nor another ghost, such as one that was just cancelled and lives to the end of the
-    // frame, are obstacles.
+    // Neither its own parts nor another ghost, such as one that was just cancelled and lives to the end of
+    // the frame, are obstacles.
     const auto* owner = other.Object().GetComponentInParent<IBuilding>();
     return !owner || (owner != building && !owner->IsPlacementInstance());
 }
