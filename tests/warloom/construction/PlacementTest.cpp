@@ -131,18 +131,20 @@ TEST_F(PlacementTest, AWellMustStandNearADeposit) {
 TEST_F(PlacementTest, ABuildingCreatorOffersADockWhoseRallyPointMustLandOnItsOwnGround) {
     Write("data/test/Water.yaml", "{class: TerrainAreaType, key: water, layers: Obstacle}");
     Write("templates/test/Dock.yaml",
-          "{base: test/Hut, components: {Building: {_name: Dock, code: dock}, BuildingPlacerRallypointCondition: {},"
+          "{base: test/Hut, components: {Building: {_name: Dock, code: dock}, "
+          "BuildingPlacerRallypointCondition: {},"
           " Rallypoint: {code: rally, gotoTransform: '@Slots/East', forcedTerrainAreas: [test/Water]}}}");
     Start("test/Hut, test/Dock", "TerrainManager: {areas: [test/Ground, test/Water]}");
-    const Ref<Building> hall =
-        SpawnBuilding("Hall", Player, {0, 0, 0},
-                      "BuildingCreator: {code: creator, creationTasks: [{taskUI: test/BuildHut, templateObject: "
-                      "test/Dock}, {taskUI: test/BuildWell, templateObject: test/Hut}]}");
+    const Ref<Building> hall = SpawnBuilding(
+        "Hall", Player, {0, 0, 0},
+        "BuildingCreator: {code: creator, creationTasks: [{taskUI: test/BuildHut, templateObject: "
+        "test/Dock}, {taskUI: test/BuildWell, templateObject: test/Hut}]}");
     auto& creator = Part<IBuildingCreator>(*hall);
     EXPECT_EQ(creator.CreationTasks().size(), 2U);
     ASSERT_TRUE(Order(creator, "build_hut"));
     Hover({4, 0, 4});
-    EXPECT_EQ(GhostPlacer().CanPlaceError(), rallypointTerrainAreaMismatch) << "its flag would stand on dry land";
+    EXPECT_EQ(GhostPlacer().CanPlaceError(), rallypointTerrainAreaMismatch)
+        << "its flag would stand on dry land";
     Click(OnScreen(Vector3(4, 0, 4)), 1);
 
     // Where the cancelled ghost stood to the end of its frame, the next may stand.
@@ -182,21 +184,27 @@ TEST_F(PlacementTest, AGridFootprintTurnedByAQuarterSwapsItsSides) {
     EXPECT_TRUE(grid.IsHorizontal());
 }
 
-TEST_F(PlacementTest, APlacerWithoutItsColliderRefusesEverySpot) {
-    Hall({0, 0, 0});
-    // What a template that lacks its box collider gives: the error is logged, and no spot is ever on the map.
+TEST_F(PlacementTest, APlacerWithoutItsBoxColliderRefusesEverySpot) {
+    // One has no collider at all: the error is logged, and the placer never initialises. The other's round
+    // collider gives no footprint to look for ground under.
     Write("templates/test/Shed.yaml",
           "{base: test/Hut, components: {Building: {_name: Shed, code: shed}, BoxCollider: remove}}");
-    Start("test/Shed");
+    Write("templates/test/Dome.yaml", "{base: test/Shed, components: {Building: {_name: Dome, code: dome}, "
+                                      "SphereCollider: {radius: 1}}}");
+    Start("test/Shed, test/Dome");
     Hall({0, 0, 0});
     IBuilder& builder =
-        Worker({-6, 0, -6}, "Builder: {creationTasks: [{taskUI: test/BuildHut, templateObject: test/Shed}]}");
-    ASSERT_TRUE(Order(builder));
+        Worker({-6, 0, -6}, "Builder: {creationTasks: [{taskUI: test/BuildHut, templateObject: "
+                            "test/Shed}, {taskUI: test/BuildWell, templateObject: test/Dome}]}");
+    for (const char* code : {"build_hut", "build_well"}) {
+        ASSERT_TRUE(Order(builder, code)) << code;
+        Hover({4, 0, 4});
+        EXPECT_EQ(GhostPlacer().CanPlaceError(), placementNotOnMap) << code;
+        Click(OnScreen(Vector3(4, 0, 4)));
+        EXPECT_TRUE(placed.empty()) << code;
+        Click(OnScreen(Vector3(4, 0, 4)), 1);
+    }
     EXPECT_EQ(Logged("Building object must have a Collider component attached to it"), 1);
-    Hover({4, 0, 4});
-    EXPECT_EQ(GhostPlacer().CanPlaceError(), placementNotOnMap);
-    Click(OnScreen(Vector3(4, 0, 4)));
-    EXPECT_TRUE(placed.empty());
     EXPECT_EQ(Gold(Player), 100);
 }
 
