@@ -38,7 +38,12 @@ void MainUI::updateView() const {
 }
 
 void MainUI::OnFrame() {
+    // Only once a minute, as the text is built anew: the menu stays in the scene throughout a battle.
     const Engine::DateTime now = Engine::Time::Local();
+    const auto minute = static_cast<std::int64_t>((now - Engine::DateTime()).TotalMinutes());
+    if (std::exchange(shownMinute, minute) == minute) {
+        return;
+    }
     timeText->SetText(Format("{0} <color=#4FC8FD>{1}</color>", now.AddYears(200).ToText("dd MMM yyyy"),
                              now.ToText("HH:mm")));
 }

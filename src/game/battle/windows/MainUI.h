@@ -23,6 +23,7 @@ private:
     Ref<Engine::Text> timeText;
     Ref<Engine::Slider> battleProgressSlider;
     Ref<Engine::Text> battleLevelText;
+    std::int64_t shownMinute = -1; ///< Of the clock's text, counted from year 1.
 };
 
 } // namespace Game
