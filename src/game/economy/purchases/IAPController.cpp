@@ -43,7 +43,8 @@ void IAPController::OnWake() {
     }
     Engine::Scene::KeepAcrossLoads(Object());
     // A purchase that was paid for after its button was gone.
-    Engine::IStoreService::Current().PurchaseUnclaimed.Subscribe(this, &IAPController::onPurchaseComplete);
+    Engine::IStoreService::Current().PurchaseUnclaimed.Subscribe(
+        this, [](const Engine::Product& product) { onPurchaseComplete(product); });
 }
 
 void IAPController::onPurchaseComplete(const Engine::Product& product) {

@@ -11,8 +11,8 @@ public:
     static void Describe(Engine::Class<IAPController>& type);
 
     /// Bind a store button's completion to this, or to a grant of its own followed by `finishPurchase`.
-    void onPurchaseComplete(const Engine::Product& product);
-    void GetPurchaseReward(const Engine::Product& product);
+    static void onPurchaseComplete(const Engine::Product& product);
+    static void GetPurchaseReward(const Engine::Product& product);
     /// What follows every grant: the first-purchase flags, the reports, and the wait window hides.
     static void finishPurchase(const Engine::Product& product);
     /// Closes the wait window of a purchase that did not go through.

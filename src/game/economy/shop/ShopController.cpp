@@ -7,6 +7,7 @@
 #include "game/app/ads/AdController.h"
 #include "game/app/audio/AudioController.h"
 #include "game/app/reports/AnalyticsController.h"
+#include "game/app/timers/TimerController.h"
 #include "game/app/windows/UIController.h"
 #include "game/economy/Currency.h"
 #include "game/economy/items/Item.h"
@@ -56,6 +57,7 @@ void ShopController::Describe(Engine::Class<ShopController>& type) {
     type.Field("gemsContent", &ShopController::gemsContent).Required();
     type.Field("energyContent", &ShopController::energyContent);
     type.Field("_shopSetsList", &ShopController::_shopSetsList);
+    type.Field("timers", &ShopController::timers);
     type.Action("showShop", &ShopController::showShop);
     type.Action("OpenChipSale", &ShopController::OpenChipSale);
     type.Action("buyEnergy100", &ShopController::buyEnergy100);
@@ -66,6 +68,14 @@ void ShopController::Describe(Engine::Class<ShopController>& type) {
     type.Action("addGems", &ShopController::addGems);
     type.Action("buyItem", &ShopController::buyItem);
     type.Action("itemInfoShow", &ShopController::itemInfoShow);
+}
+
+void ShopController::OnWake() {
+    instance = this;
+    for (const Ref<Timer>& timer : timers) {
+        TimerController::add(*timer);
+        timer->init(false, false);
+    }
 }
 
 std::optional<int> ShopController::number(const SceneObject& row, std::string_view path) {

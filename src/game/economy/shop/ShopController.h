@@ -5,6 +5,7 @@
 namespace Game {
 
 class ShopSetPanel;
+class Timer;
 
 /// What the shop's rows do. Most rows pass themselves, and their texts "Price/Value/Text" and "Title/Text" are
 /// the price and the amount: what the player sees is what is charged and granted.
@@ -36,7 +37,7 @@ public:
     static inline Instance<ShopController> instance;
 
 private:
-    void OnWake() override { instance = this; }
+    void OnWake() override;
     Routine scrollTo(std::string scrolled);
     /// Logs what is wrong with a row's number.
     static std::optional<int> number(const SceneObject& row, std::string_view path);
@@ -48,6 +49,7 @@ private:
     Ref<SceneObject> gemsContent;
     Ref<SceneObject> energyContent;
     std::vector<Ref<ShopSetPanel>> _shopSetsList;
+    std::vector<Ref<Timer>> timers; ///< Of the free coins and the free set.
 };
 
 } // namespace Game
