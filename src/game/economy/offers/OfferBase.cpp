@@ -19,7 +19,6 @@ using Engine::Preferences;
 namespace {
 constexpr double ShownHours = 4;
 constexpr double ChainDelayAfterPurchase = 4;
-constexpr int FinishedCell = 100;
 constexpr int TopRate = 49;
 constexpr int CappedRate = 40;
 constexpr std::size_t FixedRows = 8;

@@ -39,6 +39,8 @@ public:
     [[nodiscard]] bool canActivate() const;
     [[nodiscard]] bool canActivateForQuest() const;
 
+    static constexpr int FinishedCell = 100; ///< The field cell of a finished offer.
+
     [[nodiscard]] virtual std::optional<int> SaleValue() const = 0;
     virtual void activate();
     /// The end action of its timer.

@@ -247,7 +247,7 @@ void OfferPopup::remove() const {
         }
     }
     if (*OfferBase::instance) {
-        OfferBase::instance->setCellId(100);
+        OfferBase::instance->setCellId(OfferBase::FinishedCell);
     }
 }
 

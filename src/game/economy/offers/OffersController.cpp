@@ -7,7 +7,6 @@ namespace Game {
 
 namespace {
 constexpr float ShowDelaySeconds = 0.5F;
-constexpr int FinishedCell = 100;
 constexpr int EnergyCheckLimit = 100;
 } // namespace
 
@@ -38,7 +37,7 @@ void OffersController::init() {
             continue;
         }
         offer->init(false);
-        if (offer->cellId() >= 0 && offer->cellId() != FinishedCell) {
+        if (offer->cellId() >= 0 && offer->cellId() != OfferBase::FinishedCell) {
             offer->initOnField();
         }
         if (offer->condition.afterOpenGame) {
