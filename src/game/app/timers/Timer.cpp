@@ -62,7 +62,7 @@ Routine Timer::endRoutine(Ref<Timer> ended) {
     if (ended) {
         ended->actionEnd.Invoke();
     }
-    if (ended) {
+    if (ended && !ended->ticking) { // The end action may have started it again.
         ended->stop();
     }
 }
