@@ -6,6 +6,8 @@
 #include "game/app/ads/AdController.h"
 #include "game/app/audio/AudioController.h"
 #include "game/app/audio/AudioManager.h"
+#include "game/app/debug/CheatController.h"
+#include "game/app/debug/FpsCounter.h"
 #include "game/app/l10n/LocalizationController.h"
 #include "game/app/l10n/LocalizationText.h"
 #include "game/app/reports/AnalyticsController.h"
@@ -37,7 +39,7 @@ void RegisterAppClasses(Engine::ClassRegistry& classes) {
     classes.Add<LocalizationController, LocalizationText>();
     classes.Add<Anim, ButtonClickSound, SizeAnim, SiblingIndex, DestroyByTime, UIOnObject, Link, Tab>();
     classes.Add<FindButton, ArrowPointer, TargetForFly, CharacterEmotion, CharacterView, DialogPopup>();
-    classes.Add<DialogController>();
+    classes.Add<DialogController, CheatController, DebuggingUI, FpsCounter>();
     classes.AddShorthand<LocalizationText>("localized", "enabled");
 }
 
