@@ -19,19 +19,16 @@ void TimerController::awakeCustom() const {
 }
 
 void TimerController::OnFrame() {
-    for (const std::string& title : titles()) { // A copy: an end action may add and remove timers.
-        if (Timer* timer = find(title)) {
+    // A copy, as an end action may add and remove timers; kept, so that a frame allocates nothing.
+    walked.clear();
+    for (const auto& [title, timer] : *timers) {
+        walked.push_back(timer);
+    }
+    for (const Ref<Timer>& timer : walked) {
+        if (timer && find(timer->title) == timer.Get()) {
             timer->updateTimer();
         }
     }
-}
-
-std::vector<std::string> TimerController::titles() {
-    std::vector<std::string> all;
-    for (const auto& [title, timer] : *timers) {
-        all.push_back(title);
-    }
-    return all;
 }
 
 Timer* TimerController::find(std::string_view title) {
