@@ -24,8 +24,8 @@ void RegisterEconomyClasses(Engine::ClassRegistry& classes) {
     classes.Add<IAPController, GemsPopup, CoinsPopup>();
     classes.Add<ShopController, ShopItem, EnergyShopItem, ShopIAP, ShopPopup, ShopSetConfig, ShopSetPanel,
                 ShopSetRewardPopup, VipController, RateController>();
-    classes.Add<PurchaseButton, Offer, OffersController, TimerView, OfferButton, VerticalOffers, OfferItemsView,
-                OfferView, OfferPopup>();
+    classes.Add<PurchaseButton, Offer, OffersController, TimerView, OfferButton, VerticalOffers,
+                OfferItemsView, OfferView, OfferPopup>();
 }
 
 } // namespace Game

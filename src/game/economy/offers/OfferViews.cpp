@@ -48,7 +48,8 @@ void TimerView::Setup(Timer* timer) {
 
 void TimerView::Refresh() const {
     if (_timer) {
-        _text->SetText(Tools::getTimeStr(Engine::TimeSpan::FromSeconds(std::max(0.0, _timer->secondsLeftFromStart()))));
+        _text->SetText(
+            Tools::getTimeStr(Engine::TimeSpan::FromSeconds(std::max(0.0, _timer->secondsLeftFromStart()))));
     }
 }
 
@@ -77,8 +78,8 @@ void OfferButton::OnFirstFrame() {
 
 void OfferButton::OnFrame() {
     if (timerText && offer && offer->timer) {
-        timerText->SetText(
-            Tools::getTimeStr(Engine::TimeSpan::FromSeconds(std::max(0.0, offer->timer->secondsLeftFromStart()))));
+        timerText->SetText(Tools::getTimeStr(
+            Engine::TimeSpan::FromSeconds(std::max(0.0, offer->timer->secondsLeftFromStart()))));
     }
 }
 
@@ -131,7 +132,8 @@ void VerticalOffers::OnDeactivated(OfferBase& offer) {
             Engine::Destroy(&button->Object());
         }
     }
-    std::erase_if(_offers, [&offer](const Ref<OfferButton>& button) { return !button || button->offer == &offer; });
+    std::erase_if(_offers,
+                  [&offer](const Ref<OfferButton>& button) { return !button || button->offer == &offer; });
     RefreshView();
 }
 
@@ -179,7 +181,8 @@ void OfferView::Setup(Offer& offer) {
     RefreshTiers();
     setText(_oldPriceText, offer.oldPrice);
     const int step = offer.priceId();
-    setText(_saleText, Format("{0}%", offer.SaleValue().value_or(0) + (step == 0 ? SaleAtFirstStep : SalePerStep * step)));
+    setText(_saleText, Format("{0}%", offer.SaleValue().value_or(0) +
+                                          (step == 0 ? SaleAtFirstStep : SalePerStep * step)));
     if (_iapButton) {
         const int dollars = OffersController::prices[static_cast<std::size_t>(step)];
         if (SceneObject* price = _iapButton->Object().Find("PriceText")) {

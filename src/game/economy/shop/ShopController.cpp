@@ -36,8 +36,9 @@ int takeAdEnergy() {
     if (stored.GetInt("ENERGY_AD_SHOWN") != 0) {
         return AdEnergy;
     }
-    for (const auto& [window, marker] : {std::pair{"EnergyPopup", "Tween/WithVip/EnergyForAd/First"},
-                                         {"ShopPopup", "Tween/Scroll View/Viewport/Content/EnergyContent/EnergyAd/First"}}) {
+    for (const auto& [window, marker] :
+         {std::pair{"EnergyPopup", "Tween/WithVip/EnergyForAd/First"},
+          {"ShopPopup", "Tween/Scroll View/Viewport/Content/EnergyContent/EnergyAd/First"}}) {
         if (const Ref<Popup>* popup = UIController::popups->Find(window); popup && *popup) {
             if (SceneObject* first = (*popup)->Object().Find(marker)) {
                 first->SetActive(false);
@@ -80,10 +81,12 @@ void ShopController::OnWake() {
 
 std::optional<int> ShopController::number(const SceneObject& row, std::string_view path) {
     const SceneObject* holder = row.Find(path);
-    const auto* text = holder ? holder->GetComponentInChildren<Engine::Text>(Engine::Inactive::include) : nullptr;
+    const auto* text =
+        holder ? holder->GetComponentInChildren<Engine::Text>(Engine::Inactive::include) : nullptr;
     const std::optional<int> value = text ? Engine::ParseInt(text->GetText()) : std::nullopt;
     if (!value) {
-        Log::Error(Format("The shop's row '{0}' has no number at '{1}', so it cannot be bought.", row.Name(), path));
+        Log::Error(
+            Format("The shop's row '{0}' has no number at '{1}', so it cannot be bought.", row.Name(), path));
     }
     return value;
 }
@@ -106,7 +109,8 @@ Routine ShopController::scrollTo(std::string scrolled) {
     auto* section = target ? target->GetComponent<Engine::RectTransform>() : nullptr;
     if (list && section) {
         Engine::Tweens::Kill(*list);
-        Engine::Tweens::AnchoredMoveAxis(*list, 1, -ScrollMargin - section->AnchoredPosition().y, ScrollSeconds);
+        Engine::Tweens::AnchoredMoveAxis(*list, 1, -ScrollMargin - section->AnchoredPosition().y,
+                                         ScrollSeconds);
     }
 }
 

@@ -64,7 +64,8 @@ private:
     [[nodiscard]] static int priceCounter();
 };
 
-/// A store row of gems, which shows its amount with 30 per cent more until the player bought a row this far down.
+/// A store row of gems, which shows its amount with 30 per cent more until the player bought a row this far
+/// down.
 class ShopIAP final : public Engine::Component {
 public:
     static void Describe(Engine::Class<ShopIAP>& type);
