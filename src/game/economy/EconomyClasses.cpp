@@ -8,6 +8,7 @@
 #include "game/economy/offers/OfferBase.h"
 #include "game/economy/offers/OfferViews.h"
 #include "game/economy/offers/OffersController.h"
+#include "game/economy/offers/ProgressionOfferViews.h"
 #include "game/economy/purchases/IAPController.h"
 #include "game/economy/purchases/PackPopup.h"
 #include "game/economy/shop/ShopController.h"
@@ -26,6 +27,7 @@ void RegisterEconomyClasses(Engine::ClassRegistry& classes) {
                 ShopSetRewardPopup, VipController, RateController>();
     classes.Add<PurchaseButton, Offer, OffersController, TimerView, OfferButton, VerticalOffers,
                 OfferItemsView, OfferView, OfferPopup>();
+    classes.Add<ProgressionOffer, ProgressionOfferTierView, TiersPovider, ProgressionBar, ProgressionOfferPopup>();
 }
 
 } // namespace Game

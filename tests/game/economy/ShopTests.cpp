@@ -11,7 +11,7 @@ using enum Warloom::ItemType;
 
 class ShopTest : public Testing::EconomyTest {
 protected:
-    static constexpr std::string_view Content = "/Economy/ShopPopup/Tween/Body/Scroll View/Viewport/Content/";
+    static constexpr std::string_view Content = "/Economy/ShopPopup/Tween/Scroll View/Viewport/Content/";
     SceneObject& Row(std::string_view path) { return Find(std::string(Content) + std::string(path)); }
     static ShopController& Shop() { return **ShopController::instance; }
 };

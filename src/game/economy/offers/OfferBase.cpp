@@ -10,6 +10,7 @@
 #include "game/economy/LevelController.h"
 #include "game/economy/offers/OfferViews.h"
 #include "game/economy/offers/OffersController.h"
+#include "game/economy/offers/ProgressionOfferViews.h"
 
 namespace Game {
 
@@ -302,6 +303,8 @@ void OfferItemExtensions::Show(OfferBase& offer, std::string_view placement) {
     OffersController::offerShownFrom = std::string(placement);
     if (auto* rated = dynamic_cast<Offer*>(&offer)) {
         Window<Offer, OfferPopup>::Instance().Show(*rated);
+    } else if (auto* tiered = dynamic_cast<ProgressionOffer*>(&offer)) {
+        Window<ProgressionOffer, ProgressionOfferPopup>::Instance().Show(*tiered);
     }
 }
 

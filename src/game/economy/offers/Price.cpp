@@ -1,6 +1,7 @@
 #include "game/economy/offers/Price.h"
 
 #include "engine/platform/store/StoreButton.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/app/ads/AdController.h"
 #include "game/app/audio/AudioController.h"
@@ -162,6 +163,10 @@ const PurchaseButtonVariant* PurchaseButton::SelectView(PriceType type) const {
 void PurchaseButton::RefreshStatus() const {
     if (_lockedIndicator) {
         _lockedIndicator->SetActive(locked());
+    }
+    // A locked button takes no press, so that nothing waits on a purchase that cannot start.
+    if (auto* button = _currentButtonView ? _currentButtonView->Button->GetComponent<Engine::Button>() : nullptr) {
+        button->SetInteractable(!locked());
     }
 }
 

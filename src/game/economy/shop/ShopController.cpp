@@ -3,6 +3,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiTweens.h"
 #include "game/app/ads/AdController.h"
 #include "game/app/audio/AudioController.h"
@@ -107,11 +108,16 @@ Routine ShopController::scrollTo(std::string scrolled) {
                                                                       : nullptr;
     auto* list = target ? coinsContent->Parent()->GetComponent<Engine::RectTransform>() : nullptr;
     auto* section = target ? target->GetComponent<Engine::RectTransform>() : nullptr;
-    if (list && section) {
-        Engine::Tweens::Kill(*list);
-        Engine::Tweens::AnchoredMoveAxis(*list, 1, -ScrollMargin - section->AnchoredPosition().y,
-                                         ScrollSeconds);
+    auto* view = list ? list->Object().Parent()->GetComponent<Engine::RectTransform>() : nullptr;
+    if (!section || !view) {
+        co_return;
     }
+    // The section's top comes to rest a little below the top of the view.
+    Engine::Ui::LayOutNow();
+    const Vector3 top = section->Object().LocalToWorld({0, section->LocalRect().Max().y, 0});
+    const float below = view->LocalRect().Max().y - view->Object().WorldToLocal(top).y;
+    Engine::Tweens::Kill(*list);
+    Engine::Tweens::AnchoredMoveAxis(*list, 1, list->AnchoredPosition().y + below - ScrollMargin, ScrollSeconds);
 }
 
 void ShopController::buyEnergy100(SceneObject& row) {
