@@ -26,7 +26,7 @@ void RegisterEconomyClasses(Engine::ClassRegistry& classes) {
     classes.Add<ShopController, ShopItem, EnergyShopItem, ShopIAP, ShopPopup, ShopSetConfig, ShopSetPanel,
                 ShopSetRewardPopup, VipController, RateController>();
     classes.Add<PurchaseButton, Offer, OffersController, TimerView, OfferButton, VerticalOffers,
-                OfferItemsView, OfferView, OfferPopup>();
+                OfferItemsView, OfferView, OfferPopup, OfferShopPanel>();
     classes.Add<ProgressionOffer, ProgressionOfferTierView, TiersPovider, ProgressionBar, ProgressionOfferPopup>();
 }
 

@@ -2,7 +2,9 @@
 #include "game/app/timers/TimerController.h"
 #include "game/economy/offers/OfferBase.h"
 #include "game/economy/offers/OffersController.h"
+#include "game/economy/offers/OfferViews.h"
 #include "game/economy/offers/Price.h"
+#include "game/economy/shop/ShopController.h"
 
 namespace {
 
@@ -104,6 +106,21 @@ TEST_F(OfferTest, OffersSevenAndThirteenGiveEnergyAtTheCheapestStep) {
     EXPECT_EQ(rows[1].currencyType, Energy);
     EXPECT_EQ(rows[1].count, 250);
     EXPECT_EQ(std::ranges::count(rows, 0, &OfferItem::count), 7);
+}
+
+TEST_F(OfferTest, TheShopShowsTheOfferThatItsWindowShowedFirst) {
+    StartGame();
+    Offer& supply = *dynamic_cast<Offer*>(OffersController::instance->find(1));
+    supply.activate();
+    OfferItemExtensions::Show(supply, "button");
+    Step(2);
+    UIController::popup("OfferPopup").hidePopup();
+    Wait(1);
+    ShopController::instance->showShop("");
+    Step(3);
+    ASSERT_TRUE(*OfferPopup::offerTr);
+    EXPECT_TRUE(OfferPopup::offerTr->IsActive());
+    EXPECT_EQ(OfferBase::instance->id, 1);
 }
 
 TEST_F(OfferTest, AnAmountWithABonusRoundsDownButNeverBelowOne) {
