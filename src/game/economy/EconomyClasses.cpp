@@ -5,6 +5,7 @@
 #include "game/economy/LevelPopup.h"
 #include "game/economy/items/ItemView.h"
 #include "game/economy/items/RewardPopup.h"
+#include "game/economy/legacy/CurrencyOld.h"
 #include "game/economy/offers/OfferBase.h"
 #include "game/economy/offers/OfferViews.h"
 #include "game/economy/offers/OffersController.h"
@@ -27,7 +28,9 @@ void RegisterEconomyClasses(Engine::ClassRegistry& classes) {
                 ShopSetRewardPopup, VipController, RateController>();
     classes.Add<PurchaseButton, Offer, OffersController, TimerView, OfferButton, VerticalOffers,
                 OfferItemsView, OfferView, OfferPopup, OfferShopPanel>();
-    classes.Add<ProgressionOffer, ProgressionOfferTierView, TiersPovider, ProgressionBar, ProgressionOfferPopup>();
+    classes.Add<CurrencyOld, CurrencyIndicator>();
+    classes.Add<ProgressionOffer, ProgressionOfferTierView, TiersPovider, ProgressionBar,
+                ProgressionOfferPopup>();
 }
 
 } // namespace Game
