@@ -6,6 +6,7 @@
 #include "game/economy/LevelController.h"
 #include "game/economy/LevelPopup.h"
 #include "game/economy/items/Item.h"
+#include "game/economy/items/RewardPopup.h"
 #include "game/economy/items/RewardResourceUI.h"
 
 namespace {
@@ -76,6 +77,10 @@ TEST_F(WalletTest, ItemsOfOneKindShareTheirCountAcrossLevels) {
     const int before = Balance(Gem);
     RewardResourceUI::claim(gems, 4, "Test");
     EXPECT_EQ(Balance(Gem), before + 4);
+
+    Window<Item, ContentPopup>::Instance().Show(first); // It drops nothing.
+    EXPECT_EQ(Find<Engine::Text>("/Economy/ContentPopup/Window/Body/Text").GetText(),
+              "Contains any 0 of these items");
 
     EXPECT_EQ(second.idDesc(), "Stone_2");
     second.level = 7;

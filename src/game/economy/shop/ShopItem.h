@@ -17,6 +17,8 @@ public:
 
     /// Fills the stock with the configured count.
     void setDefaultCounts();
+    /// Tells what the item on sale contains.
+    void showContent() const;
     void refresh();
 
     [[nodiscard]] int left() const { return stored(left_, "LEFT", -1); }
