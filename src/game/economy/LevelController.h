@@ -8,7 +8,7 @@ namespace Game {
 struct LevelReward {
     static void Describe(Engine::Class<LevelReward>& type);
 
-    int expToLvl = 0; ///< The experience between the level before and this one.
+    int expToLvl = 0;             ///< The experience between the level before and this one.
     std::vector<Ref<Item>> items; ///< Shown in the level window; granted by nothing.
 };
 

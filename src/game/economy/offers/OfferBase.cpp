@@ -10,6 +10,7 @@
 #include "game/economy/LevelController.h"
 #include "game/economy/offers/OfferViews.h"
 #include "game/economy/offers/OffersController.h"
+#include "game/economy/offers/ProgressionOfferViews.h"
 
 namespace Game {
 
@@ -93,8 +94,9 @@ void OfferBase::setCellId(int value) {
 
 DateTime OfferBase::canActivateTime() const {
     if (!canActivateTime_) {
-        canActivateTime_ = DateTime::Parse(Preferences::Current().GetString(Format("OFFER_{0}_CAN_ACTIVATE_TIME", id)))
-                               .value_or(DateTime::Min());
+        canActivateTime_ =
+            DateTime::Parse(Preferences::Current().GetString(Format("OFFER_{0}_CAN_ACTIVATE_TIME", id)))
+                .value_or(DateTime::Min());
     }
     return *canActivateTime_;
 }
@@ -175,7 +177,8 @@ void OfferBase::deactivate(double activateDelay) {
     setCellId(FinishedCell);
     Deactivated.Raise(*this);
     if (nextOfferId > 0) {
-        OfferBase* next = *OffersController::instance ? OffersController::instance->find(nextOfferId) : nullptr;
+        OfferBase* next =
+            *OffersController::instance ? OffersController::instance->find(nextOfferId) : nullptr;
         if (next) {
             next->setStatus(OfferStatus::CanBeActivatedInChain);
             next->setCanActivateTime(Engine::Time::Utc() + Engine::TimeSpan::FromHours(activateDelay));
@@ -203,7 +206,8 @@ void Offer::OnLoaded() {
 
 int Offer::priceId() const {
     if (priceId_ == -1) {
-        priceId_ = std::clamp(Preferences::Current().GetInt(Format("OFFER_PRICE_ID_{0}", id), 2), 0, lastStep());
+        priceId_ =
+            std::clamp(Preferences::Current().GetInt(Format("OFFER_PRICE_ID_{0}", id), 2), 0, lastStep());
     }
     return priceId_;
 }
@@ -218,7 +222,8 @@ const std::vector<OfferItem>& Offer::Items() {
         return _items;
     }
     if (_itemsSave.empty()) {
-        const bool fixedSet = (id == 3 || id == 7 || id == 13) && priceId() == 0 && _items.size() == FixedRows;
+        const bool fixedSet =
+            (id == 3 || id == 7 || id == 13) && priceId() == 0 && _items.size() == FixedRows;
         _itemsSave = _items; // The rows stand as they are written.
         if (fixedSet) {
             for (OfferItem& row : _itemsSave) {
@@ -237,7 +242,8 @@ void Offer::activate() {
 
 void Offer::findPrice() {
     const int rate = OffersController::offerRate.get();
-    const auto found = std::ranges::find_if(OffersController::prices, [rate](int step) { return step >= rate; });
+    const auto found =
+        std::ranges::find_if(OffersController::prices, [rate](int step) { return step >= rate; });
     if (found != OffersController::prices.end()) {
         setPriceId(static_cast<int>(found - OffersController::prices.begin()));
     }
@@ -247,7 +253,8 @@ void Offer::findPrice() {
 }
 
 void Offer::buy() {
-    const std::string source = price.Type() == PriceType::Iap ? productId(price._iapId) : ToText(price.Type());
+    const std::string source =
+        price.Type() == PriceType::Iap ? productId(price._iapId) : ToText(price.Type());
     for (const OfferItem& row : Items()) {
         if (row.count >= 1 && !row.item) {
             if (Currency* currency = Currency::find(row.currencyType)) {
@@ -263,7 +270,8 @@ void Offer::buy() {
     const int rise = step < lastStep() ? stepPrice(step + 1) - stepPrice(step) : 50;
     OffersController::offerRate.set(raised(OffersController::offerRate.get(), rise));
 
-    const bool inShop = UIController::popups->Find("ShopPopup") && UIController::popup("ShopPopup").isActive();
+    const bool inShop =
+        UIController::popups->Find("ShopPopup") && UIController::popup("ShopPopup").isActive();
     AnalyticsController::sendEvent("OfferBought", {{"Id", ToText(id)},
                                                    {"Currency", ToText(price.Cost().value_or(-1))},
                                                    {"IfOfferOnField", "false"},
@@ -295,6 +303,8 @@ void OfferItemExtensions::Show(OfferBase& offer, std::string_view placement) {
     OffersController::offerShownFrom = std::string(placement);
     if (auto* rated = dynamic_cast<Offer*>(&offer)) {
         Window<Offer, OfferPopup>::Instance().Show(*rated);
+    } else if (auto* tiered = dynamic_cast<ProgressionOffer*>(&offer)) {
+        Window<ProgressionOffer, ProgressionOfferPopup>::Instance().Show(*tiered);
     }
 }
 

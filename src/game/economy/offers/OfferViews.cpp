@@ -2,6 +2,7 @@
 
 #include "engine/platform/store/StoreButton.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/app/l10n/L.h"
 #include "game/app/timers/Timer.h"
@@ -9,12 +10,14 @@
 #include "game/economy/items/ItemView.h"
 #include "game/economy/offers/OfferBase.h"
 #include "game/economy/offers/OffersController.h"
+#include "game/economy/offers/ProgressionOffer.h"
 
 namespace Game {
 
 namespace {
 constexpr int SaleAtFirstStep = 150;
 constexpr int SalePerStep = 20;
+constexpr float PanelHeight = 590;
 
 void setText(const Ref<Engine::Text>& text, std::string_view value) {
     if (text) {
@@ -48,7 +51,8 @@ void TimerView::Setup(Timer* timer) {
 
 void TimerView::Refresh() const {
     if (_timer) {
-        _text->SetText(Tools::getTimeStr(Engine::TimeSpan::FromSeconds(std::max(0.0, _timer->secondsLeftFromStart()))));
+        _text->SetText(
+            Tools::getTimeStr(Engine::TimeSpan::FromSeconds(std::max(0.0, _timer->secondsLeftFromStart()))));
     }
 }
 
@@ -77,8 +81,8 @@ void OfferButton::OnFirstFrame() {
 
 void OfferButton::OnFrame() {
     if (timerText && offer && offer->timer) {
-        timerText->SetText(
-            Tools::getTimeStr(Engine::TimeSpan::FromSeconds(std::max(0.0, offer->timer->secondsLeftFromStart()))));
+        timerText->SetText(Tools::getTimeStr(
+            Engine::TimeSpan::FromSeconds(std::max(0.0, offer->timer->secondsLeftFromStart()))));
     }
 }
 
@@ -131,7 +135,8 @@ void VerticalOffers::OnDeactivated(OfferBase& offer) {
             Engine::Destroy(&button->Object());
         }
     }
-    std::erase_if(_offers, [&offer](const Ref<OfferButton>& button) { return !button || button->offer == &offer; });
+    std::erase_if(_offers,
+                  [&offer](const Ref<OfferButton>& button) { return !button || button->offer == &offer; });
     RefreshView();
 }
 
@@ -179,7 +184,8 @@ void OfferView::Setup(Offer& offer) {
     RefreshTiers();
     setText(_oldPriceText, offer.oldPrice);
     const int step = offer.priceId();
-    setText(_saleText, Format("{0}%", offer.SaleValue().value_or(0) + (step == 0 ? SaleAtFirstStep : SalePerStep * step)));
+    setText(_saleText, Format("{0}%", offer.SaleValue().value_or(0) +
+                                          (step == 0 ? SaleAtFirstStep : SalePerStep * step)));
     if (_iapButton) {
         const int dollars = OffersController::prices[static_cast<std::size_t>(step)];
         if (SceneObject* price = _iapButton->Object().Find("PriceText")) {
@@ -248,6 +254,100 @@ void OfferPopup::remove() const {
     }
     if (*OfferBase::instance) {
         OfferBase::instance->setCellId(OfferBase::FinishedCell);
+    }
+}
+
+void OfferShopPanel::Describe(Engine::Class<OfferShopPanel>& type) {
+    type.Field("_prevButton", &OfferShopPanel::_prevButton).Required();
+    type.Field("_nextButton", &OfferShopPanel::_nextButton).Required();
+    type.Field("_offerContent", &OfferShopPanel::_offerContent).Required();
+    type.Action("nextOfferClick", &OfferShopPanel::nextOfferClick);
+    type.Action("prevOfferClick", &OfferShopPanel::prevOfferClick);
+}
+
+bool OfferShopPanel::IsDisplayable(const OfferBase& offer) {
+    return offer.Status() == OfferStatus::Active && offer.ShopPanelTemplate;
+}
+
+void OfferShopPanel::setOffer() {
+    OfferBase::prevOffer = *OfferBase::instance;
+    OfferBase::instance = nullptr;
+    if (*OffersController::instance) {
+        for (const Ref<OfferBase>& offer : OffersController::instance->offers) {
+            if (offer && IsDisplayable(*offer)) {
+                OfferBase::instance = offer.Get();
+                break;
+            }
+        }
+    }
+    updateView(*OfferBase::instance);
+}
+
+void OfferShopPanel::updateView(OfferBase* offer) {
+    OfferPopup::offerTr = nullptr;
+    // Only a panel that was made for this very offer may stay: the offer window moves the previous offer too.
+    if (!_currentPanel || panelOffer != offer) {
+        Engine::Destroy(_currentPanel.Get());
+        _currentPanel = nullptr;
+        _offerContent->Object().SetActive(DisplayOffer(offer));
+    } else {
+        OfferPopup::offerTr = _currentPanel;
+    }
+    auto* rated = dynamic_cast<Offer*>(offer);
+    if (rated && *OfferPopup::offerTr) {
+        OfferPopup::setupView(**OfferPopup::offerTr, *rated);
+    }
+    const bool shown = (rated && *OfferPopup::offerTr) || dynamic_cast<ProgressionOffer*>(offer);
+    _offerContent->SetHeight(shown ? PanelHeight : 0);
+
+    std::vector<OfferBase*> displayable;
+    for (const Ref<OfferBase>& each : OffersController::instance->offers) {
+        if (each && IsDisplayable(*each)) {
+            displayable.push_back(each.Get());
+        }
+    }
+    const auto index = std::ranges::find(displayable, offer) - displayable.begin();
+    _nextButton->SetActive(offer && index + 1 < std::ssize(displayable));
+    _prevButton->SetActive(offer && index > 0);
+}
+
+bool OfferShopPanel::DisplayOffer(OfferBase* offer) {
+    _currentPanel = InstantiatePanel(offer);
+    panelOffer = offer;
+    if (offer && _currentPanel && dynamic_cast<Offer*>(offer)) {
+        OfferPopup::offerTr = _currentPanel;
+        return true;
+    }
+    return false;
+}
+
+SceneObject* OfferShopPanel::InstantiatePanel(OfferBase* offer) const {
+    if (!offer || !offer->ShopPanelTemplate) {
+        return nullptr;
+    }
+    SceneObject& panel = Engine::Instantiate(*offer->ShopPanelTemplate, &_offerContent->Object());
+    panel.SetActive(true);
+    return &panel;
+}
+
+void OfferShopPanel::step(int by) {
+    std::vector<OfferBase*> active;
+    for (const Ref<OfferBase>& offer : OffersController::instance->offers) {
+        if (offer && offer->Status() == OfferStatus::Active) {
+            active.push_back(offer.Get());
+        }
+    }
+    const auto index = std::ranges::find(active, (*OfferBase::instance).Get()) - active.begin();
+    if (index < std::ssize(active) && index + by >= 0 && index + by < std::ssize(active)) {
+        OfferBase::prevOffer = *OfferBase::instance;
+        OfferBase::instance = active[static_cast<std::size_t>(index + by)];
+    }
+    updateView(*OfferBase::instance);
+}
+
+void OfferShopPanel::refresh() {
+    if (*instance && instance->Object().IsActive()) {
+        instance->setOffer();
     }
 }
 

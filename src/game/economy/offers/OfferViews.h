@@ -118,4 +118,32 @@ private:
     Ref<Offer> _offer;
 };
 
+/// The active offers in the shop, one at a time, with buttons to the others.
+class OfferShopPanel final : public Engine::Component {
+public:
+    static void Describe(Engine::Class<OfferShopPanel>& type);
+
+    void setOffer();
+    void updateView(OfferBase* offer);
+    [[nodiscard]] static bool IsDisplayable(const OfferBase& offer);
+    void nextOfferClick() { step(1); }
+    void prevOfferClick() { step(-1); }
+    static void refresh();
+
+    static inline Instance<OfferShopPanel> instance;
+
+private:
+    void OnWake() override { instance = this; }
+    void OnEnable() override { setOffer(); }
+    bool DisplayOffer(OfferBase* offer);
+    [[nodiscard]] SceneObject* InstantiatePanel(OfferBase* offer) const;
+    void step(int by);
+
+    Ref<SceneObject> _prevButton;
+    Ref<SceneObject> _nextButton;
+    Ref<Engine::RectTransform> _offerContent;
+    Ref<SceneObject> _currentPanel;
+    Ref<OfferBase> panelOffer; ///< The offer that the panel was made for.
+};
+
 } // namespace Game

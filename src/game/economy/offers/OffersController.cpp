@@ -47,9 +47,8 @@ void OffersController::init() {
 }
 
 OfferBase* OffersController::find(int offerId) const {
-    const auto found = std::ranges::find_if(offers, [offerId](const Ref<OfferBase>& offer) {
-        return offer && offer->id == offerId;
-    });
+    const auto found = std::ranges::find_if(
+        offers, [offerId](const Ref<OfferBase>& offer) { return offer && offer->id == offerId; });
     return found != offers.end() ? found->Get() : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "game/economy/offers/Price.h"
 
 #include "engine/platform/store/StoreButton.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/app/ads/AdController.h"
 #include "game/app/audio/AudioController.h"
@@ -94,9 +95,10 @@ Amount::Amount(AmountType type, int original, int bonus) : _original(original), 
         return;
     }
     const std::int64_t product = std::int64_t{original} * (bonus + FullPercent);
-    current = product > FullPercent - 1
-                  ? static_cast<int>(std::min<std::int64_t>(product / FullPercent, std::numeric_limits<int>::max()))
-                  : 1;
+    current =
+        product > FullPercent - 1
+            ? static_cast<int>(std::min<std::int64_t>(product / FullPercent, std::numeric_limits<int>::max()))
+            : 1;
 }
 
 Amount::Amount(AmountType type, int amount, int bonus, int correction) : Amount(type, amount, bonus) {
@@ -116,8 +118,10 @@ std::unique_ptr<IProductPrice> GetProducrPrice(const Price& price, std::string_v
     case PriceType::Free: return std::make_unique<PriceFree>();
     case PriceType::Ad: return std::make_unique<PriceAd>();
     case PriceType::Iap: return std::make_unique<PriceIap>();
-    case PriceType::Coins: return std::make_unique<PriceCoins>([cost = *price.Cost()] { return cost; }, std::string(alias));
-    case PriceType::Gems: return std::make_unique<PriceGems>([cost = *price.Cost()] { return cost; }, std::string(alias));
+    case PriceType::Coins:
+        return std::make_unique<PriceCoins>([cost = *price.Cost()] { return cost; }, std::string(alias));
+    case PriceType::Gems:
+        return std::make_unique<PriceGems>([cost = *price.Cost()] { return cost; }, std::string(alias));
     }
     Log::Warning(Format("No {0} implementation for {1}", "IProductPrice", static_cast<int>(price.Type())));
     return nullptr;
@@ -159,6 +163,10 @@ const PurchaseButtonVariant* PurchaseButton::SelectView(PriceType type) const {
 void PurchaseButton::RefreshStatus() const {
     if (_lockedIndicator) {
         _lockedIndicator->SetActive(locked());
+    }
+    // A locked button takes no press, so that nothing waits on a purchase that cannot start.
+    if (auto* button = _currentButtonView ? _currentButtonView->Button->GetComponent<Engine::Button>() : nullptr) {
+        button->SetInteractable(!locked());
     }
 }
 

@@ -11,7 +11,17 @@ namespace Game {
 enum class PriceType { Free, Ad, Coins, Gems, Iap };
 
 /// The store products of offers: the value is whole dollars, the name the product id.
-enum class OfferIAPId { offer3 = 3, offer5 = 5, offer7 = 7, offer10 = 10, offer15 = 15, offer20 = 20, offer50 = 50, offer100 = 100, offer1 = 1 };
+enum class OfferIAPId {
+    offer3 = 3,
+    offer5 = 5,
+    offer7 = 7,
+    offer10 = 10,
+    offer15 = 15,
+    offer20 = 20,
+    offer50 = 50,
+    offer100 = 100,
+    offer1 = 1
+};
 
 /// A price as it is written in content.
 struct Price {

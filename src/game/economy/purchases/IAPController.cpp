@@ -29,11 +29,26 @@ void IAPController::Describe(Engine::Class<IAPController>& type) {
 }
 
 const Engine::OrderedMap<std::string, int>& IAPController::prices() {
-    static const Engine::OrderedMap<std::string, int> table{
-        {"gems1", 2},   {"gems2", 5},    {"gems3", 10},  {"gems4", 20},   {"gems5", 50},     {"gems6", 100},
-        {"offer1", 1},  {"offer3", 3},   {"offer5", 5},  {"offer7", 7},   {"offer10", 10},   {"offer15", 15},
-        {"offer20", 20}, {"offer50", 50}, {"offer100", 100}, {"set1", 7}, {"set2", 15},      {"set3", 30},
-        {"adventurerpassport", 9},       {"goldenpass", 10}};
+    static const Engine::OrderedMap<std::string, int> table{{"gems1", 2},
+                                                            {"gems2", 5},
+                                                            {"gems3", 10},
+                                                            {"gems4", 20},
+                                                            {"gems5", 50},
+                                                            {"gems6", 100},
+                                                            {"offer1", 1},
+                                                            {"offer3", 3},
+                                                            {"offer5", 5},
+                                                            {"offer7", 7},
+                                                            {"offer10", 10},
+                                                            {"offer15", 15},
+                                                            {"offer20", 20},
+                                                            {"offer50", 50},
+                                                            {"offer100", 100},
+                                                            {"set1", 7},
+                                                            {"set2", 15},
+                                                            {"set3", 30},
+                                                            {"adventurerpassport", 9},
+                                                            {"goldenpass", 10}};
     return table;
 }
 

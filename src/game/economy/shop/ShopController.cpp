@@ -3,6 +3,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiTweens.h"
 #include "game/app/ads/AdController.h"
 #include "game/app/audio/AudioController.h"
@@ -36,8 +37,9 @@ int takeAdEnergy() {
     if (stored.GetInt("ENERGY_AD_SHOWN") != 0) {
         return AdEnergy;
     }
-    for (const auto& [window, marker] : {std::pair{"EnergyPopup", "Tween/WithVip/EnergyForAd/First"},
-                                         {"ShopPopup", "Tween/Scroll View/Viewport/Content/EnergyContent/EnergyAd/First"}}) {
+    for (const auto& [window, marker] :
+         {std::pair{"EnergyPopup", "Tween/WithVip/EnergyForAd/First"},
+          {"ShopPopup", "Tween/Scroll View/Viewport/Content/EnergyContent/EnergyAd/First"}}) {
         if (const Ref<Popup>* popup = UIController::popups->Find(window); popup && *popup) {
             if (SceneObject* first = (*popup)->Object().Find(marker)) {
                 first->SetActive(false);
@@ -80,10 +82,12 @@ void ShopController::OnWake() {
 
 std::optional<int> ShopController::number(const SceneObject& row, std::string_view path) {
     const SceneObject* holder = row.Find(path);
-    const auto* text = holder ? holder->GetComponentInChildren<Engine::Text>(Engine::Inactive::include) : nullptr;
+    const auto* text =
+        holder ? holder->GetComponentInChildren<Engine::Text>(Engine::Inactive::include) : nullptr;
     const std::optional<int> value = text ? Engine::ParseInt(text->GetText()) : std::nullopt;
     if (!value) {
-        Log::Error(Format("The shop's row '{0}' has no number at '{1}', so it cannot be bought.", row.Name(), path));
+        Log::Error(
+            Format("The shop's row '{0}' has no number at '{1}', so it cannot be bought.", row.Name(), path));
     }
     return value;
 }
@@ -104,10 +108,16 @@ Routine ShopController::scrollTo(std::string scrolled) {
                                                                       : nullptr;
     auto* list = target ? coinsContent->Parent()->GetComponent<Engine::RectTransform>() : nullptr;
     auto* section = target ? target->GetComponent<Engine::RectTransform>() : nullptr;
-    if (list && section) {
-        Engine::Tweens::Kill(*list);
-        Engine::Tweens::AnchoredMoveAxis(*list, 1, -ScrollMargin - section->AnchoredPosition().y, ScrollSeconds);
+    auto* view = list ? list->Object().Parent()->GetComponent<Engine::RectTransform>() : nullptr;
+    if (!section || !view) {
+        co_return;
     }
+    // The section's top comes to rest a little below the top of the view.
+    Engine::Ui::LayOutNow();
+    const Vector3 top = section->Object().LocalToWorld({0, section->LocalRect().Max().y, 0});
+    const float below = view->LocalRect().Max().y - view->Object().WorldToLocal(top).y;
+    Engine::Tweens::Kill(*list);
+    Engine::Tweens::AnchoredMoveAxis(*list, 1, list->AnchoredPosition().y + below - ScrollMargin, ScrollSeconds);
 }
 
 void ShopController::buyEnergy100(SceneObject& row) {

@@ -7,8 +7,8 @@ namespace Game {
 class ShopSetPanel;
 class Timer;
 
-/// What the shop's rows do. Most rows pass themselves, and their texts "Price/Value/Text" and "Title/Text" are
-/// the price and the amount: what the player sees is what is charged and granted.
+/// What the shop's rows do. Most rows pass themselves, and their texts "Price/Value/Text" and "Title/Text"
+/// are the price and the amount: what the player sees is what is charged and granted.
 class ShopController final : public Engine::Component {
 public:
     static void Describe(Engine::Class<ShopController>& type);

@@ -5,7 +5,9 @@
 #include "engine/ui/Text.h"
 #include "game/app/SaveController.h"
 #include "game/app/l10n/L.h"
+#include "game/app/windows/Window.h"
 #include "game/economy/items/Item.h"
+#include "game/economy/items/RewardPopup.h"
 #include "game/economy/purchases/IAPController.h"
 
 namespace Game {
@@ -41,6 +43,13 @@ void ShopItem::Describe(Engine::Class<ShopItem>& type) {
     type.Field("badge", &ShopItem::badge);
     type.Field("_inactiveImageGO", &ShopItem::_inactiveImageGO);
     type.Action("setDefaultCounts", &ShopItem::setDefaultCounts);
+    type.Action("showContent", &ShopItem::showContent);
+}
+
+void ShopItem::showContent() const {
+    if (item) {
+        Window<Item, ContentPopup>::Instance().Show(*item);
+    }
 }
 
 std::string ShopItem::key(std::string_view what) const {

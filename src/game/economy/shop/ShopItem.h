@@ -17,6 +17,8 @@ public:
 
     /// Fills the stock with the configured count.
     void setDefaultCounts();
+    /// Tells what the item on sale contains.
+    void showContent() const;
     void refresh();
 
     [[nodiscard]] int left() const { return stored(left_, "LEFT", -1); }
@@ -64,7 +66,8 @@ private:
     [[nodiscard]] static int priceCounter();
 };
 
-/// A store row of gems, which shows its amount with 30 per cent more until the player bought a row this far down.
+/// A store row of gems, which shows its amount with 30 per cent more until the player bought a row this far
+/// down.
 class ShopIAP final : public Engine::Component {
 public:
     static void Describe(Engine::Class<ShopIAP>& type);

@@ -53,7 +53,8 @@ void ShopPopup::updateView() {
     if (chipsSaleRefreshButton) {
         chipsSaleRefreshButton->SetActive(true);
     }
-    for (const Ref<SceneObject>& shown : {gems2Item, Ref<SceneObject>(&freeCoinsTimer->Object()), freeCoinsContent}) {
+    for (const Ref<SceneObject>& shown :
+         {gems2Item, Ref<SceneObject>(&freeCoinsTimer->Object()), freeCoinsContent}) {
         if (shown) {
             shown->SetActive(true); // Ads are always needed here.
         }

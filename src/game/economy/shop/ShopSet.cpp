@@ -138,7 +138,8 @@ void ShopSetPanel::ClaimReward() {
             }
         }
     }
-    for (const auto& [kind, count] : {std::pair{ItemType::Gem, set._gemsCount}, {ItemType::Energy, set._energyCount}}) {
+    for (const auto& [kind, count] :
+         {std::pair{ItemType::Gem, set._gemsCount}, {ItemType::Energy, set._energyCount}}) {
         if (Currency* currency = Currency::find(kind)) {
             currency->add(count, "ShopSetPanel");
         }
