@@ -19,13 +19,17 @@ void TimerController::awakeCustom() const {
 }
 
 void TimerController::OnFrame() {
-    // A copy, as an end action may add and remove timers; kept, so that a frame allocates nothing.
-    walked.clear();
+    // A copy of the titles, as an end action may add and remove timers. Its texts are kept and overwritten,
+    // so that a frame allocates nothing.
+    std::size_t count = 0;
     for (const auto& [title, timer] : *timers) {
-        walked.push_back(timer);
+        if (count == walked.size()) {
+            walked.emplace_back();
+        }
+        walked[count++] = title;
     }
-    for (const Ref<Timer>& timer : walked) {
-        if (timer && find(timer->title) == timer.Get()) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Timer* timer = find(walked[i])) {
             timer->updateTimer();
         }
     }

@@ -41,7 +41,7 @@ private:
     static inline Instance<SceneObject> container;
 
     std::vector<Ref<Timer>> timersList;
-    std::vector<Ref<Timer>> walked;
+    std::vector<std::string> walked;
 };
 
 } // namespace Game
