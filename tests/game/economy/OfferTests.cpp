@@ -1,8 +1,9 @@
 #include "EconomyTest.h"
+#include "engine/content/Content.h"
 #include "game/app/timers/TimerController.h"
 #include "game/economy/offers/OfferBase.h"
-#include "game/economy/offers/OffersController.h"
 #include "game/economy/offers/OfferViews.h"
+#include "game/economy/offers/OffersController.h"
 #include "game/economy/offers/Price.h"
 #include "game/economy/shop/ShopController.h"
 
@@ -121,6 +122,51 @@ TEST_F(OfferTest, TheShopShowsTheOfferThatItsWindowShowedFirst) {
     ASSERT_TRUE(*OfferPopup::offerTr);
     EXPECT_TRUE(OfferPopup::offerTr->IsActive());
     EXPECT_EQ(OfferBase::instance->id, 1);
+}
+
+TEST_F(OfferTest, TheSideColumnShowsThreeButtonsAndMovesUpWhenOneFinishes) {
+    StartGame();
+    std::vector<Offer*> four;
+    for (int id = 80; id < 84; ++id) {
+        Offer& offer = Add(id);
+        offer.ButtonTemplate = &Engine::Content::Current().Template("ui/offers/OfferButton");
+        offer.activate();
+        clock->Advance(1); // Each timer starts later than the one before.
+        four.push_back(&offer);
+    }
+    const auto shown = [&four] {
+        std::vector<bool> active;
+        for (const Offer* offer : four) {
+            active.push_back(offer->offerButton && offer->offerButton->Object().IsActiveSelf());
+        }
+        return active;
+    };
+    EXPECT_EQ(shown(), (std::vector{true, true, true, false}));
+    four[1]->endTimer();
+    Step();
+    EXPECT_EQ(shown(), (std::vector{true, false, true, true}));
+    EXPECT_FALSE(four[1]->offerButton);
+}
+
+TEST_F(OfferTest, AQuestActivatesItsOfferAndShowsItOnceWithinFourHours) {
+    StartGame();
+    Offer& offer = Add(90);
+    offer.PopupTemplate = &Engine::Content::Current().Template("ui/offers/OfferContent");
+    offer.condition.afterCompleteQuest = 5;
+    OffersController::instance->afterQuest(4);
+    EXPECT_EQ(offer.Status(), OfferStatus::Inactive);
+    OffersController::instance->afterQuest(5);
+    EXPECT_EQ(offer.Status(), OfferStatus::Active);
+    EXPECT_FALSE(Showing("OfferPopup"));
+    Wait(1);
+    EXPECT_TRUE(Showing("OfferPopup"));
+    EXPECT_EQ(*OffersController::offerShownFrom, "offer");
+    EXPECT_TRUE(offer.Shown());
+    UIController::popup("OfferPopup").hidePopup();
+    Wait(1);
+    OffersController::instance->afterQuest(5);
+    Wait(1);
+    EXPECT_FALSE(Showing("OfferPopup"));
 }
 
 TEST_F(OfferTest, AnAmountWithABonusRoundsDownButNeverBelowOne) {

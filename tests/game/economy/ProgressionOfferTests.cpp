@@ -23,8 +23,8 @@ protected:
         return statuses;
     }
     PurchaseButton& Button(int tier) {
-        return Find<PurchaseButton>(Format(
-            "/Economy/ProgressionOfferPopup/Window/Body/Tiers/View/Content/Tier{0}", tier));
+        return Find<PurchaseButton>(
+            Format("/Economy/ProgressionOfferPopup/Window/Body/Tiers/View/Content/Tier{0}", tier));
     }
     void Open() {
         Path().activate();
@@ -88,7 +88,7 @@ TEST_F(ProgressionOfferTest, AnAdThatAnswersLateClaimsOnlyTheTierThatWasPressed)
     Button(1).Claim(); // The ad tier: its claim waits for the ad.
     Window<ProgressionOffer, ProgressionOfferPopup>::Instance().Logic().Hide();
     Path().Tiers()[1]->SetTierStatus(TierStatus::Claimed); // Meanwhile, by the store.
-    OfferItemExtensions::Show(Path(), "test");              // The pooled views now show the later tiers.
+    OfferItemExtensions::Show(Path(), "test");             // The pooled views now show the later tiers.
     Step(2);
     const int gems = Balance(Gem);
     (*AdController::giveReward)();
