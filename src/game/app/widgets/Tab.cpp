@@ -52,15 +52,8 @@ void Tab::setChosen(bool chosen) {
         active->SetActive(chosen);
     }
     if (auto* element = GetComponent<Engine::LayoutElement>()) {
-        if (chosen) {
-            element->SetEnabled(true);
-        }
-        Tweens::PreferredSize(*element, {chosen ? ChosenWidth : 0, 0}, MoveSeconds)
-            .OnComplete(this, [this, chosen] {
-                if (auto* element = GetComponent<Engine::LayoutElement>(); element && !chosen) {
-                    element->SetEnabled(false);
-                }
-            });
+        element->SetEnabled(chosen);
+        Tweens::PreferredSize(*element, {chosen ? ChosenWidth : 0, 0}, MoveSeconds);
     }
     if (icon) {
         Tweens::Kill(*icon);
