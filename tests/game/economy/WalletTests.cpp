@@ -82,6 +82,13 @@ TEST_F(WalletTest, ItemsOfOneKindShareTheirCountAcrossLevels) {
     EXPECT_EQ(Find<Engine::Text>("/Economy/ContentPopup/Window/Body/Text").GetText(),
               "Contains any 0 of these items");
 
+    Item chest;
+    chest.drops = {{.item = &first, .percent = 50}, {.item = &second, .percent = 50}};
+    chest.hardDropChain = {&first, &gems};
+    EXPECT_TRUE(ItemExtensions::GetAllItems(chest).empty()); // It is no source.
+    chest.isSource = true;
+    EXPECT_EQ(ItemExtensions::GetAllItems(chest), (std::vector<Item*>{&first, &second, &gems}));
+
     EXPECT_EQ(second.idDesc(), "Stone_2");
     second.level = 7;
     EXPECT_EQ(second.ShopGemsPrice(), 14);

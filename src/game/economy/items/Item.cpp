@@ -2,7 +2,9 @@
 
 #include "engine/platform/Preferences.h"
 #include "game/app/SaveController.h"
+#include "game/app/windows/Window.h"
 #include "game/economy/Currency.h"
+#include "game/economy/items/RewardPopup.h"
 
 namespace Game {
 
@@ -15,6 +17,8 @@ void Item::Describe(Engine::Class<Item>& type) {
     type.Field("icon", &Item::icon);
     type.Field("isSource", &Item::isSource);
     type.Field("dropsCounts", &Item::dropsCounts);
+    type.Field("drops", &Item::drops);
+    type.Field("hardDropChain", &Item::hardDropChain);
     type.Field("shopGemsPrice", &Item::shopGemsPrice);
     type.Field("shopCoinsPrice", &Item::shopCoinsPrice);
 }
@@ -42,6 +46,36 @@ int Item::resourcesCount() const {
 void Item::setResourcesCount(int value) const {
     SaveController::save(resourcesKey(), value);
     counts->Set(resourcesKey(), value);
+}
+
+void ItemPercent::Describe(Engine::Class<ItemPercent>& type) {
+    type.Field("item", &ItemPercent::item);
+    type.Field("percent", &ItemPercent::percent);
+    type.Field("minBattleLevel", &ItemPercent::minBattleLevel);
+    type.Field("maxBattleLevel", &ItemPercent::maxBattleLevel);
+}
+
+void ItemExtensions::ShowContent(Item& item) {
+    Window<Item, ContentPopup>::Instance().Show(item);
+}
+
+std::vector<Item*> ItemExtensions::GetAllItems(const Item& item) {
+    std::vector<Item*> all;
+    if (!item.isSource) {
+        return all;
+    }
+    const auto keep = [&all](Item* each) {
+        if (each && std::ranges::find(all, each) == all.end()) {
+            all.push_back(each);
+        }
+    };
+    for (const ItemPercent& drop : item.drops) {
+        keep(drop.item);
+    }
+    for (const Ref<Item>& chained : item.hardDropChain) {
+        keep(chained);
+    }
+    return all;
 }
 
 void OfferItem::Describe(Engine::Class<OfferItem>& type) {

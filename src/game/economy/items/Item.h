@@ -5,6 +5,18 @@
 
 namespace Game {
 
+class Item;
+
+/// A weighted drop of a source item.
+struct ItemPercent {
+    static void Describe(Engine::Class<ItemPercent>& type);
+
+    Ref<Item> item;
+    float percent = 0;
+    int minBattleLevel = 0;
+    int maxBattleLevel = 999999;
+};
+
 /// An entry of the catalogue: something that can be sold, dropped or granted besides the currencies.
 class Item final : public Engine::DataAsset {
 public:
@@ -35,7 +47,9 @@ public:
     Engine::Sprite icon;
     bool isSource = false;
     std::vector<int> dropsCounts;
-    int shopGemsPrice = 0; ///< 0: twice the level.
+    std::vector<ItemPercent> drops;
+    std::vector<Ref<Item>> hardDropChain; ///< A fixed sequence of drops.
+    int shopGemsPrice = 0;                ///< 0: twice the level.
     int shopCoinsPrice = 0;
 
 private:
@@ -56,6 +70,13 @@ struct OfferItem {
     ItemType currencyType = ItemType::Gem;
     Engine::Sprite currencySprite;
 };
+
+namespace ItemExtensions {
+/// Opens the content window for the item.
+void ShowContent(Item& item);
+/// What a source item may drop, each item once; nothing for any other.
+[[nodiscard]] std::vector<Item*> GetAllItems(const Item& item);
+} // namespace ItemExtensions
 
 struct ItemCount {
     static void Describe(Engine::Class<ItemCount>& type);

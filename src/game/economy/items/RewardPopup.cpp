@@ -41,11 +41,24 @@ void RewardPopup::onShow() {
 
 void ContentPopup::Describe(Engine::Class<ContentPopup>& type) {
     type.Field("_itemsText", &ContentPopup::_itemsText).Required();
+    type.Field("itemIcons", &ContentPopup::itemIcons);
 }
 
 void ContentPopup::Setup(Item& item) {
     const int drops = item.dropsCounts.empty() ? 0 : item.dropsCounts.front();
     _itemsText->SetText(Format(L::s("Contains any {0} of these items"), drops));
+    if (!itemIcons) {
+        return;
+    }
+    const std::vector<Item*> contained = ItemExtensions::GetAllItems(item);
+    for (int i = 0; i < itemIcons->ChildCount(); ++i) {
+        SceneObject& icon = itemIcons->Child(i);
+        const bool shown = i < std::ssize(contained);
+        icon.SetActive(shown);
+        if (auto* image = shown ? icon.GetComponent<Engine::Image>() : nullptr) {
+            image->SetSprite(contained[static_cast<std::size_t>(i)]->icon);
+        }
+    }
 }
 
 } // namespace Game

@@ -39,6 +39,7 @@ public:
 
 private:
     Ref<Engine::Text> _itemsText;
+    Ref<SceneObject> itemIcons; ///< Icons for what the item may drop, one child for each.
 };
 
 } // namespace Game

@@ -5,9 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/SaveController.h"
 #include "game/app/l10n/L.h"
-#include "game/app/windows/Window.h"
 #include "game/economy/items/Item.h"
-#include "game/economy/items/RewardPopup.h"
 #include "game/economy/purchases/IAPController.h"
 
 namespace Game {
@@ -48,7 +46,7 @@ void ShopItem::Describe(Engine::Class<ShopItem>& type) {
 
 void ShopItem::showContent() const {
     if (item) {
-        Window<Item, ContentPopup>::Instance().Show(*item);
+        ItemExtensions::ShowContent(*item);
     }
 }
 
