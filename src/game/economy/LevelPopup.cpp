@@ -56,7 +56,8 @@ void LevelPopup::updateView() const {
     levelUpGO->SetActive(available);
     needMoreXPGO->SetActive(!available);
     levelText->SetText(ToText(LevelController::level.get() + 1));
-    expProgress->visualValue = expProgress->value(); // This bar is nobody's counter: it shows where the player is.
+    expProgress->visualValue =
+        expProgress->value(); // This bar is nobody's counter: it shows where the player is.
     expProgress->updateView(0);
     for (SceneObject* entry : availableGroup->Children()) {
         entry->SetActive(false);

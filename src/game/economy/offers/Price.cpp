@@ -165,7 +165,8 @@ void PurchaseButton::RefreshStatus() const {
         _lockedIndicator->SetActive(locked());
     }
     // A locked button takes no press, so that nothing waits on a purchase that cannot start.
-    if (auto* button = _currentButtonView ? _currentButtonView->Button->GetComponent<Engine::Button>() : nullptr) {
+    if (auto* button =
+            _currentButtonView ? _currentButtonView->Button->GetComponent<Engine::Button>() : nullptr) {
         button->SetInteractable(!locked());
     }
 }

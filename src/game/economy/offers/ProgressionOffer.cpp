@@ -69,8 +69,9 @@ TierStatus ProgressionOffer::GetTierSatus(const Tier& tier) {
     if (tier.Id() == 0) {
         return TierStatus::Available;
     }
-    return Tiers()[static_cast<std::size_t>(tier.Id() - 1)]->Status() == TierStatus::Claimed ? TierStatus::Available
-                                                                                              : TierStatus::Unavailable;
+    return Tiers()[static_cast<std::size_t>(tier.Id() - 1)]->Status() == TierStatus::Claimed
+               ? TierStatus::Available
+               : TierStatus::Unavailable;
 }
 
 int ProgressionOffer::claimedCount() {
@@ -87,7 +88,8 @@ void ProgressionOffer::OnTierClaimed(ITier& tier) {
     // What the tier showed is what it gives.
     const Price& price = tier.Data().Price();
     const bool paid = price.Type() == PriceType::Iap;
-    OfferItemExtensions::Claim(&tier.Data().Items(), paid ? productId(price._iapId) : ToText(price.Type()), paid);
+    OfferItemExtensions::Claim(&tier.Data().Items(), paid ? productId(price._iapId) : ToText(price.Type()),
+                               paid);
     OffersController::offerRate.set(raised(OffersController::offerRate.get(), buyRate));
     if (claimedCount() == std::ssize(Tiers())) {
         deactivate(0);

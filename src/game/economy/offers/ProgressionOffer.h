@@ -46,8 +46,10 @@ public:
     /// A tier of a progression offer; only whether it is claimed is stored.
     class Tier final : public ITier {
     public:
-        Tier(int idProgressionOffer, int id, const TierData& data, std::function<TierStatus(const Tier&)> getStatus)
-            : _getStatus(std::move(getStatus)), _idProgressionOffer(idProgressionOffer), _id(id), data(&data) {}
+        Tier(int idProgressionOffer, int id, const TierData& data,
+             std::function<TierStatus(const Tier&)> getStatus)
+            : _getStatus(std::move(getStatus)), _idProgressionOffer(idProgressionOffer), _id(id),
+              data(&data) {}
 
         [[nodiscard]] int Id() const override { return _id; }
         [[nodiscard]] TierStatus Status() const override { return _getStatus(*this); }

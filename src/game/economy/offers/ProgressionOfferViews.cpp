@@ -33,7 +33,8 @@ void ProgressionOfferTierView::Setup(ITier& shown, ProgressionOffer& offer) {
     tier = &shown;
     Object().SetName(Format("Tier{0}", shown.Id())); // Pooled views change tiers; the name follows.
     Setup(shown.Data());
-    // The claim and the lock hold the tier that was set up here: an ad may answer after this view shows another.
+    // The claim and the lock hold the tier that was set up here: an ad may answer after this view shows
+    // another.
     _purchaseButton->Setup(
         shown.Data().Price(), std::string(TierAlias),
         [pressed = &shown, owner = Ref(&offer), self = Ref(this)] {
@@ -144,7 +145,8 @@ Routine ProgressionBar::SetSliderValueAsync(float target, float seconds) {
 
 void ProgressionBarExtensions::Setup(ProgressionBar& bar, ProgressionOffer& offer) {
     bar.Setup([owner = Ref(&offer)] {
-        return owner ? std::pair{owner->claimedCount(), static_cast<int>(owner->Tiers().size())} : std::pair{0, 1};
+        return owner ? std::pair{owner->claimedCount(), static_cast<int>(owner->Tiers().size())}
+                     : std::pair{0, 1};
     });
 }
 
