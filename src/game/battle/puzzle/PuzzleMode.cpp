@@ -22,6 +22,7 @@ void PuzzleMode::Describe(Engine::Class<PuzzleMode>& type) {
     type.Field("battleParts", &PuzzleMode::battleParts);
     type.Field("puzzleParts", &PuzzleMode::puzzleParts);
     type.Field("completedPanel", &PuzzleMode::completedPanel).Required();
+    type.Field("hintButton", &PuzzleMode::hintButton).Required();
     type.Action("openCatalogue", &PuzzleMode::openCatalogue);
     type.Action("enter", &PuzzleMode::enter);
     type.Action("leave", &PuzzleMode::leave);
@@ -55,6 +56,7 @@ void PuzzleMode::showPuzzle(bool shown) const {
     for (const Ref<SceneObject>& part : puzzleParts) {
         part->SetActive(shown);
     }
+    hintButton->SetActive(shown);
 }
 
 void PuzzleMode::enter() const {
@@ -72,6 +74,7 @@ void PuzzleMode::leave() const {
 
 void PuzzleMode::showCompleted() const {
     completedPanel->SetActive(true);
+    hintButton->SetActive(false);
 }
 
 void PuzzleMode::nextClick() const {

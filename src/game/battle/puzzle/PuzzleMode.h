@@ -45,6 +45,7 @@ private:
     std::vector<Ref<SceneObject>> battleParts; ///< What the battle shows on that screen.
     std::vector<Ref<SceneObject>> puzzleParts; ///< What the puzzle shows there instead.
     Ref<SceneObject> completedPanel;
+    Ref<SceneObject> hintButton; ///< Shown while tiles are left.
 };
 
 } // namespace Game
