@@ -20,6 +20,10 @@ public:
     Ref<TilesPanel> tilesPanel;
     /// The puzzle's part of the screen. Pointer positions are taken in its plane.
     Ref<Engine::RectTransform> gameUI;
+
+private:
+    /// Another screen took over without the puzzle's way back: the battle screen must not keep the puzzle.
+    void OnDisable() override;
 };
 
 } // namespace Game

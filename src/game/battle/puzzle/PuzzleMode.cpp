@@ -31,6 +31,7 @@ void PuzzleMode::Describe(Engine::Class<PuzzleMode>& type) {
 }
 
 void PuzzleMode::OnWake() {
+    instance = this;
     // The field and the tray wait inactive until a puzzle starts, so they cannot publish themselves.
     PuzzlesConfig::instance = catalogue;
     FieldController::instance = fieldController;
@@ -66,9 +67,13 @@ void PuzzleMode::enter() const {
     completedPanel->SetActive(false);
 }
 
-void PuzzleMode::leave() const {
+void PuzzleMode::restoreBattleScreen() const {
     showPuzzle(false);
     completedPanel->SetActive(false);
+}
+
+void PuzzleMode::leave() const {
+    restoreBattleScreen();
     openCatalogue();
 }
 

@@ -29,6 +29,10 @@ public:
     /// Gives the battle screen back, and returns to the catalogue.
     void leave() const;
     void showCompleted() const;
+    /// Gives the battle screen its own controls back, however the puzzle was left.
+    void restoreBattleScreen() const;
+
+    static inline Instance<PuzzleMode> instance;
     /// The next puzzle of the player's level, unless there is none left to play; then the catalogue.
     void nextClick() const;
 

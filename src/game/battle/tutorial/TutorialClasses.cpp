@@ -1,4 +1,5 @@
 #include "game/battle/mapcamera/CameraController.h"
+#include "game/battle/mapcamera/MapScreen.h"
 #include "game/battle/puzzle/PuzzleClasses.h"
 #include "game/battle/quests/QuestDialogController.h"
 #include "game/battle/tutorial/Tutorial.h"
@@ -9,7 +10,7 @@
 namespace Game {
 
 void RegisterTutorialClasses(Engine::ClassRegistry& classes) {
-    classes.Add<TutorialController, Tutorial, TutorialStep, TutorialHand, CameraController, CameraHandler>();
+    classes.Add<TutorialController, Tutorial, TutorialStep, TutorialHand, CameraController, CameraHandler, MapScreen>();
     classes.Add<QuestDialogs::QuestDialogController, QuestDialogs::QuestDialogIsland>();
 }
 

@@ -36,10 +36,17 @@ void TutorialController::Describe(Engine::Class<TutorialController>& type) {
     type.Field("tutorialOverlay", &TutorialController::tutorialOverlay);
     type.Field("descInfoText", &TutorialController::descInfoText);
     type.Field("objectIcon", &TutorialController::objectIcon);
+    type.Field("startOnLoad", &TutorialController::startOnLoad);
     type.Action("awakeCustom", &TutorialController::awakeCustom);
     type.Action("continueClick", &TutorialController::continueClick);
     type.Action("hideTutorialPopupClick", &TutorialController::hideTutorialPopupClick);
     type.Action("checkAll", &TutorialController::checkAll);
+}
+
+void TutorialController::OnFirstFrame() {
+    if (startOnLoad) {
+        awakeCustom();
+    }
 }
 
 void TutorialController::awakeCustom() {

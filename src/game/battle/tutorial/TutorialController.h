@@ -51,6 +51,7 @@ public:
 
 private:
     void OnWake() override { instance = this; }
+    void OnFirstFrame() override;
 
     [[nodiscard]] SceneObject* descriptionPanel() const;
     void raise(TutorialStep& shown, SceneObject& object) const;
@@ -61,6 +62,7 @@ private:
 
     Ref<Engine::Text> descInfoText; ///< Three levels below its panel.
     Ref<Engine::Image> objectIcon;
+    bool startOnLoad = false; ///< Runs awakeCustom once the scene has woken. The game's own scene does not.
 };
 
 } // namespace Game
