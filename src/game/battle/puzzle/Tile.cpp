@@ -91,7 +91,8 @@ void Tile::init() {
         rect.SetWidth(rect.Width() + Pitch * static_cast<float>(widest - 1));
     }
     if (rows >= 2) {
-        foot->SetLocalPosition({0, -Pitch * static_cast<float>(rows) - FootGap, 0});
+        // Its anchor is the tile's top left, where the tile's own position is: a layout keeps it there.
+        Engine::RectTransform::Of(*foot).SetAnchoredPosition({0, -Pitch * static_cast<float>(rows) - FootGap});
     }
 }
 
