@@ -95,7 +95,8 @@ TEST_F(PuzzleTest, AnotherGridSizeStartsFromAnEmptyField) {
     EXPECT_EQ(TrayTiles().size(), Puzzle(10101).tiles[0].tileDataList.size()) << "every tile of that size";
     Place(*TrayTiles()[0]);
     EXPECT_LE(PuzzlesConfig::percentage(10101), 100);
-    EXPECT_EQ(Stored().GetString("FIELD_USED_TILES_10101"), ToText(Puzzle(10101).tiles[0].tileDataList[0].id));
+    EXPECT_EQ(Stored().GetString("FIELD_USED_TILES_10101"),
+              ToText(Puzzle(10101).tiles[0].tileDataList[0].id));
 }
 
 TEST_F(PuzzleTest, DamagedStoredListsGiveAPlayablePuzzleAndKeepTheOthersProgress) {
@@ -149,7 +150,8 @@ TEST_F(PuzzleTest, ASwipeThatTakesNoTileLeavesNoneWaiting) {
     event.position = Engine::RectTransform::Of(tile.Object()).LocalToScreen({29, -29});
     static_cast<Engine::IDragHandler&>(tile).OnBeginDrag(event);
     EXPECT_EQ(*Tile::beginDragTile, &tile);
-    EXPECT_EQ(event.dragTarget.Get(), &Find("GameUI/Puzzle/Tray")) << "a drag begun on a tile scrolls the tray";
+    EXPECT_EQ(event.dragTarget.Get(), &Find("GameUI/Puzzle/Tray"))
+        << "a drag begun on a tile scrolls the tray";
     for (auto* handler : Find("GameUI/Puzzle/Tray").GetComponents<Engine::IDragHandler>()) {
         handler->OnEndDrag(event);
     }

@@ -59,7 +59,8 @@ TEST_F(TutorialTest, StepsWaitForTheirActionsReportThemAndResumeAfterARestart) {
     EXPECT_FALSE(Find("TutorialOverlay").IsActive());
     EXPECT_TRUE((*TutorialHand::instance)->Object().IsActive()) << "on the tray's first tile";
     EXPECT_EQ(Stored().GetInt("TUTORIAL_1_STEP_ID"), 2);
-    EXPECT_EQ(Reported("Tutorial", "Step"), (std::vector<std::string>{R"("0_Welcome")", R"("1_OpenPuzzles")"}));
+    EXPECT_EQ(Reported("Tutorial", "Step"),
+              (std::vector<std::string>{R"("0_Welcome")", R"("1_OpenPuzzles")"}));
     EXPECT_EQ(Reported("DialogueShown", "Id"), std::vector<std::string>{R"("Welcome")"});
 
     Restart();
@@ -98,7 +99,8 @@ TEST_F(TutorialTest, TheMapStepGlidesToItsIslandAndTheQuestChainPlaysLineByLine)
     Click("DialogPopup/Window/Body/ContinueButton");
     Wait(0.5);
     EXPECT_FALSE(Find("DialogPopup").IsActive()) << "after the last line";
-    EXPECT_EQ(Reported("DialogueShown", "Id"), (std::vector<std::string>{R"("OpenMap")", "201", "202", "203"}));
+    EXPECT_EQ(Reported("DialogueShown", "Id"),
+              (std::vector<std::string>{R"("OpenMap")", "201", "202", "203"}));
     EXPECT_EQ(*QuestDialogs::QuestDialogController::currentDialogChain, nullptr);
 }
 

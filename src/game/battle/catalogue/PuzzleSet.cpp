@@ -23,7 +23,8 @@ void PuzzleSet::Describe(Engine::Class<PuzzleSet>& type) {
 void PuzzleSet::init() const {
     const PuzzleSetConfig& set = *puzzleSetConfig;
     if (set.puzzles.empty() || !set.puzzles.front()) {
-        Log::Error(Format("The puzzle set {0} holds no puzzles: its card shows the set's own picture", set.id));
+        Log::Error(
+            Format("The puzzle set {0} holds no puzzles: its card shows the set's own picture", set.id));
         image->SetSprite(set.texture);
     } else {
         image->SetSprite(set.puzzles.front()->texture);

@@ -35,8 +35,8 @@ void PuzzleSetPopup::updateView() const {
     }
     SceneObject& slots = content->Object();
     if (slots.ChildCount() < std::ssize(set->puzzles)) {
-        Log::Error(Format("The set window has {0} previews for the {1} puzzles of set {2}", slots.ChildCount(),
-                          set->puzzles.size(), set->id));
+        Log::Error(Format("The set window has {0} previews for the {1} puzzles of set {2}",
+                          slots.ChildCount(), set->puzzles.size(), set->id));
     }
     float values = 0;
     float maxima = 0;

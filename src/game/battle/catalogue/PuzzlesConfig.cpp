@@ -56,9 +56,8 @@ void PuzzlesConfig::saveProgressStr() {
 }
 
 PuzzleConfig* PuzzlesConfig::find(int puzzleId) const {
-    const auto found = std::ranges::find_if(puzzles, [puzzleId](const Ref<PuzzleConfig>& puzzle) {
-        return puzzle && puzzle->id == puzzleId;
-    });
+    const auto found = std::ranges::find_if(
+        puzzles, [puzzleId](const Ref<PuzzleConfig>& puzzle) { return puzzle && puzzle->id == puzzleId; });
     return found != puzzles.end() ? (*found).Get() : nullptr;
 }
 

@@ -64,7 +64,8 @@ void MapScreen::showLine() const {
     }
     const QuestDialogController& quests = **QuestDialogController::instance;
     const auto translated = quests.currentLangDict.find(Format("quest_dialog_{0}", line->id));
-    const std::string& text = translated != quests.currentLangDict.end() ? translated->second : line->mainDesc;
+    const std::string& text =
+        translated != quests.currentLangDict.end() ? translated->second : line->mainDesc;
     DialogController::instance->popup().SetShow(
         text, *characters[character], [] { (*QuestDialogController::instance)->HideQuestDialog(); },
         [self = Ref<const MapScreen>(this)] {

@@ -24,8 +24,8 @@ void Cell::init() {
     maskImage->Object().SetActive(true);
     const Engine::Sprite& picture = (*PuzzleConfig::instance).Get()->texture;
     const float side = picture.Size().x / static_cast<float>(dots);
-    image->SetSprite(picture.Cut({side * static_cast<float>(id % dots),
-                                  side * static_cast<float>(dots - 1 - id / dots), side, side}));
+    image->SetSprite(picture.Cut(
+        {side * static_cast<float>(id % dots), side * static_cast<float>(dots - 1 - id / dots), side, side}));
     if (cellIdText) {
         cellIdText->SetText(ToText(id));
     }

@@ -25,8 +25,8 @@ void Field::init() {
     filledCells->clear();
     for (const int id : StoredList::read((*PuzzleConfig::instance).Get()->filledCells(), "filled cells")) {
         if (id < 0 || id >= dotsAll) {
-            Log::Warning(Format("A stored filled cell {0} lies outside the grid of {1}: it is left out", id,
-                                dotsAll));
+            Log::Warning(
+                Format("A stored filled cell {0} lies outside the grid of {1}: it is left out", id, dotsAll));
         } else if (std::ranges::find(*filledCells, id) == filledCells->end()) {
             filledCells->push_back(id);
         }

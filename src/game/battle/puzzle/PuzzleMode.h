@@ -45,7 +45,7 @@ private:
     Ref<Field> field;
     Ref<TilesPanel> tilesPanel;
     std::vector<Ref<PuzzleSet>> sets;
-    Ref<Engine::Canvas> screenCanvas;       ///< Of "GameUI".
+    Ref<Engine::Canvas> screenCanvas;          ///< Of "GameUI".
     std::vector<Ref<SceneObject>> battleParts; ///< What the battle shows on that screen.
     std::vector<Ref<SceneObject>> puzzleParts; ///< What the puzzle shows there instead.
     Ref<SceneObject> completedPanel;

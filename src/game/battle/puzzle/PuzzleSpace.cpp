@@ -23,7 +23,8 @@ Vector3 toWorld(Vector3 units) {
 
 std::optional<Vector3> ofScreen(Engine::Vector2 point) {
     const GameController* game = (*GameController::instance).Get();
-    const std::optional<Vector3> world = plane().ScreenToWorld(point, game ? game->mainCamera.Get() : nullptr);
+    const std::optional<Vector3> world =
+        plane().ScreenToWorld(point, game ? game->mainCamera.Get() : nullptr);
     return world ? std::optional(ofWorld(*world)) : std::nullopt;
 }
 

@@ -11,7 +11,8 @@ std::vector<int> read(std::string_view text, std::string_view what) {
         if (const std::optional<int> value = Engine::ParseInt(piece)) {
             values.push_back(*value);
         } else {
-            Log::Warning(Format("The stored {0} hold '{1}', which is no number: it is left out", what, piece));
+            Log::Warning(
+                Format("The stored {0} hold '{1}', which is no number: it is left out", what, piece));
         }
     }
     return values;

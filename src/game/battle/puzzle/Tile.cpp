@@ -92,7 +92,8 @@ void Tile::init() {
     }
     if (rows >= 2) {
         // Its anchor is the tile's top left, where the tile's own position is: a layout keeps it there.
-        Engine::RectTransform::Of(*foot).SetAnchoredPosition({0, -Pitch * static_cast<float>(rows) - FootGap});
+        Engine::RectTransform::Of(*foot).SetAnchoredPosition(
+            {0, -Pitch * static_cast<float>(rows) - FootGap});
     }
 }
 
@@ -233,9 +234,12 @@ void Tile::applyTile(Cell& cell) {
     startDrag = false;
     Tweens::Kill(Object());
     hideCrosses();
-    const Vector3 target = Object().Position() + cell.Object().Position() - tileCells.front()->Object().Position();
+    const Vector3 target =
+        Object().Position() + cell.Object().Position() - tileCells.front()->Object().Position();
     Tweens::Move(Object(), target, SnapSeconds);
-    Tweens::Scale(Object(), Vector3(Swell * fieldScale()), SwellSeconds).OnComplete(this, [this] { connect(); });
+    Tweens::Scale(Object(), Vector3(Swell * fieldScale()), SwellSeconds).OnComplete(this, [this] {
+        connect();
+    });
 }
 
 void Tile::connect() {

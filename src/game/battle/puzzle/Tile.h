@@ -55,7 +55,7 @@ private:
     Ref<SceneObject> cellsTr;
     Ref<SceneObject> outlineTemplate;
     Ref<SceneObject> outlinesTr;
-    Ref<SceneObject> foot; ///< Kept under the lowest row.
+    Ref<SceneObject> foot;     ///< Kept under the lowest row.
     float minMagnitude = 1.2F; ///< The drop radius, in field cells.
 
     std::vector<Ref<TileCell>> tileCells;

@@ -17,7 +17,9 @@ struct TileData {
 
 /// The tiles that cover a puzzle's grid of one size.
 struct TileDataList {
-    static void Describe(Engine::Class<TileDataList>& type) { type.Field("tileDataList", &TileDataList::tileDataList); }
+    static void Describe(Engine::Class<TileDataList>& type) {
+        type.Field("tileDataList", &TileDataList::tileDataList);
+    }
 
     std::vector<TileData> tileDataList;
 };

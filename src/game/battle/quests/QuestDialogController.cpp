@@ -72,7 +72,8 @@ void QuestDialogController::LoadLanguage(int islandId) {
     }
     const std::string path = Format("QuestDialog/OtherLanguage/{0}_Island_QuestDialog_{1}", islandId, *code);
     Log::Info(path);
-    const std::optional<Engine::Json> json = Engine::Json::Parse(Engine::Content::Current().Text(path).value_or(""));
+    const std::optional<Engine::Json> json =
+        Engine::Json::Parse(Engine::Content::Current().Text(path).value_or(""));
     const Engine::Json::Object* lines = json ? json->AsObject() : nullptr;
     if (!lines) {
         return;

@@ -43,7 +43,8 @@ bool Tutorial::triggersHold() const {
         if (trigger.type == TutorialTriggerType::TutorialCompleted) {
             const auto& all = *TutorialController::tutorials;
             if (trigger.value < 0 || trigger.value >= std::ssize(all)) {
-                Log::Error(Format("Tutorial {0} waits for tutorial {1} of {2}", id, trigger.value, all.size()));
+                Log::Error(
+                    Format("Tutorial {0} waits for tutorial {1} of {2}", id, trigger.value, all.size()));
                 holds = false;
             } else if (!all[static_cast<std::size_t>(trigger.value)]->isFinished()) {
                 holds = false;
@@ -51,7 +52,8 @@ bool Tutorial::triggersHold() const {
         } else if (trigger.type == TutorialTriggerType::OnEnableScreen && (*UIController::instance).Get()) {
             const auto& screens = (*UIController::instance).Get()->screensList;
             if (trigger.value < 0 || trigger.value >= std::ssize(screens)) {
-                Log::Error(Format("Tutorial {0} waits for screen {1} of {2}", id, trigger.value, screens.size()));
+                Log::Error(
+                    Format("Tutorial {0} waits for screen {1} of {2}", id, trigger.value, screens.size()));
                 holds = false;
             } else if (!screens[static_cast<std::size_t>(trigger.value)]->Object().IsActive()) {
                 holds = false;
@@ -103,8 +105,7 @@ void Tutorial::finish() {
     Log::Info(Format("finishTutorial {0} {1}", id, stepId()));
     saveStep(Finished);
     setStepId(Finished);
-    AnalyticsController::sendEvent("TutorialPartComplete",
-                                   {{"Part", ToText(part)}, {"Id", ToText(id)}});
+    AnalyticsController::sendEvent("TutorialPartComplete", {{"Part", ToText(part)}, {"Id", ToText(id)}});
 }
 
 } // namespace Game

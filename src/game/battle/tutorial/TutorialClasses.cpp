@@ -10,7 +10,8 @@
 namespace Game {
 
 void RegisterTutorialClasses(Engine::ClassRegistry& classes) {
-    classes.Add<TutorialController, Tutorial, TutorialStep, TutorialHand, CameraController, CameraHandler, MapScreen>();
+    classes.Add<TutorialController, Tutorial, TutorialStep, TutorialHand, CameraController, CameraHandler,
+                MapScreen>();
     classes.Add<QuestDialogs::QuestDialogController, QuestDialogs::QuestDialogIsland>();
 }
 

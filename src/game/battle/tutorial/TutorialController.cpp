@@ -157,7 +157,8 @@ void TutorialController::showStep(TutorialStep& shown) {
         const TilesPanel* tray = (*TilesPanel::instance).Get();
         SceneObject* first = tray && !tray->isEmpty() ? &tray->Content().Child(0) : nullptr;
         const Tile* tile = first ? first->GetComponent<Tile>() : nullptr;
-        const auto cells = tile ? tile->Object().GetComponentsInChildren<TileCell>() : std::vector<TileCell*>();
+        const auto cells =
+            tile ? tile->Object().GetComponentsInChildren<TileCell>() : std::vector<TileCell*>();
         shown.goForHand = cells.empty() ? nullptr : &cells.back()->Object();
         if (shown.goForHand) {
             instantiateHand(shown.goForHand.Get(), nullptr);
@@ -169,8 +170,9 @@ void TutorialController::showStep(TutorialStep& shown) {
     }
     case TutorialStepType::ClickChip:
     case TutorialStepType::ClickChest:
-        Log::Info((shown.type == TutorialStepType::ClickChip ? "ClickChip " : "Instantiate chest click hand ") +
-                  shown.id);
+        Log::Info(
+            (shown.type == TutorialStepType::ClickChip ? "ClickChip " : "Instantiate chest click hand ") +
+            shown.id);
         instantiateHand(shown.goForHand.Get(), shown.buttonForClick.Get());
         if (TutorialHand* hand = (*TutorialHand::instance).Get()) {
             hand->animClickHand();

@@ -19,7 +19,8 @@ void TutorialStep::Describe(Engine::Class<TutorialStep>& type) {
 TutorialStep* TutorialStep::nextStep() const {
     const SceneObject* tutorial = Object().Parent();
     const int next = index() + 1;
-    return tutorial && next < tutorial->ChildCount() ? tutorial->Child(next).GetComponent<TutorialStep>() : nullptr;
+    return tutorial && next < tutorial->ChildCount() ? tutorial->Child(next).GetComponent<TutorialStep>()
+                                                     : nullptr;
 }
 
 void TutorialStep::show() {

@@ -20,11 +20,11 @@ public:
     float delayBefore = 0;
     TutorialStepType type = TutorialStepType::Popup;
     Engine::CallbackList<> eventsOnShow;
-    Ref<SceneObject> goForHand;      ///< What is raised over the overlay.
-    Ref<SceneObject> buttonForClick; ///< What completes it.
-    bool needSave = false;              ///< Once done, a restart goes on after it.
+    Ref<SceneObject> goForHand;           ///< What is raised over the overlay.
+    Ref<SceneObject> buttonForClick;      ///< What completes it.
+    bool needSave = false;                ///< Once done, a restart goes on after it.
     bool saveUntilNextStableStep = false; ///< Once done, a restart skips the rest of its tutorial.
-    bool canvasWas = false;             ///< The raised object had a canvas of its own.
+    bool canvasWas = false;               ///< The raised object had a canvas of its own.
 
 private:
     Routine showAfterDelay();

@@ -5,7 +5,17 @@
 namespace Game {
 
 /// The stored numbers of these, and of the steps' types, are reported to analytics: keep them.
-enum class TutorialPart { Basic, ResInSource, EnergyMapItem, WoundedHeal, Equipment, Chest, Storage, AreaIsland, TAEvent };
+enum class TutorialPart {
+    Basic,
+    ResInSource,
+    EnergyMapItem,
+    WoundedHeal,
+    Equipment,
+    Chest,
+    Storage,
+    AreaIsland,
+    TAEvent
+};
 
 enum class TutorialStepType {
     Popup,       ///< A line of dialog, until the player goes on.
@@ -19,7 +29,13 @@ enum class TutorialStepType {
     ClickAreaIsland, ///< The map camera goes to a button and an arrow points at it.
 };
 
-enum class TutorialTriggerType { TutorialCompleted, OnEnableScreen, MinBattleLevel, MinChapterStage, TAEventStart };
+enum class TutorialTriggerType {
+    TutorialCompleted,
+    OnEnableScreen,
+    MinBattleLevel,
+    MinChapterStage,
+    TAEventStart
+};
 
 /// A condition for a tutorial to start. `value` is a position in a list, or a number.
 struct TutorialTrigger {
