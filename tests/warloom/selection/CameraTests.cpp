@@ -189,6 +189,12 @@ TEST_F(CameraTest, TheWheelZoomsAlongTheViewAndAStepOverABoundIsDropped) {
     Engine::InputFeed::Scroll(-200);
     Step();
     EXPECT_TRUE(IsNear(Eye().Position(), afterOneNotch));
+
+    Step(200);
+    int updates = 0;
+    View().CameraTransformUpdated.Subscribe(&listener, [&] { ++updates; });
+    Step(5);
+    EXPECT_EQ(updates, 0) << "A zoom that has died away is no move";
 }
 
 TEST_F(CameraTest, NearTheGroundItSlidesBackAndFlattensUntilItRisesAgain) {
@@ -201,6 +207,15 @@ TEST_F(CameraTest, NearTheGroundItSlidesBackAndFlattensUntilItRisesAgain) {
     SetHeight(10);
     Step();
     EXPECT_TRUE(IsNear(Eye().EulerAngles(), {45, 45, 0}));
+}
+
+TEST_F(CameraTest, FollowingFromNearTheGroundLiftsTheCameraAndTurnsItBack) {
+    StartCamera();
+    SetHeight(7);
+    Eye().SetEulerAngles({30, 60, 0});
+    Panning().SetFollowTarget(&Engine::CreateObject("Target"));
+    EXPECT_TRUE(IsNear(Eye().Position(), {-15, 10, -15}));
+    EXPECT_TRUE(View().RotationHandler()->HasInitialRotation());
 }
 
 TEST_F(CameraTest, NativeZoomChangesTheViewAndNeverTheHeight) {

@@ -200,5 +200,37 @@ TEST_F(PointerTest, ABoxIsDrawnInTheCanvassUnitsAndSelectsOwnUnitsInside) {
     EXPECT_TRUE(GroundTapOrders());
 }
 
+TEST_F(PointerTest, ABoxTakesWhatLiesOnItsEdgeAndGivesWayToAPlacement) {
+    StartField(R"(BoxSelector: {canvas: "@/Ui", image: "@/Ui/Box", minSize: 0})",
+               "Ui: {rect: fill, canvas: {}, children: {Box: {rect: center, image: {takesHits: false}}}}");
+    auto& box = Part<BoxSelector>(Match());
+    const Ref<IEntity> rival = SpawnUnit("Dummy", Rival, {-3, 0, -5});
+    const Ref<Building> house = SpawnBuilding("Building", Player, {-2, 0, -3});
+    Wait(0.5);
+    const auto drawBox = [&](Vector2 from, Vector2 to) {
+        for (const Vector2& corner : {from, to}) {
+            MoveMouse(corner);
+            box.OnDrawingProgress();
+        }
+        box.OnDrawingComplete();
+    };
+    // A box of one point holds that point.
+    drawBox(OnScreen(twin), OnScreen(twin));
+    EXPECT_EQ(Selected(), Entities{twin});
+    box.Disable();
+
+    drawBox({0, 0}, {1280, 720});
+    EXPECT_EQ(Selection().Count(), 3) << "The rival's unit and the building are left out";
+    EXPECT_TRUE(Selection().IsSelected(dummy) && Selection().IsSelected(soldier));
+    EXPECT_FALSE(Selection().IsSelected(rival) || Selection().IsSelected(house));
+
+    EXPECT_FALSE(GroundTapOrders());
+    Bus().RaiseBuildingPlacementStartGlobal(*house);
+    EXPECT_FALSE(box.IsActive());
+    EXPECT_FALSE(Find("Ui/Box").IsActive());
+    Step();
+    EXPECT_TRUE(GroundTapOrders());
+}
+
 } // namespace
 } // namespace Testing

@@ -38,6 +38,21 @@ TEST_F(SelectionTest, GroupsByCodeInTheOrderOfArrival) {
     EXPECT_FALSE(scout->Selection()->IsSelected());
 }
 
+TEST_F(SelectionTest, AnEntityThatIsSelectedAlreadyIsAnnouncedAgain) {
+    const auto unit = Dummy();
+    std::vector<SelectedType> announced;
+    unit->Selection()->Selected.Subscribe(&listener, [&](IEntity&, const EntitySelectionEventArgs& args) {
+        announced.push_back(args.selectedType);
+    });
+    int globalAnnouncements = 0;
+    Bus().EntitySelectedGlobal.Subscribe(&listener, [&] { ++globalAnnouncements; });
+    EXPECT_TRUE(Selection().Add(unit, SelectionType::multiple));
+    EXPECT_TRUE(Selection().Add(unit, SelectionType::multiple));
+    EXPECT_EQ(announced, (std::vector{SelectedType::newlySelected, SelectedType::alreadySelected}));
+    EXPECT_EQ(globalAnnouncements, 2);
+    EXPECT_EQ(Selection().Count(), 1);
+}
+
 TEST_F(SelectionTest, AMixedSelectionGivesNoListButItsOwnGroups) {
     const auto scout = Scout();
     const auto house = House();

@@ -23,6 +23,7 @@ void SelectionCameraFollower::Init(IGameManager& gameMgr) {
     selectionMgr = gameMgr.GetService<ISelectionManager>();
     placementMgr = gameMgr.GetService<IBuildingPlacement>();
     controls = gameMgr.GetService<IGameControlsManager>();
+    ResetTarget();
 }
 
 void SelectionCameraFollower::OnFrame() {
@@ -37,12 +38,15 @@ void SelectionCameraFollower::FollowNextEntity() {
         selectionMgr->Count() == 0) {
         return;
     }
+    if (!panning->IsFollowingTarget()) {
+        ResetTarget();
+    }
+    StopWatchingSelection();
     const std::vector<Ref<IEntity>> selected = selectionMgr->GetEntitiesList(EntityType::all, false, false);
-    if (!panning->IsFollowingTarget() || nextFollowIndex >= selected.size()) {
+    if (nextFollowIndex >= selected.size()) {
         nextFollowIndex = 0;
     }
     IEntity& entity = *selected[nextFollowIndex];
-    StopWatchingSelection();
     followed = entity.Selection();
     followed->Deselected.Subscribe(this, &SelectionCameraFollower::ResetTarget);
     panning->SetFollowTarget(&entity.Object());

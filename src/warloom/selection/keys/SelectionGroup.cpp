@@ -46,6 +46,7 @@ bool SelectionGroup::Update(SelectionGroupAction action, bool requireKey) {
         for (IEntity* member : Entities()) {
             Release(*member);
         }
+        current.clear();
         [[fallthrough]];
     case SelectionGroupAction::append: Add(AllowedSelection()); break;
     case SelectionGroupAction::substract: Remove(AllowedSelection()); break;

@@ -45,6 +45,7 @@ void BoxSelector::Init(IGameManager& manager) {
     selector = manager.GetService<ISelector>();
     mainCameraController = manager.GetService<IMainCameraController>();
     gridSearch = manager.GetService<IGridSearchHandler>();
+    minSize = std::max(minSize, 0.0F);
     manager.GetService<IGlobalEventPublisher>()->BuildingPlacementStartGlobal.Subscribe(
         this, &BoxSelector::HandleBuildingPlacementStartGlobal);
     Disable();

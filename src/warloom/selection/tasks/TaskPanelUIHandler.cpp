@@ -26,16 +26,20 @@ void TaskPanelUIHandler::Describe(Engine::Class<TaskPanelUIHandler>& type) {
 }
 
 void TaskPanelUIHandler::OnInit() {
-    const bool haveParents =
-        std::ranges::all_of(categories, [](const Category& category) { return category.parent != nullptr; });
     if (!logger->RequireTrue(
             !categories.empty(),
             Format("[{0}] At least one task panel category must be defined through the 'Categories' field!",
                    ClassName()),
-            this) ||
-        !logger->RequireTrue(
-            haveParents,
-            Format("[{0}] One or more categories has the 'Parent' field unassigned!", ClassName()), this)) {
+            this)) {
+        return;
+    }
+    bool haveParents = true;
+    for (const Category& category : categories) {
+        haveParents &= logger->RequireValid(
+            category.parent,
+            Format("[{0}] One or more categories has the 'Parent' field unassigned!", ClassName()), this);
+    }
+    if (!haveParents) {
         return;
     }
     placementMgr = gameMgr->GetService<IBuildingPlacement>();
@@ -180,8 +184,8 @@ void TaskPanelUIHandler::AddEntityComponentTask(Components components,
         componentTasks.Set(data.code, std::make_shared<EntityComponentTaskUITracker>(*button));
     }
     EntityComponentTaskUITracker& tracker = *componentTasks.At(data.code);
-    tracker.AddTaskComponents(components);
     tracker.ReloadTaskAttributes(attributes);
+    tracker.AddTaskComponents(components);
 }
 
 bool TaskPanelUIHandler::FitsSelection(const EntityComponentTaskUIData& data, const IEntity& entity) const {
