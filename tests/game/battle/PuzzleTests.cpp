@@ -1,7 +1,10 @@
 #include "../app/ShellTest.h"
 #include "engine/ui/RectTransform.h"
+#include "game/app/windows/UIController.h"
 #include "game/battle/catalogue/HintController.h"
 #include "game/battle/catalogue/PuzzleConfig.h"
+#include "game/battle/catalogue/PuzzlePreview.h"
+#include "game/battle/catalogue/PuzzleSet.h"
 #include "game/battle/catalogue/PuzzlesConfig.h"
 #include "game/battle/puzzle/Cell.h"
 #include "game/battle/puzzle/Field.h"
@@ -72,7 +75,6 @@ TEST_F(PuzzleTest, TheNextPuzzleAndItsGridFollowThePlayerLevel) {
     EXPECT_EQ((*PuzzleConfig::instance).Get(), &Puzzle(10201)) << "it stays on the current puzzle";
     EXPECT_EQ(Stored().GetInt("GAME_COUNT"), 1);
     EXPECT_EQ(Stored().GetString("PUZZLE_DOTS_10102_ID", "none"), "none");
-    TakeFaults();
 
     LevelController::level.set(3);
     GameController::instance->startNextPuzzle();
@@ -175,6 +177,26 @@ TEST_F(PuzzleTest, ATileLaysOutItsCellsFromItsAnchor) {
     EXPECT_EQ(tile.Object().Child(0).ChildCount(), 3) << "an outline for each cell";
     // Cells 35, 36 and 45: two wide.
     EXPECT_EQ(Engine::RectTransform::Of(tiles[1]->Object()).Width(), 116);
+}
+
+TEST_F(PuzzleTest, ASetWithMorePuzzlesThanPreviewsOrNoneShowsWhatFits) {
+    Write("data/puzzle/Crowded.yaml",
+          "{class: PuzzleSetConfig, id: 8, title: Crowded, puzzles: [puzzles/Puzzle10101, "
+          "puzzles/Puzzle10201, puzzles/Puzzle10301, puzzles/Puzzle10401, puzzles/Puzzle10501]}");
+    Write("data/puzzle/Empty.yaml", "{class: PuzzleSetConfig, id: 9, title: Empty, texture: puzzles/0.png}");
+    StartGame();
+    PuzzleSetConfig::instance = &Engine::Content::Current().Load<PuzzleSetConfig>("puzzle/Crowded");
+    UIController::showPopup("PuzzleSetPopup");
+    Wait(0.5);
+    EXPECT_EQ(Logged("The set window has 4 previews for the 5 puzzles of set 8"), 1);
+    EXPECT_EQ(Find<PuzzlePreview>("PuzzleSetPopup/Window/Body/Previews/Preview (3)").puzzleConfig.Get(),
+              &Puzzle(10401));
+
+    PuzzleSet& card = Find<PuzzleSet>("PuzzlesUI/Safe/Sets/Desert");
+    card.puzzleSetConfig = &Engine::Content::Current().Load<PuzzleSetConfig>("puzzle/Empty");
+    card.init();
+    EXPECT_EQ(Logged("The puzzle set 9 holds no puzzles"), 1);
+    EXPECT_EQ(TakeFaults(), 0);
 }
 
 } // namespace

@@ -15,8 +15,9 @@ public:
     void updateView() const;
     void onClick() const;
 
-private:
     Ref<PuzzleSetConfig> puzzleSetConfig;
+
+private:
     Ref<Engine::Image> image;
     Ref<Engine::Text> titleText;
     Ref<Engine::Slider> slider;
