@@ -14,7 +14,7 @@ constexpr float MoveSeconds = 0.2F;
 constexpr float ChosenWidth = 70;
 constexpr float ChosenIconScale = 1.1F;
 constexpr float ChosenIconLift = 40;
-constexpr int AxisY = 1;
+constexpr int IconLiftAxis = 1; // y
 } // namespace
 
 void Tab::Describe(Engine::Class<Tab>& type) {
@@ -65,7 +65,7 @@ void Tab::setChosen(bool chosen) {
     if (icon) {
         Tweens::Kill(*icon);
         Tweens::Scale(*icon, Vector3(chosen ? ChosenIconScale : 1), MoveSeconds);
-        Tweens::LocalMoveAxis(*icon, AxisY, chosen ? ChosenIconLift : 0, MoveSeconds);
+        Tweens::LocalMoveAxis(*icon, IconLiftAxis, chosen ? ChosenIconLift : 0, MoveSeconds);
     }
 }
 
