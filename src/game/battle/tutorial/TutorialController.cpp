@@ -23,7 +23,6 @@
 namespace Game {
 
 namespace {
-constexpr int RaisedSortingOrder = 1110; ///< Over the overlay.
 constexpr float ArrowSeconds = 1000;
 constexpr float DragHandDelay = 0.3F;
 constexpr int StartedReport = -1;
@@ -227,7 +226,7 @@ void TutorialController::raise(TutorialStep& shown, SceneObject& object) const {
     if (!canvas) {
         canvas = &object.AddComponent<Engine::Canvas>();
     }
-    canvas->SetSortingOrder(RaisedSortingOrder);
+    canvas->SetSortingOrder(TutorialHand::RaisedSortingOrder);
     canvas->SetTakesHits(true);
     isShowing = true;
 }

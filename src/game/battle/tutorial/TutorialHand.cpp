@@ -19,7 +19,6 @@ constexpr float CarrySeconds = 1;
 constexpr float RepeatDelay = 0.6F;
 constexpr float ResumeDelay = 0.35F;
 constexpr float TapSeconds = 0.4F;
-constexpr int RaisedSortingOrder = 1110;
 } // namespace
 
 void TutorialHand::Describe(Engine::Class<TutorialHand>& type) {

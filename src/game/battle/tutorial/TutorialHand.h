@@ -20,6 +20,8 @@ public:
     static void handCanvasEnable();
 
     static inline Instance<TutorialHand> instance;
+    /// Of the canvas that lifts the object a step points at over the tutorial's overlay.
+    static constexpr int RaisedSortingOrder = 1110;
 
 private:
     void OnEnable() override { handCanvasEnable(); }
