@@ -36,7 +36,7 @@ std::vector<std::string> TimerController::titles() {
 
 Timer* TimerController::find(std::string_view title) {
     const Ref<Timer>* timer = timers->Find(title);
-    return timer ? (*timer).Get() : nullptr;
+    return timer ? timer->Get() : nullptr;
 }
 
 void TimerController::add(Timer& timer) {

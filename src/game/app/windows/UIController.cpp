@@ -55,7 +55,7 @@ Popup* UIController::activePopup() {
     const auto& list = instance->popupsList;
     const auto active =
         std::ranges::find_if(list, [](const Popup* window) { return window && window->isActive(); });
-    return active != list.end() ? (*active).Get() : nullptr;
+    return active != list.end() ? active->Get() : nullptr;
 }
 
 } // namespace Game
