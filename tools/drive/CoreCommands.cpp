@@ -18,9 +18,12 @@ bool Holds(const std::string& actual, const std::string& comparison, const std::
     const std::optional<double> right = ParseDouble(literal);
     const std::partial_ordering order = left && right ? *left <=> *right : actual <=> literal;
     const bool sameKind = left.has_value() == right.has_value();
-    const std::map<std::string, bool> results{{"==", order == 0},           {"!=", order != 0},
-                                              {"<", sameKind && order < 0}, {"<=", sameKind && order <= 0},
-                                              {">", sameKind && order > 0}, {">=", sameKind && order >= 0},
+    const std::map<std::string, bool> results{{"==", order == 0},
+                                              {"!=", order != 0},
+                                              {"<", sameKind && order < 0},
+                                              {"<=", sameKind && order <= 0},
+                                              {">", sameKind && order > 0},
+                                              {">=", sameKind && order >= 0},
                                               {"~", actual.find(literal) != std::string::npos}};
     const auto result = results.find(comparison);
     return result != results.end() ? result->second
