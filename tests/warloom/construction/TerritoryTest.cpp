@@ -125,6 +125,15 @@ TEST_F(TerritoryTest, ABuildingThatDiesWhileItsCentreIsInactiveNoLongerCounts) {
     EXPECT_EQ(border.BuildingTypeTracker().At("hut"), 1) << "it is not under the new activation";
 }
 
+TEST_F(TerritoryTest, ARegistryThatIsSwitchedOffFollowsNoMoreBorders) {
+    auto& registry = Service<IBuildingManager>();
+    Hall({0, 0, 0});
+    registry.SetEnabled(false);
+    Hall({0, 0, 30});
+    EXPECT_EQ(registry.AllBorders().size(), 1U);
+    EXPECT_EQ(registry.LastBorderSortingOrder(), -1);
+}
+
 TEST_F(TerritoryTest, ItsVisualStandsOverTheCentreInItsColourWhileItIsActive) {
     Write("templates/test/Ring.yaml",
           "{components: {BorderObject: {code: ring, height: 0.05, sizeMultiplier: 2, coloredRenderers: "
