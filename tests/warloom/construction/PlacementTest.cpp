@@ -184,6 +184,24 @@ TEST_F(PlacementTest, OwnUnitsOnTheSpotNeverBlockAndAreMovedAside) {
     EXPECT_GT(Engine::Distance(bystander->Object().Position(), Vector3(4, 0, 4)), 1.4F);
 }
 
+TEST_F(PlacementTest, AnotherFactionsGhostBlocksUntilItIsGone) {
+    struct RivalHandler final : BuildingPlacementHandlerBase {
+    } rivalHandler;
+    Hall({0, 0, 0});
+    IBuilder& builder = Worker({-6, 0, -6});
+    ASSERT_TRUE(Placement().RegisterFactionPlacementHandler(Rival, rivalHandler));
+    ASSERT_EQ(rivalHandler.Add(*Worker({6, 0, 6}, {}, Rival).CreationTasks()[1], {}), none);
+    GhostPlacer().OnPlacementUpdate({4, 0.01F, 4});
+
+    ASSERT_TRUE(Order(builder));
+    Hover({4, 0, 4});
+    EXPECT_EQ(GhostPlacer().CanPlaceError(), placementOverlapColliders);
+    ASSERT_TRUE(rivalHandler.Stop());
+    Hover({-4, 0, -4});
+    Hover({4, 0, 4});
+    EXPECT_EQ(GhostPlacer().CanPlaceError(), none);
+}
+
 TEST_F(PlacementTest, AWellMustStandNearADeposit) {
     Hall({0, 0, 0});
     IBuilder& builder = Worker({-6, 0, -6});
