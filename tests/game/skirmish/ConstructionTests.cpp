@@ -260,7 +260,8 @@ TEST_F(SkirmishConstructionTest, AWorkerFoundsACentreBeyondItsTerritoryAndComman
     IBuilding& second = PutUp(worker, "build_headquarters", outpost);
     EXPECT_EQ(second.Code(), "headquarters");
     ASSERT_TRUE(second.BorderComponent());
-    EXPECT_EQ(Match().GetService<IBuildingManager>()->AllBorders().size(), 5U) << "it claims its own territory";
+    EXPECT_EQ(Match().GetService<IBuildingManager>()->AllBorders().size(), 5U)
+        << "it claims its own territory";
 
     // The upgrade turns both standing headquarters into command centres, and the worker's next centre is one.
     auto* command = Headquarters().Object().GetComponent<IUpgradeLauncher>();
