@@ -154,5 +154,12 @@ TEST_F(SkirmishProductionTest, ARifleSquadIsTrainedTogether) {
     EXPECT_EQ(squad[0]->Squad()->Units().size(), 3U);
 }
 
+TEST_F(SkirmishProductionTest, AGeneratorMakesEnergyByItself) {
+    const int energy = Stock("energy");
+    Build("Generator", {-50, 0, -62});
+    Wait(6.5);
+    EXPECT_EQ(Stock("energy"), energy + 8);
+}
+
 } // namespace
 } // namespace Testing

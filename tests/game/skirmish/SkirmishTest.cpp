@@ -55,6 +55,7 @@ IBuilding& SkirmishTest::Build(std::string_view name, Vector3 position, int fact
     InitBuildingParameters parameters;
     parameters.factionID = faction;
     parameters.giveInitResources = true; // As a placed building does.
+    parameters.isBuilt = true;
     building.Init(Match(), parameters);
     return building;
 }

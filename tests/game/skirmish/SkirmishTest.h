@@ -37,7 +37,7 @@ protected:
     ResourceTypeInfo* Type(std::string_view key) {
         return Service<IResourceManager>().TryGetResourceTypeWithKey(key);
     }
-    /// A built copy of a template of the map, for the faction.
+    /// A copy of a template of the map, put up at once for the faction.
     IBuilding& Build(std::string_view name, Vector3 position, int faction = Player);
     /// How much of a type the faction has.
     int Stock(std::string_view key, int faction = Player);

@@ -170,5 +170,17 @@ TEST_F(WorkerSlotsTest, ADestroyedWorkerLeavesItsSlot) {
     EXPECT_EQ(SlotOf(slots, next), Vector3(3, 0, 0));
 }
 
+TEST_F(WorkerSlotsTest, ASlotOffTheForcedAreasIsLoggedAndKeepsItsPlace) {
+    IEntityWorkerManager& slots =
+        Site({{3, 0, 0}, {100, 0, 0}, {-3, 0, 0}}, "forcedTerrainAreas: [test/Ground]");
+    EXPECT_EQ(Logged("[EntityWorkerManager] Unable to update the worker position transform as its initial "
+                     "position does not comply with the forced terrain areas!"),
+              1);
+    // It is off the ground too, so the walk is refused; the worker keeps the slot until it leaves.
+    const Ref<Unit> far = Walker({55, 0, 0});
+    EXPECT_NE(Take(slots, far), none);
+    EXPECT_EQ(SlotOf(slots, far), Vector3(100, 0, 0));
+}
+
 } // namespace
 } // namespace Testing

@@ -45,6 +45,8 @@ public:
     /// For the attribution service, at the end of the frame. Without `toAttribution` nothing is transmitted.
     static void sendEvent2(std::string name, EventParameters parameters, bool withStandardParameters,
                            bool toAttribution);
+    /// How far the player is through the tutorial: -1 when it starts, -2 when it is done, else a step.
+    static void sendTutorialStep(int step);
     /// Call it after every completed store purchase.
     static void sendEventPurchase(const Engine::Product& product, const PurchaseContext& context);
     /// With one to six decimals.
@@ -53,6 +55,7 @@ public:
     static void addTimePlayed(EventParameters& parameters);
 
     void setABTestGroups() const { initGroups(); }
+    [[nodiscard]] const std::vector<ABGroup>& tests() const { return abGroups; }
     /// Draws a group by shares such as "30_70", stores its index and reports it.
     static void setGroupValue(std::string_view title, std::string_view titleForSave,
                               std::string_view percentsStr);
