@@ -146,7 +146,7 @@ TEST_F(LaneBattleTest, ACrowdAtTheRallyStandsSideBySide) {
         }
         Wait(1);
     }
-    // Two that stand closer than this are half inside each other: a soldier's legs and chest span 1.
+    // Closer than this, two soldiers stand in each other: their legs and chests are about 1 across.
     constexpr float BodyWidth = 1;
     const auto crowd = Warloom::WarloomHelper::Present(Battle().playerUnits);
     ASSERT_EQ(crowd.size(), 66U);
