@@ -1,6 +1,14 @@
 #pragma once
 
-#include "warloom/match/contracts/ILoggingService.h"
+#include "warloom/entities/contracts/IEntityHealth.h"
+#include "warloom/entities/contracts/IFactionEntity.h"
+#include "warloom/match/contracts/IFactionManager.h"
+#include "warloom/match/contracts/IFactionSlot.h"
+#include "warloom/match/contracts/IGameLoggingService.h"
+#include "warloom/match/contracts/IGameManager.h"
+#include "warloom/match/contracts/IGlobalEventPublisher.h"
+#include "warloom/match/helpers/Factions.h"
+#include "warloom/match/helpers/Validity.h"
 #include "warloom/opponent/contracts/INPCComponent.h"
 #include "warloom/opponent/contracts/INPCManager.h"
 
