@@ -150,6 +150,23 @@ def turret():
     return model.clip("Attack", 0.4, Barrels=Motion(z=[0, -0.3, -0.15, -0.05, 0]))
 
 
+def scaffold():
+    """What stands on a site while it is built: a lit slab, poles at the corners and at mid-sides, planks at
+    two heights and crossed braces; 1 by 1 across, so that it is scaled to each building's footprint."""
+    slab = foundation(1.04, 1.04).scaled(1, 0.4, 1) + hazard_stripe(0.9, 0.05).at(0, 0.105, 0.5)
+    corners = [(x, z) for x in (-0.5, 0.5) for z in (-0.5, 0.5)] + [(0, -0.5), (0, 0.5), (-0.5, 0), (0.5, 0)]
+    poles = join(tube([(x, 0, z), (x, 1.25, z)], 0.022, AMBER) for x, z in corners)
+    wood = "#B98B52"
+    planks = join(block(1.04, 0.035, 0.09, wood).at(0, y, 0.5) + block(1.04, 0.035, 0.09, wood).at(0, y, -0.5)
+                  + block(0.09, 0.035, 1.04, wood).at(0.5, y) + block(0.09, 0.035, 1.04, wood).at(-0.5, y)
+                  for y in (0.55, 1.1))
+    brace = (tube([(-0.5, 0.1, 0.5), (0, 1.05, 0.5)], 0.012, STEEL)
+             + tube([(0.5, 0.1, 0.5), (0, 1.05, 0.5)], 0.012, STEEL))
+    lamps = join(ball(0.035, LAMP, 4, 2).at(x, 1.27, z) for x, z in corners[:4])
+    return Model("scale it to the footprint; its height grows with the y scale").limb(
+        "Mesh", slab + poles + planks + brace.around(4) + lamps)
+
+
 def rally_flag():
     cloth = tube([(0, 0, 0), (0.5, 0, 0.5), (1.2, -0.05, -0.3)], (0.5, 0.36, 0), team()).scaled(1, 1, 0.15)
     pole = (lathe([(0.38, 0), (0.26, 0.16), (0.06, 0.2), (0.05, 2.3)], [GUNMETAL, STEEL, PLATE], 6)
@@ -161,6 +178,7 @@ def rally_flag():
 def assets():
     models = {"bunker": bunker(), "rival_bunker": bunker(RIVAL), "headquarters": headquarters(),
               "headquarters_upgraded": headquarters(True), "depot": depot(), "barracks": barracks(),
-              "generator": generator(), "turret": turret(), "rally_flag": rally_flag()}
+              "generator": generator(), "turret": turret(), "rally_flag": rally_flag(),
+              "scaffold": scaffold()}
     for name, model in models.items():
         yield f"models/{name}.glb", model

@@ -25,6 +25,12 @@ def selection_ring():
     return prop(ring.at(y=LIFT), "radius 1: scale it to the unit")
 
 
+def territory_ring():
+    edge = band(0.99, 1, glow(WHITE), 120)
+    ticks = band(0.972, 0.99, glow(WHITE), 1, 1.1).around(90)
+    return prop((edge + ticks).at(y=LIFT), "radius 1: scale it to the territory")
+
+
 def order_mark():
     arrow = sheet(((0, LIFT, 0.5), (-0.32, LIFT, 1.1), (0.32, LIFT, 1.1)), glow(WHITE))
     model = Model().limb("Ring", band(1.2, 1.32, glow(WHITE)).at(y=LIFT)).limb("Arrows", arrow.around(4, 45))
@@ -33,5 +39,5 @@ def order_mark():
 
 
 def assets():
-    for make in (tracer, acid_glob, selection_ring, order_mark):
+    for make in (tracer, acid_glob, selection_ring, territory_ring, order_mark):
         yield f"models/{make.__name__}.glb", make()

@@ -74,6 +74,8 @@ def assets():
         "level_up": (EVENT, echoed(mix((0, 1, melody("F4 A4 C5 F5 G5 A5", 0.07, 0.35)),
                                        (0.45, 0.8, melody("F5 A5 C6", 0.01, 0.9))), 0.14)),
         "tile_place": (CUE, mix((0, 1, thump(0.08, 420, 240)), (0.03, 0.4, melody("G5", 0, 0.2)))),
+        "place": (CUE, mix((0, 1, thump(0.2, 240, 60)), (0.02, 0.5, clank(310)),
+                           (0, 0.3, struck(noise(0.12, 900, 300), 4)))),
         "build": (0.3, mix((0, 1, clank(520)), (0.22, 0.8, clank(560)))),
         "gather": (CROWD, mix((0, 1, clank(1250)),
                               (0.03, 0.5, trembling(struck(noise(0.2, 1800, 900)), 40, 1)))),

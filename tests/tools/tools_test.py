@@ -52,6 +52,13 @@ class DriveTest(unittest.TestCase):
             self.assert_prints(drive(*script, options=options), "pref:COINS = 10", "pref:NAME = No #1")
             self.assert_prints(drive("start", "print pref:COINS", options=options), f"pref:COINS = {kept}")
 
+    def test_a_battle_replays_exactly_from_its_seed(self):
+        script = "\n".join(["start", "tap BattleButton", "tap SpawnFlamer", "tap SpawnSoldier", "wait 20", "print hash"])
+        hashes = [run(DRIVE, "--seed", seed, "-", text=script).stdout for seed in ("7", "7", "8")]
+        self.assertRegex(hashes[0], r"^hash = h\d+\n$")
+        self.assertEqual(hashes[0], hashes[1])
+        self.assertNotEqual(hashes[0], hashes[2])  # The enemies' lanes are drawn.
+
 
 class LintTest(unittest.TestCase):
     def lint(self, files):

@@ -1,7 +1,11 @@
 #include "drive/Driver.h"
+#include "drive/Targets.h"
 #include "engine/core/Format.h"
 #include "engine/render/Drawing.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+
+#include <algorithm>
 
 namespace Drive {
 
@@ -13,6 +17,14 @@ void AddDrawingCommands(Driver& driver) {
     driver.AddValue("draws", [](const std::string&) {
         (void)Engine::Drawing::Capture();
         return Engine::ToText(Engine::Drawing::DrawCalls());
+    });
+    // How many of the objects so named have a model that is drawn within the view: selection rings, for one.
+    driver.AddValue("drawn:", [&](const std::string& path) {
+        return Engine::ToText(
+            std::ranges::count_if(driver.FindAll(path), [](const Engine::SceneObject* object) {
+                const auto* renderer = object->GetComponent<Engine::MeshRenderer>();
+                return renderer && renderer->IsActiveAndEnabled() && SeenByMainCamera(*object);
+            }));
     });
 }
 

@@ -76,7 +76,9 @@ void ForEachObject(const std::function<void(Engine::SceneObject&)>& visit);
 void AddCoreCommands(Driver& driver);
 /// shot; draws.
 void AddDrawingCommands(Driver& driver);
-/// tap, hold, drag, key, type, monkey, controls; text:, visible:.
+/// tap, hold, drag, point, key, type, monkey, controls; text:, visible:.
 void AddInputCommands(Driver& driver);
+/// task.
+void AddMatchCommands(Driver& driver);
 
 } // namespace Drive

@@ -107,6 +107,10 @@ void AddInputCommands(Driver& driver) {
         const Vector2 from = PressPoint(driver, words[0]);
         Swipe(driver, from, ReleasePoint(driver, words[1]), std::max(2, Driver::Frames(words[2])));
     });
+    driver.AddCommand("point", "TARGET", [&](const Arguments& words) {
+        InputFeed::MoveMouse(ReleasePoint(driver, words[0]));
+        driver.StepFrames();
+    });
     driver.AddCommand("key", "NAME [SECONDS]", [&](const Arguments& words) { PressKey(driver, words); });
     driver.AddCommand("type", "TEXT", [&](const Arguments& words) {
         InputFeed::Type(words[0]);

@@ -24,12 +24,6 @@ Vector2 SpotOn(const RectTransform& rect, Vector2 fractions) {
     return rect.LocalToScreen(rect.LocalRect().Min() + rect.Size() * fractions);
 }
 
-std::optional<Vector2> SeenByMainCamera(const SceneObject& object) {
-    const Camera* camera = Camera::Main();
-    const Vector3 point = camera ? camera->WorldToScreenPoint(object.Position()) : Vector3();
-    return point.z > 0 && IsOnScreen(point) ? std::optional(Vector2(point)) : std::nullopt;
-}
-
 /// A control must get the press itself. A part of one stands for it, and a mere container for what it holds.
 bool Reaches(Vector2 point, SceneObject& object) {
     SceneObject* hit = IsOnScreen(point) ? Ui::HitTest(point) : nullptr;
@@ -50,6 +44,12 @@ std::optional<Vector2> ParsePoint(const std::string& target) {
 Vector2 ScreenPixels() {
     const ScreenSize size = App::Current().GetScreenSize();
     return {size.width, size.height};
+}
+
+std::optional<Vector2> SeenByMainCamera(const SceneObject& object) {
+    const Camera* camera = Camera::Main();
+    const Vector3 point = camera ? camera->WorldToScreenPoint(object.Position()) : Vector3();
+    return point.z > 0 && IsOnScreen(point) ? std::optional(Vector2(point)) : std::nullopt;
 }
 
 bool IsVisible(const SceneObject& object) {

@@ -9,6 +9,8 @@ namespace Drive {
 
 [[nodiscard]] Engine::Vector2 ScreenPixels();
 [[nodiscard]] bool IsVisible(const Engine::SceneObject& object);
+/// Where the main camera sees a point of the world; none when that is off the screen.
+[[nodiscard]] std::optional<Engine::Vector2> SeenByMainCamera(const Engine::SceneObject& object);
 /// A point at which a press reaches the object; none when it is hidden or covered.
 [[nodiscard]] std::optional<Engine::Vector2> PressPoint(Engine::SceneObject& object);
 

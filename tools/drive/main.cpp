@@ -22,6 +22,7 @@ void Play(Engine::AppOptions options, const std::string& scene, std::istream& sc
     Drive::AddCoreCommands(driver);
     Drive::AddDrawingCommands(driver);
     Drive::AddInputCommands(driver);
+    Drive::AddMatchCommands(driver);
     driver.Play(Drive::ParseScript(script));
 }
 

@@ -18,8 +18,16 @@ constexpr float CentredScale = 1.4F;
 constexpr float SnapSeconds = 0.3F;
 constexpr int LevelsPerWorld = BattleController::LevelsPerWorld;
 
+/// The glow and the world's name show only on the middle page: the screen's edge cuts those at the side.
 void highlight(const SceneObject& page, float alpha) {
     Ref(page.Child(0).GetComponent<Engine::Image>())->SetColor({1, 248 / 255.0F, 174 / 255.0F, alpha});
+    if (auto* name = page.GetComponentInChildren<Engine::Text>()) {
+        Engine::Color color = name->GetColor();
+        Engine::Color outline = name->OutlineColor();
+        color.a = outline.a = alpha;
+        name->SetColor(color);
+        name->SetOutlineColor(outline);
+    }
 }
 
 void pauseTweensBelow(const SceneObject& object, bool paused) {

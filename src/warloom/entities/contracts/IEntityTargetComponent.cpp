@@ -6,7 +6,7 @@ namespace Warloom {
 
 bool IEntityTargetComponent::IsTargetValid(const SetTargetInputData& testInput, ErrorMessage& errorMessage) {
     errorMessage = IsTargetValid(testInput);
-    return errorMessage == ErrorMessage::none;
+    return errorMessage == ErrorMessage::none || HandlesRefusal(errorMessage);
 }
 
 } // namespace Warloom

@@ -44,7 +44,11 @@ public:
     [[nodiscard]] virtual ErrorMessage IsTargetValid(const SetTargetInputData& testInput) = 0;
     /// The test for targets that it finds by itself.
     [[nodiscard]] virtual ErrorMessage IsTargetValidOnSearch(const SetTargetInputData& testInput) = 0;
+    /// Whether an order with that target should go to this component: when the test passes, or when the
+    /// component acts on that refusal by itself. `errorMessage` is the test's answer.
     bool IsTargetValid(const SetTargetInputData& testInput, ErrorMessage& errorMessage);
+    /// Whether an order that the test refuses for that reason still goes to this component.
+    [[nodiscard]] virtual bool HandlesRefusal(ErrorMessage /*errorMessage*/) const { return false; }
 
     virtual ErrorMessage SetTarget(SetTargetInputData input) = 0;
     virtual ErrorMessage SetTargetLocal(SetTargetInputData input) = 0;

@@ -441,8 +441,8 @@ ErrorMessage Entity::OrderOtherComponent(const SetTargetInputData& input) {
         if (!component->IsActive() || component == parts.movement || component == attack) {
             continue;
         }
-        const ErrorMessage answer = component->IsTargetValid(input);
-        if (answer == ErrorMessage::none) {
+        ErrorMessage answer = ErrorMessage::none;
+        if (component->IsTargetValid(input, answer)) {
             return component->SetTarget(input);
         }
         if (answer != ErrorMessage::uninteractable && answer != ErrorMessage::invalid) {

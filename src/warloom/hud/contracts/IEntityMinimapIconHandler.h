@@ -7,6 +7,8 @@ namespace Warloom {
 
 /// How an entity's minimap icon differs from the default. A plain record, despite its name.
 struct IEntityMinimapIconData {
+    static void Describe(Engine::Class<IEntityMinimapIconData>& type);
+
     Engine::Sprite icon; ///< None for the default.
     bool changeTransparency = false;
     float transparency = 0;

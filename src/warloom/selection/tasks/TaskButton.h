@@ -43,6 +43,9 @@ protected:
     void DisplayTaskTooltip();
     void HideTaskTooltip();
 
+    /// The image that shows the icon; null before a successful InitButton.
+    [[nodiscard]] Engine::Image* IconImage() const { return IsButtonReady() ? image.Get() : nullptr; }
+
     ISelectionManager* selectionMgr = nullptr;
     ISelector* selector = nullptr;
 

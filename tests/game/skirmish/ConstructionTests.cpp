@@ -1,0 +1,237 @@
+#include "../app/ShellTest.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "warloom/construction/builders/BuildingCreationTask.h"
+#include "warloom/construction/contracts/IBorder.h"
+#include "warloom/construction/contracts/IBuilder.h"
+#include "warloom/construction/contracts/IBuildingManager.h"
+#include "warloom/construction/contracts/IBuildingPlacement.h"
+#include "warloom/construction/contracts/IBuildingPlacer.h"
+#include "warloom/construction/contracts/IEntityWorkerManager.h"
+#include "warloom/construction/contracts/IFactionResourceHandler.h"
+#include "warloom/construction/contracts/IFactionSlotResourceManager.h"
+#include "warloom/construction/contracts/IResourceManager.h"
+#include "warloom/construction/contracts/ResourceTypeInfo.h"
+#include "warloom/entities/contracts/IBuildingHealth.h"
+#include "warloom/entities/kinds/Building.h"
+#include "warloom/entities/kinds/Resource.h"
+#include "warloom/entities/kinds/Unit.h"
+#include "warloom/match/contracts/EventArgs.h"
+#include "warloom/match/contracts/IFactionManager.h"
+#include "warloom/match/contracts/IFactionSlot.h"
+#include "warloom/match/contracts/IGameManager.h"
+#include "warloom/match/contracts/IGlobalEventPublisher.h"
+#include "warloom/movement/contracts/IMovementComponent.h"
+#include "warloom/selection/contracts/EntityComponentTaskUIAttributes.h"
+#include "warloom/selection/contracts/IMainCameraController.h"
+#include "warloom/selection/contracts/ISelectionManager.h"
+
+namespace {
+
+using namespace Warloom;
+using enum ErrorMessage;
+
+/// The skirmish map as its player meets it, through a screen of 1280 x 720 and a mouse. The local player,
+/// Colony, holds the south-west; its headquarters stands at (-62, 0, -62).
+class SkirmishConstructionTest : public Testing::ShellTest {
+protected:
+    static constexpr int Colony = 0;
+    static constexpr int Crimson = 1;
+    static constexpr Vector3 Home{-62, 0, -62};
+
+    SkirmishConstructionTest() { options.size = {1280, 720}; }
+
+    void StartSkirmish(std::string_view yaml = "base: scenes/skirmish") {
+        StartScene(yaml);
+        match = &Find<IGameManager>("Match");
+        Step(2);
+        Bus().BuildingPlacedGlobal.Subscribe(&listener,
+                                             [this](IBuilding& building) { placed.emplace_back(&building); });
+        Bus().BuildingPlacementStartGlobal.Subscribe(
+            &listener, [this](IBuilding& ghost) { ghosts.emplace_back(&ghost); });
+        Bus().ShowPlayerMessageGlobal.Subscribe(
+            &listener,
+            [this](Engine::Tracked&, const MessageEventArgs& args) { messages.push_back(args.message); });
+    }
+    IGameManager& Match() { return *match; }
+    IGlobalEventPublisher& Bus() { return *Match().GetService<IGlobalEventPublisher>(); }
+    IBuildingPlacement& Placement() { return *Match().GetService<IBuildingPlacement>(); }
+
+    std::vector<Ref<IFactionEntity>> Owned(int faction, std::string_view code) {
+        std::vector<Ref<IFactionEntity>> found;
+        for (IFactionEntity* entity : Match().GetFactionSlot(faction)->FactionMgr()->FactionEntities()) {
+            if (entity && entity->Code() == code) {
+                found.emplace_back(entity);
+            }
+        }
+        return found;
+    }
+    IBuilding& Headquarters(int faction = Colony) {
+        return *As<IBuilding>(Owned(faction, "headquarters").front());
+    }
+    IUnit& AWorker() { return *As<IUnit>(Owned(Colony, "worker").front()); }
+    IBuilder& BuilderOf(IUnit& unit) { return *unit.BuilderComponent(); }
+
+    int Stock(std::string_view key, int faction = Colony) {
+        const auto& resources = *Match().GetService<IResourceManager>();
+        return resources.FactionResources(faction)
+            ->FindHandler(resources.TryGetResourceTypeWithKey(key))
+            ->Amount();
+    }
+    int Reserved(std::string_view key, int faction = Colony) {
+        const auto& resources = *Match().GetService<IResourceManager>();
+        return resources.FactionResources(faction)
+            ->FindHandler(resources.TryGetResourceTypeWithKey(key))
+            ->ReservedAmount();
+    }
+
+    Vector2 OnScreen(Vector3 point) {
+        return Match().GetService<IMainCameraController>()->MainCamera()->WorldToScreenPoint(point);
+    }
+    void MoveMouse(Vector3 spot) {
+        Engine::InputFeed::MoveMouse(OnScreen(spot));
+        Step(2);
+    }
+    void Click(Vector3 spot, int button = 0) {
+        MoveMouse(spot);
+        for (const bool held : {true, false}) {
+            Engine::InputFeed::SetButton(button, held);
+            Step();
+        }
+    }
+    /// Selects the worker and clicks its button, as the task panel would: false when no placement started.
+    bool Order(IUnit& worker, std::string_view code) {
+        Match().GetService<ISelectionManager>()->Add(&worker, SelectionType::single);
+        const std::size_t before = ghosts.size();
+        EntityComponentTaskUIAttributes button;
+        button.data.code = std::string(code);
+        BuilderOf(worker).OnTaskUIClick(button);
+        Step();
+        return ghosts.size() > before;
+    }
+    IBuildingPlacer& GhostPlacer() { return *ghosts.back()->PlacerComponent(); }
+
+    Ref<IGameManager> match;
+    Engine::Tracked listener;
+    std::vector<Ref<IBuilding>> placed;
+    std::vector<Ref<IBuilding>> ghosts;
+    std::vector<std::string> messages; ///< What the player was told.
+};
+
+TEST_F(SkirmishConstructionTest, AWorkerPlacesADepotInItsTerritoryBuildsItAndRepairsIt) {
+    StartSkirmish();
+    IUnit& worker = AWorker();
+    const int ore = Stock("ore");
+    ASSERT_TRUE(Order(worker, "build_depot"));
+    EXPECT_EQ(Reserved("ore"), 100);
+    const Vector3 spot = Home + Vector3(12, 0, 0);
+    Click(spot);
+    ASSERT_EQ(placed.size(), 1U);
+    IBuilding& depot = *placed.front();
+    EXPECT_EQ(depot.Code(), "depot");
+    EXPECT_FALSE(depot.IsBuilt());
+    EXPECT_EQ(Stock("ore"), ore - 100);
+    EXPECT_EQ(Reserved("ore"), 0);
+
+    // The selected worker goes to work at once.
+    ASSERT_TRUE(StepUntil([&] { return BuilderOf(worker).InProgress(); }, 10));
+    ASSERT_TRUE(StepUntil([&] { return depot.IsBuilt(); }, 25));
+    EXPECT_TRUE(depot.Health()->HasMaxHealth());
+    Step(); // The worker sees it whole.
+    EXPECT_TRUE(depot.GetBuildingWorkerMgr()->Workers().empty());
+    EXPECT_EQ(Headquarters().BorderComponent()->BuildingsInRange().size(), 2U);
+
+    // A repair costs ore: 100 for the whole of the depot's health.
+    depot.Health()->Add({-300, nullptr});
+    const int oreBeforeRepair = Stock("ore");
+    ASSERT_EQ(BuilderOf(worker).SetTarget(&depot, true), none);
+    ASSERT_TRUE(StepUntil([&] { return depot.Health()->HasMaxHealth(); }, 20));
+    EXPECT_LT(Stock("ore"), oreBeforeRepair - 30);
+    EXPECT_GT(Stock("ore"), oreBeforeRepair - 50);
+    EXPECT_EQ(BuilderOf(worker).IsTargetValid({.target = &depot}), targetHealthtMaxReached);
+}
+
+TEST_F(SkirmishConstructionTest, WhereBuildingsGrowWithTimeAWorkerSpeedsUpTheBarracks) {
+    StartSkirmish("{base: scenes/skirmish, children: {Match: {components: {BuildingManager: "
+                  "{constructionType: time}}}}}");
+    IUnit& worker = AWorker();
+    ASSERT_TRUE(Order(worker, "build_barracks"));
+    Click(Home + Vector3(12, 0, 4));
+    ASSERT_EQ(placed.size(), 1U);
+    IBuilding& barracks = *placed.front();
+    // Its 24 seconds, a half faster while the worker is at work.
+    Wait(12);
+    EXPECT_TRUE(BuilderOf(worker).InProgress());
+    EXPECT_FALSE(barracks.IsBuilt());
+    EXPECT_TRUE(StepUntil([&] { return barracks.IsBuilt(); }, 8));
+    EXPECT_TRUE(barracks.Health()->HasMaxHealth());
+}
+
+TEST_F(SkirmishConstructionTest, EachCentreClaimsItsFieldsAndReleasesThemWhenItFalls) {
+    StartSkirmish();
+    const auto& borders = Match().GetService<IBuildingManager>()->AllBorders();
+    ASSERT_EQ(borders.size(), 4U);
+    IBorder& home = *Headquarters().BorderComponent();
+    IBorder& rivals = *Headquarters(Crimson).BorderComponent();
+    EXPECT_EQ(home.ResourcesInRange().size(), 5U) << "four ore fields and a crystal field";
+    std::vector<Ref<IResource>> claimed(rivals.ResourcesInRange().begin(), rivals.ResourcesInRange().end());
+    ASSERT_EQ(claimed.size(), 5U);
+    for (const IResource* field : claimed) {
+        EXPECT_EQ(field->FactionID(), Crimson);
+    }
+    Headquarters(Crimson).Health()->Add({-1'000'000, nullptr});
+    Step();
+    EXPECT_EQ(borders.size(), 3U);
+    for (const IResource* field : claimed) {
+        EXPECT_EQ(field->FactionID(), -1);
+    }
+    EXPECT_EQ(home.ResourcesInRange().size(), 5U);
+}
+
+TEST_F(SkirmishConstructionTest, RefusedPlacementsAreExplainedAndCostNothing) {
+    StartSkirmish();
+    IUnit& worker = AWorker();
+    const int ore = Stock("ore");
+    ASSERT_TRUE(Order(worker, "build_turret"));
+    EXPECT_EQ(Reserved("ore"), 100);
+    EXPECT_EQ(Reserved("crystal"), 50);
+
+    const struct {
+        const char* spot;
+        Vector3 position;
+        ErrorMessage expected;
+        const char* message;
+    } cases[] = {
+        {"beyond the territory", Home + Vector3(30, 0, 0), placementNotInBorder,
+         "Building not inside border!"},
+        {"on the headquarters", Home + Vector3(1, 0, 1), placementOverlapColliders,
+         "Building overlaps with obstacles!"},
+    };
+    for (const auto& test : cases) {
+        messages.clear();
+        Click(test.position);
+        EXPECT_EQ(GhostPlacer().CanPlaceError(), test.expected) << test.spot;
+        EXPECT_EQ(messages, std::vector<std::string>{test.message}) << test.spot;
+        EXPECT_TRUE(placed.empty()) << test.spot;
+        EXPECT_EQ(Reserved("ore"), 100) << test.spot;
+    }
+    Click(Home + Vector3(12, 0, 0), 1); // Cancelled.
+    Step();
+    EXPECT_FALSE(Placement().IsLocalPlayerPlacingBuilding());
+    EXPECT_EQ(Reserved("ore"), 0);
+    EXPECT_EQ(Reserved("crystal"), 0);
+    EXPECT_EQ(Stock("ore"), ore);
+    EXPECT_EQ(BuilderOf(worker).CreationTasks()[3]->LaunchTimes(), 0);
+
+    // Crystal for one turret only: the second is refused before its ghost appears.
+    messages.clear();
+    ASSERT_TRUE(Order(worker, "build_turret"));
+    Click(Home + Vector3(12, 0, 0));
+    ASSERT_EQ(placed.size(), 1U);
+    EXPECT_FALSE(Order(worker, "build_turret"));
+    EXPECT_EQ(messages, std::vector<std::string>{"Task required resources are missing!"});
+    EXPECT_EQ(Reserved("crystal"), 0);
+    EXPECT_EQ(Stock("crystal"), 0);
+}
+
+} // namespace

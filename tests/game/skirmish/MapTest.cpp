@@ -1,0 +1,49 @@
+#include "game/skirmish/SkirmishTest.h"
+#include "warloom/movement/contracts/IMovementComponent.h"
+
+namespace Testing {
+namespace {
+
+using SkirmishMapTest = SkirmishTest;
+
+TEST_F(SkirmishMapTest, EveryStartPlaceHasAHeadquartersThreeWorkersAndItsOwnFields) {
+    ASSERT_EQ(Match().FactionCount(), 4);
+    for (int faction = 0; faction < 4; ++faction) {
+        EXPECT_EQ(Units("worker", faction).size(), 3U) << faction;
+        const Vector3 home = BuildingOf("headquarters", faction).Object().Position();
+        EXPECT_GT(Engine::Distance(home, Vector3()), 80.0F) << "in a corner";
+        const auto within = [&](std::string_view type) {
+            return std::ranges::count_if(Resources(type, home), [&](const Ref<IResource>& field) {
+                return Engine::Distance(field->Object().Position(), home) < 20;
+            });
+        };
+        EXPECT_EQ(within("ore"), 4) << faction;
+        EXPECT_EQ(within("crystal"), 1) << faction;
+    }
+    EXPECT_EQ(Resources("crystal", {}).size(), 8U);
+    EXPECT_EQ(Stock("ore"), 250);
+    EXPECT_EQ(Ledger("population"), (std::array{3, 10, 0, 0}));
+}
+
+TEST_F(SkirmishMapTest, UnitsWalkRoundTheBoulders) {
+    const Ref<IUnit> worker = Units("worker")[0];
+    const auto walkTo = [&](Vector3 to, float& nearestToRock) {
+        EXPECT_EQ(worker->MovementComponent()->SetTarget(TargetData<IEntity>(to), true), ErrorMessage::none);
+        const bool arrived = StepUntil(
+            [&] {
+                nearestToRock =
+                    std::min(nearestToRock, Engine::Distance(worker->Object().Position(), {0, 0, -58}));
+                return worker->IsIdle() && Engine::Distance(worker->Object().Position(), to) < 1.5F;
+            },
+            60);
+        EXPECT_TRUE(arrived) << to.x;
+    };
+    float nearest = 100;
+    walkTo({-9, 0, -58}, nearest);
+    nearest = 100;
+    walkTo({9, 0, -58}, nearest);
+    EXPECT_GT(nearest, 3.5F) << "the boulder at the south edge blocks a circle of 3.5";
+}
+
+} // namespace
+} // namespace Testing
