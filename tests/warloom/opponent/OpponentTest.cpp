@@ -22,6 +22,16 @@ void OpponentTest::SetUp() {
           "UnitCreator: {code: make, spawnTransform: '@./Model', creationTasks: [{taskUI: test/Make, "
           "templateObject: test/Grunt, requiredResources: [{type: test/Gold, value: {amount: 10}}, "
           "{type: test/Population, value: {amount: 1}, nonConsumable: true}]}]}}}");
+    // A settler makes room for five more, and takes a slot itself; it is made on demand only, at a camp.
+    Write("templates/test/Settler.yaml",
+          "{base: test/Dummy, components: {Unit: {_name: Settler, code: settler, "
+          "initResources: [{type: test/Population, value: {amount: 1, capacity: 5}}]}, "
+          "NPCUnitRegulatorDataInput: {allTypes: test/OnDemand}}}");
+    Write("data/test/OnDemand.yaml", "{class: NPCUnitRegulatorData, autoCreate: false, maxPendingAmount: 1}");
+    Write("templates/test/Camp.yaml",
+          "{base: test/Barracks, components: {UnitCreator: {creationTasks: [{taskUI: test/Make, "
+          "templateObject: test/Settler, requiredResources: [{type: test/Gold, value: {amount: 10}}, "
+          "{type: test/Population, value: {amount: 1}, nonConsumable: true}]}]}}}");
     Write("templates/test/Castle.yaml",
           "{base: test/Hut, components: {Building: {_name: Castle, code: castle, category: centre, "
           "initResources: [{type: test/Population, value: {capacity: 20}}]}, BuildingHealth: {initialHealth: 100}, "
@@ -39,7 +49,7 @@ void OpponentTest::StartOpponent(std::string_view brain, std::string_view childr
                       "{{data: {{name: Rival, role: npc, npcType: test/Opponent{0}}}}}]}}, "
                       "ResourceManager: {{mapResourceTypes: [test/Gold, test/Population]}}, "
                       "InputManager: {{fetchSpawnableTemplatesType: manual, manualSpawnableTemplates: "
-                      "[test/Dummy, test/Soldier, test/Grunt, test/Building, test/Barracks, test/Castle]}}",
+                      "[test/Dummy, test/Soldier, test/Grunt, test/Building, test/Barracks, test/Castle, test/Settler, test/Camp]}}",
                       opponents));
     SetGold(0);
 }

@@ -12,7 +12,7 @@
 namespace Testing {
 
 /// A match in which the rival is played by an opponent whose manager holds `brain`: components as YAML, and
-/// children. Its units are test/Grunt (a dummy that takes a population slot) made at test/Barracks for 10 gold
+/// children. Its units are test/Grunt (a dummy that takes a population slot) made at test/Barracks for 10 gold (test/Settler, at test/Camp, adds 5 slots)
 /// in a second; test/Castle, a centre with a border of 10, gives 20 population slots. The regulator data test/Steady has a minimum and pending
 /// limit of 1, a maximum of 10, a ratio of 0.15, and makes one unit every half second.
 class OpponentTest : public MatchTest {
@@ -37,7 +37,7 @@ protected:
     /// The usual components of a manager that makes grunts.
     static constexpr std::string_view Production =
         "NPCEventPublisher: {}, NPCEntityComponentTracker: {}, "
-        "NPCUnitCreator: {defaultRegulatorData: test/Steady, independentUnits: [test/Grunt], "
+        "NPCUnitCreator: {logEvents: true, defaultRegulatorData: test/Steady, independentUnits: [test/Grunt], "
         "populationResource: {allTypes: test/Population}}";
 
 private:
