@@ -174,20 +174,21 @@ void NPCUnitBehaviourManager::HandleAttackEngageOrderResponse() {
     const AttackEngageOrderTargetData order = nextAttackEngageOrderTargetData;
     IFactionEntity* target = order.target.Get();
     for (NPCUnitRegulator* regulator : Regulators()) {
+        if (!attackEngageOrderBehaviour.sendIdleOnly && !attackEngageOrderBehaviour.sendNoTargetThreatOnly) {
+            sendableUnits.insert(sendableUnits.end(), regulator->Instances().begin(), regulator->Instances().end());
+            continue;
+        }
         const auto& idle = regulator->IdleInstances();
         sendableUnits.insert(sendableUnits.end(), idle.begin(), idle.end());
         if (attackEngageOrderBehaviour.sendIdleOnly) {
             continue;
         }
         for (const Ref<IUnit>& unit : regulator->NonIdleInstances()) {
-            if (!unit) {
-                continue;
-            }
-            // A unit that cannot attack has no target and goes along.
-            const IAttackComponent* attack = unit->FirstActiveAttackComponent();
-            const bool isExcepted = attackEngageOrderBehaviour.sendNoTargetThreatOnly && attack &&
-                                    ((target && attack->Target().instance.Get() == target) || HasArmedTarget(*unit));
-            if (!isExcepted) {
+            // A unit that cannot attack has no target, and goes along.
+            const IAttackComponent* attack = unit ? unit->FirstActiveAttackComponent() : nullptr;
+            const bool isExcepted =
+                attack && ((target && attack->Target().instance.Get() == target) || HasArmedTarget(*unit));
+            if (unit && !isExcepted) {
                 sendableUnits.push_back(unit);
             }
         }

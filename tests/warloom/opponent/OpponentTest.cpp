@@ -29,7 +29,7 @@ void OpponentTest::SetUp() {
           "NPCUnitRegulatorDataInput: {allTypes: test/OnDemand}}}");
     Write("data/test/OnDemand.yaml", "{class: NPCUnitRegulatorData, autoCreate: false, maxPendingAmount: 1}");
     Write("templates/test/Camp.yaml",
-          "{base: test/Barracks, components: {UnitCreator: {creationTasks: [{taskUI: test/Make, "
+          "{base: test/Barracks, components: {Building: {_name: Camp, code: camp}, UnitCreator: {creationTasks: [{taskUI: test/Make, "
           "templateObject: test/Settler, requiredResources: [{type: test/Gold, value: {amount: 10}}, "
           "{type: test/Population, value: {amount: 1}, nonConsumable: true}]}]}}}");
     Write("templates/test/Castle.yaml",
