@@ -87,3 +87,61 @@ TEST_F(OpponentDiaryTest, KeepsTheNewestFiftyEventsAndRunsItsHooksInOrder) {
 
 } // namespace
 } // namespace Testing
+
+namespace Testing {
+namespace {
+
+// Each component is left without the partners it would look up: it says so, and carries on without them.
+TEST_F(OpponentManagerTest, AComponentWithoutItsPartnersGoesOnAlone) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"NPCUnitCreator: {defaultRegulatorData: test/Steady, independentUnits: [test/Grunt]}",
+         "'INPCEntityComponentTracker'"},
+        {"NPCCapacityResourceManager: {capacityResource: {allTypes: test/Population}, factionEntities: [test/Settler]}",
+         "'INPCUnitCreator'"},
+        {"NPCUpgradeManager: {upgradeReloadRange: 0.2}", "'INPCEntityComponentTracker'"},
+        {"NPCAttackManager: {setTargetFactionDelay: 0.2, launchAttackReloadRange: 0.2, attackOrderReloadRange: 0.2}",
+         "'INPCEventPublisher'"},
+        {"NPCDefenseManager: {}", "'INPCAttackManager'"},
+        {"NPCUnitBehaviourManager: {templates: [test/Soldier]}", "'INPCUnitCreator'"},
+    };
+    for (const auto& [component, missing] : cases) {
+        StartOpponent(component);
+        Match().SetPeaceTime(0);
+        Castle({-20, 0, 0});
+        Barracks({-12, 0, 0});
+        SetGold(100);
+        Stock("population").UpdateAmount({19, 0});
+        const Ref<Unit> raider = SpawnUnit("Dummy", Player, {-17, 0, 6});
+        const Ref<Unit> grunt = SpawnUnit("Grunt", Rival, {-16, 0, 0});
+        grunt->Health()->AddLocal({.value = -5, .source = raider});
+        SpawnBuilding("Building", Player, {20, 0, 0});
+        Wait(3);
+        EXPECT_GE(Logged(missing), 1) << component;
+    }
+}
+
+TEST_F(OpponentManagerTest, AnOpponentEliminatedInTheMiddleOfItsWorkLeavesTheMatchRunning) {
+    StartOpponent(std::string(Production) +
+                      ", NPCUpgradeManager: {}, NPCAttackManager: {}, NPCDefenseManager: {}, "
+                      "NPCCapacityResourceManager: {capacityResource: {allTypes: test/Population}, "
+                      "factionEntities: [test/Settler]}",
+                  "Army: {components: {NPCUnitBehaviourManager: {templates: [test/Grunt]}}}");
+    Castle({0, 0, 0});
+    const Ref<Building> barracks = Barracks({8, 0, 0});
+    SetGold(100);
+    ASSERT_TRUE(StepUntil([&] { return Regulator().CurrPendingAmount() > 0; }, 2));
+    const Ref<INPCManager> opponent = &Opponent();
+
+    Match().OnFactionDefeated(Rival);
+    Step();
+    EXPECT_FALSE(opponent);
+    EXPECT_EQ(Stock("gold").ReservedAmount(), 0) << "its regulators settled what they had reserved";
+    // What it had subscribed to goes on happening without it.
+    SpawnUnit("Grunt", Rival, {4, 0, 4});
+    Castle({0, 0, 10});
+    barracks->Health()->Destroy(false, nullptr);
+    Wait(2);
+}
+
+} // namespace
+} // namespace Testing
