@@ -41,11 +41,12 @@ void BasicNPCManager::HandleGameStartRunning() {
         if (component->IsSingleInstance()) {
             if (FindEntry(oneInstanceComponents, key) != oneInstanceComponents.end()) {
                 // A configuration error: the first keeps the key, and the other stays out of the lookups.
-                logger->LogError(Format("[NPCManager - {0}] A second component '{1}' is registered under '{2}'; "
-                                        "the first one is kept!",
-                                        factionMgr->FactionID(), Engine::TypeName(typeid(*component)),
-                                        Engine::TypeName(component->ComponentKey())),
-                                 this);
+                logger->LogError(
+                    Format("[NPCManager - {0}] A second component '{1}' is registered under '{2}'; "
+                           "the first one is kept!",
+                           factionMgr->FactionID(), Engine::TypeName(typeid(*component)),
+                           Engine::TypeName(component->ComponentKey())),
+                    this);
                 continue;
             }
             oneInstanceComponents.emplace_back(key, component);
@@ -71,16 +72,18 @@ Engine::Component* BasicNPCManager::FindComponent(const std::type_info& key) {
     if (const auto found = FindEntry(oneInstanceComponents, key); found != oneInstanceComponents.end()) {
         return found->second.Get();
     }
-    logger->LogError(Format("[NPCManager - {0}] NPC Faction does not have an active instance of type '{1}' that "
-                            "implements the '{2}' interface!",
-                            factionMgr->FactionID(), Engine::TypeName(key), "INPCComponent"),
-                     this);
+    logger->LogError(
+        Format("[NPCManager - {0}] NPC Faction does not have an active instance of type '{1}' that "
+               "implements the '{2}' interface!",
+               factionMgr->FactionID(), Engine::TypeName(key), "INPCComponent"),
+        this);
     return nullptr;
 }
 
 std::vector<Engine::Component*> BasicNPCManager::FindComponentSet(const std::type_info& key) {
     std::vector<Engine::Component*> set;
-    if (const auto found = FindEntry(multipleInstanceComponents, key); found != multipleInstanceComponents.end()) {
+    if (const auto found = FindEntry(multipleInstanceComponents, key);
+        found != multipleInstanceComponents.end()) {
         for (const Ref<INPCComponent>& component : found->second) {
             if (component) {
                 set.push_back(component.Get());
@@ -88,10 +91,11 @@ std::vector<Engine::Component*> BasicNPCManager::FindComponentSet(const std::typ
         }
         return set;
     }
-    logger->LogError(Format("[NPCManager - Faction ID: {0}] NPC Faction does not have an active set of instances "
-                            "of type '{1}' that implement the '{2}' interface!",
-                            factionMgr->FactionID(), Engine::TypeName(key), "INPCComponent"),
-                     this);
+    logger->LogError(
+        Format("[NPCManager - Faction ID: {0}] NPC Faction does not have an active set of instances "
+               "of type '{1}' that implement the '{2}' interface!",
+               factionMgr->FactionID(), Engine::TypeName(key), "INPCComponent"),
+        this);
     return set;
 }
 

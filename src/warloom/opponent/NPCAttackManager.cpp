@@ -49,7 +49,8 @@ void NPCAttackManager::OnDestroyed() {
         factionSlot->FactionSlotStateUpdated.Unsubscribe(this, &NPCAttackManager::HandleOwnSlotStateUpdated);
     }
     if (targetFactionSlot) {
-        targetFactionSlot->FactionSlotStateUpdated.Unsubscribe(this, &NPCAttackManager::HandleTargetSlotStateUpdated);
+        targetFactionSlot->FactionSlotStateUpdated.Unsubscribe(
+            this, &NPCAttackManager::HandleTargetSlotStateUpdated);
     }
 }
 
@@ -91,7 +92,8 @@ void NPCAttackManager::SetTargetFaction() {
     IFactionSlot* chosen = nullptr;
     switch (targetFactionType) {
     case NPCAttackTargetPickerType::random:
-        chosen = ranked[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(ranked.size())))].first;
+        chosen =
+            ranked[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(ranked.size())))].first;
         break;
     case NPCAttackTargetPickerType::mostAttackResources: chosen = ranked.front().first; break;
     case NPCAttackTargetPickerType::leastAttackResources: chosen = ranked.back().first; break;
@@ -138,7 +140,8 @@ void NPCAttackManager::CancelAttack() {
     currentTargetEntity = nullptr;
     if (targetFactionSlot) {
         LogEvent(Format("Cancelled attack on target faction ID: {0}!", targetFactionSlot->ID()));
-        targetFactionSlot->FactionSlotStateUpdated.Unsubscribe(this, &NPCAttackManager::HandleTargetSlotStateUpdated);
+        targetFactionSlot->FactionSlotStateUpdated.Unsubscribe(
+            this, &NPCAttackManager::HandleTargetSlotStateUpdated);
     }
     targetFactionSlot = nullptr;
     isAttacking = false;
@@ -149,7 +152,8 @@ void NPCAttackManager::ResetCurrentTarget() {
     LogEvent("Active attack target entity reset");
 }
 
-bool NPCAttackManager::SetTargetEntity(const std::vector<Ref<IFactionEntity>>& entities, bool resetCurrentTarget) {
+bool NPCAttackManager::SetTargetEntity(const std::vector<Ref<IFactionEntity>>& entities,
+                                       bool resetCurrentTarget) {
     if (resetCurrentTarget) {
         ResetCurrentTarget();
     }
@@ -192,8 +196,9 @@ bool NPCAttackManager::SetTargetEntity(IFactionEntity* entity, bool resetCurrent
 }
 
 bool NPCAttackManager::IsValidTargetFactionEntity(const IFactionEntity* entity) const {
-    return Engine::Exists(entity) && entity->IsInteractable() && entity->Health() && !entity->Health()->IsDead() &&
-           targetFactionSlot && WarloomHelper::IsSameFaction(targetFactionSlot.Get(), entity) &&
+    return Engine::Exists(entity) && entity->IsInteractable() && entity->Health() &&
+           !entity->Health()->IsDead() && targetFactionSlot &&
+           WarloomHelper::IsSameFaction(targetFactionSlot.Get(), entity) &&
            (!targetPickerOnly || targetPicker.IsValidTarget(entity));
 }
 
@@ -250,9 +255,9 @@ void NPCAttackManager::OnActiveUpdate() {
         CancelAttack();
         return;
     }
-    const bool buildingsFirst = targetPreference == NPCAttackFactionEntityPreference::buildings ||
-                                (targetPreference == NPCAttackFactionEntityPreference::random &&
-                                 Engine::Random::Value() > 0.5F);
+    const bool buildingsFirst =
+        targetPreference == NPCAttackFactionEntityPreference::buildings ||
+        (targetPreference == NPCAttackFactionEntityPreference::random && Engine::Random::Value() > 0.5F);
     if (!IsValidTargetFactionEntity(currentTargetEntity) &&
         !SetTargetEntity(TargetFactionEntities(buildingsFirst), false)) {
         SetTargetEntity(TargetFactionEntities(!buildingsFirst), false);
@@ -295,8 +300,10 @@ void NPCAttackManager::UpdateActiveLogs() {
          {std::pair{"launch", &launchAttackResources}, std::pair{"cancel", &cancelAttackResources}}) {
         for (const ResourceInputRange& input : *resources) {
             const IFactionSlotResourceManager* own = resourceMgr->FactionResources(FactionID());
-            const IFactionResourceHandler* handler = own && input.type ? own->FindHandler(input.type) : nullptr;
-            activeLogs.push_back(Format("{0} {1}: {2} of {3}", name, input.type ? input.type->Key() : std::string(),
+            const IFactionResourceHandler* handler =
+                own && input.type ? own->FindHandler(input.type) : nullptr;
+            activeLogs.push_back(Format("{0} {1}: {2} of {3}", name,
+                                        input.type ? input.type->Key() : std::string(),
                                         handler ? handler->Amount() : 0, handler ? handler->Capacity() : 0));
         }
     }

@@ -39,9 +39,12 @@ void NPCCapacityResourceManager::OnPreInit() {
 void NPCCapacityResourceManager::OnPostInit() {
     pendingCapacity = 0;
     timer.Reload(reloadRange);
-    globalEvent->BuildingPlacementStartGlobal.Subscribe(this, &NPCCapacityResourceManager::HandleBuildingPlacementStart);
-    globalEvent->BuildingPlacementStopGlobal.Subscribe(this, &NPCCapacityResourceManager::HandleBuildingPlacementStop);
-    // Without a building programme there is no first centre to wait for: it raises the capacity with units alone.
+    globalEvent->BuildingPlacementStartGlobal.Subscribe(
+        this, &NPCCapacityResourceManager::HandleBuildingPlacementStart);
+    globalEvent->BuildingPlacementStopGlobal.Subscribe(
+        this, &NPCCapacityResourceManager::HandleBuildingPlacementStop);
+    // Without a building programme there is no first centre to wait for: it raises the capacity with units
+    // alone.
     if (!npcBuildingCreator) {
         Start();
     }
@@ -91,23 +94,25 @@ void NPCCapacityResourceManager::Start() {
                 unitsMonitor->AddCode(unit->Code());
             }
         } else if (auto* building = As<IBuilding>(element->GetComponent<IFactionEntity>())) {
-            if (npcBuildingCreator &&
-                npcBuildingCreator->ActivateBuildingRegulator(building, npcBuildingCreator->FirstBuildingCenter())) {
+            if (npcBuildingCreator && npcBuildingCreator->ActivateBuildingRegulator(
+                                          building, npcBuildingCreator->FirstBuildingCenter())) {
                 buildingsMonitor->AddCode(building->Code());
             }
         }
     }
     if (unitsMonitor->Count() == 0 && buildingsMonitor->Count() == 0) {
         // The opening bracket is missing from this text as it has always been written.
-        logger->LogWarning(Format("{0} - {1}] No regulators are found for faction entities that can increase the "
-                                  "capacity resource when created.",
-                                  ClassName(), FactionID()),
-                           this);
+        logger->LogWarning(
+            Format("{0} - {1}] No regulators are found for faction entities that can increase the "
+                   "capacity resource when created.",
+                   ClassName(), FactionID()),
+            this);
     }
 }
 
 bool NPCCapacityResourceManager::IsTargetCapacityReached() const {
-    return capacityResourceHandler && capacityResourceHandler->Capacity() >= targetCapacityRange.RandomValue();
+    return capacityResourceHandler &&
+           capacityResourceHandler->Capacity() >= targetCapacityRange.RandomValue();
 }
 
 bool NPCCapacityResourceManager::OnIncreaseCapacityRequest() {
@@ -167,8 +172,9 @@ void NPCCapacityResourceManager::HandleBuildingPlacementStart(IBuilding& buildin
 }
 
 void NPCCapacityResourceManager::HandleBuildingPlacementStop(IBuilding& building) {
-    const auto found = std::ranges::find(pendingPlacements, &building,
-                                         [](const PendingPlacement& placement) { return placement.building.Get(); });
+    const auto found = std::ranges::find(pendingPlacements, &building, [](const PendingPlacement& placement) {
+        return placement.building.Get();
+    });
     if (found != pendingPlacements.end()) {
         pendingCapacity -= found->capacity;
         pendingPlacements.erase(found);
@@ -184,8 +190,10 @@ void NPCCapacityResourceManager::OnDestroyed() {
         capacityResourceHandler->FactionResourceAmountUpdated.Unsubscribe(
             this, &NPCCapacityResourceManager::HandleFactionResourceAmountUpdated);
     }
-    globalEvent->BuildingPlacementStartGlobal.Unsubscribe(this, &NPCCapacityResourceManager::HandleBuildingPlacementStart);
-    globalEvent->BuildingPlacementStopGlobal.Unsubscribe(this, &NPCCapacityResourceManager::HandleBuildingPlacementStop);
+    globalEvent->BuildingPlacementStartGlobal.Unsubscribe(
+        this, &NPCCapacityResourceManager::HandleBuildingPlacementStart);
+    globalEvent->BuildingPlacementStopGlobal.Unsubscribe(
+        this, &NPCCapacityResourceManager::HandleBuildingPlacementStop);
     for (const auto& monitor : {unitsMonitor.get(), buildingsMonitor.get()}) {
         if (monitor) {
             monitor->Disable();
@@ -198,9 +206,11 @@ void NPCCapacityResourceManager::UpdateActiveLogs() {
     if (!capacityResourceHandler) {
         return;
     }
-    activeLogs.push_back(Format("amount {0}, pending capacity {1}, capacity {2}", capacityResourceHandler->Amount(),
-                                pendingCapacity, capacityResourceHandler->Capacity()));
-    for (const auto& [name, monitor] : {std::pair{"units", unitsMonitor.get()}, {"buildings", buildingsMonitor.get()}}) {
+    activeLogs.push_back(Format("amount {0}, pending capacity {1}, capacity {2}",
+                                capacityResourceHandler->Amount(), pendingCapacity,
+                                capacityResourceHandler->Capacity()));
+    for (const auto& [name, monitor] :
+         {std::pair{"units", unitsMonitor.get()}, {"buildings", buildingsMonitor.get()}}) {
         std::string codes;
         for (const std::string& code : monitor->AllCodes()) {
             codes += codes.empty() ? code : ", " + code;

@@ -34,15 +34,17 @@ void NPCDefenseManager::OnPreInit() {
 
 void NPCDefenseManager::OnPostInit() {
     SetActive(canDefendTerritory);
-    globalEvent->FactionEntityHealthUpdatedGlobal.Subscribe(this, &NPCDefenseManager::HandleFactionEntityHealthUpdated);
+    globalEvent->FactionEntityHealthUpdatedGlobal.Subscribe(
+        this, &NPCDefenseManager::HandleFactionEntityHealthUpdated);
 }
 
 void NPCDefenseManager::OnDestroyed() {
-    globalEvent->FactionEntityHealthUpdatedGlobal.Unsubscribe(this,
-                                                              &NPCDefenseManager::HandleFactionEntityHealthUpdated);
+    globalEvent->FactionEntityHealthUpdatedGlobal.Unsubscribe(
+        this, &NPCDefenseManager::HandleFactionEntityHealthUpdated);
 }
 
-void NPCDefenseManager::HandleFactionEntityHealthUpdated(IFactionEntity& entity, const HealthUpdateArgs& args) {
+void NPCDefenseManager::HandleFactionEntityHealthUpdated(IFactionEntity& entity,
+                                                         const HealthUpdateArgs& args) {
     IFactionEntity* source = As<IFactionEntity>(args.source.Get());
     if (args.value >= 0 || !WarloomHelper::IsSameFaction(&entity, FactionID()) || !Engine::Exists(source) ||
         WarloomHelper::IsFriendlyFaction(source, factionSlot)) {
@@ -102,7 +104,8 @@ ErrorMessage NPCDefenseManager::IsValidUnitSupport(const IEntity* candidate) con
     }
     const IAttackComponent* attack = unit->FirstActiveAttackComponent();
     const IEntity* target = attack ? attack->Target().instance.Get() : nullptr;
-    return Engine::Exists(target) && target->CanAttack() ? ErrorMessage::attackTargetNoChange : ErrorMessage::none;
+    return Engine::Exists(target) && target->CanAttack() ? ErrorMessage::attackTargetNoChange
+                                                         : ErrorMessage::none;
 }
 
 bool NPCDefenseManager::OnUnitSupportRequest(Vector3 position, IFactionEntity* target) {
@@ -112,8 +115,8 @@ bool NPCDefenseManager::OnUnitSupportRequest(Vector3 position, IFactionEntity* t
     std::vector<Ref<IUnit>> units;
     gridSearch->Search(
         position, unitSupportRange.RandomValue(), 0,
-        [this](const SetTargetInputData& input) { return IsValidUnitSupport(input.target.instance.Get()); }, false,
-        units);
+        [this](const SetTargetInputData& input) { return IsValidUnitSupport(input.target.instance.Get()); },
+        false, units);
     std::erase_if(units, [](const Ref<IUnit>& unit) { return !unit; });
     if (units.empty()) {
         return true;
@@ -121,12 +124,13 @@ bool NPCDefenseManager::OnUnitSupportRequest(Vector3 position, IFactionEntity* t
     LogEvent(Format("Enabled unit support on position {0} with {1} units!", position, units.size()));
     Vector3 targetPosition = target->Object().Position();
     IUnit& first = *units.front();
-    if (IAttackComponent* attack = first.FirstActiveAttackComponent(); attack &&
+    if (IAttackComponent* attack = first.FirstActiveAttackComponent();
+        attack &&
         !attackMgr->TryGetAttackPosition(&first, *attack, target, targetPosition, false, targetPosition)) {
         targetPosition = target->Object().Position();
     }
-    GroupLaunchAttackData order{.mode = LaunchAttackTypeMode::firstActive, .targetEntity = target,
-                                .targetPosition = targetPosition};
+    GroupLaunchAttackData order{
+        .mode = LaunchAttackTypeMode::firstActive, .targetEntity = target, .targetPosition = targetPosition};
     for (const Ref<IUnit>& unit : units) {
         order.source.emplace_back(unit.Get());
     }

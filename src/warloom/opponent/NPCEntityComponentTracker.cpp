@@ -7,7 +7,8 @@
 namespace Warloom {
 
 void NPCEntityComponentTracker::OnPreInit() {
-    unitCreatorTracker = std::make_unique<PendingTaskEntityComponentTracker<IUnitCreator>>(*gameMgr, *factionMgr);
+    unitCreatorTracker =
+        std::make_unique<PendingTaskEntityComponentTracker<IUnitCreator>>(*gameMgr, *factionMgr);
     upgradeLauncherTracker =
         std::make_unique<PendingTaskEntityComponentTracker<IUpgradeLauncher>>(*gameMgr, *factionMgr);
 }

@@ -11,7 +11,9 @@ public:
     static void Describe(Engine::Class<NPCEntityComponentTracker>& type) { type.Base<NPCComponentBase>(); }
 
     const std::type_info& ComponentKey() const override { return typeid(INPCEntityComponentTracker); }
-    IEntityComponentTracker<IUnitCreator>* UnitCreatorTracker() const override { return unitCreatorTracker.get(); }
+    IEntityComponentTracker<IUnitCreator>* UnitCreatorTracker() const override {
+        return unitCreatorTracker.get();
+    }
     IEntityComponentTracker<IUpgradeLauncher>* UpgradeLauncherTracker() const override {
         return upgradeLauncherTracker.get();
     }

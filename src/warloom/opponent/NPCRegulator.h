@@ -17,11 +17,14 @@ namespace Warloom {
 /// production, between bounds drawn once from its data.
 template <class T> class NPCRegulator : public virtual INPCRegulator {
 public:
-    NPCRegulator(const NPCRegulatorData& data, T& regulatedTemplate, IGameManager& gameMgr, INPCManager& npcMgr)
+    NPCRegulator(const NPCRegulatorData& data, T& regulatedTemplate, IGameManager& gameMgr,
+                 INPCManager& npcMgr)
         : globalEvent(gameMgr.GetService<IGlobalEventPublisher>()), factionMgr(npcMgr.FactionMgr()),
-          regulatedTemplate(&regulatedTemplate), maxTargetAmount(data.MaxAmount()), minTargetAmount(data.MinAmount()),
-          maxPendingAmount(data.MaxPendingAmount()), targetCount(minTargetAmount) {
-        globalEvent->EntityFactionUpdateCompleteGlobal.Subscribe(this, &NPCRegulator::HandleFactionUpdateComplete);
+          regulatedTemplate(&regulatedTemplate), maxTargetAmount(data.MaxAmount()),
+          minTargetAmount(data.MinAmount()), maxPendingAmount(data.MaxPendingAmount()),
+          targetCount(minTargetAmount) {
+        globalEvent->EntityFactionUpdateCompleteGlobal.Subscribe(this,
+                                                                 &NPCRegulator::HandleFactionUpdateComplete);
     }
 
     int Count() const final { return count; }

@@ -18,8 +18,8 @@ std::string NPCActiveFactionEntityRegulatorLogData::ToString() const {
     for (const std::string& creator : creators) {
         names += names.empty() ? creator : ", " + creator;
     }
-    return Format("{0}: {1} (+{2} of at most {3}) for {4} in {5}..{6}, next in {7} s, by {8}", templateCode, curr,
-                  pending, maxPending, target, min, max, spawnTimer, names);
+    return Format("{0}: {1} (+{2} of at most {3}) for {4} in {5}..{6}, next in {7} s, by {8}", templateCode,
+                  curr, pending, maxPending, target, min, max, spawnTimer, names);
 }
 
 } // namespace Warloom

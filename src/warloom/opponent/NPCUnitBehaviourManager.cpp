@@ -41,7 +41,8 @@ void NPCUnitBehaviourManager::ForceCreationData::Describe(Engine::Class<ForceCre
     type.Field("targetCountUpdateAmount", &ForceCreationData::targetCountUpdateAmount);
 }
 
-void NPCUnitBehaviourManager::AttackEngageOrderBehaviour::Describe(Engine::Class<AttackEngageOrderBehaviour>& type) {
+void NPCUnitBehaviourManager::AttackEngageOrderBehaviour::Describe(
+    Engine::Class<AttackEngageOrderBehaviour>& type) {
     type.Field("send", &AttackEngageOrderBehaviour::send);
     type.Field("sendIdleOnly", &AttackEngageOrderBehaviour::sendIdleOnly);
     type.Field("sendNoTargetThreatOnly", &AttackEngageOrderBehaviour::sendNoTargetThreatOnly);
@@ -84,8 +85,10 @@ void NPCUnitBehaviourManager::OnPostInit() {
     if (npcEvent) {
         npcEvent->AttackEngageOrder.Subscribe(this, &NPCUnitBehaviourManager::HandleAttackEngageOrder);
         npcEvent->AttackCancelled.Subscribe(this, &NPCUnitBehaviourManager::HandleAttackCancelled);
-        npcEvent->TerritoryDefenseOrder.Subscribe(this, &NPCUnitBehaviourManager::HandleTerritoryDefenseOrder);
-        npcEvent->TerritoryDefenseCancelled.Subscribe(this, &NPCUnitBehaviourManager::HandleTerritoryDefenseCancelled);
+        npcEvent->TerritoryDefenseOrder.Subscribe(this,
+                                                  &NPCUnitBehaviourManager::HandleTerritoryDefenseOrder);
+        npcEvent->TerritoryDefenseCancelled.Subscribe(
+            this, &NPCUnitBehaviourManager::HandleTerritoryDefenseCancelled);
     }
     SetActive(true);
 }
@@ -95,9 +98,9 @@ void NPCUnitBehaviourManager::ActivateUnitRegulators() {
     for (const Ref<SceneObject>& element : std::vector(templates)) {
         IUnit* unit = element ? element->GetComponent<IUnit>() : nullptr;
         if (!unit) {
-            logger->LogError(Format("[{0} - {1}] 'Prefabs' field has some unassigned elements.", ClassName(),
-                                    FactionID()),
-                             this);
+            logger->LogError(
+                Format("[{0} - {1}] 'Prefabs' field has some unassigned elements.", ClassName(), FactionID()),
+                this);
             return;
         }
         if (npcUnitCreator && npcUnitCreator->ActivateUnitRegulator(unit)) {
@@ -110,9 +113,10 @@ void NPCUnitBehaviourManager::OnDestroyed() {
     if (npcEvent) {
         npcEvent->AttackEngageOrder.Unsubscribe(this, &NPCUnitBehaviourManager::HandleAttackEngageOrder);
         npcEvent->AttackCancelled.Unsubscribe(this, &NPCUnitBehaviourManager::HandleAttackCancelled);
-        npcEvent->TerritoryDefenseOrder.Unsubscribe(this, &NPCUnitBehaviourManager::HandleTerritoryDefenseOrder);
-        npcEvent->TerritoryDefenseCancelled.Unsubscribe(this,
-                                                        &NPCUnitBehaviourManager::HandleTerritoryDefenseCancelled);
+        npcEvent->TerritoryDefenseOrder.Unsubscribe(this,
+                                                    &NPCUnitBehaviourManager::HandleTerritoryDefenseOrder);
+        npcEvent->TerritoryDefenseCancelled.Unsubscribe(
+            this, &NPCUnitBehaviourManager::HandleTerritoryDefenseCancelled);
     }
     if (regulatorMonitor) {
         regulatorMonitor->Disable();
@@ -175,7 +179,8 @@ void NPCUnitBehaviourManager::HandleAttackEngageOrderResponse() {
     IFactionEntity* target = order.target.Get();
     for (NPCUnitRegulator* regulator : Regulators()) {
         if (!attackEngageOrderBehaviour.sendIdleOnly && !attackEngageOrderBehaviour.sendNoTargetThreatOnly) {
-            sendableUnits.insert(sendableUnits.end(), regulator->Instances().begin(), regulator->Instances().end());
+            sendableUnits.insert(sendableUnits.end(), regulator->Instances().begin(),
+                                 regulator->Instances().end());
             continue;
         }
         const auto& idle = regulator->IdleInstances();
@@ -206,7 +211,8 @@ void NPCUnitBehaviourManager::HandleAttackEngageOrderResponse() {
             targetPosition = target->Object().Position();
             IAttackComponent* attack = first.FirstActiveAttackComponent();
             Vector3 attackPosition;
-            if (attack && attackMgr->TryGetAttackPosition(&first, *attack, target, targetPosition, true, attackPosition)) {
+            if (attack && attackMgr->TryGetAttackPosition(&first, *attack, target, targetPosition, true,
+                                                          attackPosition)) {
                 targetPosition = attackPosition;
             }
         }
@@ -220,12 +226,12 @@ void NPCUnitBehaviourManager::HandleAttackEngageOrderResponse() {
     } else {
         LogEvent(Format("[ATTACK ORDER] Sending in {0} units to move to target {1}", units.size(),
                         isTargetValid ? target->Object().Name() : std::string()));
-        mvtMgr->SetPathDestination(GroupMoveData{
-            .source = units,
-            .destination = isTargetValid ? target->Object().Position() : order.targetPosition,
-            .offsetRadius = isTargetValid ? target->Radius() : 0,
-            .target = target,
-            .mvtSource = {.playerCommand = true}});
+        mvtMgr->SetPathDestination(
+            GroupMoveData{.source = units,
+                          .destination = isTargetValid ? target->Object().Position() : order.targetPosition,
+                          .offsetRadius = isTargetValid ? target->Radius() : 0,
+                          .target = target,
+                          .mvtSource = {.playerCommand = true}});
     }
 }
 
@@ -241,7 +247,8 @@ void NPCUnitBehaviourManager::SendToSpawnPoints() {
     state = NPCUnitBehaviourState::idle;
     LogEvent("[ORDER UPDATED] Idle Order Receieved, Sending To Spawn.");
     for (NPCUnitRegulator* regulator : Regulators()) {
-        LogEvent("[SEND TO SPAWN ORDER] Sending units of code " + regulator->Code() + " back to spawn positions.");
+        LogEvent("[SEND TO SPAWN ORDER] Sending units of code " + regulator->Code() +
+                 " back to spawn positions.");
         std::vector<Ref<IUnit>> instances = regulator->Instances();
         std::erase_if(instances, [](const Ref<IUnit>& unit) { return !unit; });
         if (instances.empty()) {
@@ -271,8 +278,10 @@ void NPCUnitBehaviourManager::HandleTerritoryDefenseOrder(INPCDefenseManager& /*
     int count = 0;
     for (NPCUnitRegulator* regulator : Regulators()) {
         for (const Ref<IUnit>& unit : std::vector(regulator->Instances())) {
-            IAttackComponent* attack = unit && unit->CanAttack() ? unit->FirstActiveAttackComponent() : nullptr;
-            if (!attack || (attack->HasTarget() && !territoryDefenseOrderBehaviour.forceChangeDefenseCenter)) {
+            IAttackComponent* attack =
+                unit && unit->CanAttack() ? unit->FirstActiveAttackComponent() : nullptr;
+            if (!attack ||
+                (attack->HasTarget() && !territoryDefenseOrderBehaviour.forceChangeDefenseCenter)) {
                 continue;
             }
             const TargetEntityFinderData finder = attack->BorderTargetFinderData();
@@ -290,7 +299,8 @@ void NPCUnitBehaviourManager::HandleTerritoryDefenseCancelled() {
     int count = 0;
     for (NPCUnitRegulator* regulator : Regulators()) {
         for (const Ref<IUnit>& unit : std::vector(regulator->Instances())) {
-            if (IAttackComponent* attack = unit && unit->CanAttack() ? unit->FirstActiveAttackComponent() : nullptr) {
+            if (IAttackComponent* attack =
+                    unit && unit->CanAttack() ? unit->FirstActiveAttackComponent() : nullptr) {
                 attack->SetSearchRangeCenterAction(nullptr, false);
                 ++count;
             }
@@ -308,8 +318,10 @@ void NPCUnitBehaviourManager::UpdateActiveLogs() {
         return;
     }
     for (const std::string& code : regulatorMonitor->AllCodes()) {
-        const NPCUnitRegulator* regulator = npcUnitCreator ? npcUnitCreator->GetActiveUnitRegulator(code) : nullptr;
-        activeLogs.push_back(Format("{0}: {1}, pending {2}, idle {3}", code, regulator ? regulator->Count() : 0,
+        const NPCUnitRegulator* regulator =
+            npcUnitCreator ? npcUnitCreator->GetActiveUnitRegulator(code) : nullptr;
+        activeLogs.push_back(Format("{0}: {1}, pending {2}, idle {3}", code,
+                                    regulator ? regulator->Count() : 0,
                                     regulator ? regulator->CurrPendingAmount() : 0,
                                     regulator ? static_cast<int>(regulator->IdleInstances().size()) : 0));
     }

@@ -75,7 +75,8 @@ private:
     void SendToSpawnPoints();
     void HandleAttackEngageOrder(INPCAttackManager& sender, const NPCAttackEngageEventArgs& args);
     void HandleAttackCancelled();
-    void HandleTerritoryDefenseOrder(INPCDefenseManager& sender, const NPCTerritoryDefenseEngageEventArgs& args);
+    void HandleTerritoryDefenseOrder(INPCDefenseManager& sender,
+                                     const NPCTerritoryDefenseEngageEventArgs& args);
     void HandleTerritoryDefenseCancelled();
 
     std::vector<Ref<SceneObject>> templates;

@@ -21,9 +21,10 @@ void NPCUnitCreator::OnPreInit() {
         Report("No population resource has been set, only the minimum amount of units will be auto-created!",
                LoggingType::warning);
     } else if (!populationResourceType->HasCapacityOfType(ResourceCapacityType::slotBased)) {
-        Report(Format("Resource '{0}' Must be a capacity resource with capacity type set to 'Slot Based' to be used "
-                      "as the main population resource!",
-                      populationResourceType->Key()));
+        Report(Format(
+            "Resource '{0}' Must be a capacity resource with capacity type set to 'Slot Based' to be used "
+            "as the main population resource!",
+            populationResourceType->Key()));
     }
     activeUnitRegulators.clear();
 }
@@ -44,13 +45,15 @@ NPCUnitCreator::ActiveRegulator* NPCUnitCreator::Find(std::string_view unitCode)
 
 NPCUnitRegulator* NPCUnitCreator::ActivateUnitRegulator(IUnit* unitTemplate) {
     if (!WarloomHelper::IsValid(unitTemplate)) {
-        Report("Can not activate a regulator for an invalid unit prefab, check the 'Independent Units' list for "
-               "unassigned elements or any other unit input field in other NPC components.");
+        Report(
+            "Can not activate a regulator for an invalid unit prefab, check the 'Independent Units' list for "
+            "unassigned elements or any other unit input field in other NPC components.");
         return nullptr;
     }
     const std::string code = unitTemplate->Code();
     const auto* input = unitTemplate->GetComponent<NPCUnitRegulatorDataInput>();
-    NPCUnitRegulatorData* data = input ? input->GetFiltered(factionSlot->Data().type, npcMgr->Type()) : nullptr;
+    NPCUnitRegulatorData* data =
+        input ? input->GetFiltered(factionSlot->Data().type, npcMgr->Type()) : nullptr;
     const bool isDefault = !data;
     if (isDefault) {
         data = defaultRegulatorData;
@@ -69,8 +72,8 @@ NPCUnitRegulator* NPCUnitCreator::ActivateUnitRegulator(IUnit* unitTemplate) {
     regulator->AmountUpdated.Subscribe(this, &NPCUnitCreator::HandleUnitRegulatorAmountUpdated);
     activeUnitRegulators.push_back({code, std::move(regulator), timer});
     SetActive(true);
-    LogEvent(Format("{0}: Created and activated a regulator for unit. Using default regulator data? {1}", code,
-                    isDefault ? "True" : "False"));
+    LogEvent(Format("{0}: Created and activated a regulator for unit. Using default regulator data? {1}",
+                    code, isDefault ? "True" : "False"));
     return created;
 }
 
@@ -83,7 +86,8 @@ bool NPCUnitCreator::OnCreateUnitRequest(std::string_view unitCode, int requeste
     createdAmount = 0;
     NPCUnitRegulator* regulator = GetActiveUnitRegulator(unitCode);
     if (!regulator) {
-        LogEvent(Format("{0}: Unable to create {1} instances. No valid regulator found!", unitCode, requestedAmount));
+        LogEvent(Format("{0}: Unable to create {1} instances. No valid regulator found!", unitCode,
+                        requestedAmount));
         return false;
     }
     if (!regulator->Data().CanCreateOnDemand()) {
@@ -102,19 +106,20 @@ bool NPCUnitCreator::OnCreateUnitRequestInternal(NPCUnitRegulator* regulator, in
     }
     const std::string code = regulator->Code();
     if (requestedAmount <= 0 || regulator->HasReachedMaxAmount()) {
-        LogEvent(Format("{0}: Unable to create {1} instances. Has reached max amount? {2}", code, requestedAmount,
-                        regulator->HasReachedMaxAmount() ? "True" : "False"));
+        LogEvent(Format("{0}: Unable to create {1} instances. Has reached max amount? {2}", code,
+                        requestedAmount, regulator->HasReachedMaxAmount() ? "True" : "False"));
         return false;
     }
     if (regulator->CreatorsCount() == 0) {
-        LogEvent(Format("{0}: Unable to create {1} instances. No valid UnitCreator found!", code, requestedAmount));
+        LogEvent(Format("{0}: Unable to create {1} instances. No valid UnitCreator found!", code,
+                        requestedAmount));
         return false;
     }
     int amount = requestedAmount;
     regulator->Create(amount);
     createdAmount = requestedAmount - amount;
-    LogEvent(Format("{0}: Attempting to create {1} instances, successfully launched {2} creation tasks!", code,
-                    requestedAmount, createdAmount));
+    LogEvent(Format("{0}: Attempting to create {1} instances, successfully launched {2} creation tasks!",
+                    code, requestedAmount, createdAmount));
     return true;
 }
 
@@ -189,7 +194,8 @@ void NPCUnitCreator::UpdateActiveLogs() {
                                                    .spawnTimer = active.spawnTimer.CurrValue()};
         for (const IUnitCreator* creator : regulator.Creators()) {
             const IEntity* entity = creator->GetEntity();
-            log.creators.push_back(entity ? Format("{0}: {1}", entity->Key(), entity->Code()) : std::string());
+            log.creators.push_back(entity ? Format("{0}: {1}", entity->Key(), entity->Code())
+                                          : std::string());
         }
         activeLogs.push_back(log.ToString());
     }

@@ -41,8 +41,8 @@ NPCUnitRegulatorData* NPCUnitRegulatorDataInput::GetFiltered(const FactionTypeIn
     return allTypes;
 }
 
-NPCUnitRegulator::NPCUnitRegulator(const NPCUnitRegulatorData& data, IUnit& unitTemplate, IGameManager& gameMgr,
-                                   INPCManager& npcMgr)
+NPCUnitRegulator::NPCUnitRegulator(const NPCUnitRegulatorData& data, IUnit& unitTemplate,
+                                   IGameManager& gameMgr, INPCManager& npcMgr)
     : NPCRegulator(data, unitTemplate, gameMgr, npcMgr), data(&data), ratio(data.Ratio()),
       npcUnitCreator(npcMgr.GetNPCComponent<INPCUnitCreator>()),
       npcResourceMgr(npcMgr.GetNPCComponent<INPCResourceManager>()),
@@ -69,7 +69,8 @@ NPCUnitRegulator::NPCUnitRegulator(const NPCUnitRegulatorData& data, IUnit& unit
     }
     if (populationHandler) {
         UpdateTargetCount(static_cast<int>(static_cast<float>(populationHandler->Capacity()) * ratio));
-        populationHandler->FactionResourceAmountUpdated.Subscribe(this, &NPCUnitRegulator::HandlePopulationUpdated);
+        populationHandler->FactionResourceAmountUpdated.Subscribe(this,
+                                                                  &NPCUnitRegulator::HandlePopulationUpdated);
     }
 }
 
@@ -103,8 +104,10 @@ bool NPCUnitRegulator::Create(int& amount) {
                 return false;
             }
             if (result == ErrorMessage::taskMissingResourceRequirements) {
-                if (npcResourceMgr && Engine::Exists(creator) && WarloomHelper::IsValidIndex(taskID, creator->Tasks())) {
-                    npcResourceMgr->OnIncreaseMissingResourceRequest(creator->Tasks()[taskID]->RequiredResources());
+                if (npcResourceMgr && Engine::Exists(creator) &&
+                    WarloomHelper::IsValidIndex(taskID, creator->Tasks())) {
+                    npcResourceMgr->OnIncreaseMissingResourceRequest(
+                        creator->Tasks()[taskID]->RequiredResources());
                 }
                 return false;
             }
@@ -124,12 +127,14 @@ bool NPCUnitRegulator::Create(int& amount) {
 }
 
 NPCUnitRegulator::Creator* NPCUnitRegulator::FindCreator(const IUnitCreator* creator) {
-    const auto found = std::ranges::find_if(creators, [&](const Creator& entry) { return entry.component == creator; });
+    const auto found =
+        std::ranges::find_if(creators, [&](const Creator& entry) { return entry.component == creator; });
     return found == creators.end() ? nullptr : &*found;
 }
 
 void NPCUnitRegulator::AddUnitCreator(IUnitCreator* creator) {
-    if (!WarloomHelper::IsValid(creator) || !WarloomHelper::IsFriendlyFaction(creator->GetEntity(), factionMgr->FactionID()) ||
+    if (!WarloomHelper::IsValid(creator) ||
+        !WarloomHelper::IsFriendlyFaction(creator->GetEntity(), factionMgr->FactionID()) ||
         FindCreator(creator)) {
         return;
     }
@@ -142,7 +147,8 @@ void NPCUnitRegulator::AddUnitCreator(IUnitCreator* creator) {
 }
 
 void NPCUnitRegulator::RemoveUnitCreator(IUnitCreator* creator) {
-    const auto found = std::ranges::find_if(creators, [&](const Creator& entry) { return entry.component == creator; });
+    const auto found =
+        std::ranges::find_if(creators, [&](const Creator& entry) { return entry.component == creator; });
     if (found == creators.end()) {
         return;
     }
@@ -173,7 +179,8 @@ void NPCUnitRegulator::Release(CountedTask& task) {
 void NPCUnitRegulator::OnDisabled() {
     for (Creator& creator : creators) {
         if (creator.component) {
-            creator.component->PendingTaskAction.Unsubscribe(this, &NPCUnitRegulator::HandlePendingTaskAction);
+            creator.component->PendingTaskAction.Unsubscribe(this,
+                                                             &NPCUnitRegulator::HandlePendingTaskAction);
         }
         for (CountedTask& task : std::exchange(creator.counted, {})) {
             Release(task);
@@ -183,9 +190,9 @@ void NPCUnitRegulator::OnDisabled() {
 }
 
 bool NPCUnitRegulator::HasQueuedUncounted(const Creator& creator) const {
-    const IPendingTasksHandler* queue =
-        creator.component && creator.component->GetEntity() ? creator.component->GetEntity()->GetPendingTasksHandler()
-                                                            : nullptr;
+    const IPendingTasksHandler* queue = creator.component && creator.component->GetEntity()
+                                            ? creator.component->GetEntity()->GetPendingTasksHandler()
+                                            : nullptr;
     if (!queue) {
         return false;
     }
@@ -196,7 +203,8 @@ bool NPCUnitRegulator::HasQueuedUncounted(const Creator& creator) const {
     return std::cmp_greater(queued, creator.counted.size());
 }
 
-void NPCUnitRegulator::HandlePendingTaskAction(IPendingTaskEntityComponent& sender, const PendingTaskEventArgs& args) {
+void NPCUnitRegulator::HandlePendingTaskAction(IPendingTaskEntityComponent& sender,
+                                               const PendingTaskEventArgs& args) {
     Creator* creator = FindCreator(As<IUnitCreator>(&sender));
     const IEntityComponentTaskInput* input = args.data.sourceTaskInput.Get();
     if (!creator || !input || input->ID() != creator->taskID) {
@@ -208,7 +216,8 @@ void NPCUnitRegulator::HandlePendingTaskAction(IPendingTaskEntityComponent& send
         if (creator->counted.empty()) {
             return std::nullopt;
         }
-        auto found = std::ranges::find_if(creator->counted, [](const CountedTask& task) { return task.released; });
+        auto found =
+            std::ranges::find_if(creator->counted, [](const CountedTask& task) { return task.released; });
         if (found == creator->counted.end()) {
             found = creator->counted.begin();
         }
@@ -225,7 +234,8 @@ void NPCUnitRegulator::HandlePendingTaskAction(IPendingTaskEntityComponent& send
         }
         break;
     case PendingTaskState::preCompleted: {
-        const auto open = std::ranges::find_if(creator->counted, [](const CountedTask& task) { return !task.released; });
+        const auto open =
+            std::ranges::find_if(creator->counted, [](const CountedTask& task) { return !task.released; });
         if (open != creator->counted.end() &&
             std::ranges::none_of(creator->counted, [](const CountedTask& task) { return task.released; })) {
             Release(*open);
@@ -243,23 +253,27 @@ void NPCUnitRegulator::HandlePendingTaskAction(IPendingTaskEntityComponent& send
     }
 }
 
-void NPCUnitRegulator::HandleCreatorAdded(IEntityComponentTracker<IUnitCreator>& /*tracker*/, const EntityComponentEventArgs<IUnitCreator>& args) {
+void NPCUnitRegulator::HandleCreatorAdded(IEntityComponentTracker<IUnitCreator>& /*tracker*/,
+                                          const EntityComponentEventArgs<IUnitCreator>& args) {
     AddUnitCreator(args.component.Get());
 }
 
-void NPCUnitRegulator::HandleCreatorUpdated(IEntityComponentTracker<IUnitCreator>& /*tracker*/, const EntityComponentEventArgs<IUnitCreator>& args) {
+void NPCUnitRegulator::HandleCreatorUpdated(IEntityComponentTracker<IUnitCreator>& /*tracker*/,
+                                            const EntityComponentEventArgs<IUnitCreator>& args) {
     IUnitCreator* component = args.component.Get();
     Creator* creator = FindCreator(component);
     if (!creator) {
         AddUnitCreator(component);
-    } else if (const int taskID = Engine::Exists(component) ? component->FindTaskIndex(Code()) : -1; taskID >= 0) {
+    } else if (const int taskID = Engine::Exists(component) ? component->FindTaskIndex(Code()) : -1;
+               taskID >= 0) {
         creator->taskID = taskID; // Its counted tasks are still in its queue.
     } else {
         RemoveUnitCreator(component);
     }
 }
 
-void NPCUnitRegulator::HandleCreatorRemoved(IEntityComponentTracker<IUnitCreator>& /*tracker*/, const EntityComponentEventArgs<IUnitCreator>& args) {
+void NPCUnitRegulator::HandleCreatorRemoved(IEntityComponentTracker<IUnitCreator>& /*tracker*/,
+                                            const EntityComponentEventArgs<IUnitCreator>& args) {
     RemoveUnitCreator(args.component.Get());
 }
 

@@ -34,7 +34,8 @@ public:
     static void Describe(Engine::Class<NPCUnitRegulatorDataInput>& type);
 
     /// That of the first element whose pickers take both types, else the one for all types.
-    [[nodiscard]] NPCUnitRegulatorData* GetFiltered(const FactionTypeInfo* factionType, const NPCType* npcType) const;
+    [[nodiscard]] NPCUnitRegulatorData* GetFiltered(const FactionTypeInfo* factionType,
+                                                    const NPCType* npcType) const;
 
 private:
     struct InputElement {
@@ -83,9 +84,12 @@ private:
     /// Whether the creator's queue holds more of its tasks than this counts.
     [[nodiscard]] bool HasQueuedUncounted(const Creator& creator) const;
 
-    void HandleCreatorAdded(IEntityComponentTracker<IUnitCreator>& /*tracker*/, const EntityComponentEventArgs<IUnitCreator>& args);
-    void HandleCreatorUpdated(IEntityComponentTracker<IUnitCreator>& /*tracker*/, const EntityComponentEventArgs<IUnitCreator>& args);
-    void HandleCreatorRemoved(IEntityComponentTracker<IUnitCreator>& /*tracker*/, const EntityComponentEventArgs<IUnitCreator>& args);
+    void HandleCreatorAdded(IEntityComponentTracker<IUnitCreator>& /*tracker*/,
+                            const EntityComponentEventArgs<IUnitCreator>& args);
+    void HandleCreatorUpdated(IEntityComponentTracker<IUnitCreator>& /*tracker*/,
+                              const EntityComponentEventArgs<IUnitCreator>& args);
+    void HandleCreatorRemoved(IEntityComponentTracker<IUnitCreator>& /*tracker*/,
+                              const EntityComponentEventArgs<IUnitCreator>& args);
     void HandlePendingTaskAction(IPendingTaskEntityComponent& sender, const PendingTaskEventArgs& args);
     void HandleUnitInitiated(IUnit& unit);
     void HandlePopulationUpdated(IFactionResourceHandler& handler);

@@ -56,7 +56,8 @@ void NPCUpgradeManager::HandleEntityUpgraded(IEntity* /*entity*/, const UpgradeE
     }
 }
 
-void NPCUpgradeManager::HandleComponentUpgraded(IEntity& /*entity*/, const UpgradeEventArgs<IEntityComponent>& args) {
+void NPCUpgradeManager::HandleComponentUpgraded(IEntity& /*entity*/,
+                                                const UpgradeEventArgs<IEntityComponent>& args) {
     if (args.factionID == FactionID()) {
         Wake();
     }
@@ -101,8 +102,9 @@ bool NPCUpgradeManager::OnUpgradeLaunchRequestInternal(IUpgradeLauncher* upgrade
         npcResourceMgr->OnIncreaseMissingResourceRequest(task->RequiredResources());
     }
     const IEntity* entity = task ? task->GetEntity() : nullptr;
-    LogEvent(Format("Launching upgrade on {0}: Success? {1} - Error: {2}", entity ? entity->Code() : std::string(),
-                    result == ErrorMessage::none ? "True" : "False", result));
+    LogEvent(Format("Launching upgrade on {0}: Success? {1} - Error: {2}",
+                    entity ? entity->Code() : std::string(), result == ErrorMessage::none ? "True" : "False",
+                    result));
     return result == ErrorMessage::none;
 }
 
@@ -113,7 +115,8 @@ void NPCUpgradeManager::UpdateActiveLogs() {
     }
     for (const Ref<IUpgradeLauncher>& launcher : launcherTracker->Components()) {
         if (launcher && launcher->GetEntity()) {
-            activeLogs.push_back(Format("{0}: {1}", launcher->GetEntity()->Object().Name(), launcher->Code()));
+            activeLogs.push_back(
+                Format("{0}: {1}", launcher->GetEntity()->Object().Name(), launcher->Code()));
         }
     }
 }

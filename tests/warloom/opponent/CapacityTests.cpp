@@ -15,7 +15,8 @@ public:
         ++requests;
         deepest = std::max(deepest, ++depth);
         bool isRequested = false;
-        for (INPCCapacityResourceManager* manager : npcMgr->GetNPCComponentSet<INPCCapacityResourceManager>()) {
+        for (INPCCapacityResourceManager* manager :
+             npcMgr->GetNPCComponentSet<INPCCapacityResourceManager>()) {
             isRequested = manager->OnIncreaseCapacityRequest() || isRequested;
         }
         --depth;
@@ -34,12 +35,15 @@ protected:
         classes.Add<Quartermaster>();
     }
     void Start(std::string_view more = {}) {
-        StartOpponent(Format("{0}, NPCCapacityResourceManager: {{capacityResource: {{allTypes: test/Population}}, "
-                             "factionEntities: [test/Settler, ~], reloadRange: 0.5, "
-                             "targetCapacityRange: [30, 31]}} {1}",
-                             Production, more));
+        StartOpponent(
+            Format("{0}, NPCCapacityResourceManager: {{capacityResource: {{allTypes: test/Population}}, "
+                   "factionEntities: [test/Settler, ~], reloadRange: 0.5, "
+                   "targetCapacityRange: [30, 31]}} {1}",
+                   Production, more));
     }
-    NPCCapacityResourceManager& Manager() { return *Ref(Opponent().GetComponent<NPCCapacityResourceManager>()); }
+    NPCCapacityResourceManager& Manager() {
+        return *Ref(Opponent().GetComponent<NPCCapacityResourceManager>());
+    }
 };
 
 TEST_F(OpponentCapacityTest, AsksForRoomWhenTooLittleIsFreeUntilItHasEnough) {

@@ -16,18 +16,22 @@ protected:
         Write("data/test/Fame.yaml", "{class: ResourceTypeInfo, key: fame}"); // The match does not use it.
     }
     void Start(std::string_view army = "sendIdleOnly: false, sendNoTargetThreatOnly: false") {
-        StartOpponent(Format("{0}, NPCAttackManager: {{logEvents: true, attackResources: [test/Gold, test/Fame], "
-                             "targetFactionType: mostAttackResources, setTargetFactionDelay: 0.2, "
-                             "launchAttackReloadRange: 0.2, attackOrderReloadRange: 1, targetPreference: buildings}}, "
-                             "NPCDefenseManager: {{cancelTerritoryDefenseReloadRange: 2}}",
-                             Production),
-                      Format("Army: {{components: {{NPCUnitBehaviourManager: {{templates: [test/Soldier], "
-                             "forceCreation: {{enabled: false}}, attackEngageOrderBehaviour: {{sendDelay: 0, {0}}}}}}}}}",
-                             army));
+        StartOpponent(
+            Format("{0}, NPCAttackManager: {{logEvents: true, attackResources: [test/Gold, test/Fame], "
+                   "targetFactionType: mostAttackResources, setTargetFactionDelay: 0.2, "
+                   "launchAttackReloadRange: 0.2, attackOrderReloadRange: 1, targetPreference: buildings}}, "
+                   "NPCDefenseManager: {{cancelTerritoryDefenseReloadRange: 2}}",
+                   Production),
+            Format(
+                "Army: {{components: {{NPCUnitBehaviourManager: {{templates: [test/Soldier], "
+                "forceCreation: {{enabled: false}}, attackEngageOrderBehaviour: {{sendDelay: 0, {0}}}}}}}}}",
+                army));
     }
     NPCAttackManager& Attack() { return *Ref(Opponent().GetComponent<NPCAttackManager>()); }
     NPCDefenseManager& Defense() { return *Ref(Opponent().GetComponent<NPCDefenseManager>()); }
-    INPCUnitBehaviourManager& Army() { return *Ref(Opponent().GetComponentInChildren<INPCUnitBehaviourManager>()); }
+    INPCUnitBehaviourManager& Army() {
+        return *Ref(Opponent().GetComponentInChildren<INPCUnitBehaviourManager>());
+    }
 };
 
 TEST_F(OpponentCombatTest, AttacksTheOtherFactionAndDefendsWhenItsTerritoryIsHit) {
@@ -47,7 +51,8 @@ TEST_F(OpponentCombatTest, AttacksTheOtherFactionAndDefendsWhenItsTerritoryIsHit
     EXPECT_TRUE(Attack().IsAttacking());
     EXPECT_EQ(Army().State(), NPCUnitBehaviourState::attacking);
 
-    // A raid on the castle: the attack is called off, the territory defended, and the guard nearby fights back.
+    // A raid on the castle: the attack is called off, the territory defended, and the guard nearby fights
+    // back.
     const Ref<Unit> guard = SpawnUnit("Soldier", Rival, {-18, 0, 2});
     const Ref<Unit> raider = SpawnUnit("Dummy", Player, {-17, 0, 6});
     EXPECT_EQ(castle->Health()->AddLocal({.value = -5, .source = raider}), ErrorMessage::none);
@@ -59,7 +64,8 @@ TEST_F(OpponentCombatTest, AttacksTheOtherFactionAndDefendsWhenItsTerritoryIsHit
 
     // A hit by a friend, or outside every border, defends nothing.
     castle->Health()->AddLocal({.value = -5, .source = guard});
-    EXPECT_TRUE(StepUntil([&] { return !Defense().IsDefending(); }, 3)) << "the defence ends after the last hit";
+    EXPECT_TRUE(StepUntil([&] { return !Defense().IsDefending(); }, 3))
+        << "the defence ends after the last hit";
     EXPECT_EQ(Army().State(), NPCUnitBehaviourState::idle) << "and the units go home";
 }
 

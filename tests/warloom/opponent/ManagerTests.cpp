@@ -23,19 +23,22 @@ TEST_F(OpponentManagerTest, RegistersEachComponentUnderItsContractOnceTheMatchRu
     EXPECT_EQ(Logged("A second component 'NPCEventPublisher' is registered under 'INPCEventPublisher'"), 1);
     EXPECT_NE(opponent.GetNPCComponent<NPCUpgradeManager>(), nullptr) << "its contract is nobody's";
 
-    const std::vector<INPCUnitBehaviourManager*> armies = opponent.GetNPCComponentSet<INPCUnitBehaviourManager>();
+    const std::vector<INPCUnitBehaviourManager*> armies =
+        opponent.GetNPCComponentSet<INPCUnitBehaviourManager>();
     ASSERT_EQ(armies.size(), 2U);
     EXPECT_EQ(armies[0]->Object().Name(), "East");
     EXPECT_EQ(armies[1]->Object().Name(), "Deep");
 
     EXPECT_EQ(opponent.GetNPCComponent<INPCAttackManager>(), nullptr) << "its object is inactive";
-    EXPECT_EQ(Logged("[NPCManager - 1] NPC Faction does not have an active instance of type 'INPCAttackManager' "
-                     "that implements the 'INPCComponent' interface!"),
-              1);
+    EXPECT_EQ(
+        Logged("[NPCManager - 1] NPC Faction does not have an active instance of type 'INPCAttackManager' "
+               "that implements the 'INPCComponent' interface!"),
+        1);
     EXPECT_TRUE(opponent.GetNPCComponentSet<INPCAttackManager>().empty());
-    EXPECT_EQ(Logged("[NPCManager - Faction ID: 1] NPC Faction does not have an active set of instances of type "
-                     "'INPCAttackManager'"),
-              1);
+    EXPECT_EQ(
+        Logged("[NPCManager - Faction ID: 1] NPC Faction does not have an active set of instances of type "
+               "'INPCAttackManager'"),
+        1);
 }
 
 /// Opens what a component keeps to itself.
@@ -96,10 +99,12 @@ TEST_F(OpponentManagerTest, AComponentWithoutItsPartnersGoesOnAlone) {
     const std::pair<const char*, const char*> cases[] = {
         {"NPCUnitCreator: {defaultRegulatorData: test/Steady, independentUnits: [test/Grunt]}",
          "'INPCEntityComponentTracker'"},
-        {"NPCCapacityResourceManager: {capacityResource: {allTypes: test/Population}, factionEntities: [test/Settler]}",
+        {"NPCCapacityResourceManager: {capacityResource: {allTypes: test/Population}, factionEntities: "
+         "[test/Settler]}",
          "'INPCUnitCreator'"},
         {"NPCUpgradeManager: {upgradeReloadRange: 0.2}", "'INPCEntityComponentTracker'"},
-        {"NPCAttackManager: {setTargetFactionDelay: 0.2, launchAttackReloadRange: 0.2, attackOrderReloadRange: 0.2}",
+        {"NPCAttackManager: {setTargetFactionDelay: 0.2, launchAttackReloadRange: 0.2, "
+         "attackOrderReloadRange: 0.2}",
          "'INPCEventPublisher'"},
         {"NPCDefenseManager: {}", "'INPCAttackManager'"},
         {"NPCUnitBehaviourManager: {templates: [test/Soldier]}", "'INPCUnitCreator'"},

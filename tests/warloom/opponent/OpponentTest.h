@@ -12,9 +12,10 @@
 namespace Testing {
 
 /// A match in which the rival is played by an opponent whose manager holds `brain`: components as YAML, and
-/// children. Its units are test/Grunt (a dummy that takes a population slot) made at test/Barracks for 10 gold (test/Settler, at test/Camp, adds 5 slots)
-/// in a second; test/Castle, a centre with a border of 10, gives 20 population slots. The regulator data test/Steady has a minimum and pending
-/// limit of 1, a maximum of 10, a ratio of 0.15, and makes one unit every half second.
+/// children. Its units are test/Grunt (a dummy that takes a population slot) made at test/Barracks for 10
+/// gold (test/Settler, at test/Camp, adds 5 slots) in a second; test/Castle, a centre with a border of 10,
+/// gives 20 population slots. The regulator data test/Steady has a minimum and pending limit of 1, a maximum
+/// of 10, a ratio of 0.15, and makes one unit every half second.
 class OpponentTest : public MatchTest {
 protected:
     void SetUp() override;
@@ -27,7 +28,8 @@ protected:
     }
 
     /// Built at once, and it gives its faction its initial resources.
-    Ref<Building> Build(std::string_view name, Vector3 at, std::string_view components = {}, int faction = Rival);
+    Ref<Building> Build(std::string_view name, Vector3 at, std::string_view components = {},
+                        int faction = Rival);
     Ref<Building> Barracks(Vector3 at, std::string_view more = {}) { return Build("Barracks", at, more); }
     Ref<Building> Castle(Vector3 at, int faction = Rival) { return Build("Castle", at, {}, faction); }
     IFactionResourceHandler& Stock(std::string_view key, int faction = Rival);
@@ -35,10 +37,10 @@ protected:
     [[nodiscard]] int Units(std::string_view code = "grunt", int faction = Rival);
 
     /// The usual components of a manager that makes grunts.
-    static constexpr std::string_view Production =
-        "NPCEventPublisher: {}, NPCEntityComponentTracker: {}, "
-        "NPCUnitCreator: {logEvents: true, defaultRegulatorData: test/Steady, independentUnits: [test/Grunt], "
-        "populationResource: {allTypes: test/Population}}";
+    static constexpr std::string_view Production = "NPCEventPublisher: {}, NPCEntityComponentTracker: {}, "
+                                                   "NPCUnitCreator: {logEvents: true, defaultRegulatorData: "
+                                                   "test/Steady, independentUnits: [test/Grunt], "
+                                                   "populationResource: {allTypes: test/Population}}";
 
 private:
     int opponents = 0;

@@ -31,8 +31,8 @@ TEST_F(OpponentProductionTest, MakesUnitsUpToAShareOfThePopulationAndPaysForEach
     // The target never falls with the capacity, and a loss is made good.
     Stock("population").UpdateAmount({0, -10});
     EXPECT_EQ(Regulator().TargetCount(), 3);
-    Match().GetFactionSlot(Rival)->FactionMgr()->GetFactionEntitiesListByCode("grunt")[0]->Health()->Destroy(false,
-                                                                                                              nullptr);
+    Match().GetFactionSlot(Rival)->FactionMgr()->GetFactionEntitiesListByCode("grunt")[0]->Health()->Destroy(
+        false, nullptr);
     Wait(3);
     EXPECT_EQ(Units(), 3);
     EXPECT_EQ(Stock("gold").Amount(), 60);
@@ -59,14 +59,11 @@ TEST_F(OpponentProductionTest, EveryCountedTaskIsSettledOnceHoweverItEnds) {
         std::function<void(Building&)> end;
     };
     const Case cases[] = {
-        {"a full queue drops the second launch", "PendingTasksHandler: {maxCount: 1}",
-         [](Building&) {}},
-        {"completion is refused and the task cancelled", "",
-         [this](Building&) { SetGold(0); }},
+        {"a full queue drops the second launch", "PendingTasksHandler: {maxCount: 1}", [](Building&) {}},
+        {"completion is refused and the task cancelled", "", [this](Building&) { SetGold(0); }},
         {"the producer is destroyed", "",
          [](Building& barracks) { barracks.Health()->Destroy(false, nullptr); }},
-        {"the producer changes sides", "",
-         [](Building& barracks) { barracks.SetFaction(nullptr, Player); }},
+        {"the producer changes sides", "", [](Building& barracks) { barracks.SetFaction(nullptr, Player); }},
     };
     Write("data/test/Eager.yaml",
           "{class: NPCUnitRegulatorData, minAmountRange: 1, maxAmountRange: 10, maxPendingAmount: 2, "
@@ -79,7 +76,8 @@ TEST_F(OpponentProductionTest, EveryCountedTaskIsSettledOnceHoweverItEnds) {
         const Ref<Building> barracks = Barracks({8, 0, 0}, c.barracks);
         SetGold(30);
         ASSERT_TRUE(StepUntil([&] { return Regulator().CurrPendingAmount() > 0; }, 2)) << c.name;
-        EXPECT_EQ(Regulator().CurrPendingAmount(), barracks->GetPendingTasksHandler()->QueueCount()) << c.name;
+        EXPECT_EQ(Regulator().CurrPendingAmount(), barracks->GetPendingTasksHandler()->QueueCount())
+            << c.name;
         EXPECT_EQ(Reserved(), 10 * Regulator().CurrPendingAmount()) << c.name;
         c.end(*barracks);
         Wait(1.5);

@@ -8,11 +8,12 @@ class OpponentUpgradeTest : public OpponentTest {
 protected:
     void SetUp() override {
         OpponentTest::SetUp();
-        Write("templates/test/GruntToSoldier.yaml",
-              "components: {EntityUpgrade: {sourceEntity: test/Grunt, upgrades: [{upgradeTarget: test/Soldier}]}}");
+        Write("templates/test/GruntToSoldier.yaml", "components: {EntityUpgrade: {sourceEntity: test/Grunt, "
+                                                    "upgrades: [{upgradeTarget: test/Soldier}]}}");
         Write("templates/test/Lab.yaml",
               "{base: test/Hut, components: {Building: {_name: Lab, code: lab, category: ''}, "
-              "BuildingHealth: {initialHealth: 100}, PendingTasksHandler: {}, UpgradeLauncher: {code: research, "
+              "BuildingHealth: {initialHealth: 100}, PendingTasksHandler: {}, UpgradeLauncher: {code: "
+              "research, "
               "upgradeTasks: [{taskUI: test/Make, templateObject: test/GruntToSoldier, "
               "requiredResources: [{type: test/Gold, value: {amount: 20}}]}]}}}");
         StartOpponent(std::string(Production) +

@@ -12,7 +12,8 @@ public:
     [[nodiscard]] virtual bool IsFirstBuildingCenterInitialized() const = 0;
     [[nodiscard]] virtual IBuilding* FirstBuildingCenter() const = 0;
     /// Null when the template is missing or no data fits it.
-    virtual INPCRegulator* ActivateBuildingRegulator(IBuilding* buildingTemplate, IBuilding* buildingCenter) = 0;
+    virtual INPCRegulator* ActivateBuildingRegulator(IBuilding* buildingTemplate,
+                                                     IBuilding* buildingCenter) = 0;
     /// Without a centre it picks one.
     virtual bool OnCreateBuildingRequest(std::string_view buildingCode, IBuilding* buildingCenter) = 0;
 

@@ -30,10 +30,13 @@ public:
         AttackEngageOrder.Raise(sender, args);
     }
     void RaiseAttackCancelled(INPCAttackManager& sender) { AttackCancelled.Raise(sender); }
-    void RaiseTerritoryDefenseOrder(INPCDefenseManager& sender, const NPCTerritoryDefenseEngageEventArgs& args) {
+    void RaiseTerritoryDefenseOrder(INPCDefenseManager& sender,
+                                    const NPCTerritoryDefenseEngageEventArgs& args) {
         TerritoryDefenseOrder.Raise(sender, args);
     }
-    void RaiseTerritoryDefenseCancelled(INPCDefenseManager& sender) { TerritoryDefenseCancelled.Raise(sender); }
+    void RaiseTerritoryDefenseCancelled(INPCDefenseManager& sender) {
+        TerritoryDefenseCancelled.Raise(sender);
+    }
 };
 
 } // namespace Warloom
