@@ -141,7 +141,8 @@ void NPCCapacityResourceManager::HandleFactionResourceAmountUpdated() {
 }
 
 void NPCCapacityResourceManager::OnActiveUpdate() {
-    if (!timer.ModifiedDecrease()) {
+    timer.ModifiedDecrease();
+    if (timer.CurrValue() > 0) { // Unlike the other periods, this one is also over at exactly 0.
         return;
     }
     timer.Reload(reloadRange);

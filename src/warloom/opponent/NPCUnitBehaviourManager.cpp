@@ -34,29 +34,32 @@ bool HasArmedTarget(const IUnit& unit) {
 
 } // namespace
 
-void NPCUnitBehaviourManager::ForceCreationData::Describe(Engine::Class<ForceCreationData>& type) {
-    type.Field("enabled", &ForceCreationData::enabled);
-    type.Field("targetCountUpdateDelay", &ForceCreationData::targetCountUpdateDelay);
-    type.Field("targetCountUpdatePeriod", &ForceCreationData::targetCountUpdatePeriod);
-    type.Field("targetCountUpdateAmount", &ForceCreationData::targetCountUpdateAmount);
+void NPCUnitBehaviourManager::NPCFactionEntityForceCreationData::Describe(
+    Engine::Class<NPCFactionEntityForceCreationData>& type) {
+    type.Field("enabled", &NPCFactionEntityForceCreationData::enabled);
+    type.Field("targetCountUpdateDelay", &NPCFactionEntityForceCreationData::targetCountUpdateDelay);
+    type.Field("targetCountUpdatePeriod", &NPCFactionEntityForceCreationData::targetCountUpdatePeriod);
+    type.Field("targetCountUpdateAmount", &NPCFactionEntityForceCreationData::targetCountUpdateAmount);
 }
 
-void NPCUnitBehaviourManager::AttackEngageOrderBehaviour::Describe(
-    Engine::Class<AttackEngageOrderBehaviour>& type) {
-    type.Field("send", &AttackEngageOrderBehaviour::send);
-    type.Field("sendIdleOnly", &AttackEngageOrderBehaviour::sendIdleOnly);
-    type.Field("sendNoTargetThreatOnly", &AttackEngageOrderBehaviour::sendNoTargetThreatOnly);
-    type.Field("sendRatioRange", &AttackEngageOrderBehaviour::sendRatioRange);
-    type.Field("sendDelay", &AttackEngageOrderBehaviour::sendDelay);
-    type.Field("attack", &AttackEngageOrderBehaviour::attack);
-    type.Field("sendBackOnAttackCancel", &AttackEngageOrderBehaviour::sendBackOnAttackCancel);
+void NPCUnitBehaviourManager::NPCAttackEngageOrderUnitBehaviourData::Describe(
+    Engine::Class<NPCAttackEngageOrderUnitBehaviourData>& type) {
+    type.Field("send", &NPCAttackEngageOrderUnitBehaviourData::send);
+    type.Field("sendIdleOnly", &NPCAttackEngageOrderUnitBehaviourData::sendIdleOnly);
+    type.Field("sendNoTargetThreatOnly", &NPCAttackEngageOrderUnitBehaviourData::sendNoTargetThreatOnly);
+    type.Field("sendRatioRange", &NPCAttackEngageOrderUnitBehaviourData::sendRatioRange);
+    type.Field("sendDelay", &NPCAttackEngageOrderUnitBehaviourData::sendDelay);
+    type.Field("attack", &NPCAttackEngageOrderUnitBehaviourData::attack);
+    type.Field("sendBackOnAttackCancel", &NPCAttackEngageOrderUnitBehaviourData::sendBackOnAttackCancel);
 }
 
-void NPCUnitBehaviourManager::TerritoryDefenseOrderBehaviour::Describe(
-    Engine::Class<TerritoryDefenseOrderBehaviour>& type) {
-    type.Field("defend", &TerritoryDefenseOrderBehaviour::defend);
-    type.Field("forceChangeDefenseCenter", &TerritoryDefenseOrderBehaviour::forceChangeDefenseCenter);
-    type.Field("sendBackOnDefenseCancel", &TerritoryDefenseOrderBehaviour::sendBackOnDefenseCancel);
+void NPCUnitBehaviourManager::NPCTerritoryDefenseOrderUnitBehaviourData::Describe(
+    Engine::Class<NPCTerritoryDefenseOrderUnitBehaviourData>& type) {
+    type.Field("defend", &NPCTerritoryDefenseOrderUnitBehaviourData::defend);
+    type.Field("forceChangeDefenseCenter",
+               &NPCTerritoryDefenseOrderUnitBehaviourData::forceChangeDefenseCenter);
+    type.Field("sendBackOnDefenseCancel",
+               &NPCTerritoryDefenseOrderUnitBehaviourData::sendBackOnDefenseCancel);
 }
 
 void NPCUnitBehaviourManager::Describe(Engine::Class<NPCUnitBehaviourManager>& type) {
@@ -175,7 +178,7 @@ void NPCUnitBehaviourManager::HandleAttackEngageOrderResponse() {
     LogEvent("[ORDER UPDATED] Attack Order Received.");
     awaitingAttackEngageOrderResponse = false;
     sendableUnits.clear();
-    const AttackEngageOrderTargetData order = nextAttackEngageOrderTargetData;
+    const NPCAttackEngageOrderTargetData order = nextAttackEngageOrderTargetData;
     IFactionEntity* target = order.target.Get();
     for (NPCUnitRegulator* regulator : Regulators()) {
         if (!attackEngageOrderBehaviour.sendIdleOnly && !attackEngageOrderBehaviour.sendNoTargetThreatOnly) {

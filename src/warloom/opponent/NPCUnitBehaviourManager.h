@@ -27,8 +27,8 @@ public:
     NPCUnitBehaviourState State() const override { return state; }
 
 private:
-    struct ForceCreationData {
-        static void Describe(Engine::Class<ForceCreationData>& type);
+    struct NPCFactionEntityForceCreationData {
+        static void Describe(Engine::Class<NPCFactionEntityForceCreationData>& type);
 
         bool enabled = true;
         FloatRange targetCountUpdateDelay{10, 20};
@@ -36,8 +36,8 @@ private:
         TimeModifiedTimer timer;
         int targetCountUpdateAmount = 1;
     };
-    struct AttackEngageOrderBehaviour {
-        static void Describe(Engine::Class<AttackEngageOrderBehaviour>& type);
+    struct NPCAttackEngageOrderUnitBehaviourData {
+        static void Describe(Engine::Class<NPCAttackEngageOrderUnitBehaviourData>& type);
 
         bool send = true;
         bool sendIdleOnly = true;
@@ -47,13 +47,13 @@ private:
         bool attack = true;
         bool sendBackOnAttackCancel = true;
     };
-    struct AttackEngageOrderTargetData {
+    struct NPCAttackEngageOrderTargetData {
         Ref<IFactionEntity> target;
         Vector3 targetPosition;
         TimeModifiedTimer delayTimer;
     };
-    struct TerritoryDefenseOrderBehaviour {
-        static void Describe(Engine::Class<TerritoryDefenseOrderBehaviour>& type);
+    struct NPCTerritoryDefenseOrderUnitBehaviourData {
+        static void Describe(Engine::Class<NPCTerritoryDefenseOrderUnitBehaviourData>& type);
 
         bool defend = true;
         bool forceChangeDefenseCenter = false;
@@ -81,12 +81,12 @@ private:
 
     std::vector<Ref<SceneObject>> templates;
     std::unique_ptr<NPCActiveRegulatorMonitor> regulatorMonitor;
-    ForceCreationData forceCreation;
+    NPCFactionEntityForceCreationData forceCreation;
     NPCUnitBehaviourState state = NPCUnitBehaviourState::idle;
-    AttackEngageOrderBehaviour attackEngageOrderBehaviour;
+    NPCAttackEngageOrderUnitBehaviourData attackEngageOrderBehaviour;
     bool awaitingAttackEngageOrderResponse = false;
-    AttackEngageOrderTargetData nextAttackEngageOrderTargetData;
-    TerritoryDefenseOrderBehaviour territoryDefenseOrderBehaviour;
+    NPCAttackEngageOrderTargetData nextAttackEngageOrderTargetData;
+    NPCTerritoryDefenseOrderUnitBehaviourData territoryDefenseOrderBehaviour;
     std::vector<Ref<IUnit>> sendableUnits;
     IAttackManager* attackMgr = nullptr;
     IMovementManager* mvtMgr = nullptr;

@@ -38,8 +38,8 @@ void NPCUnitCreator::OnPostInit() {
     globalEvent->UnitUpgradedGlobal.Subscribe(this, &NPCUnitCreator::HandleUnitUpgradeGlobal);
 }
 
-NPCUnitCreator::ActiveRegulator* NPCUnitCreator::Find(std::string_view unitCode) {
-    const auto found = std::ranges::find(activeUnitRegulators, unitCode, &ActiveRegulator::code);
+NPCUnitCreator::NPCActiveUnitRegulatorData* NPCUnitCreator::Find(std::string_view unitCode) {
+    const auto found = std::ranges::find(activeUnitRegulators, unitCode, &NPCActiveUnitRegulatorData::code);
     return found == activeUnitRegulators.end() ? nullptr : &*found;
 }
 
@@ -62,7 +62,7 @@ NPCUnitRegulator* NPCUnitCreator::ActivateUnitRegulator(IUnit* unitTemplate) {
         LogEvent(Format("{0}: Unable to find a valid regulator for unit.", code));
         return nullptr;
     }
-    if (ActiveRegulator* active = Find(code)) {
+    if (NPCActiveUnitRegulatorData* active = Find(code)) {
         LogEvent(Format("{0}: A valid active regulator already exists!", code));
         return active->instance.get();
     }
@@ -78,7 +78,7 @@ NPCUnitRegulator* NPCUnitCreator::ActivateUnitRegulator(IUnit* unitTemplate) {
 }
 
 NPCUnitRegulator* NPCUnitCreator::GetActiveUnitRegulator(std::string_view unitCode) const {
-    const auto found = std::ranges::find(activeUnitRegulators, unitCode, &ActiveRegulator::code);
+    const auto found = std::ranges::find(activeUnitRegulators, unitCode, &NPCActiveUnitRegulatorData::code);
     return found == activeUnitRegulators.end() ? nullptr : found->instance.get();
 }
 
@@ -126,11 +126,11 @@ bool NPCUnitCreator::OnCreateUnitRequestInternal(NPCUnitRegulator* regulator, in
 void NPCUnitCreator::OnActiveUpdate() {
     SetActive(false);
     std::vector<std::string> codes;
-    for (const ActiveRegulator& active : activeUnitRegulators) {
+    for (const NPCActiveUnitRegulatorData& active : activeUnitRegulators) {
         codes.push_back(active.code);
     }
     for (const std::string& code : codes) {
-        ActiveRegulator* active = Find(code);
+        NPCActiveUnitRegulatorData* active = Find(code);
         if (!active || !active->instance->Data().CanAutoCreate() || active->instance->HasTargetCount()) {
             continue;
         }
@@ -161,7 +161,7 @@ void NPCUnitCreator::HandleUnitUpgradeGlobal(IUnit* unit, const UpgradeEventArgs
 }
 
 void NPCUnitCreator::DestroyActiveRegulator(std::string_view unitCode) {
-    const auto found = std::ranges::find(activeUnitRegulators, unitCode, &ActiveRegulator::code);
+    const auto found = std::ranges::find(activeUnitRegulators, unitCode, &NPCActiveUnitRegulatorData::code);
     if (found != activeUnitRegulators.end()) {
         std::unique_ptr<NPCUnitRegulator> regulator = std::move(found->instance);
         activeUnitRegulators.erase(found);
@@ -173,7 +173,11 @@ void NPCUnitCreator::DestroyActiveRegulator(std::string_view unitCode) {
 
 void NPCUnitCreator::OnDestroyed() {
     globalEvent->UnitUpgradedGlobal.Unsubscribe(this, &NPCUnitCreator::HandleUnitUpgradeGlobal);
-    for (ActiveRegulator& active : std::exchange(activeUnitRegulators, {})) {
+    DestroyAllActiveRegulators();
+}
+
+void NPCUnitCreator::DestroyAllActiveRegulators() {
+    for (NPCActiveUnitRegulatorData& active : std::exchange(activeUnitRegulators, {})) {
         active.instance->Disable();
         retiredRegulators.push_back(std::move(active.instance));
     }
@@ -182,7 +186,7 @@ void NPCUnitCreator::OnDestroyed() {
 
 void NPCUnitCreator::UpdateActiveLogs() {
     activeLogs.clear();
-    for (const ActiveRegulator& active : activeUnitRegulators) {
+    for (const NPCActiveUnitRegulatorData& active : activeUnitRegulators) {
         const NPCUnitRegulator& regulator = *active.instance;
         NPCActiveFactionEntityRegulatorLogData log{.templateCode = active.code,
                                                    .curr = regulator.Count(),

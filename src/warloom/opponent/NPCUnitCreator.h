@@ -21,7 +21,7 @@ public:
     bool OnCreateUnitRequest(std::string_view unitCode, int requestedAmount, int& createdAmount) override;
 
 private:
-    struct ActiveRegulator {
+    struct NPCActiveUnitRegulatorData {
         std::string code;
         std::unique_ptr<NPCUnitRegulator> instance;
         TimeModifiedTimer spawnTimer;
@@ -35,15 +35,16 @@ private:
 
     bool OnCreateUnitRequestInternal(NPCUnitRegulator* regulator, int requestedAmount, int& createdAmount);
     void DestroyActiveRegulator(std::string_view unitCode);
+    void DestroyAllActiveRegulators();
     void HandleUnitRegulatorAmountUpdated(INPCRegulator& regulator);
     void HandleUnitUpgradeGlobal(IUnit* unit, const UpgradeEventArgs<IEntity>& args);
-    [[nodiscard]] ActiveRegulator* Find(std::string_view unitCode);
+    [[nodiscard]] NPCActiveUnitRegulatorData* Find(std::string_view unitCode);
 
     Ref<NPCUnitRegulatorData> defaultRegulatorData;
     std::vector<Ref<SceneObject>> independentUnits;
     FactionTypeFilteredResourceType populationResource;
     Ref<ResourceTypeInfo> populationResourceType;
-    std::vector<ActiveRegulator> activeUnitRegulators; ///< In activation order.
+    std::vector<NPCActiveUnitRegulatorData> activeUnitRegulators; ///< In activation order.
     /// Disabled regulators, kept until the end so that none is freed inside a call of its own.
     std::vector<std::unique_ptr<NPCUnitRegulator>> retiredRegulators;
 };

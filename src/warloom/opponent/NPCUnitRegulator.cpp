@@ -69,8 +69,8 @@ NPCUnitRegulator::NPCUnitRegulator(const NPCUnitRegulatorData& data, IUnit& unit
     }
     if (populationHandler) {
         UpdateTargetCount(static_cast<int>(static_cast<float>(populationHandler->Capacity()) * ratio));
-        populationHandler->FactionResourceAmountUpdated.Subscribe(this,
-                                                                  &NPCUnitRegulator::HandlePopulationUpdated);
+        populationHandler->FactionResourceAmountUpdated.Subscribe(
+            this, &NPCUnitRegulator::HandlePopulationResourceAmountUpdated);
     }
 }
 
@@ -143,7 +143,7 @@ void NPCUnitRegulator::AddUnitCreator(IUnitCreator* creator) {
         return;
     }
     creators.push_back({creator, taskID, {}});
-    creator->PendingTaskAction.Subscribe(this, &NPCUnitRegulator::HandlePendingTaskAction);
+    creator->PendingTaskAction.Subscribe(this, &NPCUnitRegulator::HandleUnitCreatorPendingTaskAction);
 }
 
 void NPCUnitRegulator::RemoveUnitCreator(IUnitCreator* creator) {
@@ -155,7 +155,7 @@ void NPCUnitRegulator::RemoveUnitCreator(IUnitCreator* creator) {
     Creator removed = std::move(*found);
     creators.erase(found);
     if (Engine::Exists(creator)) {
-        creator->PendingTaskAction.Unsubscribe(this, &NPCUnitRegulator::HandlePendingTaskAction);
+        creator->PendingTaskAction.Unsubscribe(this, &NPCUnitRegulator::HandleUnitCreatorPendingTaskAction);
     }
     Settle(removed);
 }
@@ -179,8 +179,8 @@ void NPCUnitRegulator::Release(CountedTask& task) {
 void NPCUnitRegulator::OnDisabled() {
     for (Creator& creator : creators) {
         if (creator.component) {
-            creator.component->PendingTaskAction.Unsubscribe(this,
-                                                             &NPCUnitRegulator::HandlePendingTaskAction);
+            creator.component->PendingTaskAction.Unsubscribe(
+                this, &NPCUnitRegulator::HandleUnitCreatorPendingTaskAction);
         }
         for (CountedTask& task : std::exchange(creator.counted, {})) {
             Release(task);
@@ -203,8 +203,8 @@ bool NPCUnitRegulator::HasQueuedUncounted(const Creator& creator) const {
     return std::cmp_greater(queued, creator.counted.size());
 }
 
-void NPCUnitRegulator::HandlePendingTaskAction(IPendingTaskEntityComponent& sender,
-                                               const PendingTaskEventArgs& args) {
+void NPCUnitRegulator::HandleUnitCreatorPendingTaskAction(IPendingTaskEntityComponent& sender,
+                                                          const PendingTaskEventArgs& args) {
     Creator* creator = FindCreator(As<IUnitCreator>(&sender));
     const IEntityComponentTaskInput* input = args.data.sourceTaskInput.Get();
     if (!creator || !input || input->ID() != creator->taskID) {
@@ -281,7 +281,7 @@ void NPCUnitRegulator::HandleUnitInitiated(IUnit& unit) {
     AddNewlyCreated(&unit);
 }
 
-void NPCUnitRegulator::HandlePopulationUpdated(IFactionResourceHandler& handler) {
+void NPCUnitRegulator::HandlePopulationResourceAmountUpdated(IFactionResourceHandler& handler) {
     const int target = static_cast<int>(static_cast<float>(handler.Capacity()) * ratio);
     if (target > TargetCount()) {
         UpdateTargetCount(target);

@@ -90,9 +90,10 @@ private:
                               const EntityComponentEventArgs<IUnitCreator>& args);
     void HandleCreatorRemoved(IEntityComponentTracker<IUnitCreator>& /*tracker*/,
                               const EntityComponentEventArgs<IUnitCreator>& args);
-    void HandlePendingTaskAction(IPendingTaskEntityComponent& sender, const PendingTaskEventArgs& args);
+    void HandleUnitCreatorPendingTaskAction(IPendingTaskEntityComponent& sender,
+                                            const PendingTaskEventArgs& args);
     void HandleUnitInitiated(IUnit& unit);
-    void HandlePopulationUpdated(IFactionResourceHandler& handler);
+    void HandlePopulationResourceAmountUpdated(IFactionResourceHandler& handler);
 
     Ref<const NPCUnitRegulatorData> data;
     float ratio;
