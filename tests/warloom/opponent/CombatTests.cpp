@@ -1,9 +1,13 @@
+#include "warloom/construction/upgrades/Upgrade.h"
 #include "warloom/entities/contracts/IAttackComponent.h"
 #include "warloom/entities/contracts/IAttackManager.h"
 #include "warloom/entities/contracts/LaunchAttackData.h"
+#include "warloom/movement/contracts/IMovementManager.h"
+#include "warloom/movement/contracts/SetPathDestinationData.h"
 #include "warloom/opponent/NPCAttackManager.h"
 #include "warloom/opponent/NPCDefenseManager.h"
 #include "warloom/opponent/OpponentTest.h"
+#include "warloom/opponent/contracts/INPCEventPublisher.h"
 #include "warloom/opponent/contracts/INPCUnitBehaviourManager.h"
 
 namespace Testing {
@@ -102,6 +106,56 @@ TEST_F(OpponentCombatTest, OnlyIdleUnitsAnswerAnOrderWhenSoConfigured) {
     ASSERT_TRUE(StepUntil([&] { return Army().State() == NPCUnitBehaviourState::attacking; }, 20));
     Wait(3);
     EXPECT_EQ(HealthOf(target), 100) << "a unit that has not been idle since it came is in no idle list";
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(OpponentCombatTest, AnArmyGroupSkipsATypeWhoseUpgradeGotNoRegulator) {
+    Write(
+        "templates/test/SettlerToDummy.yaml",
+        "components: {EntityUpgrade: {sourceEntity: test/Settler, upgrades: [{upgradeTarget: test/Dummy}]}}");
+    StartOpponent(
+        "NPCEventPublisher: {}, NPCEntityComponentTracker: {}, NPCUnitCreator: {}, NPCAttackManager: {}, "
+        "NPCDefenseManager: {}",
+        "Army: {components: {NPCUnitBehaviourManager: {templates: [test/Settler], "
+        "forceCreation: {targetCountUpdateDelay: 0, targetCountUpdatePeriod: 0.1}}}}");
+    Match().SetPeaceTime(0);
+    const Ref<Building> castle = Castle({-20, 0, 0});
+    SpawnUnit("Settler", Rival, {-16, 0, 0});
+    Engine::Content::Current()
+        .Template("test/SettlerToDummy")
+        .GetComponent<Upgrade>()
+        ->LaunchLocal(Match(), 0, Rival);
+    EXPECT_EQ(Component<INPCUnitCreator>().GetActiveUnitRegulator("settler"), nullptr);
+    EXPECT_EQ(Component<INPCUnitCreator>().GetActiveUnitRegulator("dummy"), nullptr) << "no data fits it";
+
+    Defense().LaunchDefense(castle.Get(), false);
+    Defense().CancelDefense();
+    Wait(1);
+    EXPECT_EQ(Army().State(), NPCUnitBehaviourState::idle);
+}
+
+TEST_F(OpponentCombatTest, AUnitThatCannotAttackHasNoTargetAndIsSentAlong) {
+    StartOpponent(std::string(Production) + ", NPCAttackManager: {}",
+                  "Army: {components: {NPCUnitBehaviourManager: {logEvents: true, templates: [test/Grunt], "
+                  "attackEngageOrderBehaviour: {sendIdleOnly: false, sendDelay: 0}}}}");
+    Match().SetPeaceTime(0);
+    const Ref<Unit> grunt = SpawnUnit("Grunt", Rival, {-16, 0, 0});
+    Service<IMovementManager>().SetPathDestinationLocal(
+        SingleMoveData{.source = grunt.Get(), .destination = {-10, 0, 0}});
+    Step(2);
+    ASSERT_EQ(Regulator().NonIdleInstances().size(), 1U);
+    const Ref<Building> target = SpawnBuilding("Building", Player, {20, 0, 0});
+    Component<INPCEventPublisher>().RaiseAttackEngageOrder(Component<INPCAttackManager>(), {target, {}});
+    Step(2);
+    const auto& logs = Army().EventLogs();
+    EXPECT_TRUE(std::ranges::any_of(logs, [](const std::string& line) {
+        return line.ends_with("[ATTACK ORDER] Sending in 1 units to attack target Building");
+    }));
 }
 
 } // namespace
