@@ -6,6 +6,8 @@
 #include "game/app/ads/AdController.h"
 #include "game/app/audio/AudioController.h"
 #include "game/app/audio/AudioManager.h"
+#include "game/app/debug/CheatController.h"
+#include "game/app/debug/FpsCounter.h"
 #include "game/app/l10n/LocalizationController.h"
 #include "game/app/l10n/LocalizationText.h"
 #include "game/app/reports/AnalyticsController.h"
@@ -15,9 +17,15 @@
 #include "game/app/services/PrivacyController.h"
 #include "game/app/services/SettingController.h"
 #include "game/app/timers/TimerController.h"
+#include "game/app/widgets/Anim.h"
+#include "game/app/widgets/ArrowPointer.h"
+#include "game/app/widgets/Dialog.h"
 #include "game/app/widgets/ScrollSnap.h"
 #include "game/app/widgets/SourceResource.h"
 #include "game/app/widgets/SourcesIconsHelper.h"
+#include "game/app/widgets/Tab.h"
+#include "game/app/widgets/TargetForFly.h"
+#include "game/app/widgets/Widgets.h"
 #include "game/app/windows/UIController.h"
 
 namespace Game {
@@ -29,6 +37,9 @@ void RegisterAppClasses(Engine::ClassRegistry& classes) {
     classes.Add<AdController, AdButton, AudioController, AudioManager, Timer, TimerController>();
     classes.Add<NotificationController, PingStatus, PrivacyController, SettingController>();
     classes.Add<LocalizationController, LocalizationText>();
+    classes.Add<Anim, ButtonClickSound, SizeAnim, SiblingIndex, DestroyByTime, UIOnObject, Link, Tab>();
+    classes.Add<FindButton, ArrowPointer, TargetForFly, CharacterEmotion, CharacterView, DialogPopup>();
+    classes.Add<DialogController, CheatController, DebuggingUI, FpsCounter>();
     classes.AddShorthand<LocalizationText>("localized", "enabled");
 }
 

@@ -110,15 +110,15 @@ void Currency::spend(int count, std::string_view src, std::string_view itemId) {
     if (!change(-std::int64_t{count})) {
         return;
     }
+    reportSpend(type, count, src, itemId);
+}
+
+void Currency::reportSpend(ItemType type, int count, std::string_view src, std::string_view itemId) {
     AnalyticsController::sendEvent("CurrencySpend", {{"Currency", ToText(type)}, {"Src", ToText(src)}},
                                    static_cast<float>(count));
     const std::string_view purchase = itemId.empty() ? src : itemId;
     Engine::IAnalyticsService::Current().VirtualPayment(purchase, itemId.empty() ? "Other" : "Item", 1, count,
                                                         ToText(type));
-    reportFirstSpends(count, purchase);
-}
-
-void Currency::reportFirstSpends(int count, std::string_view purchase) const {
     Engine::Preferences& preferences = Engine::Preferences::Current();
     const auto send = [&](const std::string& name) {
         const Engine::TimeSpan sinceInstall =

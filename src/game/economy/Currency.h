@@ -28,6 +28,9 @@ public:
     /// A cheat: on the coin counter it grants coins.
     void onClick();
 
+    /// The reports of a spend, also of the legacy wallets.
+    static void reportSpend(ItemType type, int count, std::string_view src, std::string_view itemId);
+
     /// The registered currency of a kind; null, with a warning, when the scene has none.
     [[nodiscard]] static Currency* find(ItemType kind);
 
@@ -44,7 +47,6 @@ protected:
 private:
     [[nodiscard]] std::string key() const { return Format("CURRENCY_{0}", type); }
     bool change(std::int64_t by);
-    void reportFirstSpends(int count, std::string_view purchase) const;
 
     ItemType type{};
     int defaultValue = 0;

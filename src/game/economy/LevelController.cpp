@@ -6,6 +6,7 @@ namespace Game {
 
 void LevelReward::Describe(Engine::Class<LevelReward>& type) {
     type.Field("expToLvl", &LevelReward::expToLvl);
+    type.Field("items", &LevelReward::items);
 }
 
 void LevelController::Describe(Engine::Class<LevelController>& type) {
@@ -18,6 +19,14 @@ int LevelController::expSumToLevel(int lvl) {
         sum += instance->rewards[row].expToLvl;
     }
     return static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
+}
+
+const LevelReward* LevelController::currentRow() {
+    if (!*instance || instance->rewards.empty()) {
+        return nullptr;
+    }
+    const auto row = std::clamp<std::ptrdiff_t>(level.get() - 1, 0, std::ssize(instance->rewards) - 1);
+    return &instance->rewards[static_cast<std::size_t>(row)];
 }
 
 bool LevelController::isAtTopLevel() {

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "game/app/SaveController.h"
+#include "game/economy/items/Item.h"
 
 namespace Game {
 
 struct LevelReward {
     static void Describe(Engine::Class<LevelReward>& type);
 
-    int expToLvl = 0; ///< The experience between the level before and this one.
+    int expToLvl = 0;             ///< The experience between the level before and this one.
+    std::vector<Ref<Item>> items; ///< Shown in the level window; granted by nothing.
 };
 
 /// The player's level, and the experience that each level takes. The top level is the number of rows.
@@ -19,6 +21,9 @@ public:
     [[nodiscard]] static int expSumToLevel(int lvl);
     [[nodiscard]] static bool isAtTopLevel();
     [[nodiscard]] static bool availableToLevelUp();
+
+    /// The row of the current level, or the last; null without rows.
+    [[nodiscard]] static const LevelReward* currentRow();
 
     static inline Instance<LevelController> instance;
     static inline StoredInt level{"PLAYER_LEVEL", 1};

@@ -37,6 +37,16 @@ TEST_F(NamedTimerTest, GoesOnWhileTheAppIsClosed) {
     EXPECT_FALSE(Stored().Has("GiftTimer"));
 }
 
+TEST_F(NamedTimerTest, AnEndActionAfterTheAppWasClosedMayStartItAgain) {
+    Reopen(0);
+    Timer& timer = Reopen(4000);
+    timer.actionEnd.Subscribe(&timer, [&timer] { timer.startTimer(); });
+    Step(2);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(timer.ticking);
+    EXPECT_TRUE(Stored().Has("GiftTimer"));
+}
+
 TEST_F(NamedTimerTest, WaitsUntilItIsStartedAndThenFollowsTheClock) {
     Reopen(0, false);
     Timer& timer = Reopen(1e6);

@@ -115,5 +115,30 @@ TEST_F(Battle, SearchingAndFightingAllocateNothingOnceUnderWay) {
     EXPECT_EQ(AllocationCount(), before);
 }
 
+TEST_F(Battle, AThousandUnitsSearchAndFightWithoutAllocating) {
+    if (!AllocationCount()) {
+        GTEST_SKIP() << "Allocations are not counted in this build";
+    }
+    // Only the front rows reach each other: the rest search in vain, time after time, in crowded cells.
+    Deploy(500, 4, R"(UnitHealth: {maxHealth: 99999, initialHealth: 99999, hitEffect: test/Spark},
+        UnitAttack: {sourceEffect: test/Spark, targetEffect: test/Spark,
+                     damage: {areaAttackEnabled: true, areaAttackData: [{range: 4}]}})");
+    Wait(25); // Until the pools and the caches have grown to what the fight needs.
+
+    const auto health = [&] {
+        std::int64_t sum = 0;
+        for (const IUnit* unit : Units()) {
+            sum += unit->Health()->CurrHealth();
+        }
+        return sum;
+    };
+    const std::int64_t healthBefore = health();
+
+    const auto before = AllocationCount();
+    Wait(10);
+    EXPECT_EQ(AllocationCount(), before);
+    EXPECT_LT(health(), healthBefore - 1000) << "the fight went on";
+}
+
 } // namespace
 } // namespace Testing

@@ -26,12 +26,12 @@ void LocalizationController::OnWake() {
 }
 
 SystemLanguage LocalizationController::language() {
-    if (*current == SystemLanguage::Unknown) {
+    if (!*current) {
         const int stored = Engine::Preferences::Current().GetInt(Key, -1);
         const bool isLanguage = stored >= 0 && stored < static_cast<int>(SystemLanguage::Unknown);
         current = isLanguage ? static_cast<SystemLanguage>(stored) : deviceLanguage();
     }
-    return *current;
+    return **current;
 }
 
 void LocalizationController::setLanguage(SystemLanguage chosen) {

@@ -34,7 +34,8 @@ private:
     static void apply(SystemLanguage wanted);
     static void readTable(std::string_view table);
 
-    static inline AppStatic<SystemLanguage> current{SystemLanguage::Unknown};
+    /// Read once, even when the device's language is none that the game knows.
+    static inline AppStatic<std::optional<SystemLanguage>> current;
     Ref<Engine::Dropdown> langSettings;
 };
 

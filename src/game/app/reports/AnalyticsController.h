@@ -53,6 +53,7 @@ public:
     static void addTimePlayed(EventParameters& parameters);
 
     void setABTestGroups() const { initGroups(); }
+    [[nodiscard]] const std::vector<ABGroup>& tests() const { return abGroups; }
     /// Draws a group by shares such as "30_70", stores its index and reports it.
     static void setGroupValue(std::string_view title, std::string_view titleForSave,
                               std::string_view percentsStr);

@@ -62,7 +62,7 @@ Routine Timer::endRoutine(Ref<Timer> ended) {
     if (ended) {
         ended->actionEnd.Invoke();
     }
-    if (ended) {
+    if (ended && !ended->ticking) { // The end action may have started it again.
         ended->stop();
     }
 }
@@ -105,11 +105,13 @@ std::string Timer::TimeSpanToStr(TimeSpan span) {
 }
 
 void Timer::OnFrame() {
+    // A clock that jumped past the end leaves the last tick below zero.
+    const auto left = [this] { return getTimeStr(std::max(timer, TimeSpan())); };
     if (timerText && timerText->Object().IsActiveSelf()) {
-        timerText->SetText(getTimeStr(timer));
+        timerText->SetText(left());
     }
     if (timerAdditionalText && timerAdditionalText->Object().IsActiveSelf()) {
-        timerAdditionalText->SetText(timerAdditionalStr + getTimeStr(timer));
+        timerAdditionalText->SetText(timerAdditionalStr + left());
     }
     if (button && button->IsInteractable() == ticking) {
         button->SetInteractable(!ticking);

@@ -15,8 +15,8 @@ public:
     static void Describe(Engine::Class<Timer>& type);
 
     /// With `set` it begins a countdown; otherwise it takes up the stored one. If that is over, the end
-    /// action runs in the next frame and the timer is then stopped; with `endForce` it runs at once, without
-    /// the stop.
+    /// action runs in the next frame and the timer is then stopped, unless that action started it again; with
+    /// `endForce` it runs at once, without the stop.
     void init(bool set, bool endForce);
     void startTimer();
     /// A countdown that ends here deliberately stays stored, and so ends once more at the next start.

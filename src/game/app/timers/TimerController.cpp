@@ -19,19 +19,20 @@ void TimerController::awakeCustom() const {
 }
 
 void TimerController::OnFrame() {
-    for (const std::string& title : titles()) { // A copy: an end action may add and remove timers.
-        if (Timer* timer = find(title)) {
+    // A copy of the titles, as an end action may add and remove timers. Its texts are kept and overwritten,
+    // so that a frame allocates nothing.
+    std::size_t count = 0;
+    for (const auto& [title, timer] : *timers) {
+        if (count == walked.size()) {
+            walked.emplace_back();
+        }
+        walked[count++] = title;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Timer* timer = find(walked[i])) {
             timer->updateTimer();
         }
     }
-}
-
-std::vector<std::string> TimerController::titles() {
-    std::vector<std::string> all;
-    for (const auto& [title, timer] : *timers) {
-        all.push_back(title);
-    }
-    return all;
 }
 
 Timer* TimerController::find(std::string_view title) {

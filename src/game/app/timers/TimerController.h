@@ -36,12 +36,12 @@ public:
 
 private:
     void OnFrame() override;
-    [[nodiscard]] static std::vector<std::string> titles();
 
     static inline AppStatic<Engine::OrderedMap<std::string, Ref<Timer>>> timers;
     static inline Instance<SceneObject> container;
 
     std::vector<Ref<Timer>> timersList;
+    std::vector<std::string> walked;
 };
 
 } // namespace Game

@@ -9,6 +9,8 @@ class CanvasGroup;
 
 namespace Game {
 
+class Tab;
+
 /// Shows and hides one window: a popup, which fades and waits its turn in a queue; a screen, which slides in
 /// and replaces the other screens; or a panel.
 class Popup : public Engine::Component {
@@ -25,6 +27,8 @@ public:
     void hidePanel() { Object().SetActive(false); }
 
     [[nodiscard]] bool isActive() const;
+
+    Ref<Tab> tab; ///< The tab that shows this screen, which says so when it starts.
 
 private:
     [[nodiscard]] const std::string& name() const { return Object().Name(); }

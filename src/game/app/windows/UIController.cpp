@@ -1,6 +1,7 @@
 #include "game/app/windows/UIController.h"
 
 #include "engine/ui/Canvas.h"
+#include "game/battle/windows/GameUI.h"
 
 namespace Game {
 
@@ -32,6 +33,9 @@ void UIController::awakeCustom() {
     }
     for (const Ref<Popup>& window : screensList) {
         screens->Set(window->Object().Name(), window);
+        if (window->Object().Name() == "GameUI") {
+            GameUI::instance = window->GetComponent<GameUI>();
+        }
     }
 }
 

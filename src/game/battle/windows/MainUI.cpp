@@ -2,6 +2,8 @@
 
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/app/l10n/L.h"
+#include "game/app/l10n/LocalizationController.h"
 #include "game/app/widgets/ScrollSnap.h"
 #include "game/app/windows/Popup.h"
 #include "game/battle/BattleController.h"
@@ -38,9 +40,16 @@ void MainUI::updateView() const {
 }
 
 void MainUI::OnFrame() {
+    // Only once a minute, as the text is built anew: the menu stays in the scene throughout a battle.
     const Engine::DateTime now = Engine::Time::Local();
-    timeText->SetText(Format("{0} <color=#4FC8FD>{1}</color>", now.AddYears(200).ToText("dd MMM yyyy"),
-                             now.ToText("HH:mm")));
+    const auto minute = static_cast<std::int64_t>((now - Engine::DateTime()).TotalMinutes());
+    const SystemLanguage language = LocalizationController::language();
+    if (std::exchange(shownMinute, minute) == minute && std::exchange(shownLanguage, language) == language) {
+        return;
+    }
+    const Engine::DateTime colony = now.AddYears(200);
+    timeText->SetText(Format("{0} {1} {2} <color=#4FC8FD>{3}</color>", colony.ToText("dd"),
+                             L::s(colony.ToText("MMM")), colony.ToText("yyyy"), now.ToText("HH:mm")));
 }
 
 void MainUI::levelChangeCheatClick(int i) const {

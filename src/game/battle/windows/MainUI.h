@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/app/l10n/SystemLanguage.h"
 #include "game/app/windows/CustomPopup.h"
 
 namespace Game {
@@ -23,6 +24,8 @@ private:
     Ref<Engine::Text> timeText;
     Ref<Engine::Slider> battleProgressSlider;
     Ref<Engine::Text> battleLevelText;
+    std::int64_t shownMinute = -1; ///< Of the clock's text, counted from year 1.
+    SystemLanguage shownLanguage = SystemLanguage::Unknown;
 };
 
 } // namespace Game

@@ -1,0 +1,147 @@
+#include "game/economy/offers/OffersController.h"
+
+#include "game/economy/offers/OfferBase.h"
+#include "game/economy/offers/OfferViews.h"
+
+namespace Game {
+
+namespace {
+constexpr float ShowDelaySeconds = 0.5F;
+constexpr int EnergyCheckLimit = 100;
+} // namespace
+
+void OffersController::Describe(Engine::Class<OffersController>& type) {
+    type.Field("offers", &OffersController::offers);
+    type.Field("_offerButtons", &OffersController::_offerButtons);
+    type.Action("ActivateOffers", &OffersController::ActivateOffers);
+    type.Action("afterIsland", &OffersController::afterIsland);
+    type.Action("afterQuest", &OffersController::afterQuest);
+    type.Action("afterEnergyCheck", &OffersController::afterEnergyCheck);
+    type.Action("afterOutResources", &OffersController::afterOutResources);
+}
+
+void OffersController::OnFirstFrame() {
+    init();
+    inited = true;
+}
+
+void OffersController::OnEnable() {
+    if (inited) {
+        init();
+    }
+}
+
+void OffersController::init() {
+    for (const Ref<OfferBase>& offer : std::vector(offers)) {
+        if (!offer || offer->Status() != OfferStatus::Active) {
+            continue;
+        }
+        offer->init(false);
+        if (offer->cellId() >= 0 && offer->cellId() != OfferBase::FinishedCell) {
+            offer->initOnField();
+        }
+        if (offer->condition.afterOpenGame) {
+            OfferItemExtensions::Show(*offer, "start");
+        }
+    }
+}
+
+OfferBase* OffersController::find(int offerId) const {
+    const auto found = std::ranges::find_if(
+        offers, [offerId](const Ref<OfferBase>& offer) { return offer && offer->id == offerId; });
+    return found != offers.end() ? found->Get() : nullptr;
+}
+
+void OffersController::ActivateOffers() {
+    std::vector<Ref<OfferBase>> selected;
+    for (const Ref<OfferBase>& offer : offers) {
+        if (offer && !offer->ShowOnField && offer->canActivate()) {
+            selected.push_back(offer);
+        }
+    }
+    for (const Ref<OfferBase>& offer : selected) {
+        offer->activate();
+    }
+}
+
+void OffersController::showLater(OfferBase& offer) {
+    StartRoutine(afterCoroutine(&offer));
+}
+
+Routine OffersController::afterCoroutine(Ref<OfferBase> offer) {
+    Log::Info("OffersController afterCoroutine");
+    co_await Engine::Seconds(ShowDelaySeconds);
+    if (offer) {
+        OfferItemExtensions::Show(*offer, "offer");
+    }
+}
+
+void OffersController::afterIsland(int islandId) {
+    Log::Info("OffersController afterQuest");
+    ActivateOffers();
+    for (const Ref<OfferBase>& offer : std::vector(offers)) {
+        if (offer && islandId >= offer->condition.afterCompleteIsland && !offer->Shown() &&
+            offer->Status() == OfferStatus::Active) {
+            showLater(*offer);
+        }
+    }
+}
+
+void OffersController::afterQuest(int questId) {
+    Log::Info("OffersController afterQuest");
+    std::vector<Ref<OfferBase>> selected;
+    for (const Ref<OfferBase>& offer : offers) {
+        if (offer && offer->canActivateForQuest() && offer->condition.afterCompleteQuest == questId) {
+            selected.push_back(offer);
+        }
+    }
+    for (const Ref<OfferBase>& offer : selected) {
+        offer->activate();
+    }
+    for (const Ref<OfferBase>& offer : std::vector(offers)) {
+        if (offer && offer->condition.afterCompleteQuest == questId && !offer->Shown() &&
+            offer->Status() == OfferStatus::Active) {
+            showLater(*offer);
+        }
+    }
+}
+
+void OffersController::afterEnergyCheck() {
+    Log::Info("OffersController afterEnergyCheck");
+    ActivateOffers();
+    for (const Ref<OfferBase>& offer : std::vector(offers)) {
+        if (offer && offer->condition.additionalConditionEnergy < EnergyCheckLimit && !offer->Shown() &&
+            offer->Status() == OfferStatus::Active) {
+            showLater(*offer);
+        }
+    }
+}
+
+void OffersController::afterOutResources() {
+    Log::Info("OffersController afterOutResources");
+    std::vector<Ref<OfferBase>> selected;
+    for (const Ref<OfferBase>& offer : offers) {
+        if (offer && offer->ShowOnField && offer->canActivate()) {
+            selected.push_back(offer);
+        }
+    }
+    for (const Ref<OfferBase>& offer : selected) {
+        offer->activate();
+        offer->initOnField();
+    }
+}
+
+void OffersController::buyOffer(int iapId) {
+    Log::Info(Format("buyOffer iapId: {0}", iapId));
+    OfferBase* shown = *OfferBase::instance;
+    if (!shown) {
+        Log::Warning("An offer was bought while none was shown, so it grants nothing.");
+        return;
+    }
+    Log::Info(Format("buyOffer Offer.instance.id: {0}", shown->id));
+    if (OfferBase* offer = *instance ? instance->find(shown->id) : nullptr) {
+        offer->buy();
+    }
+}
+
+} // namespace Game

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/app/SaveController.h"
+
+namespace Game {
+
+class OfferBase;
+class VerticalOffers;
+
+/// The offers, their activation and the player's offer rate: buying raises it, and an offer that runs out
+/// unbought lowers it, so that buyers see dearer offers.
+class OffersController final : public Engine::Component {
+public:
+    static void Describe(Engine::Class<OffersController>& type);
+
+    void init();
+    /// Activates every offer of the side column that may activate now.
+    void ActivateOffers();
+    void afterIsland(int islandId);
+    void afterQuest(int questId);
+    void afterEnergyCheck();
+    void afterOutResources();
+
+    /// The grant of a store purchase of an offer: it goes to the offer shown last.
+    static void buyOffer(int iapId);
+    [[nodiscard]] OfferBase* find(int offerId) const;
+
+    static inline Instance<OffersController> instance;
+    static inline AppStatic<std::string> offerShownFrom;
+    static inline StoredInt offerRate{"OFFER_RATE", 5};
+    /// Dollars; an offer's price step indexes it.
+    static constexpr std::array prices{1, 3, 5, 10, 20, 50};
+
+    std::vector<Ref<OfferBase>> offers;
+
+    [[nodiscard]] VerticalOffers* OfferButtonsContainer() const { return _offerButtons; }
+
+private:
+    void OnWake() override { instance = this; }
+    void OnFirstFrame() override;
+    void OnEnable() override;
+    void showLater(OfferBase& offer);
+    static Routine afterCoroutine(Ref<OfferBase> offer);
+
+    Ref<VerticalOffers> _offerButtons;
+    bool inited = false;
+};
+
+} // namespace Game

@@ -1,0 +1,116 @@
+#include "game/economy/offers/ProgressionOffer.h"
+
+#include "engine/platform/Preferences.h"
+#include "game/app/SaveController.h"
+#include "game/app/windows/UIController.h"
+#include "game/economy/offers/OffersController.h"
+#include "game/economy/offers/ProgressionOfferViews.h"
+
+namespace Game {
+
+void TierData::Describe(Engine::Class<TierData>& type) {
+    type.Field("_price", &TierData::_price);
+    type.Field("_items", &TierData::_items);
+    type.Field("_background", &TierData::_background);
+}
+
+void ProgressionOffer::Describe(Engine::Class<ProgressionOffer>& type) {
+    type.Base<OfferBase>();
+    type.Field("_tiersData", &ProgressionOffer::_tiersData);
+}
+
+void ProgressionOffer::OnLoaded() {
+    OfferBase::OnLoaded();
+    _tiers.clear();
+}
+
+void ProgressionOffer::Tier::setStatus(TierStatus value) {
+    if (value == Status()) {
+        return;
+    }
+    SetTierStatus(value);
+    if (value == TierStatus::Claimed) {
+        Claimed.Raise(*this);
+    }
+}
+
+void ProgressionOffer::Tier::SetTierStatus(TierStatus value) {
+    const bool claimed = value == TierStatus::Claimed;
+    SaveController::save(GetClaimStatusKey(_id), claimed ? 1 : 0);
+    _isClaimed = claimed;
+}
+
+bool ProgressionOffer::Tier::GetClaimedStatus() const {
+    if (!_isClaimed) {
+        _isClaimed = Engine::Preferences::Current().GetInt(GetClaimStatusKey(_id)) == 1;
+    }
+    return *_isClaimed;
+}
+
+const std::vector<std::unique_ptr<ProgressionOffer::Tier>>& ProgressionOffer::Tiers() {
+    if (_tiers.empty() && !_tiersData.empty()) {
+        for (int index = 0; index < std::ssize(_tiersData); ++index) {
+            _tiers.push_back(std::make_unique<Tier>(id, index, _tiersData[static_cast<std::size_t>(index)],
+                                                    [this](const Tier& tier) { return GetTierSatus(tier); }));
+        }
+        for (const std::unique_ptr<Tier>& tier : _tiers) {
+            if (tier->Status() != TierStatus::Claimed) {
+                tier->Claimed.Subscribe(this, &ProgressionOffer::OnTierClaimed);
+            }
+        }
+    }
+    return _tiers;
+}
+
+TierStatus ProgressionOffer::GetTierSatus(const Tier& tier) {
+    if (tier.GetClaimedStatus()) {
+        return TierStatus::Claimed;
+    }
+    if (tier.Id() == 0) {
+        return TierStatus::Available;
+    }
+    return Tiers()[static_cast<std::size_t>(tier.Id() - 1)]->Status() == TierStatus::Claimed
+               ? TierStatus::Available
+               : TierStatus::Unavailable;
+}
+
+int ProgressionOffer::claimedCount() {
+    return static_cast<int>(std::ranges::count_if(
+        Tiers(), [](const std::unique_ptr<Tier>& tier) { return tier->Status() == TierStatus::Claimed; }));
+}
+
+void ProgressionOffer::OnTierClaimed(ITier& tier) {
+    if (const Ref<Popup>* window = UIController::popups->Find("ProgressionOfferPopup"); window && *window) {
+        if (auto* popup = (*window)->GetComponent<ProgressionOfferPopup>()) {
+            popup->StartRoutine(popup->RefreshAsync(tier));
+        }
+    }
+    // What the tier showed is what it gives.
+    const Price& price = tier.Data().Price();
+    const bool paid = price.Type() == PriceType::Iap;
+    OfferItemExtensions::Claim(&tier.Data().Items(), paid ? productId(price._iapId) : ToText(price.Type()),
+                               paid);
+    OffersController::offerRate.set(raised(OffersController::offerRate.get(), buyRate));
+    if (claimedCount() == std::ssize(Tiers())) {
+        deactivate(0);
+    }
+}
+
+void ProgressionOffer::buy() {
+    for (const std::unique_ptr<Tier>& tier : Tiers()) {
+        if (tier->Status() == TierStatus::Available) {
+            tier->setStatus(TierStatus::Claimed);
+            return;
+        }
+    }
+}
+
+void ProgressionOffer::endTimer() {
+    if (Status() != OfferStatus::Active) {
+        return; // Claimed in full already.
+    }
+    deactivate(0);
+    OffersController::offerRate.set(OffersController::offerRate.get() + passRate);
+}
+
+} // namespace Game

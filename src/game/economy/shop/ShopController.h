@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/Forward.h"
+
+namespace Game {
+
+class ShopSetPanel;
+class Timer;
+
+/// What the shop's rows do. Most rows pass themselves, and their texts "Price/Value/Text" and "Title/Text"
+/// are the price and the amount: what the player sees is what is charged and granted.
+class ShopController final : public Engine::Component {
+public:
+    static void Describe(Engine::Class<ShopController>& type);
+
+    /// Opens the shop and scrolls to "Coins", "Energy", "Gems" or "ChipsSale".
+    void showShop(std::string_view section);
+    void OpenChipSale() { showShop("ChipsSale"); }
+
+    void buyEnergy100(SceneObject& row);
+    void buyEnergyPack(SceneObject& row) const;
+    void showAdEnergy10(SceneObject& row);
+    void showAdPiggy(SceneObject& row);
+    void buyCoins(SceneObject& row);
+    void addCoins(int position);
+    /// The grant of a gem row's store purchase.
+    void addGems(int position);
+    void buyItem(SceneObject& row);
+    void itemInfoShow() const;
+
+    /// The grant of a set's store purchase: the unsold one-shot set of that product, else a repeatable one.
+    static void BuyShopSet(std::string_view buyId);
+
+    /// Shows the free set's timer or its ad button, and what of the sets is sold.
+    void refreshSets() const;
+
+    static inline Instance<ShopController> instance;
+
+private:
+    void OnWake() override;
+    Routine scrollTo(std::string scrolled);
+    /// Logs what is wrong with a row's number.
+    static std::optional<int> number(const SceneObject& row, std::string_view path);
+
+    Ref<SceneObject> chipsSaleContent;
+    Ref<SceneObject> boostersSaleContent;
+    Ref<SceneObject> setsContent;
+    Ref<SceneObject> coinsContent; ///< Its parent is the list that scrolls.
+    Ref<SceneObject> gemsContent;
+    Ref<SceneObject> energyContent;
+    std::vector<Ref<ShopSetPanel>> _shopSetsList;
+    std::vector<Ref<Timer>> timers; ///< Of the free coins and the free set.
+};
+
+} // namespace Game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/app/windows/CustomPopup.h"
+
+namespace Game {
+
+class ShopSetConfig;
+class Timer;
+
+/// The shop window: its sale refresh, and the free coins and the free set for ads.
+class ShopPopup final : public CustomPopup {
+public:
+    static void Describe(Engine::Class<ShopPopup>& type);
+
+    void onShow() override { updateView(); }
+    void chipsSaleRefreshAdClick();
+    void chipsSaleRefreshClick();
+    void freeCoinsWatch1();
+    void freeCoinsWatch2();
+    void freeShopSetWatch(ShopSetConfig& set);
+
+    [[nodiscard]] static Engine::DateTime chipsSaleRefreshDate();
+
+    /// After the sale was refreshed; and at the first showing ever, so that there is something for sale.
+    Engine::CallbackList<> onChipsSaleRefreshed;
+
+private:
+    void updateView();
+    void refreshSale();
+
+    Ref<SceneObject> chipsSaleRefreshAdButton;
+    Ref<SceneObject> chipsSaleRefreshButton;
+    Ref<SceneObject> gems2Item;
+    Ref<Timer> freeCoinsTimer;
+    Ref<Timer> freeShopSetTimer;
+    Ref<SceneObject> freeCoinsContent;
+};
+
+} // namespace Game

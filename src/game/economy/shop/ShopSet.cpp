@@ -1,0 +1,202 @@
+#include "game/economy/shop/ShopSet.h"
+
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/app/SaveController.h"
+#include "game/app/timers/Timer.h"
+#include "game/app/windows/UIController.h"
+#include "game/economy/Currency.h"
+#include "game/economy/items/ItemView.h"
+
+namespace Game {
+
+using Engine::Preferences;
+
+namespace {
+constexpr double SoldOutHours = 24;
+constexpr int FirstRewardRowShown = 2; ///< The entries before show the gems and the energy.
+
+std::string dollarsAfter(float price) {
+    return Format("{0}$", price);
+}
+} // namespace
+
+void ShopSetConfig::Describe(Engine::Class<ShopSetConfig>& type) {
+    type.Field("_id", &ShopSetConfig::_id);
+    type.Field("_buyId", &ShopSetConfig::_buyId);
+    type.Field("_title", &ShopSetConfig::_title);
+    type.Field("_discount", &ShopSetConfig::_discount);
+    type.Field("_isDaily", &ShopSetConfig::_isDaily);
+    type.Field("_isOneShot", &ShopSetConfig::_isOneShot);
+    type.Field("_oldPrice", &ShopSetConfig::_oldPrice);
+    type.Field("_newPrice", &ShopSetConfig::_newPrice);
+    type.Field("_gemsCount", &ShopSetConfig::_gemsCount);
+    type.Field("_energyCount", &ShopSetConfig::_energyCount);
+    type.Field("_rewardItemsList", &ShopSetConfig::_rewardItemsList);
+}
+
+int ShopSetConfig::oneShotState() const {
+    if (!Preferences::Current().Has(stateKey())) {
+        _oneShotState = -1;
+        return 0;
+    }
+    if (_oneShotState == -1) {
+        _oneShotState = Preferences::Current().GetInt(stateKey());
+    }
+    return _oneShotState;
+}
+
+void ShopSetConfig::setOneShotState(int value) {
+    SaveController::save(stateKey(), value);
+    _oneShotState = value;
+}
+
+void ShopSetPanel::Describe(Engine::Class<ShopSetPanel>& type) {
+    type.Field("_titleText", &ShopSetPanel::_titleText);
+    type.Field("_gemsText", &ShopSetPanel::_gemsText);
+    type.Field("_energyText", &ShopSetPanel::_energyText);
+    type.Field("_discountText", &ShopSetPanel::_discountText);
+    type.Field("_oldPriceText", &ShopSetPanel::_oldPriceText);
+    type.Field("_newPriceText", &ShopSetPanel::_newPriceText);
+    type.Field("_buyButton", &ShopSetPanel::_buyButton);
+    type.Field("_soldOutObject", &ShopSetPanel::_soldOutObject);
+    type.Field("_soldOutRibbonObject", &ShopSetPanel::_soldOutRibbonObject);
+    type.Field("_itemsViewsList", &ShopSetPanel::_itemsViewsList);
+    type.Field("_setConfig", &ShopSetPanel::_setConfig).Required();
+    type.Field("_adButtonObject", &ShopSetPanel::_adButtonObject);
+    type.Field("_timerTextObject", &ShopSetPanel::_timerTextObject);
+    type.Field("_freeSetTimer", &ShopSetPanel::_freeSetTimer);
+    type.Action("SwitchFreeSetUI", &ShopSetPanel::SwitchFreeSetUI);
+}
+
+void ShopSetPanel::showSoldOut() const {
+    if (_buyButton) {
+        _buyButton->SetInteractable(false);
+    }
+    for (const Ref<SceneObject>& shown : {_soldOutObject, _soldOutRibbonObject}) {
+        if (shown) {
+            shown->SetActive(true);
+        }
+    }
+}
+
+void ShopSetPanel::Setup() {
+    const ShopSetConfig& set = *_setConfig;
+    if (isSold()) {
+        const auto bought = Engine::DateTime::Parse(Preferences::Current().GetString(dateKey()));
+        if (!bought || (Engine::Time::Local() - *bought).TotalHours() >= SoldOutHours) {
+            Object().SetActive(false);
+            return;
+        }
+        showSoldOut();
+    }
+    if (_itemsViewsList.size() != set._rewardItemsList.size()) {
+        return;
+    }
+    const auto show = [](const Ref<Engine::Text>& text, const std::string& value) {
+        if (text) {
+            text->SetText(value);
+        }
+    };
+    show(_titleText, set._title);
+    show(_discountText, Format("+{0}% \n", set._discount) + "Value");
+    show(_gemsText, ToText(set._gemsCount));
+    show(_energyText, ToText(set._energyCount));
+    show(_oldPriceText, dollarsAfter(set._oldPrice));
+    show(_newPriceText, dollarsAfter(set._newPrice));
+    for (std::size_t i = 0; i < _itemsViewsList.size(); ++i) {
+        _itemsViewsList[i]->Setup(set._rewardItemsList[i]);
+    }
+}
+
+void ShopSetPanel::OnEnableCustom() {
+    if (_freeSetTimer && _adButtonObject && _timerTextObject) {
+        _timerTextObject->SetActive(_freeSetTimer->ticking);
+        _adButtonObject->SetActive(!_freeSetTimer->ticking);
+    }
+    if (isSold() && Object().IsActiveSelf()) {
+        Setup();
+    }
+}
+
+void ShopSetPanel::SwitchFreeSetUI() const {
+    if (_timerTextObject && _adButtonObject) {
+        _timerTextObject->SetActive(_adButtonObject->IsActiveSelf());
+        _adButtonObject->SetActive(!_adButtonObject->IsActiveSelf());
+    }
+}
+
+void ShopSetPanel::ClaimReward() {
+    ShopSetConfig& set = *_setConfig;
+    const std::vector<OfferItem>& rows = set._rewardItemsList;
+    for (std::size_t i = 1; i < rows.size(); ++i) { // Row 0 deliberately grants nothing.
+        if (!rows[i].item) {
+            if (Currency* currency = Currency::find(rows[i].currencyType)) {
+                currency->add(rows[i].count, "ShopSetPanel");
+            }
+        }
+    }
+    for (const auto& [kind, count] :
+         {std::pair{ItemType::Gem, set._gemsCount}, {ItemType::Energy, set._energyCount}}) {
+        if (Currency* currency = Currency::find(kind)) {
+            currency->add(count, "ShopSetPanel");
+        }
+    }
+    if (set._isOneShot) {
+        set.setOneShotState(1);
+        showSoldOut();
+        SaveController::save(dateKey(), Engine::Time::Local().ToText());
+    }
+    UIController::showPopup("ShopSetRewardPopup");
+    UIController::popup("ShopSetRewardPopup").GetComponent<ShopSetRewardPopup>()->Setup(set);
+}
+
+void ShopSetRewardUIData::Describe(Engine::Class<ShopSetRewardUIData>& type) {
+    type.Field("countText", &ShopSetRewardUIData::countText).Required();
+    type.Field("iconImage", &ShopSetRewardUIData::iconImage);
+}
+
+void ShopSetRewardPopup::Describe(Engine::Class<ShopSetRewardPopup>& type) {
+    type.Field("_rewardUIDataList", &ShopSetRewardPopup::_rewardUIDataList);
+    type.Field("_activationDelay", &ShopSetRewardPopup::_activationDelay);
+}
+
+void ShopSetRewardPopup::Setup(const ShopSetConfig& set) {
+    _activationIndex = 0;
+    _activationTimer = _activationDelay;
+    for (const ShopSetRewardUIData& entry : _rewardUIDataList) {
+        entry.countText->Object().Parent()->SetActive(false);
+    }
+    // The gems, the energy, and then the rows from the second on; the entries without one stay hidden.
+    const std::size_t rows = std::max<std::size_t>(set._rewardItemsList.size(), 1) - 1;
+    shownEntries = std::min(_rewardUIDataList.size(), FirstRewardRowShown + rows);
+    for (std::size_t i = 0; i < shownEntries; ++i) {
+        const ShopSetRewardUIData& entry = _rewardUIDataList[i];
+        if (i < FirstRewardRowShown) {
+            entry.countText->SetText(Format("x{0}", i == 0 ? set._gemsCount : set._energyCount));
+            continue;
+        }
+        const OfferItem& reward = set._rewardItemsList[i - FirstRewardRowShown + 1];
+        entry.countText->SetText(Format("x{0}", reward.count));
+        if (entry.iconImage) {
+            entry.iconImage->SetSprite(reward.item ? reward.item->icon : reward.currencySprite);
+        }
+    }
+}
+
+void ShopSetRewardPopup::OnFrame() {
+    if (_activationIndex >= shownEntries || _activationTimer <= 0) {
+        return;
+    }
+    _activationTimer -= Engine::Time::Delta();
+    if (_activationTimer <= 0) {
+        _rewardUIDataList[_activationIndex++].countText->Object().Parent()->SetActive(true);
+        if (_activationIndex < shownEntries) {
+            _activationTimer = _activationDelay;
+        }
+    }
+}
+
+} // namespace Game

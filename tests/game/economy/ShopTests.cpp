@@ -1,0 +1,100 @@
+#include "EconomyTest.h"
+#include "engine/ui/Text.h"
+#include "game/economy/shop/ShopController.h"
+#include "game/economy/shop/ShopItem.h"
+#include "game/economy/shop/ShopSet.h"
+
+namespace {
+
+using namespace Game;
+using enum Warloom::ItemType;
+
+class ShopTest : public Testing::EconomyTest {
+protected:
+    static constexpr std::string_view Content = "/Economy/ShopPopup/Tween/Scroll View/Viewport/Content/";
+    SceneObject& Row(std::string_view path) { return Find(std::string(Content) + std::string(path)); }
+    static ShopController& Shop() { return **ShopController::instance; }
+};
+
+TEST_F(ShopTest, CoinsForGemsPayTheRowsPriceAndAShortOrUnreadableRowPaysNothing) {
+    StartGame();
+    Wallet(Gem).setValue(60);
+    const int coins = Balance(Coin);
+    Shop().buyCoins(Row("CoinsContent/Coins1500"));
+    EXPECT_EQ(Balance(Gem), 10);
+    EXPECT_EQ(Balance(Coin), coins + 1500);
+
+    Shop().buyCoins(Row("CoinsContent/Coins500")); // 20 gems, and 10 are left.
+    EXPECT_EQ(Balance(Gem), 10);
+    Wallet(Gem).setValue(100);
+    Row("CoinsContent/Coins500/Title/Text").GetComponent<Engine::Text>()->SetText("many");
+    Shop().buyCoins(Row("CoinsContent/Coins500"));
+    Shop().buyEnergy100(Row("CoinsContent/Coins500"));
+    EXPECT_EQ(Balance(Gem), 100);
+    EXPECT_EQ(Balance(Coin), coins + 1500);
+}
+
+TEST_F(ShopTest, TheEnergyLadderClimbsWithinADayAndStartsAgainTheNext) {
+    StartGame();
+    std::vector<int> prices;
+    for (int i = 0; i < 4; ++i) {
+        prices.push_back(EnergyShopItem::price());
+        EnergyShopItem::setNextPrice();
+    }
+    clock->Advance(86400);
+    prices.push_back(EnergyShopItem::price());
+    EnergyShopItem::setNextPrice();
+    prices.push_back(EnergyShopItem::price());
+    EXPECT_EQ(prices, (std::vector{5, 10, 15, 20, 10, 15}));
+}
+
+TEST_F(ShopTest, AOneShotSetIsSoldOnceThenHiddenAfterADay) {
+    StartGame();
+    const int gems = Balance(Gem);
+    const int coins = Balance(Coin);
+    ShopController::BuyShopSet("set1");
+    EXPECT_EQ(Balance(Gem), gems + 300);
+    EXPECT_EQ(Balance(Coin), coins + 5000); // Row 0 shows the gems, and grants nothing of its own.
+    ShopController::BuyShopSet("set1");     // Sold, with no repeatable set of that product.
+    EXPECT_EQ(Balance(Gem), gems + 300);
+    EXPECT_EQ(Stored().GetInt("ONE_SHOT_SHOP_SET_STATE_set1"), 1);
+
+    Wait(1);
+    int shown = 0;
+    for (int entry = 0; entry < 6; ++entry) {
+        shown += Find(Format("/Economy/ShopSetRewardPopup/Window/Body/Grid/{0}/Holder",
+                             std::array{"Gems", "Energy", "Row1", "Row2", "Row3", "Row4"}[entry]))
+                     .IsActiveSelf();
+    }
+    EXPECT_EQ(shown, 3); // The gems, the energy and the one row after the first.
+
+    clock->Advance(25 * 3600);
+    Restart();
+    StartGame();
+    ShopController::instance->showShop("");
+    Step(3);
+    EXPECT_FALSE(Row("SetsContent/StarterSet").IsActiveSelf());
+}
+
+TEST_F(ShopTest, ARowSellsForAdsThenCoinsThenGemsFromItsStock) {
+    StartGame();
+    Shop().showShop("ChipsSale");
+    Step(3);
+    auto& sale = *Row("ChipsSaleContent/Gift").GetComponent<ShopItem>();
+    EXPECT_EQ(sale.left(), 3); // Stocked at the first showing.
+    sale.setForCoins(1);
+    Wallet(Gem).setValue(100);
+    Wallet(Coin).setValue(1000);
+    const int coins = Balance(Coin);
+    Shop().buyItem(Row("ChipsSaleContent/Gift"));
+    EXPECT_EQ(Balance(Coin), coins - 800);
+    Shop().buyItem(Row("ChipsSaleContent/Gift"));
+    EXPECT_EQ(Balance(Gem), 92);
+    EXPECT_EQ(sale.left(), 1);
+    Wallet(Gem).setValue(3);
+    Shop().buyItem(Row("ChipsSaleContent/Gift"));
+    EXPECT_EQ(sale.left(), 1);
+    EXPECT_EQ(Balance(Gem), 3);
+}
+
+} // namespace
