@@ -63,7 +63,7 @@ private:
     int minFreeAmount = 3;
     bool isRequesting = false;
     Ref<INPCBuildingCreator> npcBuildingCreator;
-    INPCUnitCreator* npcUnitCreator = nullptr;
+    Ref<INPCUnitCreator> npcUnitCreator;
     IResourceManager* resourceMgr = nullptr;
 };
 

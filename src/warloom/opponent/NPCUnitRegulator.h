@@ -99,8 +99,8 @@ private:
     float ratio;
     Ref<IEntityComponentTracker<IUnitCreator>> unitCreatorTracker;
     std::vector<Creator> creators;
-    INPCUnitCreator* npcUnitCreator;
-    INPCResourceManager* npcResourceMgr;
+    Ref<INPCUnitCreator> npcUnitCreator;
+    Ref<INPCResourceManager> npcResourceMgr;
     IResourceManager* resourceMgr;
     Ref<IFactionResourceHandler> populationHandler;
 };

@@ -41,7 +41,7 @@ private:
     FloatRange acceptanceRange{0.5F, 0.8F};
     bool upgradeOnDemand = true;
     Ref<IEntityComponentTracker<IUpgradeLauncher>> launcherTracker;
-    INPCResourceManager* npcResourceMgr = nullptr;
+    Ref<INPCResourceManager> npcResourceMgr;
 };
 
 } // namespace Warloom
