@@ -12,6 +12,7 @@ import wave
 from kit import shapes, synth, vector
 from kit.painter import Sprite
 from models import buildings, markers, resources, swarm, troops
+from pictures import puzzles
 from sounds import effects, music
 
 
@@ -109,3 +110,27 @@ class SoundTest(unittest.TestCase):
     def test_a_note_has_its_pitch(self):
         signal = synth.tone(1, synth.hertz("Bb3"))
         self.assertAlmostEqual(sum(a < 0 <= b for a, b in zip(signal, signal[1:])), 233, delta=1)
+
+
+class PuzzleTilesTest(unittest.TestCase):
+    def test_every_tile_set_covers_its_grid_once_with_joined_pieces(self):
+        for puzzle_id in (0, 10101, 11201):
+            for side, pieces in zip(puzzles.DOTS_LIST, puzzles.tile_sets(puzzle_id)):
+                cells = sorted(cell for piece in pieces for cell in piece)
+                if puzzle_id == 0:
+                    expected = sorted(puzzles.TUTORIAL_EMPTY) if side == puzzles.TUTORIAL_SIDE else []
+                else:
+                    expected = list(range(side * side))
+                self.assertEqual(cells, expected, (puzzle_id, side))
+                for piece in pieces:
+                    self.assertEqual(piece, sorted(piece), "listed from the anchor on")
+                    self.assertTrue(2 <= len(piece) <= 6 or puzzle_id == 0, piece)
+                    joined, waiting = {piece[0]}, set(piece[1:])
+                    while waiting:
+                        step = {c for c in waiting if any(n in joined for n in puzzles.neighbours(c, side))}
+                        self.assertTrue(step, f"{piece} falls apart")
+                        joined |= step
+                        waiting -= step
+
+    def test_the_cut_is_the_same_every_time(self):
+        self.assertEqual(puzzles.tile_sets(10501), puzzles.tile_sets(10501))

@@ -2,6 +2,7 @@
 
 #include "game/app/AppClasses.h"
 #include "game/battle/BattleClasses.h"
+#include "game/battle/puzzle/PuzzleClasses.h"
 #include "game/economy/EconomyClasses.h"
 #include "warloom/FrameworkClasses.h"
 
@@ -12,6 +13,8 @@ void RegisterAllClasses(Engine::ClassRegistry& classes) {
     RegisterAppClasses(classes);
     RegisterEconomyClasses(classes);
     RegisterBattleClasses(classes);
+    RegisterPuzzleClasses(classes);
+    RegisterTutorialClasses(classes);
 }
 
 } // namespace Game

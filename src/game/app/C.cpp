@@ -12,6 +12,10 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/EnemiesController.h"
 #include "game/battle/SpikesController.h"
+#include "game/battle/mapcamera/CameraController.h"
+#include "game/battle/puzzle/GameController.h"
+#include "game/battle/quests/QuestDialogController.h"
+#include "game/battle/tutorial/TutorialController.h"
 #include "game/battle/windows/GameUI.h"
 #include "game/battle/windows/MainUI.h"
 #include "game/economy/Currency.h"
@@ -36,6 +40,10 @@ void C::Describe(Engine::Class<C>& type) {
     type.Field("gameUI", &C::gameUI).Required();
     type.Field("spikesController", &C::spikesController).Required();
     type.Field("fogOfWarTeam", &C::fogOfWarTeam).Required();
+    type.Field("gameController", &C::gameController);
+    type.Field("tutorialController", &C::tutorialController);
+    type.Field("cameraController", &C::cameraController);
+    type.Field("QuestDialog_", &C::QuestDialog_);
 }
 
 void C::OnWake() {
@@ -45,7 +53,9 @@ void C::OnWake() {
     BattleController::instance = battleController;
     EnemiesController::instance = enemiesController;
     NotificationController::instance = notificationController;
+    GameController::instance = gameController;
     LevelController::instance = levelController;
+    TutorialController::instance = tutorialController;
     UIController::instance = uiController;
     MainUI::instance = mainUI;
     GameUI::instance = gameUI;

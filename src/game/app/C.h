@@ -14,11 +14,17 @@ class AudioController;
 class BattleController;
 class Currency;
 class EnemiesController;
+class GameController;
 class GameUI;
 class LevelController;
 class MainUI;
 class NotificationController;
 class SpikesController;
+class TutorialController;
+class CameraController;
+namespace QuestDialogs {
+class QuestDialogController;
+} // namespace QuestDialogs
 class UIController;
 
 /// The game root. It publishes the controllers' single instances and starts them in one fixed order, so it
@@ -49,6 +55,11 @@ private:
     Ref<MainUI> mainUI;
     Ref<GameUI> gameUI;
     Ref<SpikesController> spikesController;
+    Ref<GameController> gameController;
+    Ref<TutorialController> tutorialController;
+    // Held for the scenes that use them; the game's own flow starts neither.
+    Ref<CameraController> cameraController;
+    Ref<QuestDialogs::QuestDialogController> QuestDialog_;
 };
 
 } // namespace Game

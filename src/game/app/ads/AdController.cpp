@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/app/reports/AnalyticsController.h"
+#include "game/battle/tutorial/Tutorial.h"
 
 namespace Game {
 
@@ -116,6 +117,9 @@ void AdController::disableAds() {
 void AdController::ShowInterstitial(std::string_view placement, int minimumGap) {
     const bool timerDone = *interstitialTimer >= static_cast<float>(minimumGap);
     Log::Info("ShowInterstitial mayInterstitial: True");
+    if (!Tutorial::basicFinished()) {
+        return;
+    }
     Log::Info(Format("ShowInterstitial timerDone: {0}", timerDone));
     if (!timerDone) {
         return;

@@ -3,6 +3,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Reporting.h"
 #include "game/app/services/PingStatus.h"
+#include "game/battle/catalogue/PuzzleConfig.h"
 #include "game/economy/LevelController.h"
 
 namespace Game {
@@ -190,11 +191,17 @@ void AnalyticsController::sendEvent(std::string_view name, EventParameters param
     IAnalyticsService::Current().CustomEvent(name, typedParameters);
 }
 
+void AnalyticsController::sendTutorialStep(int step) {
+    Log::Info(Format("Tutorial step: {0}", step));
+    IAnalyticsService::Current().TutorialStep(step);
+}
+
 void AnalyticsController::sendEvent2(std::string name, EventParameters parameters,
                                      bool withStandardParameters, bool toAttribution) {
     if (withStandardParameters) {
         parameters["level_number"] = ToText(LevelController::level.get());
-        parameters["level_id"] = ToText(LevelController::level.get());
+        const PuzzleConfig* puzzle = (*PuzzleConfig::instance).Get();
+        parameters["level_id"] = ToText(puzzle ? puzzle->id : LevelController::level.get());
         parameters["is_online_session"] = ToText(*PingStatus::isConnected);
     }
     if (toAttribution) {

@@ -45,6 +45,8 @@ public:
     /// For the attribution service, at the end of the frame. Without `toAttribution` nothing is transmitted.
     static void sendEvent2(std::string name, EventParameters parameters, bool withStandardParameters,
                            bool toAttribution);
+    /// How far the player is through the tutorial: -1 when it starts, -2 when it is done, else a step.
+    static void sendTutorialStep(int step);
     /// Call it after every completed store purchase.
     static void sendEventPurchase(const Engine::Product& product, const PurchaseContext& context);
     /// With one to six decimals.

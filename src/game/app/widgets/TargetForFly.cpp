@@ -4,7 +4,7 @@ namespace Game {
 
 TargetForFly* TargetForFly::registered(ItemType kind) {
     const Ref<TargetForFly>* target = targets->Find(kind);
-    return target ? target->Get() : nullptr;
+    return target ? (*target).Get() : nullptr;
 }
 
 TargetForFly* TargetForFly::Get(ItemType kind, bool inInventory) {

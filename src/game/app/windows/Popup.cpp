@@ -7,6 +7,10 @@
 #include "game/app/reports/AnalyticsController.h"
 #include "game/app/windows/CustomPopup.h"
 #include "game/app/windows/UIController.h"
+#include "game/battle/tutorial/Tutorial.h"
+#include "game/battle/tutorial/TutorialController.h"
+#include "game/battle/tutorial/TutorialHand.h"
+#include "game/battle/tutorial/TutorialStep.h"
 
 namespace Game {
 
@@ -18,6 +22,28 @@ constexpr float FadeOutSeconds = 0.2F;
 constexpr float SlideSeconds = 0.2F;
 constexpr float BelowTheScreen = -2080;
 constexpr int AxisY = 1;
+
+/// The tutorial's current step, while its basic part is unfinished.
+const TutorialStep* basicStep() {
+    return Tutorial::basicFinished() ? nullptr : (*TutorialController::step).Get();
+}
+
+/// A window that the player opened may be what a tutorial step waits for.
+void completePuzzleClick() {
+    const TutorialStep* step = basicStep();
+    if (step && (step->id == "PuzzleSetClick" || step->id == "PuzzleClick")) {
+        TutorialController::completeStep(TutorialStepType::ClickPuzzle, nullptr);
+    }
+}
+
+/// While a step waits for a tile or a puzzle, the player cannot leave for another screen.
+bool tutorialHolds(const std::string& screen) {
+    const TutorialStep* step = basicStep();
+    return step && (step->type == TutorialStepType::TileDrag ||
+                    (step->type == TutorialStepType::ClickPuzzle && step->id == "PuzzleClick" &&
+                     screen != "GameUI") ||
+                    !*TutorialController::isShowing);
+}
 
 void deactivateOthers(const UIController::Registry& windows, const std::string& except) {
     for (const auto& [name, window] : windows) {
@@ -56,6 +82,7 @@ bool Popup::isActive() const {
 
 void Popup::showPopup() {
     Log::Info("showPopup " + name());
+    Log::Info(Format("showPopup {0}", *TutorialController::isShowing));
     for (const Popup* queued : waiting()) {
         Log::Info("ppp: " + queued->name());
     }
@@ -83,6 +110,7 @@ void Popup::showPopup() {
     setShown(true);
     activateAndRefresh();
     AnalyticsController::sendEvent("PopupShow", {{"Name", name()}});
+    completePuzzleClick();
 }
 
 void Popup::closeAllPopups() {
@@ -143,6 +171,9 @@ void Popup::finishHide() {
 }
 
 void Popup::showScreen() {
+    if (tutorialHolds(name())) {
+        return;
+    }
     Log::Info("showScreen " + name());
     deactivateOthers(*UIController::screens, name());
     if (tween) {
@@ -155,6 +186,9 @@ void Popup::showScreen() {
     }
     canvas->SetEnabled(true);
     activateAndRefresh();
+    completePuzzleClick();
+    // A screen change may have buried what the tutorial raised over the interface.
+    TutorialHand::handCanvasEnable();
 }
 
 void Popup::hideScreen() {

@@ -34,11 +34,11 @@ public:
 
     Ref<Engine::Canvas> canvasUI;        ///< On which points of the world are placed.
     Ref<SceneObject> flyRewardsPanelTop; ///< Over all windows, for the icons of rewards.
+    std::vector<Ref<Popup>> screensList; ///< In their configured order, by which a tutorial names one.
 
 private:
     Ref<Engine::RectTransform> tabs;
     std::vector<Ref<Popup>> popupsList;
-    std::vector<Ref<Popup>> screensList;
 };
 
 } // namespace Game

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/battle/tutorial/TutorialTypes.h"
+
+namespace Game {
+
+class Tutorial;
+class TutorialHand;
+class TutorialStep;
+
+/// Runs the tutorials that stand below it: shows one step at a time and goes on when the player has done what
+/// the step asks. Other parts report what the player did through completeStep.
+///
+/// The game's own flow never calls awakeCustom, so there it stays idle.
+class TutorialController final : public Engine::Component {
+public:
+    static void Describe(Engine::Class<TutorialController>& type);
+
+    void awakeCustom();
+    void checkAll() const;
+    /// The first unfinished tutorial of that part.
+    static void check(TutorialPart part);
+
+    /// The player did something of that kind; the step that waits for it ends.
+    static void completeStep(TutorialStepType type, SceneObject* object);
+    void continueClick();
+    void hideTutorialPopupClick();
+    void hideTutorialPopup() const;
+    /// A board piece may be tapped: always, unless a step waits for something else.
+    [[nodiscard]] static bool canChipClick();
+
+    void showStep(TutorialStep& shown);
+    void hideTutorial();
+    void finishStep();
+    /// Puts the hand on the step's object, adds `hideTutorial` to its button, and raises the object.
+    void instantiateHand(SceneObject* object, SceneObject* button);
+    static void instantiatePuzzleHand(TutorialStep& shown);
+    /// Hides the description until the step shows.
+    void hideDescription() const;
+
+    /// Every state here is one for the app, so that a test can restart it.
+    static inline Instance<TutorialController> instance;
+    static inline AppStatic<Ref<Tutorial>> tutorial; ///< The one that runs.
+    static inline AppStatic<Ref<TutorialStep>> step; ///< Shown, or shown last.
+    static inline AppStatic<std::vector<Ref<Tutorial>>> tutorials;
+    static inline AppStatic<bool> isShowing; ///< A step shows, and waits.
+    static inline AppStatic<bool> resInSource, energyMapItem, chestOnField, storageOnField, areaIsland;
+
+    Ref<TutorialHand> tutorialHandTemplate;
+    Ref<SceneObject> tutorialOverlay;
+
+private:
+    void OnWake() override { instance = this; }
+    void OnFirstFrame() override;
+
+    [[nodiscard]] SceneObject* descriptionPanel() const;
+    void raise(TutorialStep& shown, SceneObject& object) const;
+    void lower(TutorialStep& shown, SceneObject* object) const;
+    void removeHand() const;
+    static Routine pointArrow(Ref<SceneObject> target, float delay, float seconds);
+    static void hideDialog();
+
+    Ref<Engine::Text> descInfoText; ///< Three levels below its panel.
+    Ref<Engine::Image> objectIcon;
+    bool startOnLoad = false; ///< Runs awakeCustom once the scene has woken. The game's own scene does not.
+};
+
+} // namespace Game

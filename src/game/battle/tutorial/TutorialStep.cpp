@@ -1,0 +1,45 @@
+#include "game/battle/tutorial/TutorialStep.h"
+
+#include "game/battle/tutorial/TutorialController.h"
+
+namespace Game {
+
+void TutorialStep::Describe(Engine::Class<TutorialStep>& type) {
+    type.Field("id", &TutorialStep::id);
+    type.Field("desc", &TutorialStep::desc);
+    type.Field("delayBefore", &TutorialStep::delayBefore);
+    type.Field("type", &TutorialStep::type);
+    type.Field("eventsOnShow", &TutorialStep::eventsOnShow);
+    type.Field("goForHand", &TutorialStep::goForHand);
+    type.Field("buttonForClick", &TutorialStep::buttonForClick);
+    type.Field("needSave", &TutorialStep::needSave);
+    type.Field("saveUntilNextStableStep", &TutorialStep::saveUntilNextStableStep);
+}
+
+TutorialStep* TutorialStep::nextStep() const {
+    const SceneObject* tutorial = Object().Parent();
+    const int next = index() + 1;
+    return tutorial && next < tutorial->ChildCount() ? tutorial->Child(next).GetComponent<TutorialStep>()
+                                                     : nullptr;
+}
+
+void TutorialStep::show() {
+    TutorialController::step = this;
+    if (TutorialController* controller = (*TutorialController::instance).Get()) {
+        controller->hideDescription();
+        // The controller hosts the wait, so that it outlives a step whose object is switched off.
+        controller->StartRoutine(showAfterDelay());
+    }
+}
+
+Routine TutorialStep::showAfterDelay() {
+    const Ref<TutorialStep> self(this);
+    co_await Engine::Seconds(delayBefore);
+    if (!self || (*TutorialController::step).Get() != self.Get()) {
+        co_return;
+    }
+    Log::Info(Format("showTutorial {0} {1} delay: {2}", index(), id, delayBefore));
+    (*TutorialController::instance).Get()->showStep(*this);
+}
+
+} // namespace Game
