@@ -57,6 +57,12 @@ void NPCComponentBase::Report(std::string_view problem, LoggingType type) const 
     }
 }
 
+void NPCComponentBase::ReportConfiguration(std::string_view problem, LoggingType type) const {
+    if (logger) {
+        logger->Log(Format("[{0} - {1}] {2}", ClassName(), FactionID(), problem), this, type);
+    }
+}
+
 int NPCComponentBase::FactionID() const {
     return factionMgr ? factionMgr->FactionID() : WarloomHelper::FREE_FACTION_ID;
 }

@@ -34,6 +34,8 @@ protected:
     void LogEvent(std::string_view text);
     /// "[Class - Faction ID: n] problem"
     void Report(std::string_view problem, LoggingType type = LoggingType::error) const;
+    /// "[Class - n] problem", the form of the configuration errors found at start-up.
+    void ReportConfiguration(std::string_view problem, LoggingType type = LoggingType::error) const;
     [[nodiscard]] int FactionID() const;
     [[nodiscard]] std::string ClassName() const;
 

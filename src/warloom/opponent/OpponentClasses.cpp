@@ -2,10 +2,13 @@
 
 #include "warloom/opponent/BasicNPCManager.h"
 #include "warloom/opponent/NPCAttackManager.h"
+#include "warloom/opponent/NPCBuildingConstructor.h"
 #include "warloom/opponent/NPCCapacityResourceManager.h"
 #include "warloom/opponent/NPCDefenseManager.h"
 #include "warloom/opponent/NPCEntityComponentTracker.h"
 #include "warloom/opponent/NPCEventPublisher.h"
+#include "warloom/opponent/NPCResourceCollector.h"
+#include "warloom/opponent/NPCResourceManager.h"
 #include "warloom/opponent/NPCUnitBehaviourManager.h"
 #include "warloom/opponent/NPCUnitCreator.h"
 #include "warloom/opponent/NPCUpgradeManager.h"
@@ -17,6 +20,7 @@ void RegisterOpponentClasses(Engine::ClassRegistry& classes) {
     classes.Add<NPCUnitRegulatorData, NPCUnitRegulatorDataInput, NPCUnitCreator>();
     classes.Add<NPCCapacityResourceManager, NPCUpgradeManager, NPCAttackManager>();
     classes.Add<NPCDefenseManager, NPCUnitBehaviourManager>();
+    classes.Add<NPCResourceManager, NPCResourceCollector, NPCBuildingConstructor>();
 }
 
 } // namespace Warloom
