@@ -3,6 +3,7 @@
 #include "warloom/opponent/BasicNPCManager.h"
 #include "warloom/opponent/NPCAttackManager.h"
 #include "warloom/opponent/NPCBuildingConstructor.h"
+#include "warloom/opponent/NPCBuildingPlacer.h"
 #include "warloom/opponent/NPCCapacityResourceManager.h"
 #include "warloom/opponent/NPCDefenseManager.h"
 #include "warloom/opponent/NPCEntityComponentTracker.h"
@@ -21,6 +22,7 @@ void RegisterOpponentClasses(Engine::ClassRegistry& classes) {
     classes.Add<NPCCapacityResourceManager, NPCUpgradeManager, NPCAttackManager>();
     classes.Add<NPCDefenseManager, NPCUnitBehaviourManager>();
     classes.Add<NPCResourceManager, NPCResourceCollector, NPCBuildingConstructor>();
+    classes.Add<NPCBuildingPlacer>();
 }
 
 } // namespace Warloom
