@@ -3,6 +3,7 @@
 #include "warloom/opponent/BasicNPCManager.h"
 #include "warloom/opponent/NPCAttackManager.h"
 #include "warloom/opponent/NPCBuildingConstructor.h"
+#include "warloom/opponent/NPCBuildingCreator.h"
 #include "warloom/opponent/NPCBuildingPlacer.h"
 #include "warloom/opponent/NPCCapacityResourceManager.h"
 #include "warloom/opponent/NPCDefenseManager.h"
@@ -22,7 +23,8 @@ void RegisterOpponentClasses(Engine::ClassRegistry& classes) {
     classes.Add<NPCCapacityResourceManager, NPCUpgradeManager, NPCAttackManager>();
     classes.Add<NPCDefenseManager, NPCUnitBehaviourManager>();
     classes.Add<NPCResourceManager, NPCResourceCollector, NPCBuildingConstructor>();
-    classes.Add<NPCBuildingPlacer>();
+    classes.Add<NPCBuildingRegulatorData, NPCBuildingRegulatorDataInput, NPCBuildingCreator,
+                NPCBuildingPlacer>();
 }
 
 } // namespace Warloom
