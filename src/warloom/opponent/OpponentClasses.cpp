@@ -11,6 +11,7 @@
 #include "warloom/opponent/NPCEventPublisher.h"
 #include "warloom/opponent/NPCResourceCollector.h"
 #include "warloom/opponent/NPCResourceManager.h"
+#include "warloom/opponent/NPCTerritoryManager.h"
 #include "warloom/opponent/NPCUnitBehaviourManager.h"
 #include "warloom/opponent/NPCUnitCreator.h"
 #include "warloom/opponent/NPCUpgradeManager.h"
@@ -25,6 +26,7 @@ void RegisterOpponentClasses(Engine::ClassRegistry& classes) {
     classes.Add<NPCResourceManager, NPCResourceCollector, NPCBuildingConstructor>();
     classes.Add<NPCBuildingRegulatorData, NPCBuildingRegulatorDataInput, NPCBuildingCreator,
                 NPCBuildingPlacer>();
+    classes.Add<NPCTerritoryManager>();
 }
 
 } // namespace Warloom
