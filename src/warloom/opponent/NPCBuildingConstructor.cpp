@@ -295,7 +295,9 @@ void NPCBuildingConstructor::OnBuildingConstructionRequestInternal(IBuilding* bu
             continue;
         }
         IBuilder* builder = unit->BuilderComponent();
-        if (!Engine::Exists(builder) || !(unit->IsIdle() || (forceSwitch && !builder->HasTarget())) ||
+        // A unit sent in this walk is idle until it sets off: it counts as busy.
+        if (!Engine::Exists(builder) ||
+            !((unit->IsIdle() && !builder->HasTarget()) || (forceSwitch && !builder->HasTarget())) ||
             !builder->IsActive() || builder->BuildingTarget().instance.Get() == building) {
             continue;
         }

@@ -349,8 +349,11 @@ void NPCResourceCollector::OnResourceCollectionRequestInternal(IResource* resour
             continue;
         }
         IResourceCollector* collector = unit->CollectorComponent();
+        // A unit sent in this walk is idle until it sets off: it counts as busy, or the next resource would
+        // take it back.
+        const bool isIdle = unit->IsIdle() && !collector->HasTarget();
         if (!Engine::Exists(collector) || collector->ResourceTarget().instance.Get() == resource ||
-            !(unit->IsIdle() || (force && CanPullAway(*unit)))) {
+            !(isIdle || (force && CanPullAway(*unit)))) {
             continue;
         }
         collector->SetTarget(TargetData<IEntity>(resource), true);

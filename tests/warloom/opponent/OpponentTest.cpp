@@ -52,7 +52,7 @@ void OpponentTest::StartOpponent(std::string_view brain, std::string_view childr
                       "{{data: {{name: Rival, role: npc, npcType: test/Opponent{0}}}}}]}}, "
                       "ResourceManager: {{mapResourceTypes: [test/Gold, test/Population]}}, "
                       "InputManager: {{fetchSpawnableTemplatesType: manual, manualSpawnableTemplates: "
-                      "[test/Dummy, test/Soldier, test/Grunt, test/Building, test/Barracks, test/Castle, "
+                      "[test/Dummy, test/Soldier, test/Grunt, test/Building, test/Barracks, test/Castle, test/Hut, "
                       "test/Settler, test/Camp]}}",
                       opponents));
     SetGold(0);
