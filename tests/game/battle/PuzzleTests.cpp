@@ -94,6 +94,9 @@ TEST_F(PuzzleTest, AnotherGridSizeStartsFromAnEmptyField) {
     Step();
     EXPECT_EQ(Field::activeCells->size(), 36);
     EXPECT_TRUE(Filled().empty());
+    EXPECT_EQ(PuzzlesConfig::percentage(10101), 0) << "the catalogue shows it as not begun";
+    EXPECT_NE(Stored().GetString("PUZZLES_PROGRESS").find(",10101000,"), std::string::npos)
+        << Stored().GetString("PUZZLES_PROGRESS");
     EXPECT_EQ(TrayTiles().size(), Puzzle(10101).tiles[0].tileDataList.size()) << "every tile of that size";
     Place(*TrayTiles()[0]);
     EXPECT_LE(PuzzlesConfig::percentage(10101), 100);

@@ -55,6 +55,18 @@ void PuzzleConfig::setDotsId(int value) {
     dotsIdCache = value;
 }
 
+void PuzzleConfig::chooseDots(int index) {
+    if (index != dotsId()) {
+        setFilledCells("");
+        setUsedTiles("");
+        if (const int* percent = PuzzlesConfig::progress->Find(id); percent && *percent != 0) {
+            PuzzlesConfig::progress->Set(id, 0);
+            PuzzlesConfig::saveProgressStr();
+        }
+    }
+    setDotsId(index);
+}
+
 std::string PuzzleConfig::defaultFilledCells() const {
     std::vector<int> cells;
     if (id == 0) {
