@@ -106,6 +106,7 @@ TEST_F(PuzzleTest, AnotherGridSizeStartsFromAnEmptyField) {
 
 TEST_F(PuzzleTest, DamagedStoredListsGiveAPlayablePuzzleAndKeepTheOthersProgress) {
     Stored().SetInt("PUZZLE_DOTS_10101_ID", 99);
+    Stored().SetInt("PUZZLE_DOTS_0_ID", 0);
     Stored().SetString("FIELD_FILLED_CELLS_10101", "3,x,,-1,100,3,7");
     Stored().SetString("FIELD_USED_TILES_10101", "1,abc,1,777");
     Stored().SetString("PUZZLES_PROGRESS", "10201050,junk,99999042");
@@ -115,6 +116,7 @@ TEST_F(PuzzleTest, DamagedStoredListsGiveAPlayablePuzzleAndKeepTheOthersProgress
     Step();
     const int tiles = static_cast<int>(Puzzle(10101).tiles[2].tileDataList.size());
     EXPECT_EQ(Puzzle(10101).dotsId(), 2) << "the default grid size, for one that is not there";
+    EXPECT_EQ(Puzzle(0).dotsId(), 2) << "the tutorial's puzzle has tiles on the grid of ten alone";
     EXPECT_EQ(Filled(), (std::vector<int>{3, 7}));
     EXPECT_EQ(*TilesPanel::usedTiles, std::vector<int>{1});
     EXPECT_EQ(static_cast<int>(TrayTiles().size()), tiles - 1);
