@@ -2,6 +2,7 @@
 #include "warloom/construction/contracts/IEntityWorkerManager.h"
 #include "warloom/entities/attack/BuildingAttack.h"
 #include "warloom/entities/contracts/IBuildingHealth.h"
+#include "warloom/entities/contracts/IEntityTasksQueueHandler.h"
 #include "warloom/entities/contracts/InitBuildingParameters.h"
 #include "warloom/match/contracts/EventArgs.h"
 
@@ -54,6 +55,26 @@ TEST_F(BuildingSiteTest, APlacedHutTakesTheSelectedBuildersWhileItHasSlots) {
     }
     EXPECT_EQ(hut->GetBuildingWorkerMgr()->Amount(), 4);
     EXPECT_TRUE(StepUntil([&] { return hut->IsBuilt(); }, 10));
+}
+
+TEST_F(BuildingSiteTest, WithTheQueueKeyHeldABusyBuilderTakesTheNewHutAfterItsWork) {
+    IBuilder& busy = Worker({0, 0, -6}, "EntityTasksQueueHandler: {keepActiveTask: true}");
+    IBuilder& idle = Worker({4, 0, -6});
+    const Ref<Building> first = PlaceHut({-8, 0, 0});
+    ASSERT_EQ(busy.SetTarget(first.Get(), true), none);
+    ASSERT_TRUE(StepUntil([&] { return busy.InProgress(); }, 5));
+    ASSERT_TRUE(Selection().Add({busy.GetEntity(), idle.GetEntity()}));
+
+    Engine::InputFeed::SetKey(Key::LeftShift, true);
+    Step();
+    const Ref<Building> second = PlaceHut({8, 0, 0});
+    Engine::InputFeed::SetKey(Key::LeftShift, false);
+    EXPECT_EQ(SiteOf(idle), second.Get());
+    EXPECT_EQ(SiteOf(busy), first.Get());
+    EXPECT_EQ(busy.GetEntity()->TasksQueue()->QueueCount(), 1);
+
+    ASSERT_TRUE(StepUntil([&] { return first->IsBuilt(); }, 15));
+    EXPECT_TRUE(StepUntil([&] { return SiteOf(busy) == second.Get(); }, 1));
 }
 
 TEST_F(BuildingSiteTest, ABuildingWithoutAPartItNeedsIsStillPlacedAndTheRestSkipped) {
