@@ -19,9 +19,12 @@ void UpgradeLauncher::Describe(Engine::Class<UpgradeLauncher>& type) {
 }
 
 void UpgradeLauncher::OnPendingInit() {
-    if (!RequireTemplates(upgradeTasks, "Upgrade Tasks") ||
-        !RequireTemplates(entityTargetUpgradeTasks, "Upgrade Target Upgrade Tasks") ||
-        !RequireTemplates(entityComponentTargetUpgradeTasks, "Upgrade Target Upgrade Tasks")) {
+    constexpr std::string_view MissingTargetTemplate = "Some elements in the 'Upgrade Target Upgrade Tasks' "
+                                                       "array have the 'Prefab Object' field unassigned!";
+    if (!RequireTemplates(upgradeTasks, "Some elements in the 'Upgrade Tasks' array have the 'Prefab Object' "
+                                        "field unassigned!") ||
+        !RequireTemplates(entityTargetUpgradeTasks, MissingTargetTemplate) ||
+        !RequireTemplates(entityComponentTargetUpgradeTasks, MissingTargetTemplate)) {
         return;
     }
     for (const auto& task : upgradeTasks) {
