@@ -60,13 +60,14 @@ void UpgradeLauncher::ApplyEarlierUpgrades() {
         }
     }
 
-    const auto* componentUpgradeMgr = gameMgr->GetService<IEntityComponentUpgradeManager>();
+    const auto* entityCompUpgradeMgr = gameMgr->GetService<IEntityComponentUpgradeManager>();
     // A copy, since applying an upgrade adds to the list.
     for (const UpgradeTask* task : std::vector(offeredTasks)) {
         const auto* offered = As<EntityComponentUpgrade>(task->TargetObject());
         const IEntity* upgraded = offered ? offered->SourceEntity() : nullptr;
         IEntityComponentUpgradeManager::Launched launched;
-        if (upgraded && componentUpgradeMgr && componentUpgradeMgr->TryGet(*upgraded, factionID, launched)) {
+        if (upgraded && entityCompUpgradeMgr &&
+            entityCompUpgradeMgr->TryGet(*upgraded, factionID, launched)) {
             for (const UpgradeElement<IEntityComponent>& upgrade : launched) {
                 ApplyUpgrade(upgrade);
             }
