@@ -76,6 +76,10 @@ TEST_F(CollectionTest, ATargetIsRefusedWithTheReasonAndTheRefusalChangesNothing)
     dead->Health()->Destroy(false, nullptr);
     // A store of no capacity is full.
     const Ref<Resource> capped = Mine({4, 0, 4}, "canCollectOutsideBorder: true, resourceType: test/Capped");
+    const Ref<Resource> healthless =
+        SpawnResource("Deposit", {-4, 0, 4},
+                      "Resource: {canCollectOutsideBorder: true}, ResourceHealth: "
+                      "remove, ResourceWorkerManager: {workerPositions: [~]}");
     const Ref<Unit> both =
         SpawnUnit("Dummy", Player, {},
                   Format("ResourceCollector: {{code: gather, collectableResources: [{{type: "
@@ -90,6 +94,7 @@ TEST_F(CollectionTest, ATargetIsRefusedWithTheReasonAndTheRefusalChangesNothing)
         {unit, silver, targetPickerUndefined},
         {unit, dead, targetDead},
         {both, capped, resourceTypeLimitCapacityReached},
+        {unit, healthless, invalid},
         {unit, unit, invalid},
         {unit, nullptr, invalid},
     };

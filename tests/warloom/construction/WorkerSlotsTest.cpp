@@ -173,8 +173,8 @@ TEST_F(WorkerSlotsTest, ADestroyedWorkerLeavesItsSlot) {
 TEST_F(WorkerSlotsTest, ASlotOffTheForcedAreasIsLoggedAndKeepsItsPlace) {
     IEntityWorkerManager& slots =
         Site({{3, 0, 0}, {100, 0, 0}, {-3, 0, 0}}, "forcedTerrainAreas: [test/Ground]");
-    EXPECT_EQ(Logged("Unable to update the worker position transform as its initial position does not comply "
-                     "with the forced terrain areas!"),
+    EXPECT_EQ(Logged("[EntityWorkerManager] Unable to update the worker position transform as its initial "
+                     "position does not comply with the forced terrain areas!"),
               1);
     // It is off the ground too, so the walk is refused; the worker keeps the slot until it leaves.
     const Ref<Unit> far = Walker({55, 0, 0});

@@ -122,7 +122,11 @@ void DropOffSource::OnComponentUpgraded(TargetComponentBase& source) {
     if (!isReady) {
         return;
     }
-    for (const auto& [type, amount] : static_cast<DropOffSource&>(source).collectedResources) {
+    const auto* replaced = As<IDropOffSource>(&source);
+    if (!replaced) {
+        return;
+    }
+    for (const auto& [type, amount] : replaced->CollectedResources()) {
         if (type && amount != 0) {
             UpdateCollectedResources(type, amount);
         }
@@ -157,6 +161,9 @@ void DropOffSource::ResetCollectedResources() {
 }
 
 void DropOffSource::UpdateCollectedResources(ResourceTypeInfo* type, int value) {
+    if (!isReady) {
+        return;
+    }
     int* carried = collectedResources.Find(type);
     if (!carried) {
         logger->LogError(Format("[DropOffSource - {0}] The resource type '{1}' is not one of the map's!",

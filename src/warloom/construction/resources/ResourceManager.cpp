@@ -38,8 +38,12 @@ void ResourceManager::Init(IGameManager& manager) {
     IGlobalEventPublisher& globalEvent = *manager.GetService<IGlobalEventPublisher>();
     globalEvent.ResourceInitiatedGlobal.Subscribe(
         this, [this](IResource& resource) { allResources.emplace_back(&resource); });
-    globalEvent.ResourceDeadGlobal.Subscribe(
-        this, [this](IResource& resource) { std::erase(allResources, &resource); });
+    globalEvent.ResourceDeadGlobal.Subscribe(this, [this](IResource& resource) {
+        if (const auto listed = std::ranges::find(allResources, Ref<IResource>(&resource));
+            listed != allResources.end()) {
+            allResources.erase(listed);
+        }
+    });
 }
 
 void ResourceManager::CreateFactionResources() {

@@ -51,9 +51,8 @@ void EntityWorkerManager::SnapSlotsToTerrain() {
         }
         Vector3 position;
         if (!terrainMgr->GetTerrainAreaPosition(slot->Position(), forcedTerrainAreas, position)) {
-            logger->LogError(Format("[{0}] Unable to update the worker position transform as its initial "
-                                    "position does not comply with the forced terrain areas!",
-                                    ClassName()),
+            logger->LogError("[EntityWorkerManager] Unable to update the worker position transform as its "
+                             "initial position does not comply with the forced terrain areas!",
                              this);
             return;
         }
