@@ -128,6 +128,17 @@ TEST_F(MinimapTest, AHitRaisesOneWarningForEachSpotAndOnlyForTheLocalPlayer) {
     EXPECT_EQ(warnings(), 0U) << "Warnings end with their life time";
 }
 
+TEST_F(MinimapTest, WarningsWithoutTheirTemplateSayItAndShowNone) {
+    StartMinimap(R"(minimapCanvas: "@/Overlay")", ", AttackMinimapNotificationManager: {}");
+    EXPECT_EQ(Logged("[AttackMinimapNotificationManager] The 'Effect Prefab' field hasn't been assigned!"),
+              1);
+    IAttackMinimapNotificationManager& notifications = Service<IAttackMinimapNotificationManager>();
+    EXPECT_FALSE(notifications.CanSpawn({}));
+    notifications.Spawn({});
+    SpawnUnit("Dummy", Player, {0, 0, 0})->Health()->Add({-10, {}});
+    EXPECT_TRUE(Service<IEffectObjectPool>().ActiveDic().empty());
+}
+
 TEST_F(MinimapTest, AnIconTakesTheColourOfItsEntityDarkenedAndFaded) {
     const Color red{1, 0, 0, 1};
     EXPECT_EQ(MinimapUIIcon::IconColor(red, {.changeTransparency = true, .transparency = 0.25F}),
