@@ -95,6 +95,9 @@ TEST_F(PuzzleTest, AnotherGridSizeStartsFromAnEmptyField) {
     Step();
     EXPECT_EQ(Field::activeCells->size(), 36);
     EXPECT_TRUE(Filled().empty());
+    EXPECT_EQ(PuzzlesConfig::percentage(10101), 0) << "the catalogue shows it as not begun";
+    EXPECT_NE(Stored().GetString("PUZZLES_PROGRESS").find(",10101000,"), std::string::npos)
+        << Stored().GetString("PUZZLES_PROGRESS");
     EXPECT_EQ(TrayTiles().size(), Puzzle(10101).tiles[0].tileDataList.size()) << "every tile of that size";
     Place(*TrayTiles()[0]);
     EXPECT_LE(PuzzlesConfig::percentage(10101), 100);
@@ -104,6 +107,7 @@ TEST_F(PuzzleTest, AnotherGridSizeStartsFromAnEmptyField) {
 
 TEST_F(PuzzleTest, DamagedStoredListsGiveAPlayablePuzzleAndKeepTheOthersProgress) {
     Stored().SetInt("PUZZLE_DOTS_10101_ID", 99);
+    Stored().SetInt("PUZZLE_DOTS_0_ID", 0);
     Stored().SetString("FIELD_FILLED_CELLS_10101", "3,x,,-1,100,3,7");
     Stored().SetString("FIELD_USED_TILES_10101", "1,abc,1,777");
     Stored().SetString("PUZZLES_PROGRESS", "10201050,junk,99999042");
@@ -113,6 +117,7 @@ TEST_F(PuzzleTest, DamagedStoredListsGiveAPlayablePuzzleAndKeepTheOthersProgress
     Step();
     const int tiles = static_cast<int>(Puzzle(10101).tiles[2].tileDataList.size());
     EXPECT_EQ(Puzzle(10101).dotsId(), 2) << "the default grid size, for one that is not there";
+    EXPECT_EQ(Puzzle(0).dotsId(), 2) << "the tutorial's puzzle has tiles on the grid of ten alone";
     EXPECT_EQ(Filled(), (std::vector<int>{3, 7}));
     EXPECT_EQ(*TilesPanel::usedTiles, std::vector<int>{1});
     EXPECT_EQ(static_cast<int>(TrayTiles().size()), tiles - 1);

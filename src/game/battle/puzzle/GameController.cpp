@@ -90,13 +90,7 @@ void GameController::startNextPuzzle() {
         Log::Error(Format("The catalogue has no puzzle {0} for level {1}", nextPuzzleId(level), level));
         return;
     }
-    const int dotsId = nextDotsId(level);
-    if (puzzle->dotsId() != dotsId) {
-        // What was filled on another grid size would fit this one wrongly.
-        puzzle->setFilledCells("");
-        puzzle->setUsedTiles("");
-    }
-    puzzle->setDotsId(dotsId);
+    puzzle->chooseDots(nextDotsId(level));
     startPuzzle(*puzzle);
 }
 
