@@ -123,6 +123,7 @@ TEST_F(ProductionTest, EachRefusalHasItsResultAndQueuesNothing) {
         {Task("a", "test/Tower"), invalid},
         {Task("~", "test/Dummy"), inactive},
         {Task("a", "~"), invalid},
+        {Task("a", "test/Tower", "limit: launchTimes, maxAmount: 0"), invalid},
         {"~", invalid},
     };
     for (const auto& [task, answer] : cases) {
