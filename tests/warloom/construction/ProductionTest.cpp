@@ -132,6 +132,10 @@ TEST_F(ProductionTest, EachRefusalHasItsResultAndQueuesNothing) {
         EXPECT_EQ(QueueOf(barracks).QueueCount(), 0) << task;
     }
 
+    const auto lab =
+        Workshop(Format("UpgradeLauncher: {{upgradeTasks: [{0}]}}", Task("a", "test/Dummy", "locked: true")));
+    EXPECT_EQ(Part<IUpgradeLauncher>(*lab).LaunchTaskAction(0, true), invalid) << "no upgrade, though locked";
+
     IUnitCreator& barracks = Barracks(Task("a", "test/Dummy"));
     for (const float id : {1.0F, -1.0F, Engine::Infinity, NAN}) {
         for (const std::uint8_t action : {0, 1}) {
