@@ -8,6 +8,7 @@
 #include "game/app/l10n/L.h"
 #include "game/app/reports/AnalyticsController.h"
 #include "game/app/windows/Popup.h"
+#include "game/battle/tutorial/TutorialController.h"
 #include "game/economy/Currency.h"
 #include "game/economy/LevelController.h"
 
@@ -80,7 +81,9 @@ void LevelPopup::levelUpClick() {
                                                          {"Gem", Currency::gems->value()},
                                                          {"Energy", Currency::energy->value()}});
     Popup& window = *GetComponent<Popup>();
-    if (!LevelController::availableToLevelUp()) {
+    if (*TutorialController::isShowing) {
+        window.hidePopup(); // Out of the way of the step that shows.
+    } else if (!LevelController::availableToLevelUp()) {
         window.hidePopupAfter(HideSeconds);
     } else {
         updateView();

@@ -2,6 +2,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/tutorial/TutorialController.h"
 #include "game/economy/CurrencyProgress.h"
 #include "game/economy/LevelController.h"
 #include "game/economy/LevelPopup.h"
@@ -58,6 +59,21 @@ TEST_F(WalletTest, TheLevelWindowGivesOneLevelAndThirtyEnergyForEachLevelEarned)
     EXPECT_EQ(Balance(Energy), energy + 30);
     Wait(2);
     EXPECT_FALSE(Showing("LevelPopup"));
+}
+
+TEST_F(WalletTest, ATutorialStepClosesTheLevelWindowAtOnce) {
+    StartGame();
+    LevelController::level.set(1);
+    Wallet(Exp).setValue(LevelController::expSumToLevel(2));
+    LevelController::level.set(1);
+    UIController::showPopup("LevelPopup");
+    Step(2);
+    *TutorialController::isShowing = true;
+    Find<LevelPopup>("/Economy/LevelPopup").levelUpClick();
+    Wait(0.8F);
+    *TutorialController::isShowing = false;
+    EXPECT_EQ(LevelController::level.get(), 2);
+    EXPECT_FALSE(Showing("LevelPopup")); // Without the tutorial it would stand for 1.5 s.
 }
 
 TEST_F(WalletTest, ItemsOfOneKindShareTheirCountAcrossLevels) {
