@@ -55,6 +55,11 @@ void ShopController::OnWake() {
     }
 }
 
+void ShopController::updateViewBoostersSale() {
+    Log::Info("updateViewBoostersSale titles: " +
+              Engine::Preferences::Current().GetString("BOOSTERS_SALE_IDS"));
+}
+
 void ShopController::playPurchaseSound() {
     if (*AudioController::instance) {
         AudioController::play(AudioController::instance->purchaseSound);
@@ -212,6 +217,7 @@ void ShopController::buyItem(SceneObject& row) {
     const Item& item = *sale->item;
     Log::Info("buyItem: " + item.title);
     const auto show = [&item] {
+        Log::Info("addItem: " + item.title);
         RewardPopup::iconGO = nullptr;
         RewardPopup::icon = item.icon;
         RewardPopup::count = 1;

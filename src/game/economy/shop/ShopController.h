@@ -42,6 +42,9 @@ public:
 
 private:
     void OnWake() override;
+    void OnFirstFrame() override { updateViewBoostersSale(); }
+    /// Only logs: nothing stores a boosters sale yet.
+    static void updateViewBoostersSale();
     Routine scrollTo(std::string scrolled);
     /// Logs what is wrong with a row's number.
     static std::optional<int> number(const SceneObject& row, std::string_view path);
