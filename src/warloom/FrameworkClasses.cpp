@@ -5,6 +5,7 @@
 #include "warloom/hud/HudClasses.h"
 #include "warloom/match/MatchClasses.h"
 #include "warloom/movement/MovementClasses.h"
+#include "warloom/opponent/OpponentClasses.h"
 #include "warloom/selection/SelectionClasses.h"
 
 namespace Warloom {
@@ -16,6 +17,7 @@ void RegisterFrameworkClasses(Engine::ClassRegistry& classes) {
     RegisterConstructionClasses(classes);
     RegisterSelectionClasses(classes);
     RegisterHudClasses(classes);
+    RegisterOpponentClasses(classes);
 }
 
 } // namespace Warloom

@@ -12,15 +12,19 @@ using namespace Engine;
 
 namespace {
 
-/// Numbers are compared as numbers, anything else as text.
+/// Numbers are compared as numbers, anything else as text; `~` asks whether the text contains the literal.
 bool Holds(const std::string& actual, const std::string& comparison, const std::string& literal) {
     const std::optional<double> left = ParseDouble(actual);
     const std::optional<double> right = ParseDouble(literal);
     const std::partial_ordering order = left && right ? *left <=> *right : actual <=> literal;
     const bool sameKind = left.has_value() == right.has_value();
-    const std::map<std::string, bool> results{{"==", order == 0},           {"!=", order != 0},
-                                              {"<", sameKind && order < 0}, {"<=", sameKind && order <= 0},
-                                              {">", sameKind && order > 0}, {">=", sameKind && order >= 0}};
+    const std::map<std::string, bool> results{{"==", order == 0},
+                                              {"!=", order != 0},
+                                              {"<", sameKind && order < 0},
+                                              {"<=", sameKind && order <= 0},
+                                              {">", sameKind && order > 0},
+                                              {">=", sameKind && order >= 0},
+                                              {"~", actual.find(literal) != std::string::npos}};
     const auto result = results.find(comparison);
     return result != results.end() ? result->second
                                    : throw std::runtime_error(Format("unknown comparison '{0}'", comparison));

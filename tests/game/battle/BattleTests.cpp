@@ -1,4 +1,5 @@
 #include "../app/ShellTest.h"
+#include "engine/content/Content.h"
 #include "engine/input/Input.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/EnemiesController.h"
@@ -9,6 +10,7 @@
 #include "warloom/entities/contracts/IEntityHealth.h"
 #include "warloom/entities/kinds/Unit.h"
 #include "warloom/match/contracts/EventArgs.h"
+#include "warloom/match/helpers/Lists.h"
 #include "warloom/match/time/TimeModifier.h"
 
 namespace {
@@ -123,6 +125,42 @@ TEST_F(LaneBattleTest, SpikesStrikeOnlyNearTheHive) {
     bunker.Object().SetPosition(Lane::at(EnemiesController::ySpawn() - 9));
     Wait(1);
     EXPECT_EQ(spikes(), 2);
+}
+
+TEST_F(LaneBattleTest, ACrowdAtTheRallyStandsSideBySide) {
+    StartBattle(1);
+    const auto unit = [](std::string_view name) -> const Warloom::Unit& {
+        return *Ref(Engine::Content::Current().Template(name).GetComponent<Warloom::Unit>());
+    };
+    for (int i = 0; i < 60; ++i) {
+        Battle().createPlayerUnit(unit(i % 3 == 0 ? "units/Flamer" : "units/Soldier"), Lane::PlayerSpawn,
+                                  Lane::PlayerRally);
+        Wait(0.1);
+    }
+    for (int second = 0; second < 15; ++second) { // Alone: a fight would scatter them.
+        for (const Warloom::Unit* enemy :
+             Warloom::WarloomHelper::Present(EnemiesController::instance->enemies)) {
+            if (enemy->Name() != EnemyBaseName) {
+                Kill(*enemy);
+            }
+        }
+        Wait(1);
+    }
+    // Closer than this, two soldiers stand in each other: their legs and chests are about 1 across.
+    constexpr float BodyWidth = 1;
+    const auto crowd = Warloom::WarloomHelper::Present(Battle().playerUnits);
+    ASSERT_EQ(crowd.size(), 66U);
+    float nearest = Engine::Infinity;
+    for (const Warloom::Unit* one : crowd) {
+        ASSERT_TRUE(one->IsIdle());
+        for (const Warloom::Unit* other : crowd) {
+            if (one != other && one->Name() != PlayerBaseName && other->Name() != PlayerBaseName) {
+                nearest =
+                    std::min(nearest, Engine::Distance(one->Object().Position(), other->Object().Position()));
+            }
+        }
+    }
+    EXPECT_GE(nearest, BodyWidth);
 }
 
 TEST_F(LaneBattleTest, DragsReachBothEndsOfTheLongestLane) {

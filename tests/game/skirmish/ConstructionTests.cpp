@@ -11,6 +11,7 @@
 #include "warloom/construction/contracts/IFactionResourceHandler.h"
 #include "warloom/construction/contracts/IFactionSlotResourceManager.h"
 #include "warloom/construction/contracts/IResourceManager.h"
+#include "warloom/construction/contracts/IUpgradeLauncher.h"
 #include "warloom/construction/contracts/ResourceTypeInfo.h"
 #include "warloom/entities/contracts/IBuildingHealth.h"
 #include "warloom/entities/kinds/Building.h"
@@ -83,6 +84,21 @@ protected:
         return resources.FactionResources(faction)
             ->FindHandler(resources.TryGetResourceTypeWithKey(key))
             ->ReservedAmount();
+    }
+
+    void SetStock(std::string_view key, int amount) {
+        auto& resources = *Match().GetService<IResourceManager>();
+        resources.SetResource(Colony, ResourceInput{resources.TryGetResourceTypeWithKey(key), {amount}});
+    }
+    /// Places a building of the worker's button at the spot and waits until the worker has put it up.
+    IBuilding& PutUp(IUnit& worker, std::string_view code, Vector3 spot) {
+        const std::size_t before = placed.size();
+        EXPECT_TRUE(Order(worker, code)) << code;
+        Click(spot);
+        EXPECT_EQ(placed.size(), before + 1) << code;
+        IBuilding& building = *placed.back();
+        EXPECT_TRUE(StepUntil([&] { return building.IsBuilt(); }, 90)) << code;
+        return building;
     }
 
     Vector2 OnScreen(Vector3 point) {
@@ -232,6 +248,31 @@ TEST_F(SkirmishConstructionTest, RefusedPlacementsAreExplainedAndCostNothing) {
     EXPECT_EQ(messages, std::vector<std::string>{"Task required resources are missing!"});
     EXPECT_EQ(Reserved("crystal"), 0);
     EXPECT_EQ(Stock("crystal"), 0);
+}
+
+TEST_F(SkirmishConstructionTest, AWorkerFoundsACentreBeyondItsTerritoryAndCommandCentresOnceUpgraded) {
+    StartSkirmish();
+    SetStock("ore", 5000);
+    SetStock("crystal", 500);
+    IUnit& worker = AWorker();
+    const Vector3 outpost = Home + Vector3(40, 0, 0); // Outside the home territory, which has a radius of 22.
+
+    IBuilding& second = PutUp(worker, "build_headquarters", outpost);
+    EXPECT_EQ(second.Code(), "headquarters");
+    ASSERT_TRUE(second.BorderComponent());
+    EXPECT_EQ(Match().GetService<IBuildingManager>()->AllBorders().size(), 5U)
+        << "it claims its own territory";
+
+    // The upgrade turns both standing headquarters into command centres, and the worker's next centre is one.
+    auto* command = Headquarters().Object().GetComponent<IUpgradeLauncher>();
+    ASSERT_TRUE(command);
+    ASSERT_EQ(command->LaunchTaskAction(0, true), none);
+    ASSERT_TRUE(StepUntil([&] { return Owned(Colony, "command_centre").size() == 2; }, 40));
+    Step();
+    EXPECT_TRUE(Owned(Colony, "headquarters").empty());
+    EXPECT_FALSE(Order(worker, "build_headquarters")) << "the old centre is no longer offered";
+    IBuilding& third = PutUp(worker, "build_command_centre", Home + Vector3(0, 0, 44));
+    EXPECT_EQ(third.Code(), "command_centre");
 }
 
 } // namespace

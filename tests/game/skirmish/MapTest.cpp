@@ -1,5 +1,8 @@
+#include "engine/audio/AudioListener.h"
 #include "game/skirmish/SkirmishTest.h"
 #include "warloom/movement/contracts/IMovementComponent.h"
+#include "warloom/selection/contracts/IMainCameraController.h"
+#include "warloom/selection/contracts/IMainCameraPanningHandler.h"
 
 namespace Testing {
 namespace {
@@ -43,6 +46,21 @@ TEST_F(SkirmishMapTest, UnitsWalkRoundTheBoulders) {
     nearest = 100;
     walkTo({9, 0, -58}, nearest);
     EXPECT_GT(nearest, 3.5F) << "the boulder at the south edge blocks a circle of 3.5";
+}
+
+TEST_F(SkirmishMapTest, WhatIsHeardIsHeardFromTheGroundInTheMiddleOfTheView) {
+    const auto ear = [] {
+        const Engine::AudioListener* listener = Engine::AudioListener::Current();
+        return listener ? listener->Object().Position() : Vector3(0, -100, 0);
+    };
+    const Vector3 home = BuildingOf("headquarters").Object().Position();
+    EXPECT_NEAR(ear().y, 0, 0.01F) << "the camera itself is high above";
+    EXPECT_LT(Engine::Distance(ear(), home), 15.0F) << "the camera starts over the headquarters";
+
+    Service<IMainCameraController>().PanningHandler()->LookAt({30, 0, 20}, false);
+    Step(6);
+    EXPECT_NEAR(ear().y, 0, 0.01F);
+    EXPECT_LT(Engine::Distance(ear(), {30, 0, 20}), 15.0F);
 }
 
 } // namespace

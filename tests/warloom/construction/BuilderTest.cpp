@@ -133,6 +133,17 @@ TEST_F(BuilderTest, WithoutBuildTimeARepairStepIsAllThatIsMissing) {
     EXPECT_EQ(Judge(builder, hut), none);
 }
 
+TEST_F(BuilderTest, ATaskWithoutATemplateIsRefusedAloneAndTheOthersStayOnOffer) {
+    IBuilder& builder = Worker({0, 0, 0}, "Builder: {creationTasks: [{taskUI: test/BuildHut}, "
+                                          "{taskUI: test/BuildWell, templateObject: test/Well}]}");
+    EXPECT_EQ(Offers(builder), "build_hut build_well ");
+    EXPECT_EQ(Logged("The 'Prefab Object' field must be assigned to a prefab"), 1);
+    EXPECT_EQ(Logged("field unassigned!"), 0);
+    EXPECT_FALSE(Order(builder, "build_hut"));
+    EXPECT_EQ(builder.CreationTasks().front()->LaunchTimes(), 0);
+    EXPECT_TRUE(Order(builder, "build_well"));
+}
+
 TEST_F(BuilderTest, TasksAreNumberedInOrderAndFollowTheFactionsUpgrades) {
     const std::string tasks =
         "Builder: {creationTasks: [{taskUI: test/BuildHut, templateObject: test/Hut}, "

@@ -1,6 +1,7 @@
 #include "warloom/construction/ConstructionTest.h"
 #include "warloom/construction/placement/BuildingPlaceAroundHandler.h"
 #include "warloom/construction/placement/BuildingPlacementGridData.h"
+#include "warloom/construction/placement/BuildingPlacementHandlerBase.h"
 #include "warloom/entities/contracts/IBuildingHealth.h"
 #include "warloom/entities/contracts/IEntityComponentTaskInput.h"
 
@@ -101,6 +102,71 @@ TEST_F(PlacementTest, ACancelledOrRefusedPlacementLeavesStockAndReservationsAsTh
     EXPECT_FALSE(Placement().IsLocalPlayerPlacingBuilding());
 }
 
+TEST_F(PlacementTest, RequestsThatNoHandlerTakesAreRefusedAndLeaveTheTaskAsItWas) {
+    Hall({0, 0, 0});
+    IBuilder& builder = Worker({-6, 0, -6});
+    BuildingCreationTask& hutTask = *builder.CreationTasks().front();
+    IBuildingPlacementHandler& handler = *Placement().LocalFactionHandler();
+
+    EXPECT_FALSE(Placement().RegisterFactionPlacementHandler(Player, handler));
+    EXPECT_FALSE(Placement().RegisterFactionPlacementHandler(Free, handler));
+    EXPECT_EQ(Logged("while it already has one assigned or is an invalid faction ID!"), 2);
+    EXPECT_EQ(Placement().LocalFactionHandler(), &handler);
+    for (const int faction : {Free, Rival}) {
+        EXPECT_FALSE(Placement().Add(faction, hutTask, {})) << faction;
+        EXPECT_EQ(Logged(Format("'{0}' is an invalid faction ID or one that does not have a valid placement "
+                                "handler!",
+                                faction)),
+                  1);
+    }
+    EXPECT_EQ(handler.Add(*Worker({6, 0, 6}, {}, Rival).CreationTasks()[1], {}), factionMismatch);
+
+    // A template that is not spawnable gives no ghost.
+    IBuilder& misled = Worker({-6, 0, 6}, "Builder: {creationTasks: [{taskUI: test/BuildHut, templateObject: "
+                                          "test/Building, requiredResources: [{type: test/Gold, value: "
+                                          "{amount: 10}}]}]}");
+    EXPECT_FALSE(Order(misled));
+    EXPECT_EQ(Logged("Unable to create placement instance for building with code 'building'!"), 1);
+    const IEntityComponentTaskInput& misledTask = *misled.CreationTasks().front();
+    EXPECT_EQ(misledTask.LaunchTimes(), 0);
+    EXPECT_EQ(misledTask.PendingAmount(), 0);
+    EXPECT_EQ(hutTask.LaunchTimes(), 0);
+    EXPECT_EQ(Reserved(), 0);
+    EXPECT_EQ(handler.Count(), 0);
+    EXPECT_FALSE(handler.Complete()) << "there is nothing to complete";
+}
+
+TEST_F(PlacementTest, AQueueWhoseCurrentGhostIsGoneCanStillBeEmptied) {
+    Hall({0, 0, 0});
+    IBuilder& builder = Worker({-6, 0, -6});
+    const IEntityComponentTaskInput& hutTask = *builder.CreationTasks().front();
+    auto& handler = *As<BuildingPlacementHandlerBase>(Placement().LocalFactionHandler());
+    int stopped = 0;
+    int resets = 0;
+    Bus().BuildingPlacementStopGlobal.Subscribe(&listener, [&](IBuilding&) { ++stopped; });
+    Bus().BuildingPlacementResetGlobal.Subscribe(&listener, [&](IBuildingPlacementHandler&) { ++resets; });
+
+    ASSERT_TRUE(Order(builder));
+    ASSERT_TRUE(Order(builder));
+    EXPECT_EQ(Reserved(), 20);
+    Engine::DestroyNow(&ghosts.front()->Object());
+    EXPECT_FALSE(Placement().IsLocalPlayerPlacingBuilding());
+    EXPECT_FALSE(handler.Stop());
+    EXPECT_FALSE(handler.Complete());
+    EXPECT_EQ(handler.Count(), 2);
+
+    EXPECT_TRUE(handler.StopAll());
+    EXPECT_EQ(handler.Count(), 0);
+    EXPECT_EQ(stopped, 1) << "only the ghost that was still there";
+    EXPECT_EQ(resets, 1);
+    Step();
+    EXPECT_FALSE(ghosts.back());
+    EXPECT_EQ(Reserved(), 0);
+    EXPECT_EQ(hutTask.LaunchTimes(), 0);
+    EXPECT_EQ(hutTask.PendingAmount(), 0);
+    EXPECT_EQ(Gold(Player), 100);
+}
+
 TEST_F(PlacementTest, OwnUnitsOnTheSpotNeverBlockAndAreMovedAside) {
     Hall({0, 0, 0});
     IBuilder& builder = Worker({-6, 0, -6});
@@ -116,6 +182,24 @@ TEST_F(PlacementTest, OwnUnitsOnTheSpotNeverBlockAndAreMovedAside) {
     Click(OnScreen(Vector3(4, 0, 4)));
     ASSERT_EQ(placed.size(), 1U);
     EXPECT_GT(Engine::Distance(bystander->Object().Position(), Vector3(4, 0, 4)), 1.4F);
+}
+
+TEST_F(PlacementTest, AnotherFactionsGhostBlocksUntilItIsGone) {
+    struct RivalHandler final : BuildingPlacementHandlerBase {
+    } rivalHandler;
+    Hall({0, 0, 0});
+    IBuilder& builder = Worker({-6, 0, -6});
+    ASSERT_TRUE(Placement().RegisterFactionPlacementHandler(Rival, rivalHandler));
+    ASSERT_EQ(rivalHandler.Add(*Worker({6, 0, 6}, {}, Rival).CreationTasks()[1], {}), none);
+    GhostPlacer().OnPlacementUpdate({4, 0.01F, 4});
+
+    ASSERT_TRUE(Order(builder));
+    Hover({4, 0, 4});
+    EXPECT_EQ(GhostPlacer().CanPlaceError(), placementOverlapColliders);
+    ASSERT_TRUE(rivalHandler.Stop());
+    Hover({-4, 0, -4});
+    Hover({4, 0, 4});
+    EXPECT_EQ(GhostPlacer().CanPlaceError(), none);
 }
 
 TEST_F(PlacementTest, AWellMustStandNearADeposit) {

@@ -111,6 +111,29 @@ TEST_F(TerritoryTest, AReactivatedBorderStartsAfreshButKeepsItsCounts) {
     EXPECT_EQ(border.BuildingTypeTracker().At("hut"), 2);
 }
 
+TEST_F(TerritoryTest, ABuildingThatDiesWhileItsCentreIsInactiveNoLongerCounts) {
+    const Ref<Building> hall = Hall({0, 0, 0});
+    Border& border = BorderOf(hall);
+    const Ref<Building> first = HutUnder(hall, {3, 0, 0});
+    const Ref<Building> second = HutUnder(hall, {-3, 0, 0});
+
+    border.Disable();
+    Kill(first);
+    EXPECT_EQ(border.BuildingTypeTracker().At("hut"), 1);
+    border.Init(Match(), *hall);
+    Kill(second);
+    EXPECT_EQ(border.BuildingTypeTracker().At("hut"), 1) << "it is not under the new activation";
+}
+
+TEST_F(TerritoryTest, ARegistryThatIsSwitchedOffFollowsNoMoreBorders) {
+    auto& registry = Service<IBuildingManager>();
+    Hall({0, 0, 0});
+    registry.SetEnabled(false);
+    Hall({0, 0, 30});
+    EXPECT_EQ(registry.AllBorders().size(), 1U);
+    EXPECT_EQ(registry.LastBorderSortingOrder(), -1);
+}
+
 TEST_F(TerritoryTest, ItsVisualStandsOverTheCentreInItsColourWhileItIsActive) {
     Write("templates/test/Ring.yaml",
           "{components: {BorderObject: {code: ring, height: 0.05, sizeMultiplier: 2, coloredRenderers: "

@@ -34,8 +34,9 @@ void BuildingCreationTaskHandler::Init(IGameManager& gameMgr, IEntityComponent& 
                          &owner);
         return;
     }
-    const auto hasTemplate = [](const auto& task) { return task && task->Object(); };
-    if (!std::ranges::all_of(creation, hasTemplate) || !std::ranges::all_of(upgradeTarget, hasTemplate)) {
+    // A task without a template says so itself when it initialises, and can never start.
+    const auto isSet = [](const auto& task) { return task != nullptr; };
+    if (!std::ranges::all_of(creation, isSet) || !std::ranges::all_of(upgradeTarget, isSet)) {
         logger->LogError(
             Format("[{0} - {1}] Some elements in the 'Creation Tasks' or 'Upgrade Creation Tasks' "
                    "array have the 'Prefab Object' field unassigned!",

@@ -235,10 +235,12 @@ bool BuildingPlacer::IsWatched(const Engine::Collider& other) const {
     if ((selection && selection->IsSelectionCollider(other)) || other.GetComponent<IEffectObject>()) {
         return false;
     }
-    // Neither its own parts nor another ghost, such as one that was just cancelled and lives to the end of
-    // the frame, are obstacles.
+    // Neither its own parts nor a ghost that was cancelled or placed, and lingers until it is removed, are
+    // obstacles. A live ghost, such as another faction's, is.
     const auto* owner = other.Object().GetComponentInParent<IBuilding>();
-    return !owner || (owner != building && !owner->IsPlacementInstance());
+    const bool isSpentGhost =
+        owner && owner->IsPlacementInstance() && owner->Health() && owner->Health()->IsDead();
+    return !owner || (owner != building && !isSpentGhost);
 }
 
 IUnit* BuildingPlacer::OwnUnitOf(const Engine::Collider& other) const {

@@ -45,6 +45,13 @@ void Border::Init(IGameManager& gameMgr, IBuilding& centre) {
     resourceMgr = gameMgr.GetService<IResourceManager>();
     buildingMgr = gameMgr.GetService<IBuildingManager>();
 
+    // The buildings of its last activation were followed until now, so that those that died meanwhile no
+    // longer count. The list starts afresh.
+    for (IBuilding* placed : buildingsInRange) {
+        if (placed && placed->Health()) {
+            placed->Health()->EntityDead.Unsubscribe(this, &Border::HandleBuildingDead);
+        }
+    }
     building = &centre;
     buildingsInRange = {&centre};
     resourcesInRange.clear();
@@ -79,12 +86,6 @@ void Border::Disable() {
     globalEvent->ResourceInitiatedGlobal.Unsubscribe(this, &Border::OfferResource);
     globalEvent->BorderResourceRemovedGlobal.Unsubscribe(this, &Border::HandleResourceReleased);
     globalEvent->BuildingPlacedGlobal.Unsubscribe(this, &Border::HandleBuildingPlaced);
-    // The lists start afresh at the next activation, so the buildings in them are no longer followed.
-    for (IBuilding* placed : buildingsInRange) {
-        if (placed && placed != building && placed->Health()) {
-            placed->Health()->EntityDead.Unsubscribe(this, &Border::HandleBuildingDead);
-        }
-    }
     globalEvent->RaiseBorderDisabledGlobal(*this);
     DespawnVisuals();
     isActive = false;

@@ -28,17 +28,30 @@ void BuildingManager::OnObjectPoolInit() {
         }
     }
 
+    matchRoot = gameMgr;
     gameMgr->GameStartRunning.Subscribe(this, &BuildingManager::InitPreSpawnedFreeBuildings);
-    IGlobalEventPublisher& globalEvent = *gameMgr->GetService<IGlobalEventPublisher>();
-    globalEvent.BorderActivatedGlobal.Subscribe(this, [this](IBorder& border) {
+    globalEvent = gameMgr->GetService<IGlobalEventPublisher>();
+    globalEvent->BorderActivatedGlobal.Subscribe(this, [this](IBorder& border) {
         allBorders.emplace_back(&border);
         --lastBorderSortingOrder;
     });
-    globalEvent.BorderDisabledGlobal.Subscribe(this,
-                                               [this](IBorder& border) { std::erase(allBorders, &border); });
+    globalEvent->BorderDisabledGlobal.Subscribe(this,
+                                                [this](IBorder& border) { std::erase(allBorders, &border); });
     const auto forget = [this](IEntity& entity) { std::erase(freeBuildings, &entity); };
-    globalEvent.EntityFactionUpdateStartGlobal.Subscribe(this, forget);
-    globalEvent.BuildingDeadGlobal.Subscribe(this, forget);
+    globalEvent->EntityFactionUpdateStartGlobal.Subscribe(this, forget);
+    globalEvent->BuildingDeadGlobal.Subscribe(this, forget);
+}
+
+void BuildingManager::OnDisable() {
+    if (IGameManager* root = matchRoot) {
+        root->GameStartRunning.UnsubscribeAll(this);
+    }
+    if (IGlobalEventPublisher* bus = globalEvent) {
+        bus->BorderActivatedGlobal.UnsubscribeAll(this);
+        bus->BorderDisabledGlobal.UnsubscribeAll(this);
+        bus->EntityFactionUpdateStartGlobal.UnsubscribeAll(this);
+        bus->BuildingDeadGlobal.UnsubscribeAll(this);
+    }
 }
 
 void BuildingManager::InitPreSpawnedFreeBuildings() {

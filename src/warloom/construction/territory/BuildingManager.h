@@ -35,6 +35,8 @@ public:
 
 private:
     void OnObjectPoolInit() override;
+    /// A registry that is switched off hears of no more borders, faction changes or match start.
+    void OnDisable() override;
     void InitPreSpawnedFreeBuildings();
 
     std::vector<Ref<SceneObject>> preSpawnedFreeBuildings;
@@ -45,6 +47,8 @@ private:
     std::vector<Ref<IBorder>> allBorders;
     int lastBorderSortingOrder = 0;
     IInputManager* inputMgr = nullptr;
+    Ref<IGameManager> matchRoot; ///< As `gameMgr`, for when the match ends before the registry.
+    Ref<IGlobalEventPublisher> globalEvent;
 };
 
 } // namespace Warloom

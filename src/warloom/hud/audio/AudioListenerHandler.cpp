@@ -19,10 +19,17 @@ void AudioListenerHandler::Init(IGameManager& gameMgr) {
         return;
     }
     hitter = RaycastHitter(gameMgr.GetService<ITerrainManager>()->BaseTerrainLayerMask());
-    IMainCameraController& camera = *gameMgr.GetService<IMainCameraController>();
-    camera.CameraTransformUpdated.Subscribe(this, &AudioListenerHandler::HandleCameraTransformUpdated);
+    mainCamera = gameMgr.GetService<IMainCameraController>();
+    mainCamera->CameraTransformUpdated.Subscribe(this, &AudioListenerHandler::HandleCameraTransformUpdated);
     // The camera took its starting place before this service was there to be told.
-    HandleCameraTransformUpdated(camera);
+    HandleCameraTransformUpdated(*mainCamera);
+}
+
+void AudioListenerHandler::OnDestroy() {
+    if (mainCamera) {
+        mainCamera->CameraTransformUpdated.Unsubscribe(this,
+                                                       &AudioListenerHandler::HandleCameraTransformUpdated);
+    }
 }
 
 void AudioListenerHandler::HandleCameraTransformUpdated(IMainCameraController& camera) {

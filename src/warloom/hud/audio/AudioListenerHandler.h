@@ -17,9 +17,12 @@ public:
     void Init(IGameManager& gameMgr) override;
 
 private:
+    void OnDestroy() override;
+
     void HandleCameraTransformUpdated(IMainCameraController& camera);
 
     Ref<Engine::AudioListener> audioListener;
+    Ref<IMainCameraController> mainCamera;
 
     RaycastHitter hitter;
 };
