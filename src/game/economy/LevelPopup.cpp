@@ -57,8 +57,10 @@ void LevelPopup::updateView() const {
     levelUpGO->SetActive(available);
     needMoreXPGO->SetActive(!available);
     levelText->SetText(ToText(LevelController::level.get() + 1));
-    expProgress->visualValue =
-        expProgress->value(); // This bar is nobody's counter: it shows where the player is.
+    // This bar is nobody's counter: it shows where the player is now, whatever was earned while it was
+    // closed.
+    expProgress->reload();
+    expProgress->visualValue = expProgress->value();
     expProgress->updateView(0);
     for (SceneObject* entry : availableGroup->Children()) {
         entry->SetActive(false);
