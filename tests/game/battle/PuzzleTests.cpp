@@ -1,5 +1,6 @@
 #include "../app/ShellTest.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/app/windows/UIController.h"
 #include "game/battle/catalogue/HintController.h"
 #include "game/battle/catalogue/PuzzleConfig.h"
@@ -127,6 +128,19 @@ TEST_F(PuzzleTest, DamagedStoredListsGiveAPlayablePuzzleAndKeepTheOthersProgress
     EXPECT_NE(progress.find("10201050"), std::string::npos) << progress;
     EXPECT_NE(progress.find("99999042"), std::string::npos) << "an id that the catalogue lacks stays";
     EXPECT_EQ(TakeFaults(), 0);
+}
+
+TEST_F(PuzzleTest, TheWalletShowsTheLevelThatACompletedPuzzleRaises) {
+    StartGame();
+    const auto badge = [this] { return Find<Engine::Text>("Wallet/Safe/Experience/Badge/Level").GetText(); };
+    ASSERT_EQ(badge(), "1");
+    Start(10101, 0);
+    for (Tile* tile : TrayTiles()) {
+        tile->applyTile(*Field::activeCell(tile->cell0Id));
+    }
+    Wait(1);
+    ASSERT_EQ(LevelController::level.get(), 2);
+    EXPECT_EQ(badge(), "2");
 }
 
 TEST_F(PuzzleTest, ATileOnItsWayInTakesNoMoreTapsAndHoldsBackTheHint) {
