@@ -4,7 +4,15 @@
 #include "game/app/timers/TimerController.h"
 #include "game/app/widgets/TargetForFly.h"
 #include "game/app/windows/UIController.h"
+#include "game/battle/catalogue/PuzzleConfig.h"
+#include "game/battle/catalogue/PuzzlesConfig.h"
+#include "game/battle/puzzle/Cell.h"
+#include "game/battle/puzzle/Field.h"
+#include "game/battle/puzzle/GameController.h"
+#include "game/battle/puzzle/Tile.h"
+#include "game/battle/puzzle/TilesPanel.h"
 #include "game/economy/Currency.h"
+#include "game/economy/LevelController.h"
 #include "game/economy/offers/OfferBase.h"
 #include "game/economy/offers/OffersController.h"
 
@@ -107,6 +115,32 @@ TEST_F(DebugPanelTest, OffersRunInTurnAndClimbTheirPriceLadder) {
     CheatController::nextOffer();
     EXPECT_EQ(status(1), OfferStatus::Finished);
     EXPECT_EQ(status(2), OfferStatus::Active);
+}
+
+TEST_F(DebugPanelTest, TheFillPlacesEveryTileOfAHalfDonePuzzleAtOnceAndCompletesItOnce) {
+    StartPanel();
+    const std::string fill = "DebugPanel/Safe/Panel/Scroll/View/Content/Tutorial/FillPuzzle";
+    Click(fill);
+    Wait(1);
+    EXPECT_EQ(Events("CompletePuzzle").size(), 0U) << "no puzzle on the screen";
+
+    const int level = LevelController::level.get();
+    PuzzleConfig& puzzle = *PuzzlesConfig::instance->find(10101);
+    puzzle.setDotsId(0);
+    GameController::instance->startPuzzle(puzzle);
+    Step();
+    Tile& first = *TilesPanel::instance->Content().Child(0).GetComponent<Tile>();
+    first.applyTile(*Field::activeCell(first.cell0Id));
+    Wait(0.5);
+    Click(fill);
+    Click(fill); // Tiles on their way in take no second placement.
+    Wait(1);
+    EXPECT_TRUE(TilesPanel::instance->isEmpty());
+    EXPECT_TRUE(std::ranges::all_of(*Field::activeCells, [](const Ref<Cell>& cell) { return cell->filled; }));
+    EXPECT_EQ(Events("CompletePuzzle").size(), 1U);
+    EXPECT_EQ(LevelController::level.get(), level + 1);
+    EXPECT_NE(Stored().GetString("PUZZLES_PROGRESS").find("10101100"), std::string::npos);
+    EXPECT_EQ(TakeFaults(), 0);
 }
 
 class FpsTest : public Testing::ShellTest {};

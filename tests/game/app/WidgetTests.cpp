@@ -1,5 +1,6 @@
 #include "ShellTest.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/app/widgets/ArrowPointer.h"
 #include "game/app/widgets/Dialog.h"
@@ -180,6 +181,28 @@ TEST_F(DialogTest, TheTextIsSwappedAndAMirroredCharacterKeepsItsNameReadable) {
     EXPECT_LT(name.Parent()->Find("Portrait")->Scale().x, 0);
     Click("DialogPopup/Window/CloseButton");
     EXPECT_EQ(TakeFaults(), 0) << "a click with no callback";
+}
+
+TEST_F(DialogTest, TheSpeakerStandsInsideTheWindowBesideTheLineOnEitherSide) {
+    const auto bounds = [this](std::string_view path) {
+        return Find(path).GetComponent<Engine::RectTransform>()->ScreenBounds();
+    };
+    for (const auto align : {CharacterEmotion::Align::Left, CharacterEmotion::Align::Right}) {
+        SCOPED_TRACE(align == CharacterEmotion::Align::Left ? "left" : "right");
+        character.align = align;
+        Popup().SetShow("Hold the canyon.", character, {}, {});
+        Popup().showPopup();
+        Wait(0.4);
+        const Engine::Rect window = bounds("DialogPopup/Window");
+        const Engine::Rect line = bounds("DialogPopup/Window/Body/Line");
+        for (const char* part : {"Portrait", "Badge"}) {
+            const Engine::Rect shown = bounds(Format("DialogPopup/Window/Body/Character/{0}", part));
+            EXPECT_GE(shown.x, window.x) << part;
+            EXPECT_LE(shown.Max().x, line.x) << part;
+        }
+        Popup().hidePopup();
+        Wait(0.3);
+    }
 }
 
 TEST_F(WidgetTest, TheFindButtonClosesTheFirstShownPopupAndNothingWhenNoneShows) {

@@ -1,5 +1,6 @@
 #include "../app/ShellTest.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/app/windows/UIController.h"
 #include "game/battle/catalogue/HintController.h"
 #include "game/battle/catalogue/PuzzleConfig.h"
@@ -94,6 +95,9 @@ TEST_F(PuzzleTest, AnotherGridSizeStartsFromAnEmptyField) {
     Step();
     EXPECT_EQ(Field::activeCells->size(), 36);
     EXPECT_TRUE(Filled().empty());
+    EXPECT_EQ(PuzzlesConfig::percentage(10101), 0) << "the catalogue shows it as not begun";
+    EXPECT_NE(Stored().GetString("PUZZLES_PROGRESS").find(",10101000,"), std::string::npos)
+        << Stored().GetString("PUZZLES_PROGRESS");
     EXPECT_EQ(TrayTiles().size(), Puzzle(10101).tiles[0].tileDataList.size()) << "every tile of that size";
     Place(*TrayTiles()[0]);
     EXPECT_LE(PuzzlesConfig::percentage(10101), 100);
@@ -103,6 +107,7 @@ TEST_F(PuzzleTest, AnotherGridSizeStartsFromAnEmptyField) {
 
 TEST_F(PuzzleTest, DamagedStoredListsGiveAPlayablePuzzleAndKeepTheOthersProgress) {
     Stored().SetInt("PUZZLE_DOTS_10101_ID", 99);
+    Stored().SetInt("PUZZLE_DOTS_0_ID", 0);
     Stored().SetString("FIELD_FILLED_CELLS_10101", "3,x,,-1,100,3,7");
     Stored().SetString("FIELD_USED_TILES_10101", "1,abc,1,777");
     Stored().SetString("PUZZLES_PROGRESS", "10201050,junk,99999042");
@@ -112,6 +117,7 @@ TEST_F(PuzzleTest, DamagedStoredListsGiveAPlayablePuzzleAndKeepTheOthersProgress
     Step();
     const int tiles = static_cast<int>(Puzzle(10101).tiles[2].tileDataList.size());
     EXPECT_EQ(Puzzle(10101).dotsId(), 2) << "the default grid size, for one that is not there";
+    EXPECT_EQ(Puzzle(0).dotsId(), 2) << "the tutorial's puzzle has tiles on the grid of ten alone";
     EXPECT_EQ(Filled(), (std::vector<int>{3, 7}));
     EXPECT_EQ(*TilesPanel::usedTiles, std::vector<int>{1});
     EXPECT_EQ(static_cast<int>(TrayTiles().size()), tiles - 1);
@@ -122,6 +128,19 @@ TEST_F(PuzzleTest, DamagedStoredListsGiveAPlayablePuzzleAndKeepTheOthersProgress
     EXPECT_NE(progress.find("10201050"), std::string::npos) << progress;
     EXPECT_NE(progress.find("99999042"), std::string::npos) << "an id that the catalogue lacks stays";
     EXPECT_EQ(TakeFaults(), 0);
+}
+
+TEST_F(PuzzleTest, TheWalletShowsTheLevelThatACompletedPuzzleRaises) {
+    StartGame();
+    const auto badge = [this] { return Find<Engine::Text>("Wallet/Safe/Experience/Badge/Level").GetText(); };
+    ASSERT_EQ(badge(), "1");
+    Start(10101, 0);
+    for (Tile* tile : TrayTiles()) {
+        tile->applyTile(*Field::activeCell(tile->cell0Id));
+    }
+    Wait(1);
+    ASSERT_EQ(LevelController::level.get(), 2);
+    EXPECT_EQ(badge(), "2");
 }
 
 TEST_F(PuzzleTest, ATileOnItsWayInTakesNoMoreTapsAndHoldsBackTheHint) {

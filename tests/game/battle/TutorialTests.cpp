@@ -1,6 +1,8 @@
 #include "../app/ShellTest.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "game/app/debug/CheatController.h"
 #include "game/app/util/Tools.h"
 #include "game/app/windows/UIController.h"
 #include "game/battle/mapcamera/CameraController.h"
@@ -175,6 +177,45 @@ TEST_F(TutorialTest, WhatIsMissingIsSkippedAndLogged) {
     }
     EXPECT_EQ(Logged("moveToTarget"), 0);
     EXPECT_EQ(Events("DialogueShown").size(), 1) << "only the welcome's: no line of the quest showed";
+}
+
+TEST_F(TutorialTest, TheDebugSkipFinishesTheBasicsAsIfEachStepHadShownAndLeavesNothingUp) {
+    // The tutorial scene with the debug panel over it, and a tutorial of another part that waits its turn.
+    Write("scenes/tutorial_debug.yaml", R"(base: scenes/tutorial
+children:
+  Tutorial: {children: {Chest: {components: {Tutorial: {id: 5, part: Chest}}, children: {Open: {components: {TutorialStep: {id: Open}}}}}}}
+  DebugPanel: {base: ui/debug/DebugPanel})");
+    LoadScene("tutorial_debug");
+    Step(4);
+    ASSERT_EQ(ShownStep(), "Welcome");
+    Click("DebugPanel/Safe/DebugButton");
+    Click("DebugPanel/Safe/Panel/Scroll/View/Content/Tutorial/SkipTutorial");
+    EXPECT_EQ(Stored().GetInt("TUTORIAL_1_STEP_ID"), 999);
+    EXPECT_EQ(Stored().GetInt("TUTORIAL_11_STEP_ID"), 999);
+    EXPECT_FALSE(Stored().Has("TUTORIAL_5_STEP_ID"));
+    EXPECT_EQ(Reported("TutorialPartComplete", "Id"), (std::vector<std::string>{"1", "11"}));
+    EXPECT_TRUE(Find("MapUI").IsActive()) << "the map step's show actions ran";
+    EXPECT_FALSE(Find("FlyingRewards/ArrowPointer").IsActiveSelf()) << "and the report step's";
+
+    // Ending the welcome step on the way showed the next one, with its hand on the puzzle button.
+    Wait(0.3);
+    EXPECT_EQ(ShownStep(), "OpenPuzzles");
+    Wait(0.3);
+    EXPECT_EQ((*TutorialController::tutorial).Get(), nullptr);
+    EXPECT_EQ((*TutorialController::step).Get(), nullptr);
+    EXPECT_FALSE(*TutorialController::isShowing);
+    EXPECT_EQ((*TutorialHand::instance).Get(), nullptr);
+    EXPECT_EQ(Find("MainUI/Safe/Tabs/PuzzleButton").GetComponent<Engine::Canvas>(), nullptr) << "lowered";
+    EXPECT_FALSE(Find("TutorialOverlay").IsActive());
+    Wait(1);
+    EXPECT_FALSE(UIController::popup("TutorialPopup").isActive());
+    EXPECT_EQ(TakeFaults(), 0);
+
+    Restart();
+    LoadScene("tutorial");
+    Wait(3);
+    EXPECT_FALSE(UIController::popup("TutorialPopup").isActive()) << "finished for good";
+    EXPECT_EQ((*TutorialController::tutorial).Get(), nullptr);
 }
 
 TEST_F(TutorialTest, TriggersOutsideTheirListsAndAnEmptyListStartNothing) {

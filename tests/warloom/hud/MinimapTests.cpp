@@ -2,6 +2,7 @@
 #include "engine/ui/Canvas.h"
 #include "warloom/PlayerTest.h"
 #include "warloom/entities/contracts/IEffectObjectPool.h"
+#include "warloom/hud/contracts/IAttackMinimapNotificationManager.h"
 #include "warloom/hud/contracts/IGameUIManager.h"
 #include "warloom/hud/minimap/AttackMinimapNotificationManager.h"
 #include "warloom/hud/minimap/MinimapCameraController.h"
@@ -110,11 +111,32 @@ TEST_F(MinimapTest, AHitRaisesOneWarningForEachSpotAndOnlyForTheLocalPlayer) {
     own->Health()->Add({-10, {}});
     own->Health()->Add({-10, {}});
     EXPECT_EQ(warnings(), 1U) << "A second hit in the same spot raises no second warning";
+    IAttackMinimapNotificationManager& notifications = Service<IAttackMinimapNotificationManager>();
+    const Vector3 spot = Service<IEffectObjectPool>()
+                             .ActiveDic()
+                             .Find(std::string("warning"))
+                             ->front()
+                             ->Object()
+                             .LocalPosition();
+    EXPECT_FALSE(notifications.CanSpawn(spot + Vector3(0, 10, 0)))
+        << "Exactly the distance away is too close";
+    EXPECT_TRUE(notifications.CanSpawn(spot + Vector3(0, 10.5F, 0)));
     const Ref<IEntity> far = SpawnUnit("Dummy", Player, {30, 0, 30});
     far->Health()->Add({-10, {}});
     EXPECT_EQ(warnings(), 2U);
     Wait(2.5);
     EXPECT_EQ(warnings(), 0U) << "Warnings end with their life time";
+}
+
+TEST_F(MinimapTest, WarningsWithoutTheirTemplateSayItAndShowNone) {
+    StartMinimap(R"(minimapCanvas: "@/Overlay")", ", AttackMinimapNotificationManager: {}");
+    EXPECT_EQ(Logged("[AttackMinimapNotificationManager] The 'Effect Prefab' field hasn't been assigned!"),
+              1);
+    IAttackMinimapNotificationManager& notifications = Service<IAttackMinimapNotificationManager>();
+    EXPECT_FALSE(notifications.CanSpawn({}));
+    notifications.Spawn({});
+    SpawnUnit("Dummy", Player, {0, 0, 0})->Health()->Add({-10, {}});
+    EXPECT_TRUE(Service<IEffectObjectPool>().ActiveDic().empty());
 }
 
 TEST_F(MinimapTest, AnIconTakesTheColourOfItsEntityDarkenedAndFaded) {

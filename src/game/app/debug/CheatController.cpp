@@ -6,6 +6,13 @@
 #include "engine/ui/Toggle.h"
 #include "game/app/SaveController.h"
 #include "game/app/reports/AnalyticsController.h"
+#include "game/app/windows/UIController.h"
+#include "game/battle/puzzle/Field.h"
+#include "game/battle/puzzle/Tile.h"
+#include "game/battle/puzzle/TilesPanel.h"
+#include "game/battle/tutorial/Tutorial.h"
+#include "game/battle/tutorial/TutorialController.h"
+#include "game/battle/tutorial/TutorialStep.h"
 #include "game/economy/Currency.h"
 #include "game/economy/offers/OfferBase.h"
 #include "game/economy/offers/OffersController.h"
@@ -26,6 +33,18 @@ std::vector<Offer*> plainOffers() {
     return found;
 }
 
+constexpr float TutorialForgetSeconds = 0.5F;
+
+std::vector<Tutorial*> basicTutorials() {
+    std::vector<Tutorial*> found;
+    for (const Ref<Tutorial>& each : *TutorialController::tutorials) {
+        if (each && each->part == TutorialPart::Basic) {
+            found.push_back(each.Get());
+        }
+    }
+    return found;
+}
+
 Offer* firstWith(OfferStatus status) {
     const std::vector<Offer*> offers = plainOffers();
     const auto found =
@@ -39,8 +58,10 @@ void CheatController::Describe(Engine::Class<CheatController>& type) {
     type.Action("nextOffer", &CheatController::nextOffer);
     type.Action("nextTierOffer", &CheatController::nextTierOffer);
     type.Action("hideShowDebug", &CheatController::hideShowDebug);
+    type.Action("skipBasicTutorial", &CheatController::skipBasicTutorial);
     type.Action("addCurrencies", &CheatController::addCurrencies);
     type.Action("addGems", &CheatController::addGems);
+    type.Action("autoFillPuzzle", &CheatController::autoFillPuzzle);
     type.Action("clearPreferences", &CheatController::clearPreferences);
 }
 
@@ -73,6 +94,35 @@ void CheatController::hideShowDebug() const {
     }
 }
 
+void CheatController::skipBasicTutorial() {
+    for (Tutorial* each : basicTutorials()) {
+        each->finish();
+    }
+    // What the steps would have set up on their way, such as the screens and the puzzle that they open.
+    for (Tutorial* each : basicTutorials()) {
+        for (int i = 0; i < each->stepsCount(); ++i) {
+            if (TutorialStep* step = each->stepAt(i)) {
+                step->eventsOnShow.Invoke();
+            }
+        }
+    }
+    StartRoutine(forgetTutorial());
+}
+
+Routine CheatController::forgetTutorial() {
+    co_await Engine::RealSeconds(TutorialForgetSeconds);
+    if (TutorialController* controller = (*TutorialController::instance).Get()) {
+        controller->forget();
+    } else {
+        TutorialController::tutorial = nullptr;
+        TutorialController::step = nullptr;
+        TutorialController::isShowing = false;
+    }
+    if (UIController::popups->Contains("TutorialPopup")) {
+        UIController::hidePopup("TutorialPopup");
+    }
+}
+
 void CheatController::addCurrencies() {
     for (const auto& [kind, currency] : *Currency::currencies) {
         if (currency) {
@@ -84,6 +134,24 @@ void CheatController::addCurrencies() {
 void CheatController::addGems() {
     if (*Currency::gems) {
         Currency::gems->add(100, "Cheat");
+    }
+}
+
+void CheatController::autoFillPuzzle() {
+    const TilesPanel* tray = (*TilesPanel::instance).Get();
+    if (!tray || !tray->Object().IsActive()) {
+        return; // Only the puzzle on the screen: a hidden tray's tiles would wait there half applied.
+    }
+    std::vector<Ref<Tile>> tiles;
+    for (int i = 0; i < tray->Content().ChildCount(); ++i) {
+        if (auto* tile = tray->Content().Child(i).GetComponent<Tile>()) {
+            tiles.emplace_back(tile);
+        }
+    }
+    for (const Ref<Tile>& tile : tiles) {
+        if (Cell* place = Field::activeCell(tile->cell0Id)) {
+            tile->applyTile(*place);
+        }
     }
 }
 

@@ -15,12 +15,19 @@ public:
     /// Moves the running offer one step up the price ladder, round to the cheapest, and shows it.
     static void nextTierOffer();
     void hideShowDebug() const;
+    /// Finishes every basic tutorial as if each of its steps had shown, then, half a second later, takes
+    /// down what still shows of a tutorial.
+    void skipBasicTutorial();
     static void addCurrencies();
     static void addGems();
+    /// Applies every tile of the tray on its own place at once.
+    static void autoFillPuzzle();
     /// Takes full effect at the next start, as the controllers keep what they have read.
     static void clearPreferences();
 
 private:
+    static Routine forgetTutorial();
+
     std::vector<Ref<SceneObject>> gos; ///< What the panel's switch shows and hides.
 };
 

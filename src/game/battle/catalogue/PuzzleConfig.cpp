@@ -37,15 +37,22 @@ int PuzzleConfig::dotsId() {
     if (dotsIdCache != -1) {
         return dotsIdCache;
     }
+    // A grid size without tiles could never be completed.
     const auto fits = [this](int index) {
         const PuzzlesConfig* catalogue = (*PuzzlesConfig::instance).Get();
-        return index >= 0 && index < std::ssize(tiles) && (!catalogue || catalogue->hasDots(index));
+        return index >= 0 && index < std::ssize(tiles) && (!catalogue || catalogue->hasDots(index)) &&
+               !tiles[static_cast<std::size_t>(index)].tileDataList.empty();
     };
     const int fallback = PuzzlesConfig::lastDotsId.get();
-    dotsIdCache = Preferences::Current().GetInt(key("PUZZLE_DOTS_") + "_ID", fallback);
+    const int stored = Preferences::Current().GetInt(key("PUZZLE_DOTS_") + "_ID", fallback);
+    dotsIdCache = stored;
     if (!fits(dotsIdCache)) {
-        Log::Error(Format("Puzzle {0} has no grid size {1}; it takes {2}", id, dotsIdCache, fallback));
-        dotsIdCache = fits(fallback) ? fallback : 0;
+        dotsIdCache = fallback;
+        for (int index = 0; !fits(dotsIdCache) && index < std::ssize(tiles); ++index) {
+            dotsIdCache = index;
+        }
+        dotsIdCache = fits(dotsIdCache) ? dotsIdCache : 0;
+        Log::Error(Format("Puzzle {0} has no grid size {1}; it takes {2}", id, stored, dotsIdCache));
     }
     return dotsIdCache;
 }
@@ -53,6 +60,18 @@ int PuzzleConfig::dotsId() {
 void PuzzleConfig::setDotsId(int value) {
     SaveController::save(key("PUZZLE_DOTS_") + "_ID", value);
     dotsIdCache = value;
+}
+
+void PuzzleConfig::chooseDots(int index) {
+    if (index != dotsId()) {
+        setFilledCells("");
+        setUsedTiles("");
+        if (const int* percent = PuzzlesConfig::progress->Find(id); percent && *percent != 0) {
+            PuzzlesConfig::progress->Set(id, 0);
+            PuzzlesConfig::saveProgressStr();
+        }
+    }
+    setDotsId(index);
 }
 
 std::string PuzzleConfig::defaultFilledCells() const {

@@ -15,6 +15,9 @@ public:
     /// An index into the catalogue's grid sides. A stored one that fits no grid gives way to the default.
     [[nodiscard]] int dotsId();
     void setDotsId(int value);
+    /// Chooses a grid size. Another one than that in use starts the puzzle afresh, percentage included: what
+    /// was filled on one grid fits no other.
+    void chooseDots(int index);
     /// Field cell ids, as stored.
     [[nodiscard]] const std::string& filledCells();
     void setFilledCells(std::string value);

@@ -104,12 +104,7 @@ void PuzzleStartPopup::dotsClick(int index) {
     if (!puzzle || !catalogue || !catalogue->hasDots(index) || index >= std::ssize(puzzle->tiles)) {
         return;
     }
-    if (index != puzzle->dotsId()) {
-        // Cells filled on another grid size would fit this one wrongly.
-        puzzle->setFilledCells("");
-        puzzle->setUsedTiles("");
-    }
-    puzzle->setDotsId(index);
+    puzzle->chooseDots(index);
     updateView();
 }
 

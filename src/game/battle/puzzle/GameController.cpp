@@ -6,6 +6,7 @@
 #include "game/battle/catalogue/PuzzleConfig.h"
 #include "game/battle/catalogue/PuzzlesConfig.h"
 #include "game/battle/puzzle/FieldController.h"
+#include "game/economy/Currency.h"
 #include "game/economy/LevelController.h"
 
 namespace Game {
@@ -61,6 +62,10 @@ void GameController::completePuzzle() {
     AnalyticsController::sendEvent("CompletePuzzle", parameters(puzzle));
     AnalyticsController::sendEvent2("game_complete_level", levelParameters(puzzle), true, false);
     LevelController::level.set(raised(LevelController::level.get()));
+    // The experience bar shows the level, but follows only its own balance by itself.
+    if (Currency* experience = (*Currency::exp).Get()) {
+        experience->updateView(Currency::CountSeconds);
+    }
     onCompleted.Invoke();
 }
 
@@ -85,13 +90,7 @@ void GameController::startNextPuzzle() {
         Log::Error(Format("The catalogue has no puzzle {0} for level {1}", nextPuzzleId(level), level));
         return;
     }
-    const int dotsId = nextDotsId(level);
-    if (puzzle->dotsId() != dotsId) {
-        // What was filled on another grid size would fit this one wrongly.
-        puzzle->setFilledCells("");
-        puzzle->setUsedTiles("");
-    }
-    puzzle->setDotsId(dotsId);
+    puzzle->chooseDots(nextDotsId(level));
     startPuzzle(*puzzle);
 }
 

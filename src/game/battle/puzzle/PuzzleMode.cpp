@@ -9,6 +9,7 @@
 #include "game/battle/puzzle/FieldController.h"
 #include "game/battle/puzzle/GameController.h"
 #include "game/battle/puzzle/TilesPanel.h"
+#include "game/economy/Currency.h"
 
 namespace Game {
 
@@ -80,6 +81,10 @@ void PuzzleMode::leave() const {
 void PuzzleMode::showCompleted() const {
     completedPanel->SetActive(true);
     hintButton->SetActive(false);
+    // The picture raised the player's level, which the wallet's badge shows.
+    if (Currency* experience = *Currency::exp) {
+        experience->updateView(0);
+    }
 }
 
 void PuzzleMode::nextClick() const {

@@ -308,9 +308,14 @@ void TutorialController::hideTutorial() {
     if (!shown) {
         return;
     }
-    switch (shown->type) {
+    takeDown(*shown, shown->nextStep() && shown->nextStep()->type == TutorialStepType::Popup);
+    finishStep();
+}
+
+void TutorialController::takeDown(TutorialStep& shown, bool keepDialog) {
+    switch (shown.type) {
     case TutorialStepType::Popup:
-        if (!shown->nextStep() || shown->nextStep()->type != TutorialStepType::Popup) {
+        if (!keepDialog) {
             hideDialog();
         }
         break;
@@ -322,14 +327,25 @@ void TutorialController::hideTutorial() {
         break;
     default: removeHand(); break;
     }
-    if (shown->buttonForClick) {
-        if (auto* clicked = shown->buttonForClick->GetComponent<Engine::Button>()) {
+    if (shown.buttonForClick) {
+        if (auto* clicked = shown.buttonForClick->GetComponent<Engine::Button>()) {
             clicked->Clicked.Unsubscribe(this, &TutorialController::hideTutorial);
         }
     }
     // A placed tile is destroyed with the hand on it before its step ends: what is gone is skipped.
-    lower(*shown, shown->goForHand.Get());
-    finishStep();
+    lower(shown, shown.goForHand.Get());
+}
+
+void TutorialController::forget() {
+    if (TutorialStep* shown = (*step).Get(); shown && *isShowing) {
+        takeDown(*shown, false);
+    }
+    tutorial = nullptr;
+    step = nullptr;
+    isShowing = false;
+    if (tutorialOverlay) {
+        tutorialOverlay->SetActive(false);
+    }
 }
 
 void TutorialController::finishStep() {

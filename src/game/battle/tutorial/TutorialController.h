@@ -32,6 +32,9 @@ public:
     void showStep(TutorialStep& shown);
     void hideTutorial();
     void finishStep();
+    /// Lets go of the running tutorial without ending its step: takes down what the step shows, and the
+    /// overlay. The tutorial itself goes on from where it is stored at the next check.
+    void forget();
     /// Puts the hand on the step's object, adds `hideTutorial` to its button, and raises the object.
     void instantiateHand(SceneObject* object, SceneObject* button);
     static void instantiatePuzzleHand(TutorialStep& shown);
@@ -57,6 +60,8 @@ private:
     void raise(TutorialStep& shown, SceneObject& object) const;
     void lower(TutorialStep& shown, SceneObject* object) const;
     void removeHand() const;
+    /// Takes down the hand, arrow or dialog of a step that shows, and lowers what it raised.
+    void takeDown(TutorialStep& shown, bool keepDialog);
     static Routine pointArrow(Ref<SceneObject> target, float delay, float seconds);
     static void hideDialog();
 

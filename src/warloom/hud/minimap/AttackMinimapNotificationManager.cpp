@@ -74,7 +74,11 @@ void AttackMinimapNotificationManager::Spawn(Vector3 attackPosition) {
 }
 
 bool AttackMinimapNotificationManager::CanSpawn(Vector3 localPoint) {
-    const auto* active = effectObjPool->ActiveDic().Find(effectTemplate.Output()->Code());
+    const IEffectObject* warningTemplate = effectTemplate.Output();
+    if (!warningTemplate || !effectObjPool) {
+        return false; // Without its template no warning can show.
+    }
+    const auto* active = effectObjPool->ActiveDic().Find(warningTemplate->Code());
     if (!active) {
         return true;
     }

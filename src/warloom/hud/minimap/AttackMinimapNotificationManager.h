@@ -1,7 +1,7 @@
 #pragma once
 
 #include "warloom/hud/contracts/AudioClipFetcher.h"
-#include "warloom/match/contracts/IGameService.h"
+#include "warloom/hud/contracts/IAttackMinimapNotificationManager.h"
 #include "warloom/match/utilities/SceneObjectToComponentInput.h"
 
 namespace Warloom {
@@ -13,15 +13,15 @@ class IPlayerMessageHandler;
 struct HealthUpdateArgs;
 
 /// Marks on the minimap where the local player's entities are hurt, one for each spot at a time.
-class AttackMinimapNotificationManager final : public virtual IPreRunGameService {
+class AttackMinimapNotificationManager final : public virtual IAttackMinimapNotificationManager {
 public:
     static void Describe(Engine::Class<AttackMinimapNotificationManager>& type);
 
     void Init(IGameManager& gameMgr) override;
 
-    /// False while a warning shows within `minDistance` of the point, on the minimap canvas.
-    [[nodiscard]] bool CanSpawn(Vector3 localPoint);
-    void Spawn(Vector3 attackPosition);
+    /// False while a warning shows within `minDistance` of the point.
+    [[nodiscard]] bool CanSpawn(Vector3 localPoint) override;
+    void Spawn(Vector3 attackPosition) override;
 
 private:
     void HandleFactionEntityHealthUpdatedGlobal(IFactionEntity& entity, const HealthUpdateArgs& args);

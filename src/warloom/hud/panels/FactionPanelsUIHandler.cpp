@@ -72,8 +72,8 @@ void FactionEntityCountUIHandler::OnInit() {
             Show(*entity);
         }
     }
-    localFactionMgr->OwnFactionEntityAdded.Subscribe(this, &Self::HandleLocalFactionEntityChanged);
-    localFactionMgr->OwnFactionEntityRemoved.Subscribe(this, &Self::HandleLocalFactionEntityChanged);
+    localFactionMgr->OwnFactionEntityAdded.Subscribe(this, &Self::HandleLocalFactionEntityAdded);
+    localFactionMgr->OwnFactionEntityRemoved.Subscribe(this, &Self::HandleLocalFactionEntityRemoved);
 }
 
 void FactionEntityCountUIHandler::OnDestroy() {
@@ -84,8 +84,7 @@ void FactionEntityCountUIHandler::OnDestroy() {
     }
 }
 
-void FactionEntityCountUIHandler::HandleLocalFactionEntityChanged(
-    IFactionManager& /*manager*/, const EntityEventArgs<IFactionEntity>& args) {
+void FactionEntityCountUIHandler::ShowEventEntity(const EntityEventArgs<IFactionEntity>& args) {
     if (args.entity) {
         Show(*args.entity);
     }

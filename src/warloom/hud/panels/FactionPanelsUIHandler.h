@@ -59,8 +59,15 @@ private:
     void OnDestroy() override;
     /// A free button that no code holds.
     ITaskUI<FactionEntityCountUIAttributes>& Add(const std::string& code);
-    void HandleLocalFactionEntityChanged(IFactionManager& /*manager*/,
-                                         const EntityEventArgs<IFactionEntity>& args);
+    void HandleLocalFactionEntityAdded(IFactionManager& /*manager*/,
+                                       const EntityEventArgs<IFactionEntity>& args) {
+        ShowEventEntity(args);
+    }
+    void HandleLocalFactionEntityRemoved(IFactionManager& /*manager*/,
+                                         const EntityEventArgs<IFactionEntity>& args) {
+        ShowEventEntity(args);
+    }
+    void ShowEventEntity(const EntityEventArgs<IFactionEntity>& args);
 
     FactionEntityTargetPicker targetPicker;
     Ref<SceneObject> panel;

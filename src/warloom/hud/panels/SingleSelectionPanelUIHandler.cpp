@@ -87,6 +87,7 @@ void SingleSelectionPanelUIHandler::Describe(Engine::Class<SingleSelectionPanelU
     type.Field("healthUIText", &Self::healthUIText);
     type.Field("healthBar", &Self::healthBar);
     type.Field("dropOffResourcePanel", &Self::dropOffResourcePanel);
+    type.Action("Disable", &Self::Disable);
 }
 
 void SingleSelectionPanelUIHandler::Init(IGameManager& manager) {
@@ -176,8 +177,8 @@ void SingleSelectionPanelUIHandler::Show(IEntity* entity) {
     currWorkerMgr = WarloomHelper::GetWorkerManager(*entity);
     if (currWorkerMgr) {
         ShowWorkerUI();
-        currWorkerMgr->WorkerAdded.Subscribe(this, &Self::HandleWorkerUpdated);
-        currWorkerMgr->WorkerRemoved.Subscribe(this, &Self::HandleWorkerUpdated);
+        currWorkerMgr->WorkerAdded.Subscribe(this, &Self::HandleWorkerAdded);
+        currWorkerMgr->WorkerRemoved.Subscribe(this, &Self::HandleWorkerRemoved);
     }
     if (IEntityHealth* health = entity->Health()) {
         ShowHealthUI(*entity);
@@ -278,8 +279,8 @@ void SingleSelectionPanelUIHandler::HideDropOffResources() {
 void SingleSelectionPanelUIHandler::UnsubscribeEntity() {
     using Self = SingleSelectionPanelUIHandler;
     if (currWorkerMgr) {
-        currWorkerMgr->WorkerAdded.Unsubscribe(this, &Self::HandleWorkerUpdated);
-        currWorkerMgr->WorkerRemoved.Unsubscribe(this, &Self::HandleWorkerUpdated);
+        currWorkerMgr->WorkerAdded.Unsubscribe(this, &Self::HandleWorkerAdded);
+        currWorkerMgr->WorkerRemoved.Unsubscribe(this, &Self::HandleWorkerRemoved);
     }
     if (IEntityHealth* health = currEntity->Health()) {
         health->EntityHealthUpdated.Unsubscribe(this, &Self::HandleEntityHealthUpdated);

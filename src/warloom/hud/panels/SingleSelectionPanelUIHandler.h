@@ -62,7 +62,7 @@ public:
     static void Describe(Engine::Class<SingleSelectionPanelUIHandler>& type);
 
     void Init(IGameManager& manager) override;
-    /// Lets go of the selection events.
+    /// Lets go of the selection events. Nothing calls it but the scene's wiring.
     void Disable();
 
     [[nodiscard]] const IEntity* CurrEntity() const { return currEntity; }
@@ -91,7 +91,8 @@ private:
     void HandleEntityHealthUpdated(IEntity& entity, const HealthUpdateArgs& /*args*/) {
         ShowHealthUI(entity);
     }
-    void HandleWorkerUpdated(IEntity& /*entity*/, const EntityEventArgs<IUnit>& /*args*/) { ShowWorkerUI(); }
+    void HandleWorkerAdded(IEntity& /*entity*/, const EntityEventArgs<IUnit>& /*args*/) { ShowWorkerUI(); }
+    void HandleWorkerRemoved(IEntity& /*entity*/, const EntityEventArgs<IUnit>& /*args*/) { ShowWorkerUI(); }
     void UnsubscribeEntity();
     void UnsubscribeSquad();
 

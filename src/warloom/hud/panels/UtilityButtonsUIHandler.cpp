@@ -65,8 +65,10 @@ void UtilityButtonsUIHandler::SelectIdleWorkerUnits() {
 }
 
 void UtilityButtonsUIHandler::LookAtFactionSpawn() {
-    if (const IFactionSlot* slot = gameMgr ? gameMgr->LocalFactionSlot() : nullptr) {
-        mainCameraController->PanningHandler()->LookAt(slot->FactionSpawnPosition(), false, 0.1F);
+    IMainCameraPanningHandler* panning =
+        mainCameraController ? mainCameraController->PanningHandler() : nullptr;
+    if (const IFactionSlot* slot = gameMgr ? gameMgr->LocalFactionSlot() : nullptr; slot && panning) {
+        panning->LookAt(slot->FactionSpawnPosition(), false, 0.1F);
     }
 }
 
