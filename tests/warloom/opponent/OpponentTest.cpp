@@ -48,13 +48,14 @@ void OpponentTest::StartOpponent(std::string_view brain, std::string_view childr
     Write(Format("data/test/Opponent{0}.yaml", opponents),
           Format("{{class: NPCType, code: opponent, npcManagers: {{allTypesTemplate: test/Brain{0}}}}}",
                  opponents));
-    StartMatch(Format("GameManager: {{factionSlots: [{{data: {{name: Player, isLocalPlayer: true}}}}, "
-                      "{{data: {{name: Rival, role: npc, npcType: test/Opponent{0}}}}}]}}, "
-                      "ResourceManager: {{mapResourceTypes: [test/Gold, test/Population]}}, "
-                      "InputManager: {{fetchSpawnableTemplatesType: manual, manualSpawnableTemplates: "
-                      "[test/Dummy, test/Soldier, test/Grunt, test/Building, test/Barracks, test/Castle, test/Hut, "
-                      "test/Settler, test/Camp]}}",
-                      opponents));
+    StartMatch(
+        Format("GameManager: {{factionSlots: [{{data: {{name: Player, isLocalPlayer: true}}}}, "
+               "{{data: {{name: Rival, role: npc, npcType: test/Opponent{0}}}}}]}}, "
+               "ResourceManager: {{mapResourceTypes: [test/Gold, test/Population]}}, "
+               "InputManager: {{fetchSpawnableTemplatesType: manual, manualSpawnableTemplates: "
+               "[test/Dummy, test/Soldier, test/Grunt, test/Building, test/Barracks, test/Castle, test/Hut, "
+               "test/Settler, test/Camp]}}",
+               opponents));
     SetGold(0);
 }
 
