@@ -19,6 +19,9 @@ public:
     void setValue(int newValue);
     /// The same, and the counter jumps there instead of counting.
     void resetValue(int newValue);
+    /// Reads the stored balance again at the next look: for a counter outside the wallet, whose kind another
+    /// counter changes.
+    void reload() { balance.reset(); }
 
     void add(int count, std::string_view src, bool purchased = false);
     /// `itemId` names the catalogue item that is bought, if any. Test `value()` first: a refusal is silent.

@@ -8,6 +8,7 @@
 #include "game/app/l10n/L.h"
 #include "game/app/reports/AnalyticsController.h"
 #include "game/app/windows/Popup.h"
+#include "game/battle/tutorial/TutorialController.h"
 #include "game/economy/Currency.h"
 #include "game/economy/LevelController.h"
 
@@ -56,8 +57,10 @@ void LevelPopup::updateView() const {
     levelUpGO->SetActive(available);
     needMoreXPGO->SetActive(!available);
     levelText->SetText(ToText(LevelController::level.get() + 1));
-    expProgress->visualValue =
-        expProgress->value(); // This bar is nobody's counter: it shows where the player is.
+    // This bar is nobody's counter: it shows where the player is now, whatever was earned while it was
+    // closed.
+    expProgress->reload();
+    expProgress->visualValue = expProgress->value();
     expProgress->updateView(0);
     for (SceneObject* entry : availableGroup->Children()) {
         entry->SetActive(false);
@@ -80,7 +83,9 @@ void LevelPopup::levelUpClick() {
                                                          {"Gem", Currency::gems->value()},
                                                          {"Energy", Currency::energy->value()}});
     Popup& window = *GetComponent<Popup>();
-    if (!LevelController::availableToLevelUp()) {
+    if (*TutorialController::isShowing) {
+        window.hidePopup(); // Out of the way of the step that shows.
+    } else if (!LevelController::availableToLevelUp()) {
         window.hidePopupAfter(HideSeconds);
     } else {
         updateView();

@@ -1,6 +1,8 @@
 #include "EconomyTest.h"
 #include "engine/content/Content.h"
 #include "game/app/timers/TimerController.h"
+#include "game/battle/catalogue/PuzzlesConfig.h"
+#include "game/battle/puzzle/GameController.h"
 #include "game/economy/offers/OfferBase.h"
 #include "game/economy/offers/OfferViews.h"
 #include "game/economy/offers/OffersController.h"
@@ -95,6 +97,32 @@ TEST_F(OfferTest, WhatNamesNoOfferChangesNothingAndFaultsNot) {
     lonely.endTimer();
     EXPECT_EQ(lonely.Status(), OfferStatus::Finished);
     EXPECT_FALSE(Stored().Has("OFFER_PRICE_ID_70"));
+}
+
+TEST_F(OfferTest, APurchaseReportsWhereItWasMade) {
+    StartGame();
+    Offer& offer = Add(80);
+    const auto buy = [&] {
+        offer.setStatus(OfferStatus::Inactive);
+        offer.activate();
+        OfferBase::instance = &offer;
+        OffersController::buyOffer(5);
+        TimerController::Remove(*TimerController::find("80"));
+        Step();
+    };
+    buy();
+    ShopController::instance->showShop("");
+    Step(2);
+    buy();
+    UIController::hidePopup("ShopPopup");
+    GameController::instance->startPuzzle(*PuzzlesConfig::instance->find(10201));
+    Wait(1);
+    buy();
+    std::vector<std::string> places;
+    for (const Engine::Json& event : Events("OfferBought")) {
+        places.push_back(Member(event, "WhereBought"));
+    }
+    EXPECT_EQ(places, (std::vector<std::string>{R"("OnMap")", R"("InShop")", R"("OnField")"}));
 }
 
 TEST_F(OfferTest, OffersSevenAndThirteenGiveEnergyAtTheCheapestStep) {

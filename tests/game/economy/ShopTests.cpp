@@ -50,6 +50,14 @@ TEST_F(ShopTest, TheEnergyLadderClimbsWithinADayAndStartsAgainTheNext) {
 
 TEST_F(ShopTest, AOneShotSetIsSoldOnceThenHiddenAfterADay) {
     StartGame();
+    Shop().showShop("");
+    Step(3);
+    const auto text = [this](std::string_view path) {
+        return Row(Format("SetsContent/StarterSet/{0}", path)).GetComponent<Engine::Text>()->GetText();
+    };
+    EXPECT_EQ(text("OldPrice"), "13.99$");
+    EXPECT_EQ(text("Buy/Face/Label"), "6.99$");
+    EXPECT_EQ(text("Ribbon/Text"), "+100% \nValue");
     const int gems = Balance(Gem);
     const int coins = Balance(Coin);
     ShopController::BuyShopSet("set1");

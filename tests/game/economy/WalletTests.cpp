@@ -2,6 +2,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/tutorial/TutorialController.h"
 #include "game/economy/CurrencyProgress.h"
 #include "game/economy/LevelController.h"
 #include "game/economy/LevelPopup.h"
@@ -46,10 +47,10 @@ TEST_F(WalletTest, TheLevelWindowGivesOneLevelAndThirtyEnergyForEachLevelEarned)
     LevelController::level.set(1);
     Wallet(Exp).setValue(0);
     const int energy = Balance(Energy);
-    Wallet(Exp).setValue(LevelController::expSumToLevel(2)); // Written outright, so the bar does not level.
-    LevelController::level.set(1);
+    Wallet(Exp).setValue(LevelController::expSumToLevel(2));
     UIController::showPopup("LevelPopup");
     Step(2);
+    LevelController::level.set(1); // Set back after the bars have levelled, so that the window offers it.
     auto& window = Find<LevelPopup>("/Economy/LevelPopup");
     window.levelUpClick();
     window.levelUpClick(); // A second tap while it hides.
@@ -58,6 +59,36 @@ TEST_F(WalletTest, TheLevelWindowGivesOneLevelAndThirtyEnergyForEachLevelEarned)
     EXPECT_EQ(Balance(Energy), energy + 30);
     Wait(2);
     EXPECT_FALSE(Showing("LevelPopup"));
+}
+
+TEST_F(WalletTest, ATutorialStepClosesTheLevelWindowAtOnce) {
+    StartGame();
+    LevelController::level.set(1);
+    Wallet(Exp).setValue(LevelController::expSumToLevel(2));
+    UIController::showPopup("LevelPopup");
+    Step(2);
+    LevelController::level.set(1);
+    *TutorialController::isShowing = true;
+    Find<LevelPopup>("/Economy/LevelPopup").levelUpClick();
+    Wait(0.8F);
+    *TutorialController::isShowing = false;
+    EXPECT_EQ(LevelController::level.get(), 2);
+    EXPECT_FALSE(Showing("LevelPopup")); // Without the tutorial it would stand for 1.5 s.
+}
+
+TEST_F(WalletTest, TheLevelWindowShowsTheExperienceEarnedSinceItWasLastOpen) {
+    StartGame();
+    LevelController::level.set(1);
+    Wallet(Exp).setValue(0);
+    UIController::showPopup("LevelPopup");
+    Step(2);
+    Find<LevelPopup>("/Economy/LevelPopup").hideClick();
+    Wait(1);
+    Wallet(Exp).add(LevelController::expSumToLevel(2) / 2, "Battle");
+    UIController::showPopup("LevelPopup");
+    Wait(1);
+    EXPECT_EQ(Find<Engine::Slider>("/Economy/LevelPopup/Window/Body/Progress/Bar").Value(),
+              static_cast<float>(LevelController::expSumToLevel(2) / 2));
 }
 
 TEST_F(WalletTest, ItemsOfOneKindShareTheirCountAcrossLevels) {

@@ -29,8 +29,6 @@ constexpr float CountSeconds = 0.4F;
 constexpr int CountSteps = 14;
 constexpr int VipEnergy = 200;
 constexpr int EnergyPurchase = 100;
-constexpr int FirstAdEnergy = 30;
-constexpr int AdEnergy = 10;
 constexpr float LevelPopupDelay = 1.5F;
 
 void playSound(ItemType kind, bool spending) {
@@ -278,7 +276,7 @@ void CurrencyOld::buy() {
         gems->spend(EnergyShopItem::price(), "BuyEnergy100InPopup");
         energy->add(EnergyPurchase, "BuyEnergy100InPopup");
         EnergyShopItem::setNextPrice();
-        playSound(ItemType::Wood, false);
+        ShopController::playPurchaseSound();
     }
     if (UIController::popups->Find("EnergyPopup")) {
         UIController::hidePopup("EnergyPopup");
@@ -291,13 +289,11 @@ void CurrencyOld::watchVideo() {
             Log::Warning("The old energy window has no energy wallet, so the ad grants nothing.");
             return;
         }
-        Preferences& stored = Preferences::Current();
-        const int amount = stored.GetInt("ENERGY_AD_SHOWN") == 0 ? FirstAdEnergy : AdEnergy;
-        stored.SetInt("ENERGY_AD_SHOWN", 1);
-        energy->add(amount, "ShowVideoEnergy10InPopup");
+        energy->add(ShopController::takeAdEnergy(), "ShowVideoEnergy10InPopup");
         if (UIController::popups->Find("EnergyPopup")) {
             UIController::hidePopup("EnergyPopup");
         }
+        ShopController::playPurchaseSound();
     };
     AdController::instance->ShowRewarded("shop_energy_10");
 }

@@ -6,6 +6,7 @@
 #include "game/app/timers/TimerController.h"
 #include "game/app/windows/UIController.h"
 #include "game/app/windows/Window.h"
+#include "game/battle/puzzle/FieldController.h"
 #include "game/economy/Currency.h"
 #include "game/economy/LevelController.h"
 #include "game/economy/offers/OfferViews.h"
@@ -272,10 +273,14 @@ void Offer::buy() {
 
     const bool inShop =
         UIController::popups->Find("ShopPopup") && UIController::popup("ShopPopup").isActive();
+    const bool onField = *FieldController::instance && FieldController::instance->gameUI &&
+                         FieldController::instance->gameUI->Object().IsActive();
     AnalyticsController::sendEvent("OfferBought", {{"Id", ToText(id)},
                                                    {"Currency", ToText(price.Cost().value_or(-1))},
                                                    {"IfOfferOnField", "false"},
-                                                   {"WhereBought", inShop ? "InShop" : "OnMap"}});
+                                                   {"WhereBought", inShop    ? "InShop"
+                                                                   : onField ? "OnField"
+                                                                             : "OnMap"}});
 }
 
 void Offer::endTimer() {

@@ -50,8 +50,7 @@ bool ProgressionOffer::Tier::GetClaimedStatus() const {
 const std::vector<std::unique_ptr<ProgressionOffer::Tier>>& ProgressionOffer::Tiers() {
     if (_tiers.empty() && !_tiersData.empty()) {
         for (int index = 0; index < std::ssize(_tiersData); ++index) {
-            _tiers.push_back(std::make_unique<Tier>(id, index, _tiersData[static_cast<std::size_t>(index)],
-                                                    [this](const Tier& tier) { return GetTierSatus(tier); }));
+            _tiers.push_back(CreateTier(_tiersData[static_cast<std::size_t>(index)], index));
         }
         for (const std::unique_ptr<Tier>& tier : _tiers) {
             if (tier->Status() != TierStatus::Claimed) {
@@ -60,6 +59,10 @@ const std::vector<std::unique_ptr<ProgressionOffer::Tier>>& ProgressionOffer::Ti
         }
     }
     return _tiers;
+}
+
+std::unique_ptr<ProgressionOffer::Tier> ProgressionOffer::CreateTier(const TierData& data, int index) {
+    return std::make_unique<Tier>(id, index, data, [this](const Tier& tier) { return GetTierSatus(tier); });
 }
 
 TierStatus ProgressionOffer::GetTierSatus(const Tier& tier) {

@@ -84,6 +84,7 @@ protected:
     void OnLoaded() override;
 
 private:
+    [[nodiscard]] std::unique_ptr<Tier> CreateTier(const TierData& data, int index);
     void OnTierClaimed(ITier& tier);
 
     std::vector<std::unique_ptr<Tier>> _tiers;

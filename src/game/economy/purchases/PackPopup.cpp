@@ -21,7 +21,6 @@ std::string dollars(float price) {
 } // namespace
 
 void PackPopup::Describe(Engine::Class<PackPopup>& type) {
-    type.Field("amountText", &PackPopup::amountText).Required();
     type.Field("priceText", &PackPopup::priceText).Required();
     type.Field("oldPriceText", &PackPopup::oldPriceText).Required();
     type.Field("images", &PackPopup::images).Required();

@@ -29,10 +29,11 @@ protected:
     static void grant(ItemType kind, StoredInt& step, const std::array<int, Steps>& amounts,
                       std::string_view window);
 
+    Ref<Engine::Text> amountText; ///< Named for the currency by each window.
+
 private:
     void updateView() const;
 
-    Ref<Engine::Text> amountText;
     Ref<Engine::Text> priceText;
     Ref<Engine::Text> oldPriceText;
     Ref<SceneObject> images; ///< One child for each step.
@@ -41,7 +42,10 @@ private:
 
 class GemsPopup final : public PackPopup {
 public:
-    static void Describe(Engine::Class<GemsPopup>& type) { type.Base<PackPopup>(); }
+    static void Describe(Engine::Class<GemsPopup>& type) {
+        type.Base<PackPopup>();
+        type.Field("gemsText", &GemsPopup::amountText).Required();
+    }
 
     static void buy();
 
@@ -57,7 +61,10 @@ private:
 
 class CoinsPopup final : public PackPopup {
 public:
-    static void Describe(Engine::Class<CoinsPopup>& type) { type.Base<PackPopup>(); }
+    static void Describe(Engine::Class<CoinsPopup>& type) {
+        type.Base<PackPopup>();
+        type.Field("coinsText", &CoinsPopup::amountText).Required();
+    }
 
     static void buy();
 

@@ -24,31 +24,6 @@ constexpr float ScrollSeconds = 1;
 constexpr float ScrollMargin = 150;
 constexpr int FirstAdEnergy = 30;
 constexpr int AdEnergy = 10;
-
-void playPurchaseSound() {
-    if (*AudioController::instance) {
-        AudioController::play(AudioController::instance->purchaseSound);
-    }
-}
-
-/// The first ad for energy gives more, and its markers go.
-int takeAdEnergy() {
-    Engine::Preferences& stored = Engine::Preferences::Current();
-    if (stored.GetInt("ENERGY_AD_SHOWN") != 0) {
-        return AdEnergy;
-    }
-    for (const auto& [window, marker] :
-         {std::pair{"EnergyPopup", "Tween/WithVip/EnergyForAd/First"},
-          {"ShopPopup", "Tween/Scroll View/Viewport/Content/EnergyContent/EnergyAd/First"}}) {
-        if (const Ref<Popup>* popup = UIController::popups->Find(window); popup && *popup) {
-            if (SceneObject* first = (*popup)->Object().Find(marker)) {
-                first->SetActive(false);
-            }
-        }
-    }
-    stored.SetInt("ENERGY_AD_SHOWN", 1);
-    return FirstAdEnergy;
-}
 } // namespace
 
 void ShopController::Describe(Engine::Class<ShopController>& type) {
@@ -80,6 +55,34 @@ void ShopController::OnWake() {
     }
 }
 
+void ShopController::updateViewBoostersSale() {
+    Log::Info("updateViewBoostersSale titles: " +
+              Engine::Preferences::Current().GetString("BOOSTERS_SALE_IDS"));
+}
+
+void ShopController::playPurchaseSound() {
+    if (*AudioController::instance) {
+        AudioController::play(AudioController::instance->purchaseSound);
+    }
+}
+
+int ShopController::takeAdEnergy() {
+    Engine::Preferences& stored = Engine::Preferences::Current();
+    if (stored.GetInt("ENERGY_AD_SHOWN") != 0) {
+        return AdEnergy;
+    }
+    for (const auto& [window, marker] :
+         {std::pair{"EnergyPopup", "Tween/WithVip/EnergyForAd/First"},
+          {"ShopPopup", "Tween/Scroll View/Viewport/Content/EnergyContent/EnergyAd/First"}}) {
+        if (const Ref<Popup>* popup = UIController::popups->Find(window); popup && *popup) {
+            if (SceneObject* first = (*popup)->Object().Find(marker)) {
+                first->SetActive(false);
+            }
+        }
+    }
+    stored.SetInt("ENERGY_AD_SHOWN", 1);
+    return FirstAdEnergy;
+}
 std::optional<int> ShopController::number(const SceneObject& row, std::string_view path) {
     const SceneObject* holder = row.Find(path);
     const auto* text =
@@ -214,6 +217,7 @@ void ShopController::buyItem(SceneObject& row) {
     const Item& item = *sale->item;
     Log::Info("buyItem: " + item.title);
     const auto show = [&item] {
+        Log::Info("addItem: " + item.title);
         RewardPopup::iconGO = nullptr;
         RewardPopup::icon = item.icon;
         RewardPopup::count = 1;

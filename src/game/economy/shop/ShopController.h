@@ -31,6 +31,10 @@ public:
     /// The grant of a set's store purchase: the unsold one-shot set of that product, else a repeatable one.
     static void BuyShopSet(std::string_view buyId);
 
+    /// The energy of an ad: the first ever gives more, and the markers that say so go.
+    static int takeAdEnergy();
+    static void playPurchaseSound();
+
     /// Shows the free set's timer or its ad button, and what of the sets is sold.
     void refreshSets() const;
 
@@ -38,6 +42,9 @@ public:
 
 private:
     void OnWake() override;
+    void OnFirstFrame() override { updateViewBoostersSale(); }
+    /// Only logs: nothing stores a boosters sale yet.
+    static void updateViewBoostersSale();
     Routine scrollTo(std::string scrolled);
     /// Logs what is wrong with a row's number.
     static std::optional<int> number(const SceneObject& row, std::string_view path);
