@@ -208,5 +208,38 @@ TEST_F(OpponentEconomyTest, EachCentreCountsOnceInTheTerritoryFromItsGhostToItsE
     EXPECT_NEAR(territory.CurrentTerritoryRatio(), oneCentre, 1e-5F) << "another faction's counts not";
 }
 
+TEST_F(OpponentEconomyTest, APartnerThatIsMissingLeavesTheOthersIdleOrWithoutIt) {
+    // Each row leaves out one component that the others ask for.
+    const std::string everything = std::string(Gathering) + ", " + std::string(Constructing) +
+                                   ", NPCTerritoryManager: {buildingCenters: [test/Castle]}";
+    for (const std::string_view missing : {"NPCResourceManager", "NPCResourceCollector", "NPCBuildingCreator",
+                                           "NPCBuildingConstructor", "NPCBuildingPlacer"}) {
+        SCOPED_TRACE(missing);
+        std::string brain = everything;
+        const std::size_t at = brain.find(missing);
+        const std::size_t end = brain.find("}, ", brain.find('{', at));
+        brain.erase(at, end == std::string::npos ? std::string::npos : end + 3 - at);
+        Start(brain);
+        Build("Castle", {0, 0, 0}, "DropOffTarget: {code: dropoff, requireDropOffPosition: false}");
+        Mine({4, 0, 0});
+        Peon({-4, 0, 4});
+        Build("Hut", {6, 0, 6}, "BuildingHealth: {initialHealth: 50}");
+        Wait(20);
+        EXPECT_EQ(Stock("gold").ReservedAmount(), 0);
+        EXPECT_EQ(Units("peon"), 1);
+    }
+    // An unassigned building of its own list is reported, and the rest are still regulated.
+    Start("NPCBuildingCreator: {defaultRegulatorData: test/Beside, independentBuildings: [~, test/Hut]}");
+    const Ref<Building> castle = Castle({0, 0, 0});
+    EXPECT_EQ(
+        Logged("Can not activate a regulator for an invalid building prefab! Check the 'Independent "
+               "Buildings' list for unassigned elements or any other building input field in other NPC "
+               "components or provide a valid building if you are calling the activation method from an "
+               "external component."),
+        1);
+    EXPECT_TRUE(
+        Ref(Opponent().GetComponent<NPCBuildingCreator>())->GetBuildingRegulator("hut", castle.Get()));
+}
+
 } // namespace
 } // namespace Testing
