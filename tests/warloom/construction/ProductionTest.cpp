@@ -123,6 +123,7 @@ TEST_F(ProductionTest, EachRefusalHasItsResultAndQueuesNothing) {
         {Task("a", "test/Tower"), invalid},
         {Task("~", "test/Dummy"), inactive},
         {Task("a", "~"), invalid},
+        {Task("a", "test/Tower", "limit: launchTimes, maxAmount: 0"), invalid},
         {"~", invalid},
     };
     for (const auto& [task, answer] : cases) {
@@ -130,6 +131,10 @@ TEST_F(ProductionTest, EachRefusalHasItsResultAndQueuesNothing) {
         EXPECT_EQ(barracks.LaunchTaskAction(0, true), answer) << task;
         EXPECT_EQ(QueueOf(barracks).QueueCount(), 0) << task;
     }
+
+    const auto lab =
+        Workshop(Format("UpgradeLauncher: {{upgradeTasks: [{0}]}}", Task("a", "test/Dummy", "locked: true")));
+    EXPECT_EQ(Part<IUpgradeLauncher>(*lab).LaunchTaskAction(0, true), invalid) << "no upgrade, though locked";
 
     IUnitCreator& barracks = Barracks(Task("a", "test/Dummy"));
     for (const float id : {1.0F, -1.0F, Engine::Infinity, NAN}) {

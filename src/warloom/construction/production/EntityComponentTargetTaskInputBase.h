@@ -18,11 +18,13 @@ public:
     }
 
     ErrorMessage CanComplete() override {
-        return IsInitialized() && !TargetObject() ? ErrorMessage::invalid
-                                                  : EntityComponentTaskInputBase::CanComplete();
+        return LacksTarget() ? ErrorMessage::invalid : EntityComponentTaskInputBase::CanComplete();
     }
 
 protected:
+    /// Such an entry answers `invalid` before any of its own limits.
+    [[nodiscard]] bool LacksTarget() const { return IsInitialized() && !TargetObject(); }
+
     void OnInit() override {
         if (!TargetObject()) {
             Report(Format("The 'Prefab Object' field must be assigned to a prefab that has a component of "

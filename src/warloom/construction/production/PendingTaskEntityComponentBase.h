@@ -33,14 +33,13 @@ protected:
     bool OnTaskUICacheUpdate(std::vector<EntityComponentTaskUIAttributes>& taskUIAttributes,
                              std::vector<std::string>& disabledTaskCodes) override;
 
-    /// Logs an error that names the list unless each of its entries has a template.
+    /// Logs the problem unless each of the entries has a template.
     template <class Task>
-    [[nodiscard]] bool RequireTemplates(const TaskList<Task>& tasks, std::string_view listName) const {
+    [[nodiscard]] bool RequireTemplates(const TaskList<Task>& tasks, std::string_view problem) const {
         const bool allHaveOne =
             std::ranges::all_of(tasks, [](const auto& task) { return task && task->Object(); });
         if (!allHaveOne) {
-            Report(Format("Some elements in the '{0}' array have the 'Prefab Object' field unassigned!",
-                          listName));
+            Report(problem);
         }
         return allHaveOne;
     }

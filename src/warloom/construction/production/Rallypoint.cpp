@@ -1,6 +1,7 @@
 #include "warloom/construction/production/Rallypoint.h"
 
 #include "warloom/construction/contracts/IBuildingPlacer.h"
+#include "warloom/construction/contracts/ResourceTypeInfo.h"
 #include "warloom/entities/components/TargetEntityFinder.h"
 #include "warloom/entities/contracts/IBuilding.h"
 #include "warloom/entities/contracts/IEntityHealth.h"
@@ -229,20 +230,28 @@ void Rallypoint::HandleTargetDead(IEntity& dead) {
     if (!depleted || !setTargetResourceOfSameTypeOnDead) {
         return;
     }
-    const auto isSuccessor = [&](const SetTargetInputData& candidate) {
-        if (const ErrorMessage refusal = IsTargetValid(candidate); refusal != ErrorMessage::none) {
-            return refusal;
-        }
-        const auto* resource = As<IResource>(candidate.target.instance);
-        return resource && resource->ResourceType() == depleted->ResourceType()
-                   ? ErrorMessage::none
-                   : ErrorMessage::resourceTypeMismatch;
-    };
+    lastTargetResourceType = depleted->ResourceType();
     IResource* successor = nullptr;
-    gridSearch->Search(dead.Object().Position(), setTargetResourceOnDeadRange, isSuccessor, false, successor);
+    gridSearch->Search(
+        dead.Object().Position(), setTargetResourceOnDeadRange,
+        [this](const SetTargetInputData& candidate) { return IsTargetResourceValid(candidate); }, false,
+        successor);
     if (successor) {
         SetTarget(TargetData<IEntity>(successor), false);
     }
+    lastTargetResourceType = nullptr;
+}
+
+ErrorMessage Rallypoint::IsTargetResourceValid(const SetTargetInputData& testInput) {
+    if (const ErrorMessage refusal = IsTargetValid(testInput); refusal != ErrorMessage::none) {
+        return refusal;
+    }
+    const auto* resource = As<IResource>(testInput.target.instance);
+    if (!resource) {
+        return ErrorMessage::invalid;
+    }
+    return resource->ResourceType() == lastTargetResourceType ? ErrorMessage::none
+                                                              : ErrorMessage::resourceTypeMismatch;
 }
 
 // --- Sending units

@@ -58,6 +58,8 @@ private:
     [[nodiscard]] bool IsEntitySelected() const;
     void WatchForDeath(IEntity* entity);
     void HandleTargetDead(IEntity& dead);
+    /// Whether the candidate may follow a depleted resource: valid, and of the type it had.
+    [[nodiscard]] ErrorMessage IsTargetResourceValid(const SetTargetInputData& testInput);
 
     Ref<SceneObject> gotoTransform; ///< The marker, which stands at the goto position.
     std::vector<Ref<TerrainAreaType>> forcedTerrainAreas;
@@ -73,6 +75,8 @@ private:
 
     float initialAngle = 0;   ///< Degrees; where the search around the entity starts.
     Vector3 initialDirection; ///< From the entity to the configured goto position.
+    /// The type of the depleted resource while a successor is searched.
+    Ref<ResourceTypeInfo> lastTargetResourceType;
     bool hasAcceptedTarget = false;
     Ref<IEntityHealth> watchedHealth;
     ITerrainManager* terrainMgr = nullptr;

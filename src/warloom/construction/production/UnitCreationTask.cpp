@@ -31,6 +31,9 @@ std::vector<Ref<IUnit>> UnitCreationTask::CreatedInstances() const {
 }
 
 ErrorMessage UnitCreationTask::CanStart() {
+    if (LacksTarget()) {
+        return ErrorMessage::invalid;
+    }
     if (limit == UnitCreationTaskLimit::launchTimes && LaunchTimes() >= maxAmount) {
         return ErrorMessage::unitCreatorMaxLaunchTimesReached;
     }

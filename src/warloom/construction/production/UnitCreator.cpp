@@ -21,8 +21,10 @@ void UnitCreator::OnPendingInit() {
     if (!spawnTransform) {
         return Report("Field 'Spawn Transform' must be assigned!");
     }
-    if (!RequireTemplates(creationTasks, "Creation Tasks") ||
-        !RequireTemplates(upgradeTargetCreationTasks, "Upgrade Target Creation Tasks")) {
+    if (!RequireTemplates(creationTasks, "Some elements in the 'Creation Tasks' array have the 'Prefab "
+                                         "Object' field unassigned!") ||
+        !RequireTemplates(upgradeTargetCreationTasks, "Some elements in the 'Upgrade Target Creation Tasks' "
+                                                      "array have the 'Prefab Object' field unassigned!")) {
         return;
     }
     unitMgr = gameMgr->GetService<IUnitManager>();

@@ -19,9 +19,12 @@ void UpgradeLauncher::Describe(Engine::Class<UpgradeLauncher>& type) {
 }
 
 void UpgradeLauncher::OnPendingInit() {
-    if (!RequireTemplates(upgradeTasks, "Upgrade Tasks") ||
-        !RequireTemplates(entityTargetUpgradeTasks, "Upgrade Target Upgrade Tasks") ||
-        !RequireTemplates(entityComponentTargetUpgradeTasks, "Upgrade Target Upgrade Tasks")) {
+    constexpr std::string_view MissingTargetTemplate = "Some elements in the 'Upgrade Target Upgrade Tasks' "
+                                                       "array have the 'Prefab Object' field unassigned!";
+    if (!RequireTemplates(upgradeTasks, "Some elements in the 'Upgrade Tasks' array have the 'Prefab Object' "
+                                        "field unassigned!") ||
+        !RequireTemplates(entityTargetUpgradeTasks, MissingTargetTemplate) ||
+        !RequireTemplates(entityComponentTargetUpgradeTasks, MissingTargetTemplate)) {
         return;
     }
     for (const auto& task : upgradeTasks) {
@@ -57,13 +60,14 @@ void UpgradeLauncher::ApplyEarlierUpgrades() {
         }
     }
 
-    const auto* componentUpgradeMgr = gameMgr->GetService<IEntityComponentUpgradeManager>();
+    const auto* entityCompUpgradeMgr = gameMgr->GetService<IEntityComponentUpgradeManager>();
     // A copy, since applying an upgrade adds to the list.
     for (const UpgradeTask* task : std::vector(offeredTasks)) {
         const auto* offered = As<EntityComponentUpgrade>(task->TargetObject());
         const IEntity* upgraded = offered ? offered->SourceEntity() : nullptr;
         IEntityComponentUpgradeManager::Launched launched;
-        if (upgraded && componentUpgradeMgr && componentUpgradeMgr->TryGet(*upgraded, factionID, launched)) {
+        if (upgraded && entityCompUpgradeMgr &&
+            entityCompUpgradeMgr->TryGet(*upgraded, factionID, launched)) {
             for (const UpgradeElement<IEntityComponent>& upgrade : launched) {
                 ApplyUpgrade(upgrade);
             }

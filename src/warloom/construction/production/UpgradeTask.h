@@ -15,7 +15,12 @@ public:
     /// The code of the entity or component that its upgrade replaces; empty without an upgrade.
     [[nodiscard]] std::string SourceCode() const;
 
-    ErrorMessage CanStart() override { return locked ? ErrorMessage::locked : CanComplete(); }
+    ErrorMessage CanStart() override {
+        if (LacksTarget()) {
+            return ErrorMessage::invalid;
+        }
+        return locked ? ErrorMessage::locked : CanComplete();
+    }
     void OnStart() override;
     void OnCancel() override;
 

@@ -132,53 +132,81 @@ void UnitSquadManager::HandleSquadDead(IUnitSquad& squad) {
     dead.Destroy();
 }
 
-std::string UnitSquadManager::Save() {
-    Json::Array squads;
-    for (const auto& [id, squad] : squadTracker) {
-        Json::Array unitKeys;
-        for (const IUnit* unit : squad->Units()) {
-            unitKeys.emplace_back(WarloomHelper::GetKey(unit));
-        }
-        squads.emplace_back(Json::Object{{"ID", id},
-                                         {"unitKeys", unitKeys},
-                                         {"spawnCount", squad->SpawnCount()},
-                                         {"isSelected", squad->IsSelected()}});
+// --- Saving
+
+Json UnitSquadManager::UnitSquadSaveData::ToJson() const {
+    return Json::Object{{"ID", ID},
+                        {"unitKeys", Json::Array(unitKeys.begin(), unitKeys.end())},
+                        {"spawnCount", spawnCount},
+                        {"isSelected", isSelected}};
+}
+
+bool UnitSquadManager::UnitSquadSaveData::Read(const Json& record) {
+    unitKeys.clear();
+    for (const Json& saved : ItemsOf(record, "unitKeys")) {
+        // One that is no key finds no unit, and is reported as such.
+        int key = IInputManager::INVALID_ENTITY_KEY;
+        saved.Get(key);
+        unitKeys.push_back(key);
     }
-    const ISaveFormatter* formatter = gameMgr->GetService<ISaveFormatter>();
-    return formatter ? formatter->ToSaveFormat(Json::Object{{"nextSquadID", nextSquadID}, {"squads", squads}})
-                     : "";
+    return record.AsObject() && record.Read("ID", ID) && record.Read("spawnCount", spawnCount) &&
+           record.Read("isSelected", isSelected);
+}
+
+Json UnitSquadManager::UnitSquadManagerSaveData::ToJson() const {
+    Json::Array squadRecords;
+    for (const UnitSquadSaveData& squad : squads) {
+        squadRecords.push_back(squad.ToJson());
+    }
+    return Json::Object{{"nextSquadID", nextSquadID}, {"squads", std::move(squadRecords)}};
+}
+
+void UnitSquadManager::UnitSquadManagerSaveData::Read(const Json& record) {
+    record.Read("nextSquadID", nextSquadID);
+    for (const Json& squadRecord : ItemsOf(record, "squads")) {
+        if (UnitSquadSaveData squad; squad.Read(squadRecord)) {
+            squads.push_back(std::move(squad));
+        }
+    }
+}
+
+std::string UnitSquadManager::Save() {
+    UnitSquadManagerSaveData record{.nextSquadID = nextSquadID};
+    for (const auto& [id, squad] : squadTracker) {
+        UnitSquadSaveData& saved = record.squads.emplace_back(UnitSquadSaveData{
+            .ID = id, .spawnCount = squad->SpawnCount(), .isSelected = squad->IsSelected()});
+        for (const IUnit* unit : squad->Units()) {
+            saved.unitKeys.push_back(WarloomHelper::GetKey(unit));
+        }
+    }
+    const ISaveFormatter* saveFormatter = gameMgr->GetService<ISaveFormatter>();
+    return saveFormatter ? saveFormatter->ToSaveFormat(record.ToJson()) : "";
 }
 
 void UnitSquadManager::Load(std::string_view text) {
-    const ISaveFormatter* formatter = gameMgr->GetService<ISaveFormatter>();
-    const Json record = (formatter ? formatter->FromSaveFormat(text) : std::nullopt).value_or(Json());
-    for (const Json& squad : ItemsOf(record, "squads")) {
+    const ISaveFormatter* saveFormatter = gameMgr->GetService<ISaveFormatter>();
+    UnitSquadManagerSaveData record{.nextSquadID = nextSquadID};
+    record.Read((saveFormatter ? saveFormatter->FromSaveFormat(text) : std::nullopt).value_or(Json()));
+    for (const UnitSquadSaveData& squad : record.squads) {
         LoadSquad(squad);
     }
-    record.Read("nextSquadID", nextSquadID);
+    nextSquadID = record.nextSquadID;
 }
 
-void UnitSquadManager::LoadSquad(const Json& record) {
+void UnitSquadManager::LoadSquad(const UnitSquadSaveData& saved) {
     std::vector<IUnit*> units;
-    for (const Json& saved : ItemsOf(record, "unitKeys")) {
-        int key = IInputManager::INVALID_ENTITY_KEY;
+    for (const int key : saved.unitKeys) {
         IEntity* entity = nullptr;
-        if (saved.Get(key) &&
-            gameMgr->GetService<IInputManager>()->TryGetEntityInstanceWithKey(key, entity) &&
+        if (gameMgr->GetService<IInputManager>()->TryGetEntityInstanceWithKey(key, entity) &&
             As<IUnit>(entity)) {
             units.push_back(As<IUnit>(entity));
         } else {
             logger->LogError(Format("[{0}] Unable to find unit with key: {1}!", ClassName(), key));
         }
     }
-    int id = 0;
-    int spawnCount = 0;
-    bool isSelected = false;
-    if (record.Read("ID", id) && record.Read("spawnCount", spawnCount) &&
-        record.Read("isSelected", isSelected)) {
-        if (UnitSquad* squad = JoinToNewSquadWithID(units, id, spawnCount); squad && isSelected) {
-            squad->Select();
-        }
+    if (UnitSquad* squad = JoinToNewSquadWithID(units, saved.ID, saved.spawnCount);
+        squad && saved.isSelected) {
+        squad->Select();
     }
 }
 

@@ -31,12 +31,32 @@ private:
         std::vector<Ref<SceneObject>> units;
     };
 
+    /// What is saved of a squad.
+    struct UnitSquadSaveData {
+        [[nodiscard]] Engine::Json ToJson() const;
+        /// False for a record that lacks a member or holds one of the wrong kind.
+        bool Read(const Engine::Json& record);
+
+        int ID = 0;
+        std::vector<int> unitKeys; ///< Of the members, in their order.
+        int spawnCount = 0;
+        bool isSelected = false;
+    };
+    struct UnitSquadManagerSaveData {
+        [[nodiscard]] Engine::Json ToJson() const;
+        /// Skips the squads whose records cannot be read.
+        void Read(const Engine::Json& record);
+
+        int nextSquadID = 0;
+        std::vector<UnitSquadSaveData> squads;
+    };
+
     void OnLateFrame() override { deadSquads.clear(); }
 
     UnitSquad* JoinToNewSquadWithID(const std::vector<IUnit*>& units, int id, int spawnCount);
     /// Why the units cannot form a squad; empty when they can.
     [[nodiscard]] std::string_view Objection(const std::vector<IUnit*>& units) const;
-    void LoadSquad(const Engine::Json& record);
+    void LoadSquad(const UnitSquadSaveData& saved);
     void HandleUnitDeadGlobal(IUnit& unit);
     void HandleSquadDead(IUnitSquad& squad);
 

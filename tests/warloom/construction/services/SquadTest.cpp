@@ -4,13 +4,29 @@
 #include "warloom/construction/contracts/IUnitSquadManager.h"
 #include "warloom/entities/contracts/InitUnitParameters.h"
 #include "warloom/match/contracts/EventArgs.h"
+#include "warloom/match/contracts/ISaveFormatter.h"
 #include "warloom/selection/contracts/ISelectionManager.h"
 
 namespace Testing {
 namespace {
 
+/// Saves records as they are.
+class PlainSaveFormatter final : public virtual ISaveFormatter {
+public:
+    void Init(IGameManager& /*gameMgr*/) override {}
+    std::string ToSaveFormat(const Engine::Json& record) const override { return record.Dump(); }
+    std::optional<Engine::Json> FromSaveFormat(std::string_view text) const override {
+        return Engine::Json::Parse(text);
+    }
+};
+
 class SquadTest : public MatchTest {
 protected:
+    void Register(Engine::ClassRegistry& classes) override {
+        MatchTest::Register(classes);
+        classes.Add<PlainSaveFormatter>();
+    }
+
     std::vector<IUnit*> CreateSquad(int count) {
         InitUnitParameters parameters{{{.factionID = Player}}};
         parameters.isSquad = true;
@@ -105,6 +121,34 @@ TEST_F(SquadTest, SceneUnitsStartFreeAndGroupedAndBrokenEntriesAreSkipped) {
     second.Health()->Destroy2();
     EXPECT_TRUE(registry.AllUnits().empty() && registry.FreeUnits().empty());
     EXPECT_EQ(Host().deadUnits.size(), 2);
+}
+
+TEST_F(SquadTest, ASavedSquadComesBackWithItsIDSizeAndSelection) {
+    StartMatch("PlainSaveFormatter: {}");
+    IUnit* first = SpawnUnit("Dummy", Player, {});
+    IUnit* second = SpawnUnit("Dummy", Player, {5, 0, 0});
+    auto& squads = Service<IUnitSquadManager>();
+    auto& saved = *As<ISavableGameService>(&squads);
+
+    saved.Load(Format(R"({{"nextSquadID": 7, "squads": [{{"ID": 4, "unitKeys": [{0}, 999, {1}], )"
+                      R"("spawnCount": 3, "isSelected": true}}, {{"ID": 5, "unitKeys": [999]}}]}})",
+                      first->Key(), second->Key()));
+
+    const IUnitSquad* squad = first->Squad();
+    ASSERT_TRUE(squad && squad == second->Squad());
+    EXPECT_EQ(squad->ID(), 4);
+    EXPECT_EQ(squad->SpawnCount(), 3);
+    EXPECT_TRUE(squad->IsSelected());
+    EXPECT_EQ(Service<ISelectionManager>().Count(), 2);
+    EXPECT_EQ(Logged("Unable to find unit with key: 999!"), 2);
+    EXPECT_EQ(Logged("is not valid or is empty!"), 1) << "a squad none of whose units is left";
+    IUnit* third = SpawnUnit("Dummy", Player, {10, 0, 0});
+    ASSERT_TRUE(squads.JoinToNewSquad({third}));
+    EXPECT_EQ(
+        saved.Save(),
+        Format(R"({{"nextSquadID":8,"squads":[{{"ID":4,"unitKeys":[{0},{1}],"spawnCount":3,)"
+               R"("isSelected":true}},{{"ID":7,"unitKeys":[{2}],"spawnCount":1,"isSelected":false}}]}})",
+               first->Key(), second->Key(), third->Key()));
 }
 
 } // namespace
