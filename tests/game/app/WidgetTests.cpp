@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/app/l10n/LocalizationController.h"
 #include "game/app/widgets/ArrowPointer.h"
 #include "game/app/widgets/Dialog.h"
 #include "game/app/widgets/Tab.h"
@@ -169,13 +170,15 @@ TEST_F(DialogTest, ItsButtonsStillWorkAfterItWasHidden) {
     EXPECT_EQ(Member(Events("DialogueClicked").at(1), "Id"), "\"intro\"");
 }
 
-TEST_F(DialogTest, TheTextIsSwappedAndAMirroredCharacterKeepsItsNameReadable) {
+TEST_F(DialogTest, TheTextIsSwappedAndAMirroredCharacterKeepsItsNameReadableInThePlayersLanguage) {
+    LocalizationController::setLanguage(SystemLanguage::Russian);
     character.align = CharacterEmotion::Align::Right;
     Popup().SetShow("Hold the canyon.", character, {}, {});
     Popup().showPopup();
     Wait(0.3);
     EXPECT_EQ(Find<Engine::Text>("DialogPopup/Window/Body/Line").GetText(), "Hold the canyon.");
     const SceneObject& name = *Find("DialogPopup").Find("Window/Body/Character/Name");
+    EXPECT_EQ(name.GetComponent<Engine::Text>()->GetText(), "Сержант");
     EXPECT_GT(name.Scale().x, 0);
     EXPECT_GT(name.Parent()->Find("Badge")->Scale().x, 0) << "mirrored with the view, and once more";
     EXPECT_LT(name.Parent()->Find("Portrait")->Scale().x, 0);

@@ -165,6 +165,7 @@ void DebuggingUI::Describe(Engine::Class<DebuggingUI>& type) {
     type.Field("valueText", &DebuggingUI::valueText);
     type.Field("minValue", &DebuggingUI::minValue);
     type.Field("maxValue", &DebuggingUI::maxValue);
+    type.Field("value", &DebuggingUI::value);
     type.Action("addingGroup", &DebuggingUI::addingGroup);
     type.Action("reloadGame", &DebuggingUI::reloadGame);
     type.Action("deleteReloadGame", &DebuggingUI::deleteReloadGame);

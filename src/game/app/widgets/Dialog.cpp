@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/app/l10n/L.h"
 #include "game/app/reports/AnalyticsController.h"
 
 namespace Game {
@@ -35,7 +36,7 @@ void CharacterView::Describe(Engine::Class<CharacterView>& type) {
 }
 
 void CharacterView::show(const CharacterEmotion& character) {
-    _name->SetText(character.name);
+    _name->SetText(L::s(character.name));
     _icon->SetSprite(character.icon);
     // The name plate turns with the view and back again, so that it reads the right way.
     const bool mirrored = character.align == CharacterEmotion::Align::Right;

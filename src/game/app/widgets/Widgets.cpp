@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/app/util/Tools.h"
 #include "game/app/windows/UIController.h"
+#include "game/battle/tutorial/Tutorial.h"
 #include "game/battle/windows/GameUI.h"
 
 namespace Game {
@@ -81,6 +82,9 @@ void FindButton::find() {
     // Its object stays active while it is hidden, so whether it shows is the window's to say.
     const Popup* battleScreen = *GameUI::instance ? GameUI::instance->GetComponent<Popup>() : nullptr;
     if (battleScreen && battleScreen->isActive()) {
+        if (!Tutorial::basicFinished()) {
+            return; // The map stays shut while the first lessons run, and so does what shows over the battle.
+        }
         UIController::showScreen("MapUI");
     }
     // Outside a battle, or with no popup showing, there may be nothing to close.

@@ -1,6 +1,8 @@
 #include "warloom/construction/contracts/IAddableUnit.h"
 
+#include "warloom/entities/contracts/IEntityHealth.h"
 #include "warloom/entities/contracts/IEntityTargetComponent.h"
+#include "warloom/entities/contracts/IUnit.h"
 
 namespace Warloom {
 
@@ -16,5 +18,21 @@ AddableUnitData::AddableUnitData(IEntityTargetComponent* sourceTargetComponent,
 
 AddableUnitData::AddableUnitData(bool playerCommand, bool allowDifferentFaction, bool isMoveAttackRequest)
     : AddableUnitData(nullptr, playerCommand, allowDifferentFaction, isMoveAttackRequest) {}
+
+ErrorMessage CanSendUnit(IUnit* unit, const IEntity* owner, const AddableUnitData& addableData) {
+    if (!Engine::Exists(unit)) {
+        return ErrorMessage::invalid;
+    }
+    if (!unit->IsInteractable()) {
+        return ErrorMessage::uninteractable;
+    }
+    if (unit->Health()->IsDead()) {
+        return ErrorMessage::healthDead;
+    }
+    if (!addableData.allowDifferentFaction && (!owner || unit->FactionID() != owner->FactionID())) {
+        return ErrorMessage::factionMismatch;
+    }
+    return ErrorMessage::none;
+}
 
 } // namespace Warloom

@@ -25,6 +25,10 @@ struct AddableUnitData {
     bool playerCommand = false;
 };
 
+/// What every part that takes in units asks first of one that is sent to it: that it exists, can be
+/// interacted with, lives, and belongs to the owner's faction unless the request allows another.
+[[nodiscard]] ErrorMessage CanSendUnit(IUnit* unit, const IEntity* owner, const AddableUnitData& addableData);
+
 /// A part that a unit can be sent to and added to: worker slots, a drop-off point, a carrier.
 class IAddableUnit : public virtual Engine::Component {
 public:

@@ -66,19 +66,7 @@ Vector3 DropOffTarget::GetAddablePosition(IUnit* /*unit*/) {
 }
 
 ErrorMessage DropOffTarget::CanMove(IUnit* unit, AddableUnitData addableData) {
-    if (!Engine::Exists(unit)) {
-        return ErrorMessage::invalid;
-    }
-    if (!unit->IsInteractable()) {
-        return ErrorMessage::uninteractable;
-    }
-    if (unit->Health()->IsDead()) {
-        return ErrorMessage::healthDead;
-    }
-    if (!addableData.allowDifferentFaction && (!entity || unit->FactionID() != entity->FactionID())) {
-        return ErrorMessage::factionMismatch;
-    }
-    return ErrorMessage::none;
+    return CanSendUnit(unit, entity, addableData);
 }
 
 ErrorMessage DropOffTarget::Move(IUnit* unit, AddableUnitData addableData) {

@@ -112,17 +112,9 @@ Vector3 EntityWorkerManager::GetAddablePosition(IUnit* unit) {
 }
 
 ErrorMessage EntityWorkerManager::CanMove(IUnit* unit, AddableUnitData addableData) {
-    if (!Engine::Exists(unit)) {
-        return ErrorMessage::invalid;
-    }
-    if (!unit->IsInteractable()) {
-        return ErrorMessage::uninteractable;
-    }
-    if (unit->Health()->IsDead()) {
-        return ErrorMessage::healthDead;
-    }
-    if (!addableData.allowDifferentFaction && (!entity || unit->FactionID() != entity->FactionID())) {
-        return ErrorMessage::factionMismatch;
+    if (const ErrorMessage sendable = CanSendUnit(unit, entity, addableData);
+        sendable != ErrorMessage::none) {
+        return sendable;
     }
     if (Amount() < MaxAmount() || SlotOf(unit) >= 0) {
         return ErrorMessage::none;
