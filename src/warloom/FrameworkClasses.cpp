@@ -3,6 +3,7 @@
 #include "warloom/construction/ConstructionClasses.h"
 #include "warloom/entities/EntityClasses.h"
 #include "warloom/hud/HudClasses.h"
+#include "warloom/lobby/LobbyClasses.h"
 #include "warloom/match/MatchClasses.h"
 #include "warloom/movement/MovementClasses.h"
 #include "warloom/opponent/OpponentClasses.h"
@@ -18,6 +19,7 @@ void RegisterFrameworkClasses(Engine::ClassRegistry& classes) {
     RegisterSelectionClasses(classes);
     RegisterHudClasses(classes);
     RegisterOpponentClasses(classes);
+    RegisterLobbyClasses(classes);
 }
 
 } // namespace Warloom

@@ -6,12 +6,18 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace Drive {
 
 void AddDrawingCommands(Driver& driver) {
     driver.AddCommand("shot", "FILE.png", [&](const Arguments& words) {
         (void)driver.GetApp();
+        // A script may name a folder of its own for its pictures, which a fresh machine does not have yet.
+        const std::filesystem::path file(words[0]);
+        if (file.has_parent_path()) {
+            std::filesystem::create_directories(file.parent_path());
+        }
         Engine::Drawing::Capture()->SavePng(words[0]);
     });
     driver.AddValue("draws", [](const std::string&) {
