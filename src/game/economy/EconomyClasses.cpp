@@ -1,6 +1,7 @@
 #include "game/economy/EconomyClasses.h"
 
 #include "game/economy/CurrencyProgress.h"
+#include "game/economy/InventoryView.h"
 #include "game/economy/LevelController.h"
 #include "game/economy/LevelPopup.h"
 #include "game/economy/items/ItemView.h"
@@ -21,7 +22,7 @@
 namespace Game {
 
 void RegisterEconomyClasses(Engine::ClassRegistry& classes) {
-    classes.Add<Currency, CurrencyProgress, LevelController, LevelPopup>();
+    classes.Add<Currency, CurrencyProgress, LevelController, LevelPopup, InventoryView>();
     classes.Add<Item, ItemView, RewardPopup, ContentPopup>();
     classes.Add<IAPController, GemsPopup, CoinsPopup>();
     classes.Add<ShopController, ShopItem, EnergyShopItem, ShopIAP, ShopPopup, ShopSetConfig, ShopSetPanel,

@@ -75,4 +75,24 @@ TEST_F(PurchaseTest, ASubscriptionSwitchesVipOnOnceAndTopsEnergyUp) {
     EXPECT_FALSE(Find("/MainUI/Safe/Side/VipButton").IsActiveSelf());
 }
 
+TEST_F(PurchaseTest, VipRefreshesTheInventoryWindowWhileItIsShown) {
+    StartGame();
+    const auto shown = [this](std::string_view path) {
+        return Find<Engine::Text>(Format("/Economy/InventoryPopup/Window/Body/{0}/Line/Amount", path))
+            .GetText();
+    };
+    Wallet(Energy).setValue(40);
+    UIController::showPopup("InventoryPopup");
+    Step(2);
+    EXPECT_EQ(shown("Energy/Counter"), "40");
+    EXPECT_TRUE(Find("/Economy/InventoryPopup/Window/Body/Vip/Off").IsActiveSelf());
+    Wallet(Gem).setValue(75); // The wallet's counter, not the window's: it shows this only when refreshed.
+    IAPController::onPurchaseComplete(Product("week"));
+    Step();
+    EXPECT_EQ(shown("Energy/Counter"), "200");
+    EXPECT_EQ(shown("Gems/Counter"), "75");
+    EXPECT_TRUE(Find("/Economy/InventoryPopup/Window/Body/Vip/On").IsActiveSelf());
+    EXPECT_FALSE(Find("/Economy/InventoryPopup/Window/Body/Vip/Off").IsActiveSelf());
+}
+
 } // namespace

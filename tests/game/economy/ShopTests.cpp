@@ -105,4 +105,21 @@ TEST_F(ShopTest, ARowSellsForAdsThenCoinsThenGemsFromItsStock) {
     EXPECT_EQ(Balance(Gem), 3);
 }
 
+TEST_F(ShopTest, TwoQuickTapsOnAStoreRowGrantAndReportOnePurchase) {
+    StartGame();
+    Shop().showShop("Gems");
+    Step(2);
+    const int gems = Balance(Gem);
+    Click(std::string(Content) + "GemsContent/Gems550/Price");
+    Click(std::string(Content) + "GemsContent/Gems550/Price");
+    Step();
+    EXPECT_TRUE(Showing("WaitPopup")); // The second tap is refused, and the first purchase still waits.
+    Click("StoreSheet/Window/Body/StoreBuyButton");
+    EXPECT_EQ(Engine::Scene::Current().Find("StoreSheet"), nullptr); // No second sheet waits to be paid.
+    Step(2);
+    EXPECT_EQ(Balance(Gem), gems + 550 * 130 / 100);
+    EXPECT_EQ(Events("PurchaseProduct").size(), 1U);
+    EXPECT_FALSE(Showing("WaitPopup"));
+}
+
 } // namespace

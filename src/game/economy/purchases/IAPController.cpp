@@ -118,8 +118,10 @@ void IAPController::finishPurchase(const Engine::Product& product) {
     hideIfRegistered("WaitPopup");
 }
 
-void IAPController::purchaseFailed() {
-    hideIfRegistered("WaitPopup");
+void IAPController::purchaseFailed(Engine::PurchaseFailure failure) {
+    if (failure != Engine::PurchaseFailure::anotherPending) {
+        hideIfRegistered("WaitPopup");
+    }
 }
 
 std::string IAPController::ToStringRevenue(float revenue) {

@@ -15,8 +15,9 @@ public:
     static void GetPurchaseReward(const Engine::Product& product);
     /// What follows every grant: the first-purchase flags, the reports, and the wait window hides.
     static void finishPurchase(const Engine::Product& product);
-    /// Closes the wait window of a purchase that did not go through.
-    static void purchaseFailed();
+    /// Closes the wait window of a purchase that did not go through; a tap refused because another purchase
+    /// is still open leaves it to that one.
+    static void purchaseFailed(Engine::PurchaseFailure failure);
     [[nodiscard]] static std::string ToStringRevenue(float revenue);
 
     static inline Instance<IAPController> instance;
