@@ -4,17 +4,33 @@
 #include <cstdlib>
 #include <new>
 
-#ifdef __SANITIZE_ADDRESS__
-
-std::optional<std::uint64_t> Testing::AllocationCount() {
-    return std::nullopt;
-}
-
-#else
-
 namespace {
 std::atomic<std::uint64_t> allocations = 0; // Libraries may allocate on threads of their own.
 }
+
+#ifdef __SANITIZE_ADDRESS__
+
+// Exported by the sanitizer's runtime; g++ ships no header that declares it.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*,
+                                                                            std::size_t),
+                                                         void (*freeHook)(const volatile void*));
+
+// The address sanitizer owns `new`, but tells of every allocation that it makes: of `malloc` too, so that
+// this count is the stricter one.
+namespace {
+void CountAllocation(const volatile void* /*memory*/, std::size_t /*size*/) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+}
+void IgnoreFree(const volatile void* /*memory*/) {} // The runtime installs no hooks without both.
+} // namespace
+
+std::uint64_t Testing::AllocationCount() {
+    [[maybe_unused]] static const int installed =
+        __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreFree);
+    return allocations;
+}
+
+#else
 
 [[gnu::noinline]] void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
@@ -30,7 +46,7 @@ std::atomic<std::uint64_t> allocations = 0; // Libraries may allocate on threads
     std::free(memory);
 }
 
-std::optional<std::uint64_t> Testing::AllocationCount() {
+std::uint64_t Testing::AllocationCount() {
     return allocations;
 }
 

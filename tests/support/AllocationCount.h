@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 namespace Testing {
 
-/// How often `new` has run in this program. None under the address sanitizer, which needs `new` for itself.
-[[nodiscard]] std::optional<std::uint64_t> AllocationCount();
+/// How often `new` has run in this program; under the address sanitizer, which keeps `new` for itself, how
+/// often anything was allocated from the heap.
+[[nodiscard]] std::uint64_t AllocationCount();
 
 } // namespace Testing

@@ -5,10 +5,10 @@
 namespace Bench {
 
 AllocationCounter::AllocationCounter(benchmark::State& state)
-    : state(state), atStart(*Testing::AllocationCount()) {}
+    : state(state), atStart(Testing::AllocationCount()) {}
 
 AllocationCounter::~AllocationCounter() {
-    const auto count = static_cast<double>(*Testing::AllocationCount() - atStart);
+    const auto count = static_cast<double>(Testing::AllocationCount() - atStart);
     state.counters["allocations"] = benchmark::Counter(count, benchmark::Counter::kAvgIterations);
 }
 

@@ -6,16 +6,41 @@
 
 #include <memory_resource>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace Engine {
 
 namespace {
-std::pmr::memory_resource& FramePool() {
-#ifdef __SANITIZE_ADDRESS__ // A pool would hide the use of a destroyed frame.
-    return *std::pmr::new_delete_resource();
+#ifdef __SANITIZE_ADDRESS__
+/// The frame pool, with each frame that is given back poisoned until it is handed out again, so that the
+/// address sanitizer still catches the use of a destroyed frame while frames are reused as in a release.
+/// The pool keeps its books in its chunks' headers and never writes into a block that it holds.
+class CheckedFramePool final : public std::pmr::memory_resource {
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+        void* frame = pool.allocate(bytes, alignment);
+        ASAN_UNPOISON_MEMORY_REGION(frame, bytes);
+        return frame;
+    }
+    void do_deallocate(void* frame, std::size_t bytes, std::size_t alignment) override {
+        pool.deallocate(frame, bytes, alignment);
+        ASAN_POISON_MEMORY_REGION(frame, bytes);
+    }
+    [[nodiscard]] bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
+        return this == &other;
+    }
+
+    std::pmr::unsynchronized_pool_resource pool;
+};
+using FramePoolResource = CheckedFramePool;
 #else
-    static std::pmr::unsynchronized_pool_resource pool;
-    return pool;
+using FramePoolResource = std::pmr::unsynchronized_pool_resource;
 #endif
+
+std::pmr::memory_resource& FramePool() {
+    static FramePoolResource pool;
+    return pool;
 }
 } // namespace
 

@@ -99,9 +99,7 @@ TEST_F(Battle, ClearedUnitsLeaveNothingBehind) {
 }
 
 TEST_F(Battle, SearchingAndFightingAllocateNothingOnceUnderWay) {
-    if (!AllocationCount()) {
-        GTEST_SKIP() << "Allocations are not counted in this build";
-    }
+    const auto atStart = AllocationCount();
     constexpr auto Tough = "UnitHealth: {maxHealth: 99999, initialHealth: 99999, hitEffect: test/Spark}";
     Deploy(4, 4, Tough);
     // One that searches for every strike, and one that never finds anybody.
@@ -109,6 +107,7 @@ TEST_F(Battle, SearchingAndFightingAllocateNothingOnceUnderWay) {
               Format("{0}, UnitAttack: {{engageOptions: {{engageOnce: true}}}}", Tough));
     SpawnUnit("Soldier", Player, {40, 0, 40});
     Wait(20);
+    ASSERT_GT(AllocationCount(), atStart) << "allocations are counted";
 
     const auto before = AllocationCount();
     Wait(5);
@@ -116,14 +115,13 @@ TEST_F(Battle, SearchingAndFightingAllocateNothingOnceUnderWay) {
 }
 
 TEST_F(Battle, AThousandUnitsSearchAndFightWithoutAllocating) {
-    if (!AllocationCount()) {
-        GTEST_SKIP() << "Allocations are not counted in this build";
-    }
+    const auto atStart = AllocationCount();
     // Only the front rows reach each other: the rest search in vain, time after time, in crowded cells.
     Deploy(500, 4, R"(UnitHealth: {maxHealth: 99999, initialHealth: 99999, hitEffect: test/Spark},
         UnitAttack: {sourceEffect: test/Spark, targetEffect: test/Spark,
                      damage: {areaAttackEnabled: true, areaAttackData: [{range: 4}]}})");
     Wait(25); // Until the pools and the caches have grown to what the fight needs.
+    ASSERT_GT(AllocationCount(), atStart) << "allocations are counted";
 
     const auto health = [&] {
         std::int64_t sum = 0;
