@@ -86,5 +86,22 @@ void BattleDrawn(benchmark::State& state) {
 }
 BENCHMARK(BattleDrawn)->Arg(300)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+/// From nothing to the main menu's first picture: the app's start, the loading of the game's scene and its
+/// first drawn frame, which starts the graphics device and gives it the models and pictures.
+void StartToMenu(benchmark::State& state) {
+    FrameTimes times(state);
+    std::optional<BenchApp> bench;
+    for ([[maybe_unused]] auto _ : state) {
+        times.Time([&] {
+            bench.emplace();
+            bench->app.LoadScene("game");
+            bench->Step();
+            benchmark::DoNotOptimize(Drawing::Capture());
+        });
+        bench.reset();
+    }
+}
+BENCHMARK(StartToMenu)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace Bench
