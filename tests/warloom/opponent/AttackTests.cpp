@@ -2,6 +2,7 @@
 #include "warloom/entities/contracts/InitBuildingParameters.h"
 #include "warloom/opponent/NPCAttackManager.h"
 #include "warloom/opponent/OpponentTest.h"
+#include "warloom/opponent/contracts/INPCDefenseManager.h"
 #include "warloom/opponent/contracts/INPCEventPublisher.h"
 
 #include <set>
@@ -9,21 +10,41 @@
 namespace Testing {
 namespace {
 
+/// A defence manager that defends for as long as it is told to.
+class Sentry final : public NPCComponentBase, public virtual INPCDefenseManager {
+public:
+    static void Describe(Engine::Class<Sentry>& type) { type.Base<NPCComponentBase>(); }
+    const std::type_info& ComponentKey() const override { return typeid(INPCDefenseManager); }
+    bool IsDefending() const override { return defending; }
+    IBuilding* LastDefenseCenter() const override { return nullptr; }
+    void LaunchDefense(IBuilding* /*buildingCenter*/, bool /*force*/) override {}
+    void LaunchDefense(Vector3 /*position*/, bool /*force*/) override {}
+    void CancelDefense() override {}
+    bool OnUnitSupportRequest(Vector3 /*position*/, IFactionEntity* /*target*/) override { return false; }
+
+    bool defending = true;
+};
+
 /// The player, the opponent and a third faction, with 50 and 80 gold for the two others. The opponent only
 /// decides: it has no army, so its orders are only counted.
 class OpponentAttackTest : public OpponentTest {
 protected:
     static constexpr int Third = 2;
 
+    void Register(Engine::ClassRegistry& classes) override {
+        OpponentTest::Register(classes);
+        classes.Add<Sentry>();
+    }
     void SetUp() override {
         OpponentTest::SetUp();
         Write("data/test/Fame.yaml", "{class: ResourceTypeInfo, key: fame}"); // The match does not use it.
         moreSlots = "{data: {name: Third}}";
     }
-    void Start(std::string_view more) {
-        StartOpponent(Format("NPCEventPublisher: {{}}, NPCAttackManager: {{logEvents: true, attackResources: "
-                             "[test/Gold, test/Fame], {0}}}",
-                             more));
+    /// `more` goes to the attack manager, `components` beside it.
+    void Start(std::string_view more, std::string_view components = {}) {
+        StartOpponent(Format("NPCEventPublisher: {{}}, {1} NPCAttackManager: {{logEvents: true, "
+                             "attackResources: [test/Gold, test/Fame], {0}}}",
+                             more, components));
         SetGold(50, Player);
         SetGold(80, Third);
         Component<INPCEventPublisher>().AttackEngageOrder.Subscribe(
@@ -103,6 +124,19 @@ TEST_F(OpponentAttackTest, AnOrderOnABuildingSiteGoesForItsWorkingBuilder) {
     EXPECT_EQ(orders.front(), builder.GetEntity());
     EXPECT_TRUE(
         Attack().EventLogs().back().ends_with("Active attack target entity updated to builder worker"));
+}
+
+TEST_F(OpponentAttackTest, WhileItDefendsItLaunchesNoAttackAndItsLaunchTimerWaits) {
+    Start("setTargetFactionDelay: 0.2, launchAttackReloadRange: 1", "Sentry: {},");
+    Match().SetPeaceTime(0);
+    Wait(3);
+    EXPECT_NE(TargetID(), -1);
+    EXPECT_FALSE(Attack().IsAttacking());
+
+    Opponent().GetComponent<Sentry>()->defending = false;
+    Wait(0.5);
+    EXPECT_FALSE(Attack().IsAttacking()) << "the timer goes on from where it stood";
+    EXPECT_TRUE(StepUntil([&] { return Attack().IsAttacking(); }, 1));
 }
 
 } // namespace
