@@ -1,6 +1,7 @@
 #include "warloom/construction/contracts/IEntityWorkerManager.h"
 #include "warloom/construction/contracts/IResourceCollector.h"
 #include "warloom/construction/contracts/ResourceTypeInfo.h"
+#include "warloom/construction/upgrades/Upgrade.h"
 #include "warloom/entities/contracts/IEntityHealth.h"
 #include "warloom/match/contracts/EventArgs.h"
 #include "warloom/movement/contracts/IMovementManager.h"
@@ -239,6 +240,43 @@ TEST_F(OpponentEconomyTest, APartnerThatIsMissingLeavesTheOthersIdleOrWithoutIt)
         1);
     EXPECT_TRUE(
         Ref(Opponent().GetComponent<NPCBuildingCreator>())->GetBuildingRegulator("hut", castle.Get()));
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(OpponentEconomyTest, ItTakesNoFieldThatHasRunOutAndSendsNoUnitThatCannotGather) {
+    Write("templates/test/PeonToDummy.yaml",
+          "components: {EntityUpgrade: {sourceEntity: test/Peon, upgrades: [{upgradeTarget: test/Dummy}]}}");
+    StartOpponent(
+        Format("NPCEventPublisher: {{}}, NPCEntityComponentTracker: {{}}, NPCUnitCreator: "
+               "{{defaultRegulatorData: test/Kept, independentUnits: [test/Peon, test/Dummy]}}, {0}",
+               Gathering));
+    const Ref<Building> castle =
+        Build("Castle", {0, 0, 0}, "DropOffTarget: {code: dropoff, requireDropOffPosition: false}");
+
+    // A field that has just run out, offered by one of its borders all the same.
+    const Ref<Resource> spent = Mine({6, 0, 0});
+    Hit(spent.Get(), 10000);
+    ASSERT_TRUE(GoldTracker().ResourceInstances().empty());
+    Bus().RaiseBorderResourceAddedGlobal(*castle->BorderComponent(), {spent.Get()});
+    EXPECT_TRUE(GoldTracker().ResourceInstances().empty());
+
+    // Its collectors become units that cannot gather: none of them is sent.
+    const Ref<Resource> field = Mine({4, 0, 0});
+    Engine::Content::Current()
+        .Template("test/PeonToDummy")
+        .GetComponent<Upgrade>()
+        ->LaunchLocal(Match(), 0, Rival);
+    const Ref<Unit> dummy = SpawnUnit("Dummy", Rival, {-4, 0, 4});
+    Service<IMovementManager>().SetPathDestinationLocal(
+        SingleMoveData{.source = dummy.Get(), .destination = {-4, 0, 5}});
+    Wait(3);
+    EXPECT_EQ(GoldTracker().CollectorMonitor().AllCodes(), std::vector<std::string>{"dummy"});
+    EXPECT_EQ(WorkersOn(field), 0);
 }
 
 } // namespace
