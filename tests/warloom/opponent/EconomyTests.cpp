@@ -281,3 +281,28 @@ TEST_F(OpponentEconomyTest, ItTakesNoFieldThatHasRunOutAndSendsNoUnitThatCannotG
 
 } // namespace
 } // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(OpponentEconomyTest, EachCreatorOffersItsBuildingsOnceItsFirstCopyComes) {
+    Write("templates/test/Workshop.yaml",
+          "{base: test/Hut, components: {Building: {_name: Workshop, code: workshop}, BuildingHealth: "
+          "{initialHealth: 100}, BuildingCreator: {creationTasks: [{taskUI: test/BuildWell, templateObject: "
+          "test/Well}]}}}");
+    Start("NPCBuildingConstructor: {builders: [test/Peon], buildingCreators: [test/Workshop]}");
+    const auto& constructor = *Ref(Opponent().GetComponent<NPCBuildingConstructor>());
+    EXPECT_EQ(constructor.GetBuildingCreatorCodes("well"), nullptr) << "nothing of the faction offers it yet";
+
+    Peon({-6, 0, 0});
+    Build("Workshop", {6, 0, 0});
+    Build("Workshop", {6, 0, 6});
+    const std::vector<std::string>* creators = constructor.GetBuildingCreatorCodes("well");
+    ASSERT_NE(creators, nullptr);
+    EXPECT_EQ(*creators, (std::vector<std::string>{"peon", "workshop"}));
+    ASSERT_NE(constructor.GetBuildingCreatorCodes("hut"), nullptr);
+    EXPECT_EQ(*constructor.GetBuildingCreatorCodes("hut"), std::vector<std::string>{"peon"});
+}
+
+} // namespace
+} // namespace Testing
