@@ -306,3 +306,30 @@ TEST_F(OpponentEconomyTest, EachCreatorOffersItsBuildingsOnceItsFirstCopyComes) 
 
 } // namespace
 } // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(OpponentEconomyTest, ABuildingLostWhileListedForRepairIsDroppedByTheNextPeriod) {
+    const std::vector<std::pair<std::string_view, std::function<void(Building&)>>> losses{
+        {"dies", [](Building& hut) { hut.Health()->AddLocal({.value = -1000}, true); }},
+        {"changes hands", [](Building& hut) { hut.SetFactionLocal(nullptr, Player); }},
+        {"is destroyed", [](Building& hut) { Engine::Destroy(&hut.Object()); }},
+    };
+    for (const auto& [loss, lose] : losses) {
+        SCOPED_TRACE(loss);
+        Start(std::string(Constructing));
+        Castle({0, 0, 0});
+        const Ref<Building> hut = Build("Hut", {6, 0, 0}, "BuildingHealth: {initialHealth: 100}");
+        const auto& constructor = *Ref(Opponent().GetComponent<NPCBuildingConstructor>());
+        Hit(hut.Get(), 10);
+        ASSERT_TRUE(constructor.IsBuildingUnderConstruction(hut.Get()));
+        lose(*hut);
+        Wait(1);
+        EXPECT_TRUE(constructor.BuildingsToConstruct().empty());
+        EXPECT_FALSE(constructor.IsActive()) << "with nothing left to build it idles";
+    }
+}
+
+} // namespace
+} // namespace Testing
