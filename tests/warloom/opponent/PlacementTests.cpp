@@ -35,10 +35,11 @@ protected:
     NPCFactionPlacementHandler& Handler() {
         return Ref(Opponent().GetComponent<NPCBuildingPlacer>())->DefaultPlacementHandler();
     }
-    /// Asks for the mason's hut (0) or castle (1) beside a centre, the first castle by default.
-    bool Request(int task, const Ref<Building>& centre = {}) {
+    /// Asks for the mason's hut (0) or castle (1) in the border of a centre, the first castle by default,
+    /// beside an entity of the code `beside`; the rules live only for the call.
+    bool Request(int task, const Ref<Building>& centre = {}, const char* around = "castle") {
         BuildingPlaceAroundData beside;
-        beside.entityType.codes = {"castle"};
+        beside.entityType.codes = {around};
         beside.range = FloatRange(1, 9);
         const std::vector<BuildingPlaceAroundData> rules{beside};
         return Component<INPCBuildingPlacer>().OnBuildingPlacementRequest(
@@ -78,6 +79,24 @@ TEST_F(OpponentPlacementTest, AQueuedPlacementEndsWithItsCentreOrWithAnUpgradeOf
     EXPECT_EQ(Handler().Count(), 0) << "its hut is no longer what the faction builds";
     EXPECT_EQ(Stock("gold").ReservedAmount(), 0);
     EXPECT_FALSE(Ref(Opponent().GetComponent<NPCBuildingPlacer>())->IsActive());
+}
+
+TEST_F(OpponentPlacementTest, EachQueuedRequestKeepsItsOwnRulesUntilItsTurn) {
+    Start(99);
+    const Ref<Resource> deposit = SpawnResource("Deposit", {-6, 0, 0});
+    ASSERT_TRUE(Request(0));
+    ASSERT_TRUE(Request(0, {}, "deposit"));
+    ASSERT_TRUE(Request(0));
+    const auto distanceTo = [&](const IEntity* entity) {
+        const Vector3 anchor = Handler().CurrentPlaceAroundPosition() - entity->Object().Position();
+        return glm::length(Vector2(anchor.x, anchor.z));
+    };
+    EXPECT_LT(distanceTo(castle.Get()), 0.01F);
+    Handler().Stop();
+    EXPECT_LT(distanceTo(deposit.Get()), 0.01F) << "the second goes round the deposit that it asked for";
+    Handler().Stop();
+    EXPECT_LT(distanceTo(castle.Get()), 0.01F);
+    EXPECT_EQ(Handler().Count(), 1);
 }
 
 TEST_F(OpponentPlacementTest, ARegulatorCountsOnlyThePlacementsThatItSawStart) {
