@@ -4,11 +4,7 @@
 #include "bench/Battle.h"
 #include "engine/content/Content.h"
 #include "game/battle/BattleController.h"
-#include "game/battle/EnemiesController.h"
-#include "warloom/entities/contracts/IEntityHealth.h"
 #include "warloom/entities/kinds/Unit.h"
-#include "warloom/match/contracts/EventArgs.h"
-#include "warloom/match/helpers/Lists.h"
 
 namespace Bench {
 namespace {
