@@ -37,7 +37,8 @@ void AddDrawingCommands(Driver& driver) {
     // opened, a building that is rising.
     driver.AddValue("state:", [&](const std::string& path) {
         const auto* animator = driver.Find(path).GetComponent<Engine::Animator>();
-        return animator ? animator->StateName() : throw std::runtime_error(Engine::Format("'{0}' has no animator", path));
+        return animator ? animator->StateName()
+                        : throw std::runtime_error(Engine::Format("'{0}' has no animator", path));
     });
     driver.AddValue("height:", [&](const std::string& path) {
         return Engine::ToText(driver.Find(path).LocalPosition().y);

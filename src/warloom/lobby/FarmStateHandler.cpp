@@ -84,7 +84,8 @@ void FarmStateHandler::OnEntityPreInit(IGameManager& gameMgr, IEntity& entity) {
     resource = As<IResource>(&entity);
     if (!resource) {
         logger->LogError(
-            Format("[{0}] This component must be spawned for a IResource type of entity.", ClassName()), this);
+            Format("[{0}] This component must be spawned for a IResource type of entity.", ClassName()),
+            this);
         return;
     }
     isUpdatingState = false;

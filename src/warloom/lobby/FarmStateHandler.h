@@ -23,7 +23,7 @@ struct CropState {
 
     std::vector<Ref<SceneObject>> show;
     std::vector<Ref<SceneObject>> hide;
-    float targetHeight = 0; ///< Local.
+    float targetHeight = 0;     ///< Local.
     TimeModifiedFloat speed{1}; ///< The inverse of the smoothing time in seconds.
     bool snapHeight = true;
     float velocity = 0;

@@ -69,8 +69,8 @@ void ModelHeightModifierBase::OnFixedStep() {
     SetModelHeight(Engine::SmoothDamp(ModelHeight(), target, currVelocity, 1 / speed, Engine::Time::Delta()));
 }
 
-float ModelHeightModifierBase::DestructionHeight(const ModelPositionModifierData& modifier, float destroyDelay,
-                                                 float& deathTimer) {
+float ModelHeightModifierBase::DestructionHeight(const ModelPositionModifierData& modifier,
+                                                 float destroyDelay, float& deathTimer) {
     deathTimer -= Engine::Time::Delta();
     return modifier.initialHeight +
            (modifier.targetHeight - modifier.initialHeight) * (destroyDelay - deathTimer) / destroyDelay;

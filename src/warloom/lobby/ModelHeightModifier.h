@@ -45,8 +45,8 @@ protected:
     [[nodiscard]] IEntity* GetEntity() const { return entity; }
     /// A linear run from the modifier's initial height to its target over `destroyDelay`, as `deathTimer`
     /// runs out: one frame further at each call.
-    [[nodiscard]] static float DestructionHeight(const ModelPositionModifierData& modifier, float destroyDelay,
-                                                 float& deathTimer);
+    [[nodiscard]] static float DestructionHeight(const ModelPositionModifierData& modifier,
+                                                 float destroyDelay, float& deathTimer);
     void SetModelHeight(float height) const;
     [[nodiscard]] float ModelHeight() const;
 

@@ -31,7 +31,9 @@ protected:
     template <class T> static T& Part(const Engine::Component& owner) {
         return *Ref(owner.GetComponentInChildren<T>());
     }
-    template <class T> static T& Part(const SceneObject& owner) { return *Ref(owner.GetComponentInChildren<T>()); }
+    template <class T> static T& Part(const SceneObject& owner) {
+        return *Ref(owner.GetComponentInChildren<T>());
+    }
     /// An object below the entity's; it throws when there is none.
     static SceneObject& Below(const IEntity& entity, std::string_view path) {
         SceneObject* found = entity.Object().Find(path);
@@ -73,7 +75,8 @@ TEST_F(DemoBehavioursTest, APlacedBuildingRisesWithItsHealthAndStandsAtGroundLev
 
     Heal(barracks, barracks.Health()->MaxHealth() * 6 / 10 - 1);
     Wait(3);
-    EXPECT_NEAR(ModelHeight(barracks), -1.6F, 0.05F) << "three fifths of the way up, with three fifths of its health";
+    EXPECT_NEAR(ModelHeight(barracks), -1.6F, 0.05F)
+        << "three fifths of the way up, with three fifths of its health";
 
     Heal(barracks, barracks.Health()->MaxHealth());
     ASSERT_TRUE(barracks.IsBuilt());
@@ -164,7 +167,8 @@ TEST_F(DemoBehavioursTest, TheFarmShowsItsRipeCropsAndHarvestingQueuesItsNextLoo
 
     // Harvesting pays energy at once, and counts towards the next look.
     const Ref<IUnit> worker = Units("worker")[0];
-    ASSERT_EQ(worker->CollectorComponent()->SetTarget(TargetData<IEntity>(&resource), true), ErrorMessage::none);
+    ASSERT_EQ(worker->CollectorComponent()->SetTarget(TargetData<IEntity>(&resource), true),
+              ErrorMessage::none);
     ASSERT_TRUE(StepUntil([&] { return Stock("energy") >= 40; }, 60));
     EXPECT_EQ(states.CurrStateID(), 0) << "a look is shown until something ends it, and nothing does";
     EXPECT_EQ(states.TargetStateIDs(), (std::deque<int>{1}));
@@ -215,7 +219,8 @@ TEST_F(DemoBehavioursTest, AnEmptiedChestThrowsItsLidOpenInASpurtOfSparksAndIsGo
 
     const Ref<IUnit> worker = Units("worker")[0];
     Heal(resource, -resource.Health()->CurrHealth() + 3);
-    ASSERT_EQ(worker->CollectorComponent()->SetTarget(TargetData<IEntity>(&resource), true), ErrorMessage::none);
+    ASSERT_EQ(worker->CollectorComponent()->SetTarget(TargetData<IEntity>(&resource), true),
+              ErrorMessage::none);
     ASSERT_TRUE(StepUntil([&] { return resource.Health()->IsDead(); }, 30));
     EXPECT_TRUE(animator.GetBool("IsOpen"));
     const auto& sparks = Service<IEffectObjectPool>().ActiveDic().At("treasure");
