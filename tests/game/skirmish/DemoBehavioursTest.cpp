@@ -5,6 +5,7 @@
 #include "warloom/entities/contracts/IEffectObjectPool.h"
 #include "warloom/entities/contracts/IEntityHealth.h"
 #include "warloom/entities/contracts/InitBuildingParameters.h"
+#include "warloom/entities/contracts/InitUnitParameters.h"
 #include "warloom/lobby/FarmStateHandler.h"
 #include "warloom/lobby/ModelHeightModifier.h"
 #include "warloom/match/contracts/EventArgs.h"
@@ -122,6 +123,23 @@ TEST_F(DemoBehavioursTest, AFallenBuildingSinksOverItsDestroyDelayUnlessItHasNon
     EXPECT_FALSE(Part<BuildingModelHeightModifier>(depot).IsActive());
 }
 
+TEST_F(DemoBehavioursTest, AWreckedTransportSettlesIntoTheGroundOverItsDestroyDelay) {
+    SceneObject& copy = Engine::Instantiate(Engine::Content::Current().Template("skirmish/Transport"),
+                                            {-50, 0, -48}, Quaternion());
+    auto& transport = *Ref(copy.GetComponent<IUnit>());
+    InitUnitParameters parameters;
+    parameters.factionID = Player;
+    transport.Init(Match(), parameters);
+    Wait(1);
+    EXPECT_EQ(ModelHeight(transport), 0);
+    const float delay = transport.Health()->DestroyObjectDelay();
+    ASSERT_EQ(transport.Health()->Destroy(false, nullptr), ErrorMessage::none);
+    Wait(delay / 2);
+    EXPECT_NEAR(ModelHeight(transport), -0.6F, 0.2F) << "half of its way down";
+    const Ref<IUnit> wreck(&transport);
+    EXPECT_TRUE(StepUntil([&] { return !wreck; }, delay));
+}
+
 TEST_F(DemoBehavioursTest, TheBarracksDoorDropsOpenForEachUnitItMakesAndShutsAfterASecondAndAHalf) {
     IBuilding& barracks = Build("Barracks", {-50, 0, -48});
     SetStock("ore", 1000);
@@ -230,6 +248,33 @@ TEST_F(DemoBehavioursTest, AnEmptiedChestThrowsItsLidOpenInASpurtOfSparksAndIsGo
     EXPECT_EQ(animator.StateName(), "Open");
     const Ref<IResource> emptied(&resource);
     EXPECT_TRUE(StepUntil([&] { return !emptied; }, 2.5));
+}
+
+TEST_F(DemoBehavioursTest, APartWithoutWhatItDrivesOrOnTheWrongEntitySaysSoAndDoesNothing) {
+    const struct {
+        const char* components;
+        const char* error;
+    } cases[] = {
+        {"BuildingModelHeightModifier: {model: ~}",
+         "[BuildingModelHeightModifier - barracks] The 'Model' field must be assigned!"},
+        {"BarracksDoorSystem: {door: ~}", "[BarracksDoorSystem] The 'Door' field must be assigned!"},
+        {"OpenTreasureHandler: {}", "[OpenTreasureHandler] The 'Animator' field must be assigned!"},
+        {"FarmStateHandler: {farmStates: [{crops: []}, {crops: []}]}",
+         "[FarmStateHandler] This component must be spawned for a IResource type of entity."},
+    };
+    int written = 0;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.components);
+        const std::string name = Format("Broken{0}", written++);
+        Write(Format("templates/skirmish/{0}.yaml", name),
+              Format("base: skirmish/Barracks\ncomponents: {{{0}}}\n", test.components));
+        IBuilding& barracks = Build(name, {-50, 0, -48});
+        Wait(0.5);
+        EXPECT_EQ(Logged(test.error), 1);
+        EXPECT_EQ(ModelHeight(barracks), 0);
+        ASSERT_EQ(barracks.Health()->Destroy(false, nullptr), ErrorMessage::none);
+        Wait(3);
+    }
 }
 
 } // namespace
