@@ -10,6 +10,8 @@
 #include "warloom/lobby/ModelHeightModifier.h"
 #include "warloom/match/contracts/EventArgs.h"
 #include "warloom/match/contracts/ITimeModifier.h"
+#include "warloom/movement/contracts/ICarriableUnit.h"
+#include "warloom/movement/contracts/IUnitCarrier.h"
 
 namespace Testing {
 namespace {
@@ -159,6 +161,36 @@ TEST_F(DemoBehavioursTest, TheBarracksDoorDropsOpenForEachUnitItMakesAndShutsAft
     Freeze(false);
     Wait(1.6);
     EXPECT_TRUE(TurnedTo(ramp, {0, 0, 0}));
+}
+
+TEST_F(DemoBehavioursTest, ADoorOnACarrierOpensForEachUnitLetOutAndEachOpeningRestartsItsCountdown) {
+    Write("templates/skirmish/DoorTransport.yaml", "base: skirmish/Transport\n"
+                                                   "components: {BarracksDoorSystem: {unitCarrier: \"@\", "
+                                                   "door: \"@Door\", openEulerAngles: [0, 90, 0]}}\n");
+    SceneObject& copy = Engine::Instantiate(Engine::Content::Current().Template("skirmish/DoorTransport"),
+                                            {-50, 0, -48}, Quaternion());
+    auto& transport = *Ref(copy.GetComponent<IUnit>());
+    InitUnitParameters parameters;
+    parameters.factionID = Player;
+    transport.Init(Match(), parameters);
+    auto& carrier = *Ref(copy.GetComponent<IUnitCarrier>());
+    const SceneObject& door = Below(transport, "Door");
+    const Ref<IUnit> worker = Units("worker")[0];
+    const auto rideAndLeave = [&] {
+        ASSERT_EQ(carrier.Add(worker, worker->GetCarriableUnit()->GetAddableData(false)), ErrorMessage::none);
+        Step();
+        ASSERT_EQ(carrier.EjectAction(worker, false, false), ErrorMessage::none);
+        Step();
+    };
+    Wait(0.5);
+    rideAndLeave();
+    EXPECT_TRUE(TurnedTo(door, {0, 90, 0}));
+    Wait(1);
+    rideAndLeave();
+    Wait(1);
+    EXPECT_TRUE(TurnedTo(door, {0, 90, 0})) << "a second and a half from the second opening";
+    Wait(0.6);
+    EXPECT_TRUE(TurnedTo(door, {0, 0, 0}));
 }
 
 TEST_F(DemoBehavioursTest, TheHeadquartersDishTurnsOnceBuiltAndStopsWithTheMatch) {
