@@ -37,8 +37,8 @@ template <class Slot> void LobbyManagerBase<Slot>::OnFirstFrame() {
     defeatConditionSelector.Init(*this);
     timeModifierSelector.Init(*this);
     initialResourcesSelector.Init(*this);
-    currentLobbyGameData = {
-        .factionSlotIndexSeed = WarloomHelper::GenerateRandomIndexList(maps.front().factionsAmount.Max())};
+    currentLobbyGameData = {.factionSlotIndexSeed =
+                                WarloomHelper::GenerateRandomIndexList(maps.front().factionsAmount.Max())};
     OnInit();
 }
 
@@ -46,10 +46,11 @@ template <class Slot> bool LobbyManagerBase<Slot>::RegisterServices() {
     const std::vector<ILobbyService*> found = this->template GetComponents<ILobbyService>();
     for (ILobbyService* service : found) {
         if (const ILobbyService* holder = services.Add(*service)) {
-            Refuse(Format("[{0}] Service with type '{1}' has more than one instance: '{2}' && '{3}', only one "
-                          "is allowed!",
-                          this->ClassName(), Engine::TypeName(service->ServiceKey()), service->ClassName(),
-                          holder->ClassName()));
+            Refuse(
+                Format("[{0}] Service with type '{1}' has more than one instance: '{2}' && '{3}', only one "
+                       "is allowed!",
+                       this->ClassName(), Engine::TypeName(service->ServiceKey()), service->ClassName(),
+                       holder->ClassName()));
             return false;
         }
     }
@@ -100,7 +101,8 @@ template <class Slot> Slot* LobbyManagerBase<Slot>::GetFactionSlot(int factionSl
 
 template <class Slot> int LobbyManagerBase<Slot>::GetFactionSlotID(const Slot* slot) {
     DropDestroyedSlots();
-    const auto found = std::ranges::find(factionSlots, slot, [](const Ref<Slot>& held) { return held.Get(); });
+    const auto found =
+        std::ranges::find(factionSlots, slot, [](const Ref<Slot>& held) { return held.Get(); });
     return found == factionSlots.end() ? -1 : static_cast<int>(found - factionSlots.begin());
 }
 
@@ -181,16 +183,18 @@ template <class Slot> void LobbyManagerBase<Slot>::LeaveLobby() {
 
 // --- The match
 
-template <class Slot> void LobbyManagerBase<Slot>::OnInputAdderReady(std::unique_ptr<IInputAdder> newInputAdder) {
+template <class Slot>
+void LobbyManagerBase<Slot>::OnInputAdderReady(std::unique_ptr<IInputAdder> newInputAdder) {
     inputAdder = std::move(newInputAdder);
     InputAdderReady.Raise(*this);
 }
 
 template <class Slot> const GameData& LobbyManagerBase<Slot>::Data() const {
-    gameData = {.defeatCondition = defeatConditionSelector.CurrentValue(),
-                .timeModifierOptions = {timeModifierSelector.Options(), timeModifierSelector.CurrentValueIndex()},
-                .initialResources = initialResourcesSelector.CurrentValue(),
-                .factionSlotIndexSeed = currentLobbyGameData.factionSlotIndexSeed};
+    gameData = {
+        .defeatCondition = defeatConditionSelector.CurrentValue(),
+        .timeModifierOptions = {timeModifierSelector.Options(), timeModifierSelector.CurrentValueIndex()},
+        .initialResources = initialResourcesSelector.CurrentValue(),
+        .factionSlotIndexSeed = currentLobbyGameData.factionSlotIndexSeed};
     return gameData;
 }
 

@@ -10,7 +10,8 @@ namespace Warloom {
 /// A lobby of slots of one kind: it keeps the slots, the maps, the selectors and the choices, publishes the
 /// lobby services on its object, and builds the match when the map's scene has loaded, which finds it as the
 /// only object kept across loads. Subclasses say how slots are made and how a start goes.
-template <class Slot> class LobbyManagerBase : public virtual ILobbyManager<Slot>, public virtual IGameBuilder {
+template <class Slot>
+class LobbyManagerBase : public virtual ILobbyManager<Slot>, public virtual IGameBuilder {
 public:
     // ILobbyManager
     std::string GameCode() const override { return gameCode; }

@@ -54,8 +54,9 @@ bool LobbyMapData::Init(ILoggingService& logger) const {
         }
     }
     if (randomFactionTypeNPCTypes.empty() || !WarloomHelper::IsValid(randomFactionTypeNPCTypes)) {
-        return refuse("Make sure all NPCTypeInfo in the 'Random Faction Type NPC Types' field are not null and "
-                      "there is at least one valid element assigned.");
+        return refuse(
+            "Make sure all NPCTypeInfo in the 'Random Faction Type NPC Types' field are not null and "
+            "there is at least one valid element assigned.");
     }
     return true;
 }
@@ -76,8 +77,9 @@ const std::vector<Ref<NPCType>>& LobbyMapData::GetNPCTypes(int factionTypeIndex)
     if (factionTypes.empty()) {
         return noNPCTypes;
     }
-    return WarloomHelper::IsValidIndex(factionTypeIndex, factionTypes) ? factionTypes[factionTypeIndex].npcTypes
-                                                                       : factionTypes.front().npcTypes;
+    return WarloomHelper::IsValidIndex(factionTypeIndex, factionTypes)
+               ? factionTypes[factionTypeIndex].npcTypes
+               : factionTypes.front().npcTypes;
 }
 
 NPCType* LobbyMapData::GetNPCType(int factionTypeIndex, int npcTypeIndex) const {

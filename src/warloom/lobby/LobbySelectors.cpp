@@ -41,9 +41,10 @@ void ColorSelector::Describe(Engine::Class<ColorSelector>& type) {
 void ColorSelector::Init(ILobbyManagerBase& lobbyMgr) const {
     if (allowed.empty()) {
         if (auto* logger = lobbyMgr.GetService<ILobbyLoggingService>()) {
-            logger->LogWarning("[ColorSelector] The 'Allowed' colors array has not been populated, the 'Default "
-                               "Color' will be used for all faction slot colors.",
-                               &lobbyMgr);
+            logger->LogWarning(
+                "[ColorSelector] The 'Allowed' colors array has not been populated, the 'Default "
+                "Color' will be used for all faction slot colors.",
+                &lobbyMgr);
         }
     }
 }
@@ -64,15 +65,15 @@ int ColorSelector::GetRandomIndex() const {
 
 template <class T>
 void DropdownSelector<T>::Init(std::vector<std::string> names, ILobbyManagerBase& lobbyMgr,
-                              std::string_view className) {
+                               std::string_view className) {
     optionNames = std::move(names);
     logger = lobbyMgr.GetService<ILobbyLoggingService>();
     lobbyUI = lobbyMgr.GetService<ILobbyManagerUI>();
     if (!dropdownMenu) {
         if (logger) {
-            logger->LogError(Format("[{0}] The drop down menu of the '{1}' hasn't been assigned.",
-                                    className, name),
-                             &lobbyMgr);
+            logger->LogError(
+                Format("[{0}] The drop down menu of the '{1}' hasn't been assigned.", className, name),
+                &lobbyMgr);
         }
         return;
     }

@@ -26,8 +26,8 @@ struct ColorSelector {
     std::vector<Color> allowed;
 };
 
-/// A lobby menu of match settings. Option i of the menu stands for the value stored under id i; a change of it
-/// goes to the lobby's window, which hands the window's choices to the lobby.
+/// A lobby menu of match settings. Option i of the menu stands for the value stored under id i; a change of
+/// it goes to the lobby's window, which hands the window's choices to the lobby.
 template <class T> class DropdownSelector {
 public:
     DropdownSelector(T defaultValue, std::string name) : name(std::move(name)), defaultValue(defaultValue) {}
@@ -88,7 +88,8 @@ class DefeatConditionDropdownSelector final : public DropdownSelector<DefeatCond
 public:
     static void Describe(Engine::Class<DefeatConditionDropdownSelector>& type);
 
-    DefeatConditionDropdownSelector() : DropdownSelector(DefeatConditionType::eliminateMain, "Defeat Condition") {}
+    DefeatConditionDropdownSelector()
+        : DropdownSelector(DefeatConditionType::eliminateMain, "Defeat Condition") {}
     void Init(ILobbyManagerBase& lobbyMgr);
 
 private:

@@ -69,7 +69,8 @@ void LobbyUIManagerBase::Refresh() {
         mapDescriptionUIText->SetText(map->description);
     }
     if (mapFactionAmountUIText) {
-        mapFactionAmountUIText->SetText(Format("{0} - {1}", map->factionsAmount.Min(), map->factionsAmount.Max()));
+        mapFactionAmountUIText->SetText(
+            Format("{0} - {1}", map->factionsAmount.Min(), map->factionsAmount.Max()));
     }
 }
 

@@ -35,7 +35,8 @@ void LocalLobbyFactionSlot::Describe(Engine::Class<LocalLobbyFactionSlot>& type)
 }
 
 FactionSlotData LocalLobbyFactionSlot::Data() const {
-    FactionSlotData data{.role = role, .name = inputData.name, .isLocalPlayer = role == FactionSlotRole::host};
+    FactionSlotData data{
+        .role = role, .name = inputData.name, .isLocalPlayer = role == FactionSlotRole::host};
     if (!lobbyMgr) {
         return data;
     }
@@ -43,8 +44,9 @@ FactionSlotData LocalLobbyFactionSlot::Data() const {
     if (const LobbyMapData* map = lobbyMgr->CurrentMap()) {
         data.type = map->GetFactionType(inputData.factionTypeID);
         // A random slot chose from the map's list for random slots, which its menu showed.
-        data.npcType = inputData.isFactionTypeRandom ? map->GetRandomFactionTypeNPCType(inputData.npcTypeID)
-                                                     : map->GetNPCType(inputData.factionTypeID, inputData.npcTypeID);
+        data.npcType = inputData.isFactionTypeRandom
+                           ? map->GetRandomFactionTypeNPCType(inputData.npcTypeID)
+                           : map->GetNPCType(inputData.factionTypeID, inputData.npcTypeID);
     }
     return data;
 }
@@ -106,8 +108,9 @@ bool LocalLobbyFactionSlot::HasControls() const {
 void LocalLobbyFactionSlot::Wire() {
     SceneObject& swatch = factionColorImage->Object();
     auto* taps = swatch.GetComponent<Engine::PointerEvents>();
-    (taps ? *taps : swatch.AddComponent<Engine::PointerEvents>())
-        .Clicked.Subscribe(this, [this] { OnColorClicked(); });
+    (taps ? *taps : swatch.AddComponent<Engine::PointerEvents>()).Clicked.Subscribe(this, [this] {
+        OnColorClicked();
+    });
     factionNameInput->EditEnded.Subscribe(this, [this](const std::string&) { OnNameEdited(); });
     factionTypeMenu->ValueChanged.Subscribe(this, [this](int) { OnFactionTypeChanged(); });
     npcTypeMenu->ValueChanged.Subscribe(this, [this](int) { OnNPCTypeChanged(); });
@@ -127,6 +130,9 @@ void LocalLobbyFactionSlot::OnDestroy() {
 }
 
 void LocalLobbyFactionSlot::SetInteractable(bool interactable) {
+    if (!factionNameInput || !factionTypeMenu || !npcTypeMenu || !removeButton) {
+        return; // It said so at Init.
+    }
     const bool isNPC = role == FactionSlotRole::npc;
     factionNameInput->SetInteractable(interactable);
     factionTypeMenu->SetInteractable(interactable);
@@ -170,7 +176,8 @@ void LocalLobbyFactionSlot::ResetFactionType(int prevMapID) {
             OnFactionTypeChanged();
         }
     } else {
-        const FactionTypeInfo* previous = lobbyMgr->GetMap(prevMapID)->GetFactionType(inputData.factionTypeID);
+        const FactionTypeInfo* previous =
+            lobbyMgr->GetMap(prevMapID)->GetFactionType(inputData.factionTypeID);
         WarloomHelper::UpdateDropdownValue(*factionTypeMenu, previous ? previous->Name() : "", options);
         inputData.factionTypeID = factionTypeMenu->Value();
     }

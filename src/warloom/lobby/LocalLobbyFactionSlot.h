@@ -27,8 +27,8 @@ struct LobbyFactionSlotInputData {
     int npcTypeID = 0; ///< Into the opponent types that the slot's menu offers.
 };
 
-/// A row of the lobby: the name, a colour swatch to tap, the faction type and, for an opponent, its type and a
-/// remove button. The faction type menu ends with "Random", which draws one of the map's types.
+/// A row of the lobby: the name, a colour swatch to tap, the faction type and, for an opponent, its type and
+/// a remove button. The faction type menu ends with "Random", which draws one of the map's types.
 class LocalLobbyFactionSlot final : public virtual ILocalLobbyFactionSlot {
 public:
     static void Describe(Engine::Class<LocalLobbyFactionSlot>& type);

@@ -12,7 +12,8 @@ void LocalLobbyManager::Describe(Engine::Class<LocalLobbyManager>& type) {
     type.Field("startDelayTime", &LocalLobbyManager::startDelayTime);
     type.Field("startLobbyEvent", &LocalLobbyManager::startLobbyEvent);
     type.Field("sceneLoader", &LocalLobbyManager::sceneLoader);
-    type.Action("AddFactionSlot", static_cast<void (LocalLobbyManager::*)()>(&LocalLobbyManager::AddFactionSlot));
+    type.Action("AddFactionSlot",
+                static_cast<void (LocalLobbyManager::*)()>(&LocalLobbyManager::AddFactionSlot));
 }
 
 bool LocalLobbyManager::IsStartingLobby() const {
@@ -40,7 +41,8 @@ void LocalLobbyManager::AddFactionSlot() {
         return;
     }
     if (FactionSlotCount() >= map->factionsAmount.Max()) {
-        ShowMessage(Format("Maximum factions amount {0} for this map has been reached.", map->factionsAmount.Max()));
+        ShowMessage(
+            Format("Maximum factions amount {0} for this map has been reached.", map->factionsAmount.Max()));
         return;
     }
     SceneObject& row = Engine::Instantiate(*lobbyFactionTemplate, &Object());
@@ -88,7 +90,9 @@ void LocalLobbyManager::OnLobbyGameDataUpdated(const LobbyGameData& /*prevLobbyG
 
 void LocalLobbyManager::OnStartLobby() {
     SetSlotsInteractable(false);
-    lobbyUIMgr->SetInteractable(false);
+    if (lobbyUIMgr) {
+        lobbyUIMgr->SetInteractable(false);
+    }
     ShowMessage("Starting game...");
     startRoutine = StartRoutine(StartAfterDelay());
     startLobbyEvent.Invoke();
@@ -104,7 +108,9 @@ Routine LocalLobbyManager::StartAfterDelay() {
 void LocalLobbyManager::OnStartLobbyInterrupt() {
     StopRoutine(std::exchange(startRoutine, {}));
     SetSlotsInteractable(true);
-    lobbyUIMgr->SetInteractable(true);
+    if (lobbyUIMgr) {
+        lobbyUIMgr->SetInteractable(true);
+    }
     ShowMessage("Game start interrupted!");
 }
 

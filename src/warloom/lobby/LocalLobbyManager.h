@@ -5,8 +5,9 @@
 
 namespace Warloom {
 
-/// The lobby of a match against computer opponents on this machine. The first slot is the player's, the others
-/// are opponents; a start waits `startDelayTime`, during which removing a slot or leaving calls it off.
+/// The lobby of a match against computer opponents on this machine. The first slot is the player's, the
+/// others are opponents; a start waits `startDelayTime`, during which removing a slot or leaving calls it
+/// off.
 class LocalLobbyManager final : public LobbyManagerBase<ILocalLobbyFactionSlot>,
                                 public virtual ILocalLobbyManager {
 public:
@@ -19,7 +20,9 @@ public:
     void AddFactionSlot();
     using LobbyManagerBase::AddFactionSlot;
     void RemoveFactionSlot(ILocalLobbyFactionSlot& slot) override { RemoveSlot(slot); }
-    void UpdateLobbyGameData(LobbyGameData lobbyGameData) override { SetLobbyGameData(std::move(lobbyGameData)); }
+    void UpdateLobbyGameData(LobbyGameData lobbyGameData) override {
+        SetLobbyGameData(std::move(lobbyGameData));
+    }
 
 private:
     void OnInit() override;
