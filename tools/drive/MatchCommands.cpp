@@ -56,7 +56,10 @@ void AddMatchCommands(Driver& driver) {
     });
 
     driver.AddValue("slot:", DescribeSlot);
-    driver.AddValue("slots", [](const std::string&) { return ToText(CurrentMatch().FactionCount()); });
+    driver.AddValue("slots", [](const std::string&) {
+        const auto* match = Scene::Current().FindComponent<Warloom::IGameManager>();
+        return ToText(match ? match->FactionCount() : 0);
+    });
     driver.AddValue("defeat",
                     [](const std::string&) { return Format("{0}", CurrentMatch().DefeatCondition()); });
     driver.AddValue("speed",
