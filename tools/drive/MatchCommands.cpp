@@ -16,7 +16,7 @@ using namespace Engine;
 
 namespace {
 
-Warloom::IGameManager& CurrentMatch() {
+Warloom::IGameManager& SceneMatch() {
     auto* match = Scene::Current().FindComponent<Warloom::IGameManager>();
     return match ? *match : throw std::runtime_error("the scene has no match");
 }
@@ -24,7 +24,7 @@ Warloom::IGameManager& CurrentMatch() {
 /// "NAME ROLE #COLOUR FACTION-TYPE OPPONENT-TYPE", with "Unassigned" for a type that is missing.
 std::string DescribeSlot(const std::string& id) {
     const std::optional<int> number = ParseInt(id);
-    const Warloom::IFactionSlot* slot = number ? CurrentMatch().GetFactionSlot(*number) : nullptr;
+    const Warloom::IFactionSlot* slot = number ? SceneMatch().GetFactionSlot(*number) : nullptr;
     if (!slot) {
         throw std::runtime_error(Format("the match has no faction slot '{0}'", id));
     }
@@ -61,7 +61,7 @@ void AddMatchCommands(Driver& driver) {
         return ToText(match ? match->FactionCount() : 0);
     });
     driver.AddValue("defeat",
-                    [](const std::string&) { return Format("{0}", CurrentMatch().DefeatCondition()); });
+                    [](const std::string&) { return Format("{0}", SceneMatch().DefeatCondition()); });
     driver.AddValue("speed",
                     [](const std::string&) { return ToText(Warloom::ITimeModifier::CurrentModifier()); });
 }
