@@ -6,7 +6,6 @@
 #include "warloom/lobby/LocalLobbyFactionSlot.h"
 #include "warloom/lobby/LocalLobbyManager.h"
 #include "warloom/lobby/MainMenu.h"
-#include "warloom/match/contracts/FactionEntityAmountLimit.h"
 
 namespace Warloom {
 
