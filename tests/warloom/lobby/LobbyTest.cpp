@@ -309,5 +309,22 @@ TEST_F(LobbyTest, MissingPiecesAreReported) {
     }
 }
 
+TEST_F(LobbyTest, TheMenuShowsMultiplayerOnlyWhenItIsOnAndLeadsOn) {
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        StartScene(Format(R"(
+            children:
+              Menu: {{base: ui/lobby/MainMenu, components: {{MainMenu: {{enableMultiplayer: {0}}}}}}}
+            )",
+                          on ? "true" : "false"));
+        Step();
+        EXPECT_EQ(Find("Menu/Safe/Menu/Buttons/MultiplayerButton").IsActive(), on);
+        EXPECT_EQ(Find("Menu/Safe/Menu/Buttons/MultiplayerOff").IsActive(), !on);
+        EXPECT_TRUE(Find("Menu/Safe/Menu/Buttons/ExitButton").IsActive());
+    }
+    Find<Engine::Button>("Menu/Safe/Menu/Buttons/SingleplayerButton").Click();
+    EXPECT_TRUE(GetApp().IsSceneRequested()) << "the lobby, which needs the game's classes to load";
+}
+
 } // namespace
 } // namespace Warloom
