@@ -40,7 +40,7 @@ struct LobbyMapData {
     std::string sceneName;
     std::string name;
     std::string description;
-    IntRange factionsAmount{2, 4};
+    IntRange factionsAmount;
     std::vector<FactionTypeLobbyData> factionTypes;
     /// Offered to a slot whose faction type is drawn at random.
     std::vector<Ref<NPCType>> randomFactionTypeNPCTypes;
