@@ -44,7 +44,8 @@ public:
     void SetInteractable(bool interactable) override;
     void OnGameBuilt(IFactionSlot& newGameFactionSlot) override { gameFactionSlot = &newGameFactionSlot; }
 
-    [[nodiscard]] virtual std::string RandomFactionTypeName() const { return "Random"; }
+    /// The last option of the faction type menu.
+    [[nodiscard]] static std::string RandomFactionTypeName() { return "Random"; }
 
 private:
     void OnDestroy() override;
