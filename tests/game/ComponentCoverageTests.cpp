@@ -14,11 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Components that nothing names on purpose.
-const std::set<std::string, std::less<>> NamedByNothing{
-    "Component", // the base of them all
-};
-
 /// The words of every file below `folder`, with those that stand before a colon (a YAML key) marked.
 struct Words {
     std::set<std::string, std::less<>> all;
@@ -57,7 +52,8 @@ Words WordsBelow(const fs::path& folder) {
     return words;
 }
 
-/// The classes that `words` names: by name anywhere, or by the short key that stands for one.
+/// The classes that `words` names: by name anywhere, or by the short key that stands for one. A short key
+/// such as `model:` may also be a field's name; the classes behind short keys are used everywhere anyway.
 std::set<std::string, std::less<>> NamedIn(const Words& words, const Engine::ClassRegistry& classes) {
     std::set<std::string, std::less<>> named;
     for (const std::string& word : words.all) {
@@ -92,7 +88,7 @@ TEST_F(ComponentCoverageTest, EveryRegisteredComponentIsNamedByContentOrATest) {
     std::vector<std::string> unnamed;
     for (const std::string& name : classes.Names()) {
         const Engine::ClassInfo* type = classes.Find(name);
-        if (type->IsA("Component") && !named.contains(name) && !NamedByNothing.contains(name)) {
+        if (type->IsA("Component") && !named.contains(name)) {
             unnamed.push_back(name);
         }
     }
