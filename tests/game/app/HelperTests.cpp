@@ -3,6 +3,7 @@
 #include "game/app/audio/AudioManager.h"
 #include "game/app/util/Singleton.h"
 #include "game/app/util/Tools.h"
+#include "game/app/widgets/SourceResource.h"
 #include "game/app/widgets/SourcesIconsHelper.h"
 
 namespace {
@@ -90,6 +91,26 @@ TEST_F(ShellHelperTest, ASourceIconPopsUpForAMomentOnlyForKindsThatHaveOne) {
     EXPECT_EQ(Find("Sources/Dairy").LocalScale(), Vector3(1));
     Wait(2);
     EXPECT_EQ(shown(), "");
+}
+
+TEST_F(ShellHelperTest, AMaterialThatIsThereFlashesRedForAMoment) {
+    StartScene(R"(children: {Ui: {rect: fill, canvas: {}, children: {
+        Wood: {rect: {}, components: {SourceResource: {redBg: "@./Red"}}, children: {
+            Red: {rect: {}, image: {color: [1, 0, 0, 0]}, active: false}}}}}})");
+    auto& wood = Find<SourceResource>("Ui/Wood");
+    const SceneObject& red = Find("Ui/Wood/Red");
+    wood.animRed();
+    EXPECT_FALSE(red.IsActiveSelf()) << "Nothing flashes for a material that is not shown";
+
+    wood.updateView(true);
+    wood.animRed();
+    Wait(0.4);
+    EXPECT_TRUE(red.IsActiveSelf());
+    EXPECT_NEAR(red.GetComponent<Engine::Image>()->GetColor().a, 1, 0.01F);
+    Wait(1);
+    EXPECT_FALSE(red.IsActiveSelf());
+    wood.updateView(false);
+    EXPECT_FALSE(wood.Object().IsActiveSelf());
 }
 
 } // namespace
