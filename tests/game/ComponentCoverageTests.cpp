@@ -87,8 +87,9 @@ TEST_F(ComponentCoverageTest, EveryRegisteredComponentIsNamedByContentOrATest) {
 
     std::vector<std::string> unnamed;
     for (const std::string& name : classes.Names()) {
-        const Engine::ClassInfo* type = classes.Find(name);
-        if (type->IsA("Component") && !named.contains(name)) {
+        // Made once to ask, since a class need not describe its bases.
+        const std::unique_ptr<Engine::Tracked> sample = classes.Find(name)->Create();
+        if (dynamic_cast<const Engine::Component*>(sample.get()) && !named.contains(name)) {
             unnamed.push_back(name);
         }
     }
