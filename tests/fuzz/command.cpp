@@ -7,17 +7,9 @@
 #include "warloom/entities/contracts/InitResourceParameters.h"
 #include "warloom/entities/contracts/InitUnitParameters.h"
 
-#include <cstdlib>
-
 using namespace Warloom;
 
 namespace {
-
-void Require(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
 
 /// A record that was read writes a text that reads back as itself.
 template <class Record> void ReadBack(std::string_view text) {
@@ -27,7 +19,7 @@ template <class Record> void ReadBack(std::string_view text) {
     }
     const std::string written = record->ToJson();
     const std::optional<Record> again = Record::FromJson(written);
-    Require(again && again->ToJson() == written);
+    Fuzzing::Require(again && again->ToJson() == written);
 }
 
 void Fill(InitEntityParameters& record, Fuzzing::Bytes& bytes) {
@@ -59,18 +51,18 @@ void WriteAny(Fuzzing::Bytes bytes) {
     unit.isSquad = (bytes.Byte() & 1) != 0;
     unit.squadCount = bytes.Int();
     unit.creatorEntityComponentCode = bytes.Text();
-    Require(InitUnitParametersInput::FromJson(unit.ToJson()).has_value());
+    Fuzzing::Require(InitUnitParametersInput::FromJson(unit.ToJson()).has_value());
 
     InitBuildingParametersInput building;
     Fill(building, bytes);
     building.buildingCenterKey = bytes.Int();
     building.isBuilt = (bytes.Byte() & 1) != 0;
     building.placedData = {(bytes.Byte() & 1) != 0, Position(bytes)};
-    Require(InitBuildingParametersInput::FromJson(building.ToJson()).has_value());
+    Fuzzing::Require(InitBuildingParametersInput::FromJson(building.ToJson()).has_value());
 
     InitResourceParametersInput resource;
     Fill(resource, bytes);
-    Require(InitResourceParametersInput::FromJson(resource.ToJson()).has_value());
+    Fuzzing::Require(InitResourceParametersInput::FromJson(resource.ToJson()).has_value());
 }
 
 } // namespace
@@ -80,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     if (const std::optional<Engine::Json> json = Engine::Json::Parse(text)) {
         const std::optional<Engine::Json> again = Engine::Json::Parse(json->Dump());
-        Require(again && again->Dump() == json->Dump());
+        Fuzzing::Require(again && again->Dump() == json->Dump());
     }
     ReadBack<InitUnitParametersInput>(text);
     ReadBack<InitBuildingParametersInput>(text);

@@ -6,24 +6,16 @@
 #include "game/battle/puzzle/StoredList.h"
 #include "support/FuzzApp.h"
 
-#include <cstdlib>
-
 using Engine::DateTime;
 using Engine::TimeSpan;
 
 namespace {
 
-void Require(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
-
 void CheckDate(DateTime date) {
-    Require(date >= DateTime::Min() && date <= DateTime::Max());
-    Require(date.Month() >= 1 && date.Month() <= 12 && date.Day() >= 1 && date.Day() <= 31);
+    Fuzzing::Require(date >= DateTime::Min() && date <= DateTime::Max());
+    Fuzzing::Require(date.Month() >= 1 && date.Month() <= 12 && date.Day() >= 1 && date.Day() <= 31);
     const std::optional<DateTime> again = DateTime::Parse(date.ToText());
-    Require(again && again->ToText() == date.ToText());
+    Fuzzing::Require(again && again->ToText() == date.ToText());
 }
 
 void CheckDates(Fuzzing::Bytes& bytes) {
@@ -32,7 +24,7 @@ void CheckDates(Fuzzing::Bytes& bytes) {
     const std::optional<DateTime> stored = DateTime::Parse(text);
     if (stored) {
         CheckDate(*stored);
-        Require(stored->ToText() == text || stored->ToText("yyyy-MM-dd") == text);
+        Fuzzing::Require(stored->ToText() == text || stored->ToText("yyyy-MM-dd") == text);
     }
     if (const std::optional<DateTime> patterned = DateTime::Parse(text, pattern)) {
         CheckDate(*patterned);
@@ -50,7 +42,7 @@ void CheckDates(Fuzzing::Bytes& bytes) {
 
 void CheckList(std::string_view text) {
     const std::vector<int> values = Game::StoredList::read(text, "fuzz");
-    Require(Game::StoredList::read(Game::StoredList::write(values), "fuzz") == values);
+    Fuzzing::Require(Game::StoredList::read(Game::StoredList::write(values), "fuzz") == values);
 }
 
 } // namespace

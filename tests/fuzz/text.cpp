@@ -6,33 +6,24 @@
 #include "game/app/l10n/LocalizationController.h"
 #include "support/FuzzApp.h"
 
-#include <cstdlib>
-
 using namespace Engine;
 
 namespace {
-
-/// Aborts, so that the fuzzer keeps the input, when a layout breaks what its users rely on.
-void Require(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
 
 void LayOut(std::string_view source) {
     for (const bool bold : {false, true}) {
         const TextLayout layout(source, true, bold);
         const auto& glyphs = layout.Glyphs();
         for (const TextLayout::Glyph& glyph : glyphs) {
-            Require(glyph.shape.byte < source.size() && std::isfinite(glyph.shape.advance));
+            Fuzzing::Require(glyph.shape.byte < source.size() && std::isfinite(glyph.shape.advance));
         }
         for (const float width : {0.0F, 1.0F, 8.0F, 1e9F}) {
             const TextLayout::Lines lines = layout.Break(width);
-            Require(!lines.lines.empty() && lines.lines.front().first == 0 &&
-                    lines.lines.back().end == glyphs.size());
+            Fuzzing::Require(!lines.lines.empty() && lines.lines.front().first == 0 &&
+                             lines.lines.back().end == glyphs.size());
             for (std::size_t i = 1; i < lines.lines.size(); ++i) {
-                Require(lines.lines[i].first == lines.lines[i - 1].end &&
-                        lines.lines[i].end > lines.lines[i].first);
+                Fuzzing::Require(lines.lines[i].first == lines.lines[i - 1].end &&
+                                 lines.lines[i].end > lines.lines[i].first);
             }
         }
         (void)layout.DistanceTo(source.size() / 2);

@@ -5,7 +5,10 @@
 #include "engine/platform/TemporaryFolder.h"
 #include "game/GameClasses.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <memory>
 
 namespace Fuzzing {
@@ -33,8 +36,30 @@ Run& TheRun() {
 }
 } // namespace
 
+std::deque<std::string>& LastLines() {
+    static auto* lines = new std::deque<std::string>;
+    return *lines;
+}
+
 void Quiet() {
-    Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
+    Engine::Log::SetSink([](Engine::LogLevel level, std::string_view text) {
+        constexpr std::size_t Kept = 20;
+        if (level != Engine::LogLevel::info) {
+            LastLines().emplace_back(text);
+            if (LastLines().size() > Kept) {
+                LastLines().pop_front();
+            }
+        }
+    });
+}
+
+void Require(bool holds) {
+    if (!holds) {
+        for (const std::string& line : LastLines()) {
+            std::fprintf(stderr, "%s\n", line.c_str());
+        }
+        std::abort();
+    }
 }
 
 Engine::App& App() {

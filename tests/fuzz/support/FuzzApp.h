@@ -14,8 +14,10 @@ namespace Fuzzing {
 /// The real app with the game's classes, started at first use and kept for the whole run, on a data folder
 /// of its own. Its content comes first from `Overlay()`, then from the game's.
 Engine::App& App();
-/// Drops the log: what the readers say of bad input would only slow the fuzzer down.
+/// Keeps only the last lines of the log: what the readers say of bad input would only slow the fuzzer down.
 void Quiet();
+/// Unless `holds`, shows those lines and aborts, so that the fuzzer keeps the input.
+void Require(bool holds);
 /// A folder in which a target writes the files that it wants the content to find.
 const Engine::TemporaryFolder& Overlay();
 
