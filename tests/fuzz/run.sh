@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 seconds=${1:?seconds for each target}
 shift
 targets=("$@")
-((${#targets[@]})) || targets=(command content match stored text values)
+((${#targets[@]})) || targets=(command content match stored stored_game text values)
 
 missing=()
 for package in clang-19 libclang-rt-19-dev; do
@@ -27,8 +27,8 @@ run() {
     local target=$1 corpus=$build/corpus/$1 findings=$build/findings/$1 options=()
     mkdir -p "$corpus" "$findings"
     cp -n "$root/tests/fuzz/corpus/$target/"* "$corpus/"
-    # The content keeps all that it loaded, which the leak check would take for a leak after every input.
-    [[ $target == content || $target == match ]] && options+=(-detect_leaks=0)
+    # The content keeps all that it loaded and the game its caches, which the leak check would take for a leak after every input.
+    [[ $target == content || $target == match || $target == stored_game ]] && options+=(-detect_leaks=0)
     [[ -f $root/tests/fuzz/corpus/$target.dict ]] && options+=(-dict="$root/tests/fuzz/corpus/$target.dict")
     (cd "$findings" && "$build/bin/fuzz-$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
         -max_len=8192 -print_final_stats=1 "${options[@]}" "$corpus" >"$build/fuzz-$target.log" 2>&1)
