@@ -126,6 +126,7 @@ bool NPCUnitCreator::OnCreateUnitRequestInternal(NPCUnitRegulator* regulator, in
 void NPCUnitCreator::OnActiveUpdate() {
     SetActive(false);
     std::vector<std::string> codes;
+    codes.reserve(activeUnitRegulators.size());
     for (const NPCActiveUnitRegulatorData& active : activeUnitRegulators) {
         codes.push_back(active.code);
     }
