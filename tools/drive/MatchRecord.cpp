@@ -45,6 +45,56 @@ struct FactionRecord {
     int hitAtHome = 0;         ///< Blows that intruders dealt in its base.
 };
 
+/// What a faction has now: its state, units, buildings and centres, what it owns by code, the ghosts that its
+/// opponent places, its stocks, and its workers by what they do: idle, gathering, building or else.
+std::map<std::string, std::string> LiveFields(IGameManager& match, int factionID) {
+    std::map<std::string, std::string> fields;
+    const IFactionSlot* slot = match.GetFactionSlot(factionID);
+    const IFactionManager* factionMgr = slot ? slot->FactionMgr() : nullptr;
+    fields["state"] = !slot                                           ? "none"
+                      : slot->State() == FactionSlotState::eliminated ? "eliminated"
+                      : slot->State() == FactionSlotState::active     ? "active"
+                                                                      : "inactive";
+    fields["units"] = ToText(factionMgr ? static_cast<int>(factionMgr->Units().size()) : 0);
+    fields["buildings"] = ToText(factionMgr ? static_cast<int>(factionMgr->Buildings().size()) : 0);
+    fields["centres"] = ToText(factionMgr ? static_cast<int>(factionMgr->BuildingCenters().size()) : 0);
+    std::string owned;
+    for (const auto& [code, amount] :
+         factionMgr ? factionMgr->FactionEntityToAmount() : IFactionManager::Amounts()) {
+        owned += amount > 0 ? Format("{0}{1}:{2}", owned.empty() ? "" : ",", code, amount) : "";
+    }
+    fields["owned"] = owned;
+    std::string placing;
+    INPCManager* npcMgr = slot ? slot->CurrentNPCMgr() : nullptr;
+    if (auto* placer =
+            npcMgr ? As<NPCBuildingPlacer>(npcMgr->GetNPCComponent<INPCBuildingPlacer>()) : nullptr) {
+        for (const IBuilding* ghost : placer->DefaultPlacementHandler().QueuedInstances()) {
+            placing += Format("{0}{1}", placing.empty() ? "" : ",", ghost->Code());
+        }
+    }
+    fields["placing"] = placing;
+    std::array<int, 4> workers{};
+    for (const Ref<IUnit>& unit : factionMgr ? factionMgr->Units() : std::vector<Ref<IUnit>>()) {
+        const IResourceCollector* collector = unit ? unit->CollectorComponent() : nullptr;
+        if (!collector) {
+            continue;
+        }
+        const IBuilder* builder = unit->BuilderComponent();
+        ++workers[unit->IsIdle() ? 0 : collector->HasTarget() ? 1 : builder && builder->HasTarget() ? 2 : 3];
+    }
+    fields["workers"] = Format("{0}/{1}/{2}/{3}", workers[0], workers[1], workers[2], workers[3]);
+    const IResourceManager* resources = match.GetService<IResourceManager>();
+    if (const IFactionSlotResourceManager* stocks =
+            resources ? resources->FactionResources(factionID) : nullptr) {
+        for (const auto& [type, handler] : stocks->ResourceHandlers()) {
+            fields["stock:" + type->Key()] =
+                Format("{0}/{1}", handler->Amount(), handler->Capacity()) +
+                (handler->ReservedAmount() != 0 ? Format("-{0}", handler->ReservedAmount()) : "");
+        }
+    }
+    return fields;
+}
+
 /// Listens to the match's events and keeps a record for each faction.
 class MatchRecorder : public Tracked {
 public:
@@ -164,53 +214,7 @@ private:
         for (const auto& [type, amount] : record.afterEmptied) {
             fields["afterEmptied:" + type] = ToText(amount);
         }
-        const IFactionSlot* slot = match->GetFactionSlot(factionID);
-        const IFactionManager* factionMgr = slot ? slot->FactionMgr() : nullptr;
-        fields["state"] = !slot                                           ? "none"
-                          : slot->State() == FactionSlotState::eliminated ? "eliminated"
-                          : slot->State() == FactionSlotState::active     ? "active"
-                                                                          : "inactive";
-        fields["units"] = ToText(factionMgr ? static_cast<int>(factionMgr->Units().size()) : 0);
-        fields["buildings"] = ToText(factionMgr ? static_cast<int>(factionMgr->Buildings().size()) : 0);
-        fields["centres"] = ToText(factionMgr ? static_cast<int>(factionMgr->BuildingCenters().size()) : 0);
-        std::string owned;
-        for (const auto& [code, amount] :
-             factionMgr ? factionMgr->FactionEntityToAmount() : IFactionManager::Amounts()) {
-            owned += amount > 0 ? Format("{0}{1}:{2}", owned.empty() ? "" : ",", code, amount) : "";
-        }
-        fields["owned"] = owned;
-        std::string placing;
-        INPCManager* npcMgr = slot ? slot->CurrentNPCMgr() : nullptr;
-        if (auto* placer =
-                npcMgr ? As<NPCBuildingPlacer>(npcMgr->GetNPCComponent<INPCBuildingPlacer>()) : nullptr) {
-            for (const IBuilding* ghost : placer->DefaultPlacementHandler().QueuedInstances()) {
-                placing += Format("{0}{1}", placing.empty() ? "" : ",", ghost->Code());
-            }
-        }
-        fields["placing"] = placing;
-        // Its workers: idle, gathering, building, or none of these.
-        std::array<int, 4> workers{};
-        for (const Ref<IUnit>& unit : factionMgr ? factionMgr->Units() : std::vector<Ref<IUnit>>()) {
-            const IResourceCollector* collector = unit ? unit->CollectorComponent() : nullptr;
-            if (!collector) {
-                continue;
-            }
-            const IBuilder* builder = unit->BuilderComponent();
-            ++workers[unit->IsIdle()                    ? 0
-                      : collector->HasTarget()          ? 1
-                      : builder && builder->HasTarget() ? 2
-                                                        : 3];
-        }
-        fields["workers"] = Format("{0}/{1}/{2}/{3}", workers[0], workers[1], workers[2], workers[3]);
-        const IResourceManager* resources = match->GetService<IResourceManager>();
-        if (const IFactionSlotResourceManager* stocks =
-                resources ? resources->FactionResources(factionID) : nullptr) {
-            for (const auto& [type, handler] : stocks->ResourceHandlers()) {
-                fields["stock:" + type->Key()] =
-                    Format("{0}/{1}", handler->Amount(), handler->Capacity()) +
-                    (handler->ReservedAmount() != 0 ? Format("-{0}", handler->ReservedAmount()) : "");
-            }
-        }
+        fields.merge(LiveFields(*match, factionID));
         return fields;
     }
 
@@ -243,6 +247,17 @@ void AddMatchRecord(Driver& driver) {
                       [&](const Arguments&) { recorder = std::make_unique<MatchRecorder>(CurrentMatch()); });
     driver.AddValue("record:", [](const std::string& subject) {
         return recorder ? recorder->Read(subject) : throw std::runtime_error("`record` comes first");
+    });
+    driver.AddValue("faction:", [](const std::string& subject) {
+        const std::size_t dot = subject.find('.');
+        const std::optional<int> faction = ParseInt(subject.substr(0, dot));
+        if (!faction || dot == std::string::npos) {
+            throw std::runtime_error(Format("'{0}' is not FACTION.FIELD", subject));
+        }
+        const std::map<std::string, std::string> fields = LiveFields(CurrentMatch(), *faction);
+        const auto found = fields.find(subject.substr(dot + 1));
+        return found != fields.end() ? found->second
+                                     : throw std::runtime_error(Format("no faction field '{0}'", subject));
     });
     driver.AddValue("match", [](const std::string&) {
         IGameManager& match = CurrentMatch();

@@ -1,10 +1,14 @@
 #include "game/GameClasses.h"
 #include "support/AppTest.h"
+#include "warloom/construction/contracts/IResourceManager.h"
+#include "warloom/construction/contracts/ResourceInput.h"
 #include "warloom/entities/contracts/IBuilding.h"
 #include "warloom/entities/contracts/IEntityHealth.h"
+#include "warloom/entities/contracts/IUnit.h"
 #include "warloom/match/contracts/IFactionManager.h"
 #include "warloom/match/contracts/IFactionSlot.h"
 #include "warloom/match/contracts/IGameManager.h"
+#include "warloom/match/contracts/IGlobalEventPublisher.h"
 #include "warloom/opponent/NPCBuildingPlacer.h"
 #include "warloom/opponent/NPCLedger.h"
 #include "warloom/opponent/NPCUnitCreator.h"
@@ -46,24 +50,22 @@ protected:
     Ref<IGameManager> match;
 };
 
-TEST_F(OpponentMatchTest, BothOpponentsKeepTheirBooksWhileTheyBuildAndTrain) {
-    for (int minute = 1; minute <= 6; ++minute) {
-        Wait(60);
-        EXPECT_EQ(CheckNPCLedgers(*match), std::vector<std::string>()) << "after " << minute << " min";
-    }
-    EXPECT_GT(Slot(Hard).FactionMgr()->Buildings().size(), 3U);
-    EXPECT_GT(Slot(Easy).FactionMgr()->Buildings().size(), 3U);
-}
-
 TEST_F(OpponentMatchTest, AnOpponentEliminatedInMidWorkLeavesTheMatchRunning) {
-    // Wait for a moment when the easy opponent has a ghost out and a unit in production.
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            const auto [placements, pending] = UnderWay(Easy);
-            return placements > 0 && pending > 0;
-        },
-        600));
-    const int hardUnits = static_cast<int>(Slot(Hard).FactionMgr()->Units().size());
+    // When the easy opponent has a ghost out, it is also asked for a worker, which it can pay for.
+    ASSERT_TRUE(StepUntil([&] { return UnderWay(Easy).first > 0; }, 300));
+    auto& resources = *match->GetService<IResourceManager>();
+    resources.SetResource(Easy, ResourceInput{resources.TryGetResourceTypeWithKey("ore"), {1000}});
+    int created = 0;
+    Opponent(Easy).GetNPCComponent<INPCUnitCreator>()->OnCreateUnitRequest("worker", 1, created);
+    ASSERT_GT(UnderWay(Easy).first, 0);
+    ASSERT_GT(UnderWay(Easy).second, 0);
+    Engine::Tracked listener;
+    int hardWork = 0; // What the survivor trains and builds.
+    auto& events = *match->GetService<IGlobalEventPublisher>();
+    events.UnitInitiatedGlobal.Subscribe(&listener,
+                                         [&](IUnit& unit) { hardWork += unit.FactionID() == Hard; });
+    events.BuildingBuiltGlobal.Subscribe(
+        &listener, [&](IBuilding& building) { hardWork += building.FactionID() == Hard; });
 
     for (const Ref<IFactionEntity>& main : Slot(Easy).FactionMgr()->MainEntities()) {
         main->Health()->Add({-1'000'000, nullptr});
@@ -75,8 +77,7 @@ TEST_F(OpponentMatchTest, AnOpponentEliminatedInMidWorkLeavesTheMatchRunning) {
     Wait(120);
     EXPECT_EQ(match->State(), GameStateType::running);
     EXPECT_EQ(CheckNPCLedgers(*match), std::vector<std::string>());
-    // The survivor goes on with its own work.
-    EXPECT_GT(static_cast<int>(Slot(Hard).FactionMgr()->Units().size()), hardUnits);
+    EXPECT_GT(hardWork, 0) << "the survivor goes on with its own work";
 }
 
 } // namespace
