@@ -36,7 +36,7 @@ struct FactionRecord {
     std::set<std::string> emptied;
     int trained = 0;
     int built = 0;
-    int centresBuilt = 0;
+    int mostCentres = 0; ///< The most centres that it held at once.
     int repaired = 0;
     int upgraded = 0;
     int lost = 0;
@@ -134,7 +134,11 @@ public:
         events.BuildingBuiltGlobal.Subscribe(this, [this](IBuilding& building) {
             FactionRecord& record = records[building.FactionID()];
             ++record.built;
-            record.centresBuilt += std::ranges::count(building.Category(), std::string("centre")) > 0 ? 1 : 0;
+            const IFactionSlot* slot = this->match->GetFactionSlot(building.FactionID());
+            if (const IFactionManager* factionMgr = slot ? slot->FactionMgr() : nullptr) {
+                record.mostCentres =
+                    std::max(record.mostCentres, static_cast<int>(factionMgr->BuildingCenters().size()));
+            }
         });
         events.BuildingHealthUpdatedGlobal.Subscribe(
             this, [this](IBuilding& building, const HealthUpdateArgs& args) {
@@ -201,7 +205,7 @@ private:
                                                             const FactionRecord& record) const {
         std::map<std::string, std::string> fields{{"trained", ToText(record.trained)},
                                                   {"built", ToText(record.built)},
-                                                  {"centresBuilt", ToText(record.centresBuilt)},
+                                                  {"mostCentres", ToText(record.mostCentres)},
                                                   {"repaired", ToText(record.repaired)},
                                                   {"upgraded", ToText(record.upgraded)},
                                                   {"lost", ToText(record.lost)},

@@ -17,12 +17,12 @@ def number(record, key):
 
 print(f"{'seed':>4} {'end':>6} {'winner':>7} {'faults':>6} {'ledger':>6}   "
       "per faction: gathered ore/crystal, after a field ran out, trained, built, repaired, upgraded, "
-      "centres founded, blows struck in the enemy's base and at home")
+      "most centres at once, blows struck in the enemy's base and at home, minutes with no free population")
 wins, problems = {}, 0
 for seed in range(first, last + 1):
     log = (folder / f"seed-{seed}.log").read_text()
     rc = (folder / f"seed-{seed}.rc").read_text().strip()
-    minute, end, winner, ledger_ok, records = 0, "-", "-", True, {}
+    minute, end, winner, ledger_ok, records, full = 0, "-", "-", True, {}, {}
     for line in log.splitlines():
         if line.startswith("match = "):
             minute += 1
@@ -33,6 +33,10 @@ for seed in range(first, last + 1):
             ledger_ok = False
         elif m := re.match(r"record:(\d) = (.*)", line):
             records[m.group(1)] = fields(m.group(2))
+            # A minute at which it had no room for one more unit, while it was still in the match.
+            amount, _, capacity = records[m.group(1)].get("stock:population", "0/1").partition("/")
+            if end == "-" and records[m.group(1)].get("state") == "active" and int(amount) >= int(capacity.split("-")[0]):
+                full[m.group(1)] = full.get(m.group(1), 0) + 1
     faults = "none" if rc == "0" else f"rc {rc}"
     problems += (rc != "0") + (not ledger_ok)
     wins[winner] = wins.get(winner, 0) + 1
@@ -40,10 +44,18 @@ for seed in range(first, last + 1):
     for faction, name in names.items():
         r = records.get(faction, {})
         after = number(r, "afterEmptied:ore") + number(r, "afterEmptied:crystal")
+        missing = [what for what, done in (
+            ("ore", number(r, "gathered:ore")), ("crystal", number(r, "gathered:crystal")), ("moved on", after),
+            ("trained", number(r, "trained")), ("built", number(r, "built")),
+            ("repaired", number(r, "repaired") or not number(r, "hitAtHome")),
+            ("upgraded", number(r, "upgraded")), ("centre", number(r, "mostCentres") > 1),
+            ("attacked", number(r, "attacked")), ("defended", number(r, "defended") or not number(r, "hitAtHome")))
+            if not done]
         summary.append(
             f"{name}: {number(r, 'gathered:ore')}/{number(r, 'gathered:crystal')} +{after} "
             f"t{number(r, 'trained')} b{number(r, 'built')} r{number(r, 'repaired')} u{number(r, 'upgraded')} "
-            f"c{number(r, 'centresBuilt')} a{number(r, 'attacked')} d{number(r, 'defended')}")
+            f"c{number(r, 'mostCentres')} a{number(r, 'attacked')} d{number(r, 'defended')} "
+            f"full {full.get(faction, 0)}m" + (f" (not: {', '.join(missing)})" if missing else ""))
     print(f"{seed:>4} {end:>6} {winner:>7} {faults:>6} {'ok' if ledger_ok else 'BAD':>6}   " + "; ".join(summary))
 print("winners:", ", ".join(f"{name} {count}" for name, count in sorted(wins.items())),
       "| runs with a fault or a bad ledger:", problems)
