@@ -189,9 +189,9 @@ TEST_F(SkirmishConstructionTest, EachCentreClaimsItsFieldsAndReleasesThemWhenItF
     ASSERT_EQ(borders.size(), 2U);
     IBorder& home = *Headquarters().BorderComponent();
     IBorder& rivals = *Headquarters(Crimson).BorderComponent();
-    EXPECT_EQ(home.ResourcesInRange().size(), 6U) << "four ore fields and two crystal fields";
+    EXPECT_EQ(home.ResourcesInRange().size(), 7U) << "four ore fields, two crystal fields and a farm";
     std::vector<Ref<IResource>> claimed(rivals.ResourcesInRange().begin(), rivals.ResourcesInRange().end());
-    ASSERT_EQ(claimed.size(), 6U);
+    ASSERT_EQ(claimed.size(), 7U);
     for (const IResource* field : claimed) {
         EXPECT_EQ(field->FactionID(), Crimson);
     }
@@ -201,7 +201,7 @@ TEST_F(SkirmishConstructionTest, EachCentreClaimsItsFieldsAndReleasesThemWhenItF
     for (const IResource* field : claimed) {
         EXPECT_EQ(field->FactionID(), -1);
     }
-    EXPECT_EQ(home.ResourcesInRange().size(), 6U);
+    EXPECT_EQ(home.ResourcesInRange().size(), 7U);
 }
 
 TEST_F(SkirmishConstructionTest, RefusedPlacementsAreExplainedAndCostNothing) {

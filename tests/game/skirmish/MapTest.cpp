@@ -23,7 +23,8 @@ TEST_F(SkirmishMapTest, EveryStartPlaceHasAHeadquartersThreeWorkersAndItsOwnFiel
         EXPECT_EQ(within("ore"), 4) << faction;
         EXPECT_EQ(within("crystal"), 2) << faction;
     }
-    EXPECT_EQ(Resources("crystal", {}).size(), 10U) << "three at each start place, four in the middle";
+    EXPECT_EQ(Resources("crystal", {}).size(), 12U)
+        << "four fields in the middle; two, one further out and a chest on the way out of each start";
     EXPECT_EQ(Stock("ore"), 250);
     EXPECT_EQ(Ledger("population"), (std::array{3, 10, 0, 0}));
 }
