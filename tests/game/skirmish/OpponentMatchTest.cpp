@@ -80,5 +80,18 @@ TEST_F(OpponentMatchTest, AnOpponentEliminatedInMidWorkLeavesTheMatchRunning) {
     EXPECT_GT(hardWork, 0) << "the survivor goes on with its own work";
 }
 
+TEST_F(OpponentMatchTest, TheLedgerNamesWhatNoTaskOrPlacementHoldsBack) {
+    Wait(30);
+    ASSERT_EQ(CheckNPCLedgers(*match), std::vector<std::string>());
+    auto& resources = *match->GetService<IResourceManager>();
+    const std::vector<ResourceInput> stray{{resources.TryGetResourceTypeWithKey("ore"), {50}}};
+    resources.UpdateReserveResources(stray, Easy);
+    const std::vector<std::string> problems = CheckNPCLedgers(*match);
+    ASSERT_EQ(problems.size(), 1U);
+    EXPECT_TRUE(problems[0].starts_with("[Faction 1] ore: ")) << problems[0];
+    resources.ReleaseResources(stray, Easy);
+    EXPECT_EQ(CheckNPCLedgers(*match), std::vector<std::string>());
+}
+
 } // namespace
 } // namespace Testing
