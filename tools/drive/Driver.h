@@ -80,5 +80,7 @@ void AddDrawingCommands(Driver& driver);
 void AddInputCommands(Driver& driver);
 /// task.
 void AddMatchCommands(Driver& driver);
+/// record; record:, faction:, match, ledger.
+void AddMatchRecord(Driver& driver);
 
 } // namespace Drive
