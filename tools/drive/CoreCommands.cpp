@@ -140,6 +140,18 @@ void AddCoreCommands(Driver& driver) {
         const auto& all = Preferences::Current().All();
         return all.contains(key) ? AsText(all.at(key)) : "";
     });
+    driver.AddValue("lowest:", [](const std::string& prefix) {
+        std::optional<double> lowest;
+        for (const auto& [key, value] : Preferences::Current().All()) {
+            const int* whole = std::get_if<int>(&value);
+            const float* real = std::get_if<float>(&value);
+            if (key.starts_with(prefix) && (whole || real)) {
+                const double number = whole ? *whole : *real;
+                lowest = std::min(lowest.value_or(number), number);
+            }
+        }
+        return lowest ? ToText(*lowest) : "";
+    });
     driver.AddValue("count:", CountComponents);
     driver.AddValue("faults", [](const std::string&) { return ToText(Faults::Count()); });
     driver.AddValue("hash", [](const std::string&) { return HashOfState(); });

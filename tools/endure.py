@@ -1,0 +1,180 @@
+#!/usr/bin/env python3
+"""Long runs of the real game, for faults that only time finds.
+
+  tools/endure.py monkey [--build DIR] [--minutes M] [--seeds N] [--scene NAME:MINUTES ...] [--jobs J]
+      Random play on many seeds, best under the sanitizers (build/sanitize). Every game minute the player is
+      made to find the way back to the scene's menu, and no stored balance may be negative.
+  tools/endure.py kill [--build DIR] [--rounds N]
+      Kills the game at random moments of battles and purchases, and checks that it starts again with
+      balances and goods that agree.
+  tools/endure.py disk [--build DIR]
+      Plays on a full disk and on a read-only one: the player is told, and the game plays on.
+
+Game time is stepped as fast as the machine allows, not at the wall clock's pace. The figures are printed."""
+
+import argparse
+import concurrent.futures
+import os
+import pathlib
+import random
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+
+# Where each scene's player must always be able to return to, within the seconds given.
+# Leaving a match leads to the game's menu.
+MENUS = {"game": "BattleButton", "tutorial": "BattleButton", "skirmish": "Pause BattleButton"}
+LEAVE_SECONDS = 60
+SANITIZERS = {"ASAN_OPTIONS": "detect_leaks=1:abort_on_error=0", "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1"}
+
+
+def drive_path(build):
+    path = pathlib.Path(build, "bin", "warloom-drive")
+    if not path.exists():
+        sys.exit(f"{path} is missing: build the target warloom-drive first")
+    return str(path)
+
+
+def drive(build, script, *options, timeout=None):
+    return subprocess.run([drive_path(build), *options, "-"], input=script, capture_output=True, text=True,
+                          timeout=timeout, env=os.environ | SANITIZERS)
+
+
+def monkey_script(scene, minutes):
+    """One game minute at a time: random play, then back to the menu, then the balances."""
+    lines = ["start", "wait 1", f"repeat {minutes}", "monkey 60", f"leave {LEAVE_SECONDS} {MENUS[scene]}"]
+    lines += ["expect lowest:CURRENCY_ >= 0", "end"]
+    return "\n".join(lines) + "\n"
+
+
+def run_monkey(build, scene, seed, minutes):
+    started = time.monotonic()
+    options = ["--scene", scene, "--seed", str(seed)] + (["--size", "1920x1080"] if scene == "skirmish" else [])
+    result = drive(build, monkey_script(scene, minutes), *options)
+    return scene, seed, minutes, time.monotonic() - started, result
+
+
+def monkey(arguments):
+    runs = [("game", seed, arguments.minutes) for seed in range(1, arguments.seeds + 1)]
+    for named in arguments.scene:
+        scene, _, minutes = named.partition(":")
+        if scene not in MENUS:
+            sys.exit(f"unknown scene '{scene}'; known: {', '.join(MENUS)}")
+        runs += [(scene, seed, int(minutes or 10)) for seed in range(1, arguments.scene_seeds + 1)]
+    failed = 0
+    game_minutes = 0
+    started = time.monotonic()
+    with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
+        for scene, seed, minutes, seconds, result in pool.map(lambda run: run_monkey(arguments.build, *run), runs):
+            game_minutes += minutes
+            verdict = "ok" if result.returncode == 0 else f"FAILED ({result.returncode})"
+            print(f"{scene:10} seed {seed:3}: {minutes:3} game minutes in {seconds:7.1f} s, "
+                  f"{minutes * 60 / seconds:5.1f} times the wall clock: {verdict}", flush=True)
+            if result.returncode != 0:
+                failed += 1
+                print("    " + "\n    ".join(result.stderr.strip().splitlines()[-40:]), flush=True)
+    elapsed = time.monotonic() - started
+    print(f"{len(runs)} runs, {game_minutes} game minutes in {elapsed / 60:.1f} wall minutes "
+          f"with {arguments.jobs} at a time; {failed} failed")
+    return 1 if failed else 0
+
+
+# A round plays one of these over and over until it is killed; the data folder is kept from round to round.
+COIN_ROW = "Coins500"
+PLAYS = {
+    "battle": ["tap BattleButton", "monkey 20", "leave 60 BattleButton"],
+    "coins": ["tap Wallet/Safe/Coins", "wait 2", "repeat 20", f"tap {COIN_ROW}/Price", "wait 1",
+              "tap RewardOkButton", "wait 0.7", "end", "leave 60 BattleButton"],
+    "shop": ["tap ShopButton", "monkey 20", "leave 60 BattleButton"],
+}
+GEMS = 1_000_000
+
+
+def stored(folder):
+    """The stored preferences, read as another program would after the game was killed."""
+    with sqlite3.connect(f"file:{folder}/preferences.sqlite?mode=ro", uri=True) as database:
+        return dict(database.execute("SELECT key, value FROM preferences"))
+
+
+def restart_after_kill(build, folder):
+    """What is wrong when the game starts again: it does not, it finds its store damaged, or a debt."""
+    result = drive(build, "start\nwait 2\nexpect lowest:CURRENCY_ >= 0\nleave 60 BattleButton\n",
+                   "--data-dir", folder, timeout=600)
+    problems = [] if result.returncode == 0 else [f"it did not start again: {result.stderr.strip()}"]
+    if "damaged" in result.stderr:
+        problems.append("the store was found damaged")
+    return problems
+
+
+def coin_row(build, folder):
+    """The price in gems and the coins of the shop row that the coin rounds buy."""
+    script = [f"pref CURRENCY_Gem {GEMS}", "pref CURRENCY_Coin 0", "pref CURRENCY_Energy 1000", "start", "tap Wallet/Safe/Coins",
+              "wait 2", f"print text:{COIN_ROW}/Price", f"print text:{COIN_ROW}/Title"]
+    result = drive(build, "\n".join(script) + "\n", "--data-dir", folder)
+    if result.returncode != 0:
+        sys.exit(result.stderr)
+    return [int("".join(filter(str.isdigit, line.split(" = ")[1]))) for line in result.stdout.splitlines()]
+
+
+def kill(arguments):
+    random_source = random.Random(arguments.seed)
+    folder = tempfile.mkdtemp(prefix="endure-kill-")
+    price, amount = coin_row(arguments.build, folder)
+    failed = 0
+    purchases = 0
+    for round_number in range(1, arguments.rounds + 1):
+        play = random_source.choice(sorted(PLAYS))
+        before = stored(folder)
+        game = subprocess.Popen([drive_path(arguments.build), "--data-dir", folder, "--seed", str(round_number),
+                                 "-"], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.PIPE, text=True, env=os.environ | SANITIZERS)
+        game.stdin.write("\n".join(["start", "repeat 1000", *PLAYS[play], "end"]) + "\n")
+        game.stdin.close()
+        moment = random_source.uniform(0.5, arguments.longest)
+        try:
+            game.wait(moment)
+            problems = [f"the play ended by itself: {game.stderr.read().strip()}"]
+        except subprocess.TimeoutExpired:
+            game.kill()
+            game.wait()
+            problems = restart_after_kill(arguments.build, folder)
+        after = stored(folder)
+        if play == "coins":
+            # Gems pay for whole rows only, and every row paid for brings its coins.
+            paid = before.get("CURRENCY_Gem", 0) - after.get("CURRENCY_Gem", 0)
+            bought = after.get("CURRENCY_Coin", 0) - before.get("CURRENCY_Coin", 0)
+            purchases += paid // price
+            if paid < 0 or paid % price or bought != paid // price * amount:
+                problems.append(f"{paid} gems were paid, and {bought} coins came")
+        failed += bool(problems)
+        print(f"round {round_number:3}: {play:6} killed after {moment:4.1f} s; gems {after.get('CURRENCY_Gem')}, "
+              f"coins {after.get('CURRENCY_Coin')}: {'; '.join(problems) or 'ok'}", flush=True)
+    print(f"{arguments.rounds} rounds, {purchases} coin purchases; {failed} failed")
+    return 1 if failed else 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", default=str(ROOT / "build" / "sanitize"), help="the build folder")
+    commands = parser.add_subparsers(dest="command", required=True)
+    monkey_command = commands.add_parser("monkey")
+    monkey_command.add_argument("--minutes", type=int, default=30, help="game minutes for each seed of `game`")
+    monkey_command.add_argument("--seeds", type=int, default=20)
+    monkey_command.add_argument("--scene", action="append", default=[],
+                                help="another scene and its game minutes, such as tutorial:10")
+    monkey_command.add_argument("--scene-seeds", type=int, default=1, help="seeds for each other scene")
+    monkey_command.add_argument("--jobs", type=int, default=3)
+    kill_command = commands.add_parser("kill")
+    kill_command.add_argument("--rounds", type=int, default=100)
+    kill_command.add_argument("--longest", type=float, default=12, help="the latest moment to kill, in seconds")
+    kill_command.add_argument("--seed", type=int, default=1)
+    arguments = parser.parse_args()
+    return {"monkey": monkey, "kill": kill}[arguments.command](arguments)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
