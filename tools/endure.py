@@ -44,17 +44,18 @@ def drive(build, script, *options, timeout=None):
                           timeout=timeout, env=os.environ | SANITIZERS)
 
 
-def monkey_script(scene, minutes):
-    """One game minute at a time: random play, then back to the menu, then the balances."""
-    lines = ["start", "wait 1", f"repeat {minutes}", "monkey 60", f"leave {LEAVE_SECONDS} {MENUS[scene]}"]
-    lines += ["expect lowest:CURRENCY_ >= 0", "end"]
+def monkey_script(scene, minutes, round_seconds):
+    """A round at a time: random play, then back to the menu, then the balances."""
+    rounds = max(1, round(minutes * 60 / round_seconds))
+    lines = ["start", "wait 1", f"repeat {rounds}", f"monkey {round_seconds}", f"leave {LEAVE_SECONDS} {MENUS[scene]}"]
+    lines += ["expect negative:CURRENCY_ == 0", "end"]
     return "\n".join(lines) + "\n"
 
 
-def run_monkey(build, scene, seed, minutes):
+def run_monkey(build, scene, seed, minutes, round_seconds):
     started = time.monotonic()
     options = ["--scene", scene, "--seed", str(seed)] + (["--size", "1920x1080"] if scene == "skirmish" else [])
-    result = drive(build, monkey_script(scene, minutes), *options)
+    result = drive(build, monkey_script(scene, minutes, round_seconds), *options)
     return scene, seed, minutes, time.monotonic() - started, result
 
 
@@ -64,21 +65,21 @@ def monkey(arguments):
         scene, _, minutes = named.partition(":")
         if scene not in MENUS:
             sys.exit(f"unknown scene '{scene}'; known: {', '.join(MENUS)}")
-        runs += [(scene, seed, int(minutes or 10)) for seed in range(1, arguments.scene_seeds + 1)]
+        runs += [(scene, seed, float(minutes or 10)) for seed in range(1, arguments.scene_seeds + 1)]
     failed = 0
     game_minutes = 0
     started = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
-        for scene, seed, minutes, seconds, result in pool.map(lambda run: run_monkey(arguments.build, *run), runs):
+        for scene, seed, minutes, seconds, result in pool.map(lambda run: run_monkey(arguments.build, *run, arguments.round), runs):
             game_minutes += minutes
             verdict = "ok" if result.returncode == 0 else f"FAILED ({result.returncode})"
-            print(f"{scene:10} seed {seed:3}: {minutes:3} game minutes in {seconds:7.1f} s, "
+            print(f"{scene:10} seed {seed:3}: {minutes:5g} game minutes in {seconds:7.1f} s, "
                   f"{minutes * 60 / seconds:5.1f} times the wall clock: {verdict}", flush=True)
             if result.returncode != 0:
                 failed += 1
                 print("    " + "\n    ".join(result.stderr.strip().splitlines()[-40:]), flush=True)
     elapsed = time.monotonic() - started
-    print(f"{len(runs)} runs, {game_minutes} game minutes in {elapsed / 60:.1f} wall minutes "
+    print(f"{len(runs)} runs, {game_minutes:g} game minutes in {elapsed / 60:.1f} wall minutes "
           f"with {arguments.jobs} at a time; {failed} failed")
     return 1 if failed else 0
 
@@ -102,7 +103,7 @@ def stored(folder):
 
 def restart_after_kill(build, folder):
     """What is wrong when the game starts again: it does not, it finds its store damaged, or a debt."""
-    result = drive(build, "start\nwait 2\nexpect lowest:CURRENCY_ >= 0\nleave 60 BattleButton\n",
+    result = drive(build, "start\nwait 2\nexpect negative:CURRENCY_ == 0\nleave 60 BattleButton\n",
                    "--data-dir", folder, timeout=600)
     problems = [] if result.returncode == 0 else [f"it did not start again: {result.stderr.strip()}"]
     if "damaged" in result.stderr:
@@ -162,7 +163,8 @@ def main():
     parser.add_argument("--build", default=str(ROOT / "build" / "sanitize"), help="the build folder")
     commands = parser.add_subparsers(dest="command", required=True)
     monkey_command = commands.add_parser("monkey")
-    monkey_command.add_argument("--minutes", type=int, default=30, help="game minutes for each seed of `game`")
+    monkey_command.add_argument("--minutes", type=float, default=30, help="game minutes for each seed of `game`")
+    monkey_command.add_argument("--round", type=float, default=60, help="game seconds between two ways back")
     monkey_command.add_argument("--seeds", type=int, default=20)
     monkey_command.add_argument("--scene", action="append", default=[],
                                 help="another scene and its game minutes, such as tutorial:10")

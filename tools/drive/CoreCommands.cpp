@@ -140,17 +140,14 @@ void AddCoreCommands(Driver& driver) {
         const auto& all = Preferences::Current().All();
         return all.contains(key) ? AsText(all.at(key)) : "";
     });
-    driver.AddValue("lowest:", [](const std::string& prefix) {
-        std::optional<double> lowest;
+    driver.AddValue("negative:", [](const std::string& prefix) {
+        int count = 0;
         for (const auto& [key, value] : Preferences::Current().All()) {
             const int* whole = std::get_if<int>(&value);
             const float* real = std::get_if<float>(&value);
-            if (key.starts_with(prefix) && (whole || real)) {
-                const double number = whole ? *whole : *real;
-                lowest = std::min(lowest.value_or(number), number);
-            }
+            count += key.starts_with(prefix) && ((whole && *whole < 0) || (real && *real < 0)) ? 1 : 0;
         }
-        return lowest ? ToText(*lowest) : "";
+        return ToText(count);
     });
     driver.AddValue("count:", CountComponents);
     driver.AddValue("faults", [](const std::string&) { return ToText(Faults::Count()); });
