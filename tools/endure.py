@@ -29,7 +29,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 # Leaving a match leads to the game's menu.
 MENUS = {"game": "BattleButton", "tutorial": "BattleButton", "skirmish": "Pause BattleButton"}
 LEAVE_SECONDS = 60
-SANITIZERS = {"ASAN_OPTIONS": "detect_leaks=1:abort_on_error=0", "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1"}
+SANITIZERS = {"UBSAN_OPTIONS": "print_stacktrace=1"}  # As ./check --sanitize runs them.
 
 
 def drive_path(build):
@@ -45,10 +45,12 @@ def drive(build, script, *options, timeout=None):
 
 
 def monkey_script(scene, minutes, round_seconds):
-    """A round at a time: random play, then back to the menu, then the balances."""
+    """A round at a time: random play, then back to the menu, then the balances. Random play soon leaves a
+    match for the game's menu, so the other scenes start again at each round, on the same data."""
     rounds = max(1, round(minutes * 60 / round_seconds))
-    lines = ["start", "wait 1", f"repeat {rounds}", f"monkey {round_seconds}", f"leave {LEAVE_SECONDS} {MENUS[scene]}"]
-    lines += ["expect negative:CURRENCY_ == 0", "end"]
+    lines = ["start", "wait 1", f"repeat {rounds}"] + (["restart", "wait 1"] if scene != "game" else [])
+    lines += [f"monkey {round_seconds}", f"leave {LEAVE_SECONDS} {MENUS[scene]}", "expect negative:CURRENCY_ == 0"]
+    lines += ["end"]
     return "\n".join(lines) + "\n"
 
 
@@ -70,7 +72,8 @@ def monkey(arguments):
     game_minutes = 0
     started = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
-        for scene, seed, minutes, seconds, result in pool.map(lambda run: run_monkey(arguments.build, *run, arguments.round), runs):
+        played = pool.map(lambda run: run_monkey(arguments.build, *run, arguments.round), runs)
+        for scene, seed, minutes, seconds, result in played:
             game_minutes += minutes
             verdict = "ok" if result.returncode == 0 else f"FAILED ({result.returncode})"
             print(f"{scene:10} seed {seed:3}: {minutes:5g} game minutes in {seconds:7.1f} s, "
@@ -113,8 +116,8 @@ def restart_after_kill(build, folder):
 
 def coin_row(build, folder):
     """The price in gems and the coins of the shop row that the coin rounds buy."""
-    script = [f"pref CURRENCY_Gem {GEMS}", "pref CURRENCY_Coin 0", "pref CURRENCY_Energy 1000", "start", "tap Wallet/Safe/Coins",
-              "wait 2", f"print text:{COIN_ROW}/Price", f"print text:{COIN_ROW}/Title"]
+    script = [f"pref CURRENCY_Gem {GEMS}", "pref CURRENCY_Coin 0", "pref CURRENCY_Energy 1000", "start",
+              "tap Wallet/Safe/Coins", "wait 2", f"print text:{COIN_ROW}/Price", f"print text:{COIN_ROW}/Title"]
     result = drive(build, "\n".join(script) + "\n", "--data-dir", folder)
     if result.returncode != 0:
         sys.exit(result.stderr)

@@ -32,9 +32,9 @@ class DiskTest(unittest.TestCase):
     def run_in_namespace(self, shell):
         """Runs the shell commands where $DISK is a fresh tmpfs of 256 KiB and $DRIVE the program."""
         folder = self.enterContext(tempfile.TemporaryDirectory())
-        result = subprocess.run(["unshare", "-rm", "sh", "-ec", f'mount -t tmpfs -o size=256k tmpfs "$DISK"\n{shell}'],
-                                env=os.environ | {"DISK": folder, "DRIVE": DRIVE}, capture_output=True, text=True,
-                                timeout=280)
+        shell = f'mount -t tmpfs -o size=256k tmpfs "$DISK"\n{shell}'
+        result = subprocess.run(["unshare", "-rm", "sh", "-ec", shell], capture_output=True, text=True, timeout=280,
+                                env=os.environ | {"DISK": folder, "DRIVE": DRIVE})
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
         return result
 
