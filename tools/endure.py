@@ -1,16 +1,16 @@
 #!/usr/bin/env python3
 """Long runs of the real game, for faults that only time finds.
 
-  tools/endure.py monkey [--build DIR] [--minutes M] [--seeds N] [--scene NAME:MINUTES ...] [--jobs J]
-      Random play on many seeds, best under the sanitizers (build/sanitize). Every game minute the player is
-      made to find the way back to the scene's menu, and no stored balance may be negative.
-  tools/endure.py kill [--build DIR] [--rounds N]
+  tools/endure.py [--build DIR] monkey [--minutes M] [--seeds N] [--scene NAME:MINUTES ...] [--jobs J]
+      Random play on many seeds, best under the sanitizers (build/sanitize, the default). After each round
+      of random play the player must find the way back to the scene's menu, and no stored balance may be
+      negative; a fault, a leak or a sanitizer's report fails the run.
+  tools/endure.py [--build DIR] kill [--rounds N]
       Kills the game at random moments of battles and purchases, and checks that it starts again with
-      balances and goods that agree.
-  tools/endure.py disk [--build DIR]
-      Plays on a full disk and on a read-only one: the player is told, and the game plays on.
+      balances that agree with what was bought.
 
-Game time is stepped as fast as the machine allows, not at the wall clock's pace. The figures are printed."""
+Game time is stepped as fast as the machine allows, not at the wall clock's pace. The figures are printed.
+tests/tools/disk_test.py plays on a full disk and on a read-only one."""
 
 import argparse
 import concurrent.futures
@@ -91,8 +91,9 @@ def monkey(arguments):
 COIN_ROW = "Coins500"
 PLAYS = {
     "battle": ["tap BattleButton", "monkey 20", "leave 60 BattleButton"],
+    # Nothing but the row pays or brings coins here.
     "coins": ["tap Wallet/Safe/Coins", "wait 2", "repeat 20", f"tap {COIN_ROW}/Price", "wait 1",
-              "tap RewardOkButton", "wait 0.7", "end", "leave 60 BattleButton"],
+              "tap RewardOkButton", "wait 0.7", "end", "tap ShopPopup/Tween/CloseButton", "wait 1"],
     "shop": ["tap ShopButton", "monkey 20", "leave 60 BattleButton"],
 }
 GEMS = 1_000_000
@@ -145,7 +146,7 @@ def kill(arguments):
         except subprocess.TimeoutExpired:
             game.kill()
             game.wait()
-            problems = restart_after_kill(arguments.build, folder)
+            problems = []
         after = stored(folder)
         if play == "coins":
             # Gems pay for whole rows only, and every row paid for brings its coins.
@@ -154,6 +155,8 @@ def kill(arguments):
             purchases += paid // price
             if paid < 0 or paid % price or bought != paid // price * amount:
                 problems.append(f"{paid} gems were paid, and {bought} coins came")
+        if not game.returncode or game.returncode == -9:
+            problems += restart_after_kill(arguments.build, folder)
         failed += bool(problems)
         print(f"round {round_number:3}: {play:6} killed after {moment:4.1f} s; gems {after.get('CURRENCY_Gem')}, "
               f"coins {after.get('CURRENCY_Coin')}: {'; '.join(problems) or 'ok'}", flush=True)
