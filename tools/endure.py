@@ -96,7 +96,7 @@ PLAYS = {
               "tap RewardOkButton", "wait 0.7", "end", "tap ShopPopup/Tween/CloseButton", "wait 1"],
     "shop": ["tap ShopButton", "monkey 20", "leave 60 BattleButton"],
 }
-GEMS = 1_000_000
+GEMS = 100_000_000  # Enough for every coin round.
 
 
 def stored(folder):

@@ -197,7 +197,7 @@ children:
     EXPECT_TRUE(Find("MapUI").IsActive()) << "the map step's show actions ran";
     EXPECT_FALSE(Find("FlyingRewards/ArrowPointer").IsActiveSelf()) << "and the report step's";
 
-    // Ending the welcome step on the way made the next one current; it waits for the menu, which the map hides.
+    // Ending the welcome step on the way made the next one current; it waits for the menu, hidden by the map.
     Wait(0.3);
     EXPECT_EQ(ShownStep(), "none");
     EXPECT_EQ((*TutorialController::step)->id, "OpenPuzzles");
