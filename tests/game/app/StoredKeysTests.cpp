@@ -34,7 +34,7 @@ protected:
             SCOPED_TRACE(opener);
             if (auto* button = Find(opener).GetComponent<Engine::Button>(); button && button->IsUsable()) {
                 button->Click();
-                Wait(0.5);
+                Wait(0.3);
             }
             for (int tries = 0; Game::Popup* open = Game::UIController::activePopup(); ++tries) {
                 ASSERT_LT(tries, 10) << open->Object().Path() << " cannot be closed";
@@ -47,7 +47,7 @@ protected:
         Click("MainUI/Safe/BattleButton");
         ASSERT_TRUE(StepUntil([] { return Game::BattleController::instance->battleStarted; }, 5))
             << "the battle did not begin";
-        Wait(5);
+        Wait(2);
     }
 
     /// Clicks the usable button whose path ends so; false when there is none.
