@@ -17,6 +17,7 @@ import concurrent.futures
 import os
 import pathlib
 import random
+import shutil
 import sqlite3
 import subprocess
 import sys
@@ -161,7 +162,11 @@ def kill(arguments):
         print(f"round {round_number:3}: {play:6} killed after {moment:4.1f} s; gems {after.get('CURRENCY_Gem')}, "
               f"coins {after.get('CURRENCY_Coin')}: {'; '.join(problems) or 'ok'}", flush=True)
     print(f"{arguments.rounds} rounds, {purchases} coin purchases; {failed} failed")
-    return 1 if failed else 0
+    if failed:
+        print(f"The data folder is kept: {folder}")
+        return 1
+    shutil.rmtree(folder)
+    return 0
 
 
 def main():
