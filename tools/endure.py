@@ -27,8 +27,10 @@ import time
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 
 # Where each scene's player must always be able to return to, within the seconds given.
-# Leaving a match leads to the game's menu.
-MENUS = {"game": "BattleButton", "tutorial": "BattleButton", "skirmish": "Pause BattleButton"}
+# Leaving a match leads to a menu; in a match, its pause leads out.
+MENUS = {"game": "BattleButton", "tutorial": "BattleButton", "skirmish": "Pause SingleplayerButton BattleButton",
+         "main_menu": "SingleplayerButton Pause"}
+LANDSCAPE = {"skirmish", "main_menu"}
 LEAVE_SECONDS = 60
 SANITIZERS = {"UBSAN_OPTIONS": "print_stacktrace=1"}  # As ./check --sanitize runs them.
 
@@ -57,7 +59,7 @@ def monkey_script(scene, minutes, round_seconds):
 
 def run_monkey(build, scene, seed, minutes, round_seconds):
     started = time.monotonic()
-    options = ["--scene", scene, "--seed", str(seed)] + (["--size", "1920x1080"] if scene == "skirmish" else [])
+    options = ["--scene", scene, "--seed", str(seed)] + (["--size", "1920x1080"] if scene in LANDSCAPE else [])
     result = drive(build, monkey_script(scene, minutes, round_seconds), *options)
     return scene, seed, minutes, time.monotonic() - started, result
 
