@@ -140,8 +140,6 @@ public:
         return {};
     }
 
-    [[nodiscard]] bool IsOpen() const { return database != nullptr; }
-
     /// Renames the file and its log to a name that is free, which it answers.
     std::string SetAside() {
         database.reset();
