@@ -54,6 +54,13 @@ class DiskTest(unittest.TestCase):
         ]))
         self.assertNotIn("damaged", result.stderr)
 
+    def test_a_disk_that_fills_up_keeps_what_was_saved(self):
+        self.run_in_namespace("\n".join([
+            self.drive("pref CURRENCY_Gem 777", "start", "wait 1"),
+            'head -c 1M /dev/zero > "$DISK/filler" 2>/dev/null || true',
+            self.drive(*PLAYS_ON, "expect pref:CURRENCY_Gem == 777"),
+        ]))
+
     def test_a_read_only_disk_is_told_and_what_was_saved_is_played_on(self):
         result = self.run_in_namespace("\n".join([
             self.drive("pref CURRENCY_Gem 777", "start", "wait 1"),
