@@ -84,6 +84,7 @@ NPCUnitRegulator* NPCUnitCreator::GetActiveUnitRegulator(std::string_view unitCo
 
 std::vector<const NPCUnitRegulator*> NPCUnitCreator::Regulators() const {
     std::vector<const NPCUnitRegulator*> regulators;
+    regulators.reserve(activeUnitRegulators.size());
     for (const NPCActiveUnitRegulatorData& active : activeUnitRegulators) {
         regulators.push_back(active.instance.get());
     }
