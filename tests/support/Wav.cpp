@@ -32,8 +32,8 @@ std::string Wav(double frequency, double seconds, std::size_t channels) {
     }
     return "RIFF" + LittleEndian(36 + data.size(), 4) + "WAVEfmt " + LittleEndian(16, 4) +
            LittleEndian(1, 2) + LittleEndian(channels, 2) + LittleEndian(Rate, 4) +
-           LittleEndian(Rate * 2 * channels, 4) + LittleEndian(2 * channels, 2) + LittleEndian(16, 2) +
-           "data" + LittleEndian(data.size(), 4) + data;
+           LittleEndian(static_cast<std::size_t>(Rate) * 2 * channels, 4) + LittleEndian(2 * channels, 2) +
+           LittleEndian(16, 2) + "data" + LittleEndian(data.size(), 4) + data;
 }
 
 } // namespace Testing

@@ -63,6 +63,7 @@ void ReadValue(LayerMask& value, const ContentNode& node, ContentReader& reader)
 
 template <class T> struct Codec<Ref<T>> {
     static void Read(Ref<T>& value, const ContentNode& node, ContentReader& reader) {
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): this is how a template asks that T be complete.
         static_assert(sizeof(T) > 0, "Include the header of the class that the field refers to");
         if (node.IsNull()) {
             value = nullptr;

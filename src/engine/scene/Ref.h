@@ -66,6 +66,7 @@ public:
 
 private:
     template <class U> static Identity IdentityOf(U* pointer) {
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): this is how a template asks that U be complete.
         static_assert(sizeof(U) > 0, "Include the header of the class to make a Ref from a pointer to it");
         const Tracked* tracked = Engine::As<const Tracked>(pointer);
         return tracked ? tracked->GetIdentity() : Identity();

@@ -19,8 +19,10 @@ protected:
         std::ofstream(options.dataFolder + "/settings.yaml") << "networkTimeout: " << seconds;
     }
     template <class T> static T Await(const Pending<T>& pending) {
-        return Eventually([&] { return pending.IsDone(); }) ? *pending.Result()
-                                                            : throw std::runtime_error("It never ended");
+        if (!Eventually([&] { return pending.IsDone(); }) || pending.Result() == nullptr) {
+            throw std::runtime_error("It never ended");
+        }
+        return *pending.Result();
     }
     static std::string DeadAddress() { return LoopbackServer().Address(); }
 };

@@ -39,6 +39,7 @@ TEST_F(ShellTextTest, EveryLocalizedTextOfTheGameHasItsRussian) {
     StartGame();
     const auto texts = Engine::Scene::Current().FindComponents<LocalizationText>(Engine::Inactive::include);
     std::vector<std::string> keys;
+    keys.reserve(texts.size());
     for (const LocalizationText* text : texts) {
         keys.push_back(text->GetComponent<Engine::Text>()->GetText());
     }

@@ -164,6 +164,7 @@ TEST_F(OfferTest, TheSideColumnShowsThreeButtonsAndMovesUpWhenOneFinishes) {
     }
     const auto shown = [&four] {
         std::vector<bool> active;
+        active.reserve(four.size());
         for (const Offer* offer : four) {
             active.push_back(offer->offerButton && offer->offerButton->Object().IsActiveSelf());
         }

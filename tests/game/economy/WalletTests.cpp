@@ -88,7 +88,7 @@ TEST_F(WalletTest, TheLevelWindowShowsTheExperienceEarnedSinceItWasLastOpen) {
     UIController::showPopup("LevelPopup");
     Wait(1);
     EXPECT_EQ(Find<Engine::Slider>("/Economy/LevelPopup/Window/Body/Progress/Bar").Value(),
-              static_cast<float>(LevelController::expSumToLevel(2) / 2));
+              static_cast<float>(LevelController::expSumToLevel(2)) / 2);
 }
 
 TEST_F(WalletTest, ItemsOfOneKindShareTheirCountAcrossLevels) {

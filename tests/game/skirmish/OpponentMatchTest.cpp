@@ -2,6 +2,7 @@
 #include "support/AppTest.h"
 #include "warloom/construction/contracts/IResourceManager.h"
 #include "warloom/construction/contracts/ResourceInput.h"
+#include "warloom/construction/contracts/ResourceTypeInfo.h"
 #include "warloom/entities/contracts/IBuilding.h"
 #include "warloom/entities/contracts/IEntityHealth.h"
 #include "warloom/entities/contracts/IUnit.h"

@@ -34,6 +34,7 @@ TEST_F(BuildingSiteTest, APlacedHutTakesTheSelectedBuildersWhileItHasSlots) {
     Hall({0, 0, 0});
     const Ref<Unit> idler = SpawnUnit("Dummy", Player, {-6, 0, -8});
     std::vector<IBuilder*> builders;
+    builders.reserve(5);
     for (int i = 0; i < 5; ++i) {
         builders.emplace_back(&Worker({-8.0F + 2 * static_cast<float>(i), 0, -6}));
     }

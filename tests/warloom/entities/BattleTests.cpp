@@ -16,7 +16,8 @@ protected:
     void Deploy(int unitsPerSide, float gap, std::string_view components) {
         SceneObject* kinds[] = {&Template("Soldier", components), &Template("Archer", components)};
         for (int i = 0; i < unitsPerSide; ++i) {
-            const Vector3 place(i % 25 * 2 - 24, 0, gap / 2 + static_cast<float>(i / 25 * 2));
+            const int row = i / 25;
+            const Vector3 place(i % 25 * 2 - 24, 0, gap / 2 + static_cast<float>(row * 2));
             SpawnUnit(*kinds[i % 2], Free, place);
             SpawnUnit(*kinds[i % 2], Player, place * Vector3(1, 1, -1));
         }

@@ -12,6 +12,7 @@ class GroupMoveTest : public MovementTest, public ::testing::WithParamInterface<
 TEST_P(GroupMoveTest, AllGetPlacesOfTheirOwnAndComeToRest) {
     const auto [count, together] = GetParam();
     std::vector<Ref<IEntity>> units;
+    units.reserve(count);
     for (int i = 0; i < count; ++i) {
         units.emplace_back(Walker(Vector3(i % 3 * 5, 0, -30)));
     }

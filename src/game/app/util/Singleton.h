@@ -24,6 +24,9 @@ protected:
     void OnWake() override { claimInstance(*instance, static_cast<T&>(*this)); }
 
 private:
+    Singleton() = default;
+    friend T;
+
     static inline AppStatic<Ref<T>> instance;
 };
 
