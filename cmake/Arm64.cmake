@@ -18,5 +18,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(ENV{PKG_CONFIG_SYSROOT_DIR} ${root})
 set(ENV{PKG_CONFIG_LIBDIR} ${root}/usr/lib/aarch64-linux-gnu/pkgconfig:${root}/usr/share/pkgconfig)
 
+# Without a reserved range the emulator maps memory anywhere in the machine's address space, and Mesa's software
+# renderer then compiles shaders whose code and data lie too far apart for Arm's 4 GiB relative addressing.
 find_program(QEMU_AARCH64 qemu-aarch64 REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${QEMU_AARCH64} -L ${root})
+set(CMAKE_CROSSCOMPILING_EMULATOR ${QEMU_AARCH64} -R 0x100000000 -L ${root})

@@ -31,6 +31,10 @@ install_missing_packages() {
 # build PRESET [TARGET]
 build() {
     install_missing_packages
+    if [[ $1 == arm64 ]]; then
+        install_missing_packages "Cross-building for 64-bit Arm"
+        make_arm64_root
+    fi
     [[ -f $root/build/$1/build.ninja ]] || cmake -S "$root" --preset "$1"
     cmake --build "$root/build/$1" --target "${2:-all}"
 }
@@ -61,13 +65,4 @@ make_arm64_root() {
         ln -sfnr "$target$(readlink "$link")" "$link"
     done < <(find "$target" -type l -lname '/*' -print0)
     echo "$packages" >"$target/.packages"
-}
-
-# build_arm64 [TARGET]: the cross-build for 64-bit Arm in build/arm64.
-build_arm64() {
-    install_missing_packages
-    install_missing_packages "Cross-building for 64-bit Arm"
-    make_arm64_root
-    [[ -f $root/build/arm64/build.ninja ]] || cmake -S "$root" --preset arm64
-    cmake --build "$root/build/arm64" --target "${1:-all}"
 }
