@@ -54,9 +54,9 @@ make_arm64_root() {
     local options=(-o APT::Architecture=arm64 -o APT::Architectures=arm64 -o Debug::NoLocking=1
                    -o Dir::State="$apt/state" -o Dir::State::status="$apt/state/status" -o Dir::Cache="$apt/cache"
                    -o Dir::Etc::Preferences="$apt/preferences" -o Dir::Etc::PreferencesParts="$apt/preferences.d")
-    apt-get "${options[@]}" -q update
+    apt-get "${options[@]}" -qq update
     # shellcheck disable=SC2086 # one package a word
-    apt-get "${options[@]}" -q -y --no-install-recommends --download-only install $packages
+    apt-get "${options[@]}" -qq -y --no-install-recommends --download-only install $packages
     for deb in "$apt"/cache/archives/*.deb; do
         dpkg-deb --extract "$deb" "$target"
     done
