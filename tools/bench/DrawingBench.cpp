@@ -1,8 +1,11 @@
 #include "bench/Allocations.h"
-#include "bench/BenchApp.h"
+#include "bench/Battle.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Drawing.h"
 #include "engine/render/MeshBatches.h"
+#include "engine/render/Texture.h"
+#include "warloom/entities/kinds/Unit.h"
 
 namespace Bench {
 namespace {
@@ -40,6 +43,65 @@ void AnimatedArmy(benchmark::State& state) {
     state.counters["draws"] = static_cast<double>(meshes.Batches().size());
 }
 BENCHMARK(AnimatedArmy)->ArgName("seen")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+int CountSeen(const std::vector<Ref<Warloom::Unit>>& units) {
+    const Camera& camera = *Camera::Main();
+    return static_cast<int>(std::ranges::count_if(units, [&](const Warloom::Unit* unit) {
+        const Vector3 point = camera.WorldToViewportPoint(unit->Object().Position());
+        return point.z > 0 && point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;
+    }));
+}
+
+/// A whole drawn frame of a battle at its start, with this many units in the battle camera's view, as two
+/// blocks that fight at their fronts, and the battle's interface over them. The picture is read back, as a
+/// shot is.
+void BattleDrawn(benchmark::State& state) {
+    BattleApp bench;
+    bench.StartQuietBattle();
+    // What the battle camera sees of the lane at the start.
+    constexpr float NearEdge = 24;
+    constexpr float FarEdge = 46;
+    constexpr float Middle = (NearEdge + FarEdge) / 2;
+    Army mine(false, Middle - 1, NearEdge, std::nullopt);
+    Army theirs(true, Middle + 1, FarEdge, std::nullopt);
+    mine.Deploy(static_cast<int>(state.range()) / 2);
+    theirs.Deploy(static_cast<int>(state.range()) / 2);
+    for (const auto* army : {&mine, &theirs}) {
+        for (Warloom::Unit* unit : army->Units()) {
+            MakeTough(*unit);
+        }
+    }
+    bench.Step(30 * 3);
+    (void)Drawing::Capture();
+
+    FrameTimes times(state);
+    for ([[maybe_unused]] auto _ : state) {
+        times.Time([&] {
+            bench.Step();
+            benchmark::DoNotOptimize(Drawing::Capture());
+        });
+    }
+    state.counters["draws"] = Drawing::DrawCalls();
+    state.counters["seen"] = CountSeen(mine.Units()) + CountSeen(theirs.Units());
+}
+BENCHMARK(BattleDrawn)->Arg(300)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// From nothing to the main menu's first picture: the app's start, the loading of the game's scene and its
+/// first drawn frame, which starts the graphics device and gives it the models and pictures.
+void StartToMenu(benchmark::State& state) {
+    FrameTimes times(state);
+    std::optional<BenchApp> bench;
+    for ([[maybe_unused]] auto _ : state) {
+        times.Time([&] {
+            bench.emplace();
+            bench->app.LoadScene("game");
+            bench->Step();
+            benchmark::DoNotOptimize(Drawing::Capture());
+        });
+        bench.reset();
+    }
+}
+BENCHMARK(StartToMenu)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Bench

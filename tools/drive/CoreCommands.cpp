@@ -1,9 +1,7 @@
 #include "drive/Driver.h"
 #include "engine/Engine.h"
+#include "engine/platform/Device.h"
 
-#include <unistd.h>
-
-#include <fstream>
 #include <iostream>
 
 namespace Drive {
@@ -101,13 +99,6 @@ std::string HashOfState() {
     return "h" + std::to_string(hash); // The letter keeps it from being compared as a rounded number.
 }
 
-std::string ResidentMebibytes() {
-    double totalPages = 0;
-    double residentPages = 0;
-    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-    return Fixed(residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024), 1);
-}
-
 } // namespace
 
 void AddCoreCommands(Driver& driver) {
@@ -143,7 +134,7 @@ void AddCoreCommands(Driver& driver) {
     driver.AddValue("count:", CountComponents);
     driver.AddValue("faults", [](const std::string&) { return ToText(Faults::Count()); });
     driver.AddValue("hash", [](const std::string&) { return HashOfState(); });
-    driver.AddValue("rss", [](const std::string&) { return ResidentMebibytes(); });
+    driver.AddValue("rss", [](const std::string&) { return Fixed(Device::ResidentMebibytes(), 1); });
 }
 
 } // namespace Drive

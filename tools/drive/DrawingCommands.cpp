@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 #include "drive/Targets.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Format.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/MeshRenderer.h"
@@ -31,6 +32,16 @@ void AddDrawingCommands(Driver& driver) {
                 const auto* renderer = object->GetComponent<Engine::MeshRenderer>();
                 return renderer && renderer->IsActiveAndEnabled() && SeenByMainCamera(*object);
             }));
+    });
+    // The state that the object's animator plays, and the object's height above its parent: a chest that has
+    // opened, a building that is rising.
+    driver.AddValue("state:", [&](const std::string& path) {
+        const auto* animator = driver.Find(path).GetComponent<Engine::Animator>();
+        return animator ? animator->StateName()
+                        : throw std::runtime_error(Engine::Format("'{0}' has no animator", path));
+    });
+    driver.AddValue("height:", [&](const std::string& path) {
+        return Engine::ToText(driver.Find(path).LocalPosition().y);
     });
 }
 

@@ -6,6 +6,9 @@
 
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <random>
 
 namespace Engine {
@@ -60,6 +63,13 @@ bool Device::OpenLink(const std::string& url) {
     Log::Info("Opening a link");
     const char* video = SDL_GetCurrentVideoDriver();
     return !video || std::string_view(video) == "offscreen" || SDL_OpenURL(url.c_str()) == 0;
+}
+
+double Device::ResidentMebibytes() {
+    double totalPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
 } // namespace Engine

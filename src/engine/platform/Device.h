@@ -22,6 +22,9 @@ void HapticPulse();
 /// screen only logs it.
 bool OpenLink(const std::string& url);
 
+/// The memory that the process holds in RAM, in mebibytes; 0 where the system does not say.
+[[nodiscard]] double ResidentMebibytes();
+
 } // namespace Device
 
 } // namespace Engine

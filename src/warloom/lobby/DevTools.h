@@ -2,6 +2,7 @@
 
 #include "warloom/construction/contracts/ResourceInput.h"
 #include "warloom/lobby/DevToolComponentBase.h"
+#include "warloom/match/contracts/FactionEntityAmountLimit.h"
 #include "warloom/match/contracts/IFactionManager.h"
 
 namespace Warloom {

@@ -140,11 +140,15 @@ void NPCBuildingConstructor::AddBuildingCreatorBuildings(const IFactionEntity& e
     }
 }
 
-void NPCBuildingConstructor::HandleUnitInitiated(IUnit& unit) {
-    if (WarloomHelper::IsSameFaction(&unit, FactionID()) &&
-        std::ranges::find(creatorCodes, unit.Code()) != creatorCodes.end()) {
-        AddBuildingCreatorBuildings(unit, false);
+void NPCBuildingConstructor::RegisterOwnCreator(const IFactionEntity& entity) {
+    if (WarloomHelper::IsSameFaction(&entity, FactionID()) &&
+        std::ranges::find(creatorCodes, entity.Code()) != creatorCodes.end()) {
+        AddBuildingCreatorBuildings(entity, false);
     }
+}
+
+void NPCBuildingConstructor::HandleUnitInitiated(IUnit& unit) {
+    RegisterOwnCreator(unit);
 }
 
 const std::vector<std::string>*
@@ -166,6 +170,7 @@ bool NPCBuildingConstructor::IsBuildingUnderConstruction(const IBuilding* buildi
 }
 
 void NPCBuildingConstructor::HandleBuildingStateEvent(IBuilding& building) {
+    RegisterOwnCreator(building);
     OnBuildingConstructionStateUpdate(building);
 }
 

@@ -41,6 +41,9 @@ private:
     /// Registers the creation tasks of a configured creator, from its template or from one of the faction's
     /// own.
     void AddBuildingCreatorBuildings(const IFactionEntity& entity, bool logMissing);
+    /// The first of the faction's own copies of a configured creator that comes, unit or building, registers
+    /// its tasks.
+    void RegisterOwnCreator(const IFactionEntity& entity);
     void OnBuildingConstructionStateUpdate(IBuilding& building);
     void RemoveFromConstruction(IBuilding* building);
     /// Drops what no state update would: dead, destroyed and converted buildings.

@@ -108,10 +108,10 @@ NPCBuildingRegulator* NPCBuildingCreator::ActivateBuildingRegulator(IBuilding* b
     const auto* input = buildingTemplate->GetComponent<NPCBuildingRegulatorDataInput>();
     NPCBuildingRegulatorData* data =
         input ? input->GetFiltered(factionSlot->Data().type, npcMgr->Type()) : nullptr;
-    const bool isDefault = !data;
-    if (isDefault) {
+    if (!data) {
         data = defaultRegulatorData;
     }
+    const bool isDefault = data && data == defaultRegulatorData.Get();
     if (!data) {
         LogEvent(Format("{0}: Unable to find a valid regulator for building.", code));
         return nullptr;

@@ -56,19 +56,17 @@ void NPCCapacityResourceManager::HandleFirstBuildingCenterInitialized() {
 
 void NPCCapacityResourceManager::Start() {
     targetCapacityResource = capacityResource.GetFiltered(factionSlot->Data().type);
-    const auto report = [this](std::string_view problem, LoggingType type) {
-        logger->Log(Format("[{0} - {1}] {2}", ClassName(), FactionID(), problem), this, type);
-    };
     if (!targetCapacityResource) {
-        report("No capacity resource that matches the faction type has been found, disabling component!",
-               LoggingType::warning);
+        ReportConfiguration(
+            "No capacity resource that matches the faction type has been found, disabling component!",
+            LoggingType::warning);
         SetActive(false);
         return;
     }
     if (!targetCapacityResource->HasCapacity()) {
-        report(Format("Resource '{0}' Must be a capacity resource to be handled by this component!",
-                      targetCapacityResource->Key()),
-               LoggingType::error);
+        ReportConfiguration(
+            Format("Resource '{0}' Must be a capacity resource to be handled by this component!",
+                   targetCapacityResource->Key()));
         return;
     }
     if (const IFactionSlotResourceManager* resources = resourceMgr->FactionResources(FactionID())) {
@@ -81,7 +79,7 @@ void NPCCapacityResourceManager::Start() {
     for (const Ref<SceneObject>& element : std::vector(factionEntities)) {
         const IFactionEntity* entity = element ? element->GetComponent<IFactionEntity>() : nullptr;
         if (!entity) {
-            report("'Faction Entities' list has some unassigned or invalid elements.", LoggingType::error);
+            ReportConfiguration("'Faction Entities' list has some unassigned or invalid elements.");
             continue;
         }
         if (std::ranges::none_of(entity->InitResources(), [&](const ResourceInput& input) {

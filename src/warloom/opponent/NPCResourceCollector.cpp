@@ -348,12 +348,15 @@ void NPCResourceCollector::OnResourceCollectionRequestInternal(IResource* resour
         if (!WarloomHelper::IsValid(unit.Get())) {
             continue;
         }
+        // A collector type may have been upgraded into a unit that cannot gather.
         IResourceCollector* collector = unit->CollectorComponent();
+        if (!Engine::Exists(collector) || collector->ResourceTarget().instance.Get() == resource) {
+            continue;
+        }
         // A unit sent in this walk is idle until it sets off: it counts as busy, or the next resource would
         // take it back.
         const bool isIdle = unit->IsIdle() && !collector->HasTarget();
-        if (!Engine::Exists(collector) || collector->ResourceTarget().instance.Get() == resource ||
-            !(isIdle || (force && CanPullAway(*unit)))) {
+        if (!isIdle && !(force && CanPullAway(*unit))) {
             continue;
         }
         collector->SetTarget(TargetData<IEntity>(resource), true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "warloom/match/utilities/Range.h"
 #include "warloom/opponent/NPCComponentBase.h"
 #include "warloom/opponent/contracts/INPCResourceManager.h"
 

@@ -189,9 +189,9 @@ TEST_F(SkirmishConstructionTest, EachCentreClaimsItsFieldsAndReleasesThemWhenItF
     ASSERT_EQ(borders.size(), 4U);
     IBorder& home = *Headquarters().BorderComponent();
     IBorder& rivals = *Headquarters(Crimson).BorderComponent();
-    EXPECT_EQ(home.ResourcesInRange().size(), 5U) << "four ore fields and a crystal field";
+    EXPECT_EQ(home.ResourcesInRange().size(), 6U) << "four ore fields, a crystal field and a farm";
     std::vector<Ref<IResource>> claimed(rivals.ResourcesInRange().begin(), rivals.ResourcesInRange().end());
-    ASSERT_EQ(claimed.size(), 5U);
+    ASSERT_EQ(claimed.size(), 6U);
     for (const IResource* field : claimed) {
         EXPECT_EQ(field->FactionID(), Crimson);
     }
@@ -201,7 +201,7 @@ TEST_F(SkirmishConstructionTest, EachCentreClaimsItsFieldsAndReleasesThemWhenItF
     for (const IResource* field : claimed) {
         EXPECT_EQ(field->FactionID(), -1);
     }
-    EXPECT_EQ(home.ResourcesInRange().size(), 5U);
+    EXPECT_EQ(home.ResourcesInRange().size(), 6U);
 }
 
 TEST_F(SkirmishConstructionTest, RefusedPlacementsAreExplainedAndCostNothing) {

@@ -23,7 +23,8 @@ TEST_F(SkirmishMapTest, EveryStartPlaceHasAHeadquartersThreeWorkersAndItsOwnFiel
         EXPECT_EQ(within("ore"), 4) << faction;
         EXPECT_EQ(within("crystal"), 1) << faction;
     }
-    EXPECT_EQ(Resources("crystal", {}).size(), 8U);
+    EXPECT_EQ(Resources("crystal", {}).size(), 12U)
+        << "eight fields, and a chest on the way out of each start";
     EXPECT_EQ(Stock("ore"), 250);
     EXPECT_EQ(Ledger("population"), (std::array{3, 10, 0, 0}));
 }

@@ -99,5 +99,22 @@ TEST_F(OpponentCapacityTest, RoomBeingPlacedCountsFromTheStartOfItsPlacementToIt
     EXPECT_EQ(Manager().PendingCapacity(), 0);
 }
 
+TEST_F(OpponentCapacityTest, AResourceWithoutCapacityIsReportedAndLeavesNothingToUndo) {
+    StartOpponent(std::string(Production) +
+                  ", NPCCapacityResourceManager: {capacityResource: {allTypes: test/Gold}, factionEntities: "
+                  "[test/Settler]}");
+    Castle({0, 0, 0});
+    Build("Camp", {8, 0, 0});
+    SetGold(100);
+    Stock("population").UpdateAmount({19, 0});
+    Wait(2);
+    EXPECT_EQ(Logged("] Resource 'gold' Must be a capacity resource to be handled by this component!"), 1);
+    EXPECT_EQ(Units("settler"), 0);
+
+    Match().OnFactionDefeated(Rival);
+    Step();
+    EXPECT_EQ(Match().GetFactionSlot(Rival)->CurrentNPCMgr(), nullptr);
+}
+
 } // namespace
 } // namespace Testing

@@ -160,3 +160,50 @@ TEST_F(OpponentCombatTest, AUnitThatCannotAttackHasNoTargetAndIsSentAlong) {
 
 } // namespace
 } // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(OpponentCombatTest, AWaitingOrderTakesTheNewestTargetOnTheFirstOrdersTimeAndEndsWithACancel) {
+    StartOpponent(std::string(Production) + ", NPCAttackManager: {}",
+                  "Army: {components: {NPCUnitBehaviourManager: {logEvents: true, templates: [test/Soldier], "
+                  "forceCreation: {enabled: false}, attackEngageOrderBehaviour: {sendIdleOnly: false, "
+                  "sendNoTargetThreatOnly: "
+                  "false, sendDelay: 1.5}}}}");
+    Match().SetPeaceTime(0);
+    const char* blind = "UnitAttack: {targetFinderData: {enabled: false}}";
+    const Ref<Unit> soldier = SpawnUnit("Soldier", Rival, {-16, 0, 0}, blind);
+    const Ref<Building> first = SpawnBuilding("Building", Player, {20, 0, 0});
+    const Ref<Building> second = SpawnBuilding("Building", Player, {20, 0, 10});
+    auto& orders = Component<INPCEventPublisher>();
+    auto& attack = Component<INPCAttackManager>();
+
+    orders.RaiseAttackEngageOrder(attack, {first, first->Object().Position()});
+    Wait(0.5);
+    orders.RaiseAttackEngageOrder(attack, {second, second->Object().Position()});
+    Wait(0.9);
+    EXPECT_EQ(Army().State(), NPCUnitBehaviourState::idle)
+        << "the second order does not start the delay anew";
+    Wait(0.2);
+    EXPECT_EQ(Army().State(), NPCUnitBehaviourState::attacking);
+    const auto orderLines = [&] {
+        return std::ranges::count_if(Army().EventLogs(), [](const std::string& line) {
+            return line.ends_with("[ATTACK ORDER] Sending in 1 units to attack target Building");
+        });
+    };
+    EXPECT_EQ(orderLines(), 1);
+    Wait(2);
+    EXPECT_GT(soldier->Object().Position().z, 0.5F) << "it makes for the second target";
+
+    // An order that is called off before its time sends nobody, and the units go home.
+    orders.RaiseAttackEngageOrder(attack, {first, first->Object().Position()});
+    orders.RaiseAttackCancelled(attack);
+    EXPECT_EQ(Army().State(), NPCUnitBehaviourState::idle);
+    EXPECT_TRUE(Army().EventLogs().back().ends_with("back to spawn positions."));
+    Wait(2);
+    EXPECT_EQ(orderLines(), 1);
+    EXPECT_EQ(Army().State(), NPCUnitBehaviourState::idle);
+}
+
+} // namespace
+} // namespace Testing

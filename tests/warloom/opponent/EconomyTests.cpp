@@ -1,6 +1,7 @@
 #include "warloom/construction/contracts/IEntityWorkerManager.h"
 #include "warloom/construction/contracts/IResourceCollector.h"
 #include "warloom/construction/contracts/ResourceTypeInfo.h"
+#include "warloom/construction/upgrades/Upgrade.h"
 #include "warloom/entities/contracts/IEntityHealth.h"
 #include "warloom/match/contracts/EventArgs.h"
 #include "warloom/movement/contracts/IMovementManager.h"
@@ -239,6 +240,95 @@ TEST_F(OpponentEconomyTest, APartnerThatIsMissingLeavesTheOthersIdleOrWithoutIt)
         1);
     EXPECT_TRUE(
         Ref(Opponent().GetComponent<NPCBuildingCreator>())->GetBuildingRegulator("hut", castle.Get()));
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(OpponentEconomyTest, ItTakesNoFieldThatHasRunOutAndSendsNoUnitThatCannotGather) {
+    Write("templates/test/PeonToDummy.yaml",
+          "components: {EntityUpgrade: {sourceEntity: test/Peon, upgrades: [{upgradeTarget: test/Dummy}]}}");
+    StartOpponent(
+        Format("NPCEventPublisher: {{}}, NPCEntityComponentTracker: {{}}, NPCUnitCreator: "
+               "{{defaultRegulatorData: test/Kept, independentUnits: [test/Peon, test/Dummy]}}, {0}",
+               Gathering));
+    const Ref<Building> castle =
+        Build("Castle", {0, 0, 0}, "DropOffTarget: {code: dropoff, requireDropOffPosition: false}");
+
+    // A field that has just run out, offered by one of its borders all the same.
+    const Ref<Resource> spent = Mine({6, 0, 0});
+    Hit(spent.Get(), 10000);
+    ASSERT_TRUE(GoldTracker().ResourceInstances().empty());
+    Bus().RaiseBorderResourceAddedGlobal(*castle->BorderComponent(), {spent.Get()});
+    EXPECT_TRUE(GoldTracker().ResourceInstances().empty());
+
+    // Its collectors become units that cannot gather: none of them is sent.
+    const Ref<Resource> field = Mine({4, 0, 0});
+    Engine::Content::Current()
+        .Template("test/PeonToDummy")
+        .GetComponent<Upgrade>()
+        ->LaunchLocal(Match(), 0, Rival);
+    const Ref<Unit> dummy = SpawnUnit("Dummy", Rival, {-4, 0, 4});
+    Service<IMovementManager>().SetPathDestinationLocal(
+        SingleMoveData{.source = dummy.Get(), .destination = {-4, 0, 5}});
+    Wait(3);
+    EXPECT_EQ(GoldTracker().CollectorMonitor().AllCodes(), std::vector<std::string>{"dummy"});
+    EXPECT_EQ(WorkersOn(field), 0);
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(OpponentEconomyTest, EachCreatorOffersItsBuildingsOnceItsFirstCopyComes) {
+    Write("templates/test/Workshop.yaml",
+          "{base: test/Hut, components: {Building: {_name: Workshop, code: workshop}, BuildingHealth: "
+          "{initialHealth: 100}, BuildingCreator: {creationTasks: [{taskUI: test/BuildWell, templateObject: "
+          "test/Well}]}}}");
+    Start("NPCBuildingConstructor: {builders: [test/Peon], buildingCreators: [test/Workshop]}");
+    const auto& constructor = *Ref(Opponent().GetComponent<NPCBuildingConstructor>());
+    EXPECT_EQ(constructor.GetBuildingCreatorCodes("well"), nullptr) << "nothing of the faction offers it yet";
+
+    Peon({-6, 0, 0});
+    Build("Workshop", {6, 0, 0});
+    Build("Workshop", {6, 0, 6});
+    const std::vector<std::string>* creators = constructor.GetBuildingCreatorCodes("well");
+    ASSERT_NE(creators, nullptr);
+    EXPECT_EQ(*creators, (std::vector<std::string>{"peon", "workshop"}));
+    ASSERT_NE(constructor.GetBuildingCreatorCodes("hut"), nullptr);
+    EXPECT_EQ(*constructor.GetBuildingCreatorCodes("hut"), std::vector<std::string>{"peon"});
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(OpponentEconomyTest, ABuildingLostWhileListedForRepairIsDroppedByTheNextPeriod) {
+    const std::vector<std::pair<std::string_view, std::function<void(Building&)>>> losses{
+        {"dies", [](Building& hut) { hut.Health()->AddLocal({.value = -1000}, true); }},
+        {"changes hands", [](Building& hut) { hut.SetFactionLocal(nullptr, Player); }},
+        {"is destroyed", [](Building& hut) { Engine::Destroy(&hut.Object()); }},
+    };
+    for (const auto& [loss, lose] : losses) {
+        SCOPED_TRACE(loss);
+        Start(std::string(Constructing));
+        Castle({0, 0, 0});
+        const Ref<Building> hut = Build("Hut", {6, 0, 0}, "BuildingHealth: {initialHealth: 100}");
+        const auto& constructor = *Ref(Opponent().GetComponent<NPCBuildingConstructor>());
+        Hit(hut.Get(), 10);
+        ASSERT_TRUE(constructor.IsBuildingUnderConstruction(hut.Get()));
+        lose(*hut);
+        Wait(1);
+        EXPECT_TRUE(constructor.BuildingsToConstruct().empty());
+        EXPECT_FALSE(constructor.IsActive()) << "with nothing left to build it idles";
+    }
 }
 
 } // namespace

@@ -50,12 +50,12 @@ void OpponentTest::StartOpponent(std::string_view brain, std::string_view childr
                  opponents));
     StartMatch(
         Format("GameManager: {{factionSlots: [{{data: {{name: Player, isLocalPlayer: true}}}}, "
-               "{{data: {{name: Rival, role: npc, npcType: test/Opponent{0}}}}}]}}, "
+               "{{data: {{name: Rival, role: npc, npcType: test/Opponent{0}}}}}{1}]}}, "
                "ResourceManager: {{mapResourceTypes: [test/Gold, test/Population]}}, "
                "InputManager: {{fetchSpawnableTemplatesType: manual, manualSpawnableTemplates: "
                "[test/Dummy, test/Soldier, test/Grunt, test/Building, test/Barracks, test/Castle, test/Hut, "
                "test/Settler, test/Camp]}}",
-               opponents));
+               opponents, moreSlots.empty() ? std::string() : ", " + moreSlots));
     SetGold(0);
 }
 

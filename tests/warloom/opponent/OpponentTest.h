@@ -42,6 +42,9 @@ protected:
                                                    "test/Steady, independentUnits: [test/Grunt], "
                                                    "populationResource: {allTypes: test/Population}}";
 
+    /// Further faction slots of the next match, after the player's and the rival's: "{data: {...}}, ...".
+    std::string moreSlots;
+
 private:
     int opponents = 0;
 };

@@ -1,6 +1,8 @@
 #include "warloom/construction/contracts/IUnitCreator.h"
 #include "warloom/entities/contracts/IPendingTasksHandler.h"
+#include "warloom/opponent/NPCComponentBase.h"
 #include "warloom/opponent/OpponentTest.h"
+#include "warloom/opponent/contracts/INPCResourceManager.h"
 
 namespace Testing {
 namespace {
@@ -108,6 +110,43 @@ TEST_F(OpponentProductionTest, ARequestLaunchesNoMoreThanThePendingLimitAllows) 
     EXPECT_EQ(Regulator().CreatorsCount(), 2);
     EXPECT_FALSE(Component<INPCUnitCreator>().OnCreateUnitRequest("dummy", 1, created));
     EXPECT_EQ(created, 0);
+}
+
+/// Counts what it is asked for, and provides nothing.
+class Treasurer final : public NPCComponentBase, public virtual INPCResourceManager {
+public:
+    static void Describe(Engine::Class<Treasurer>& type) { type.Base<NPCComponentBase>(); }
+    const std::type_info& ComponentKey() const override { return typeid(INPCResourceManager); }
+    bool OnIncreaseMissingResourceRequest(std::span<const ResourceInput> requiredResources) override {
+        asked.emplace_back(requiredResources.begin(), requiredResources.end());
+        return false;
+    }
+    std::vector<std::vector<ResourceInput>> asked;
+};
+
+class OpponentShortProductionTest : public OpponentTest {
+protected:
+    void Register(Engine::ClassRegistry& classes) override {
+        OpponentTest::Register(classes);
+        classes.Add<Treasurer>();
+    }
+};
+
+TEST_F(OpponentShortProductionTest, ATaskItCannotPayForAsksOnceForItsCostAndEndsTheAttempt) {
+    StartOpponent(std::string(Production) + ", Treasurer: {}");
+    Castle({0, 0, 0});
+    const Ref<Building> first = Barracks({8, 0, 0});
+    const Ref<Building> second = Barracks({-8, 0, 0});
+    int created = -1;
+    EXPECT_TRUE(Component<INPCUnitCreator>().OnCreateUnitRequest("grunt", 3, created));
+    EXPECT_EQ(created, 0);
+    const auto& asked = Opponent().GetComponent<Treasurer>()->asked;
+    ASSERT_EQ(asked.size(), 1U);
+    ASSERT_EQ(asked[0].size(), 2U) << "the gold and the population slot of the task";
+    EXPECT_EQ(asked[0][0].value.amount, 10);
+    EXPECT_EQ(first->GetPendingTasksHandler()->QueueCount() + second->GetPendingTasksHandler()->QueueCount(),
+              0)
+        << "the second barracks is not tried";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Text.h"
 #include "game/app/SaveController.h"
 #include "game/app/windows/CustomPopup.h"
 

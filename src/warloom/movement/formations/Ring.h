@@ -12,17 +12,20 @@ public:
         return Engine::FloorToInt(radius * 2 * Engine::Pi / gap);
     }
 
-    Ring(Vector3 center, float radius, int count) : center(center), radius(radius), count(count) {}
+    Ring(Vector3 center, float radius, int count);
 
+    /// `index` is below the count.
     [[nodiscard]] Vector3 Place(int index) const {
-        const float angle = 2 * Engine::Pi * static_cast<float>(index) / static_cast<float>(count);
-        return center + Vector3(std::cos(angle), 0, std::sin(angle)) * radius;
+        const Vector2 direction = (*directions)[static_cast<std::size_t>(index)];
+        return center + Vector3(direction.x, 0, direction.y) * radius;
     }
 
 private:
     Vector3 center;
     float radius;
-    int count;
+    /// Shared by all rings of the count: a search tests thousands of places, and their sines would cost more
+    /// than the rest of the arithmetic.
+    const std::vector<Vector2>* directions;
 };
 
 } // namespace Warloom

@@ -1,0 +1,151 @@
+#include "warloom/construction/builders/BuildingCreationTask.h"
+#include "warloom/construction/contracts/IBuilder.h"
+#include "warloom/construction/upgrades/Upgrade.h"
+#include "warloom/movement/contracts/ITerrainManager.h"
+#include "warloom/opponent/NPCBuildingCreator.h"
+#include "warloom/opponent/NPCBuildingPlacer.h"
+#include "warloom/opponent/NPCTerritoryManager.h"
+#include "warloom/opponent/OpponentTest.h"
+
+namespace Testing {
+namespace {
+
+/// An opponent that places what its mason (a test/Worker that builds huts and castles) offers, next to its
+/// castle, as soon as it may: the tests send the requests themselves.
+class OpponentPlacementTest : public OpponentTest {
+protected:
+    void SetUp() override {
+        OpponentTest::SetUp();
+        Write("templates/test/Mason.yaml",
+              "{base: test/Worker, components: {Unit: {_name: Mason, code: mason}, Builder: {creationTasks: "
+              "[{taskUI: test/BuildHut, templateObject: test/Hut, requiredResources: [{type: test/Gold, "
+              "value: {amount: 10}}]}, {taskUI: test/BuildWell, templateObject: test/Castle}]}}}");
+    }
+
+    /// `delay` is how long a placement waits before it may complete; `more` are further components.
+    void Start(float delay, std::string_view more = {}) {
+        StartOpponent(
+            Format("NPCEventPublisher: {{}}, NPCBuildingPlacer: {{logEvents: true, "
+                   "defaultPlacementHandler: {{placementDelayRange: {0}, placementMoveReload: 0.5}}}} {1}",
+                   delay, more));
+        SetGold(100);
+        castle = Castle({0, 0, 0});
+        mason = SpawnUnit("Mason", Rival, {-6, 0, 6});
+    }
+    NPCFactionPlacementHandler& Handler() {
+        return Ref(Opponent().GetComponent<NPCBuildingPlacer>())->DefaultPlacementHandler();
+    }
+    /// Asks for the mason's hut (0) or castle (1) in the border of a centre, the first castle by default,
+    /// beside an entity of the code `beside`; the rules live only for the call.
+    bool Request(int task, const Ref<Building>& centre = {}, const char* around = "castle") {
+        BuildingPlaceAroundData beside;
+        beside.entityType.codes = {around};
+        beside.range = FloatRange(1, 9);
+        const std::vector<BuildingPlaceAroundData> rules{beside};
+        return Component<INPCBuildingPlacer>().OnBuildingPlacementRequest(
+            *mason->BuilderComponent()->CreationTasks().at(task), (centre ? centre : castle).Get(), rules,
+            false);
+    }
+    void Upgrade(std::string_view name, std::string_view source) {
+        Write(Format("templates/test/{0}.yaml", name),
+              Format("components: {{EntityUpgrade: {{{0} upgrades: [{{upgradeTarget: test/Castle}}]}}}}",
+                     source));
+        Engine::Content::Current()
+            .Template(Format("test/{0}", name))
+            .GetComponent<Warloom::Upgrade>()
+            ->LaunchLocal(Match(), 0, Rival);
+    }
+
+    Ref<Building> castle;
+    Ref<Unit> mason;
+};
+
+TEST_F(OpponentPlacementTest, AQueuedPlacementEndsWithItsCentreOrWithAnUpgradeOfItsBuilding) {
+    Start(99);
+    const Ref<Building> outpost = Castle({40, 0, 0});
+    ASSERT_TRUE(Request(0));
+    ASSERT_TRUE(Request(0, outpost));
+    ASSERT_EQ(Handler().Count(), 2);
+    EXPECT_EQ(Stock("gold").ReservedAmount(), 20);
+
+    outpost->Health()->AddLocal({.value = -1000}, true);
+    EXPECT_EQ(Handler().Count(), 1) << "the placement round the centre that died is dropped";
+    EXPECT_EQ(Stock("gold").ReservedAmount(), 10);
+
+    // An upgrade that has no source entity names no building, and stops nothing.
+    Upgrade("AnyToCastle", "");
+    EXPECT_EQ(Handler().Count(), 1);
+    Upgrade("HutToCastle", "sourceEntity: test/Hut,");
+    EXPECT_EQ(Handler().Count(), 0) << "its hut is no longer what the faction builds";
+    EXPECT_EQ(Stock("gold").ReservedAmount(), 0);
+    EXPECT_FALSE(Ref(Opponent().GetComponent<NPCBuildingPlacer>())->IsActive());
+}
+
+TEST_F(OpponentPlacementTest, EachQueuedRequestKeepsItsOwnRulesUntilItsTurn) {
+    Start(99);
+    const Ref<Resource> deposit = SpawnResource("Deposit", {-6, 0, 0});
+    ASSERT_TRUE(Request(0));
+    ASSERT_TRUE(Request(0, {}, "deposit"));
+    ASSERT_TRUE(Request(0));
+    const auto distanceTo = [&](const IEntity* entity) {
+        const Vector3 anchor = Handler().CurrentPlaceAroundPosition() - entity->Object().Position();
+        return glm::length(Vector2(anchor.x, anchor.z));
+    };
+    EXPECT_LT(distanceTo(castle.Get()), 0.01F);
+    Handler().Stop();
+    EXPECT_LT(distanceTo(deposit.Get()), 0.01F) << "the second goes round the deposit that it asked for";
+    Handler().Stop();
+    EXPECT_LT(distanceTo(castle.Get()), 0.01F);
+    EXPECT_EQ(Handler().Count(), 1);
+}
+
+TEST_F(OpponentPlacementTest, ARegulatorCountsOnlyThePlacementsThatItSawStart) {
+    Write("data/test/Loose.yaml",
+          "{class: NPCBuildingRegulatorData, regulatePerBuildingCenter: false, autoCreate: false}");
+    Start(99, ", NPCBuildingCreator: {logEvents: true, defaultRegulatorData: test/Loose}");
+    auto& creator = Component<INPCBuildingCreator>();
+    ASSERT_EQ(creator.FirstBuildingCenter(), castle.Get());
+    ASSERT_TRUE(Request(0));
+
+    // The hut's own data is the default one.
+    auto* hut =
+        Template("Hut", "NPCBuildingRegulatorDataInput: {allTypes: test/Loose}").GetComponent<IBuilding>();
+    const NPCBuildingRegulator& huts = *Ref(creator.ActivateBuildingRegulator(hut, castle.Get()));
+    EXPECT_TRUE(creator.EventLogs().back().ends_with("Using default regulator data? True"))
+        << creator.EventLogs().back();
+    EXPECT_EQ(huts.CurrPendingAmount(), 0);
+    Handler().Stop();
+    EXPECT_EQ(huts.CurrPendingAmount(), 0) << "it had not counted that placement";
+
+    ASSERT_TRUE(Request(0));
+    EXPECT_EQ(huts.CurrPendingAmount(), 1);
+    Handler().Stop();
+    EXPECT_EQ(huts.CurrPendingAmount(), 0);
+}
+
+TEST_F(OpponentPlacementTest, ACentreCountsInTheTerritoryFromItsGhostUntilItIsLost) {
+    Start(0.5F, ", NPCTerritoryManager: {}");
+    const auto& territory = *Ref(Opponent().GetComponent<NPCTerritoryManager>());
+    const float oneCentre = 100 * Engine::Pi / Service<ITerrainManager>().MapSize();
+    ASSERT_NEAR(territory.CurrentTerritoryRatio(), oneCentre, 1e-5F);
+
+    ASSERT_TRUE(Request(1));
+    EXPECT_NEAR(territory.CurrentTerritoryRatio(), 2 * oneCentre, 1e-5F) << "its ghost counts at once";
+    Handler().Stop();
+    EXPECT_NEAR(territory.CurrentTerritoryRatio(), oneCentre, 1e-5F) << "and no longer once it is cancelled";
+
+    ASSERT_TRUE(Request(1));
+    ASSERT_TRUE(StepUntil([&] { return Units("castle") == 2; }, 30)) << "the castle was never placed";
+    EXPECT_NEAR(territory.CurrentTerritoryRatio(), 2 * oneCentre, 1e-5F) << "the placed centre takes over";
+
+    auto* placed = As<IFactionEntity>(
+        Match().GetFactionSlot(Rival)->FactionMgr()->GetFactionEntitiesListByCode("castle").back().Get());
+    ASSERT_NE(placed, castle.Get());
+    placed->SetFactionLocal(nullptr, Player);
+    EXPECT_NEAR(territory.CurrentTerritoryRatio(), oneCentre, 1e-5F) << "a centre that changes hands is lost";
+    placed->SetFactionLocal(nullptr, Rival);
+    EXPECT_NEAR(territory.CurrentTerritoryRatio(), 2 * oneCentre, 1e-5F) << "and won back";
+}
+
+} // namespace
+} // namespace Testing
