@@ -3,6 +3,8 @@
 #include "game/app/audio/AudioManager.h"
 #include "game/app/util/Singleton.h"
 #include "game/app/util/Tools.h"
+#include "game/app/widgets/SourceResource.h"
+#include "game/app/widgets/SourcesIconsHelper.h"
 
 namespace {
 
@@ -64,6 +66,51 @@ TEST_F(ShellHelperTest, TheAudioManagerPlaysOneMusicAcrossScenes) {
     EXPECT_FALSE(Find<Engine::AudioSource>("Audio").IsPlaying());
     AudioManager::instance->PlaySoundEffect(SoundEffects::FallInNetFire);
     EXPECT_TRUE(Find<Engine::AudioSource>("Audio").IsPlaying());
+}
+
+TEST_F(ShellHelperTest, ASourceIconPopsUpForAMomentOnlyForKindsThatHaveOne) {
+    StartScene(R"(children: {Sources: {components: {SourcesIconsHelper: {}},
+        children: {Wood: {}, Cloth: {}, Food: {}, Dairy: {}, Rock: {}, Paper: {}}}})");
+    Step();
+    SceneObject& sources = Find("Sources");
+    const auto shown = [&] {
+        std::string names;
+        for (int i = 0; i < sources.ChildCount(); ++i) {
+            names += sources.Child(i).IsActiveSelf() ? sources.Child(i).Name() + " " : "";
+        }
+        return names;
+    };
+    EXPECT_EQ(shown(), "") << "It starts with every icon hidden";
+    ASSERT_EQ((*SourcesIconsHelper::instance).Get(), &Find<SourcesIconsHelper>("Sources"));
+
+    SourcesIconsHelper::instance->show(ItemType::Milk);
+    SourcesIconsHelper::instance->show(ItemType::Ore);
+    EXPECT_EQ(shown(), "Dairy ") << "A kind whose source is not on this panel shows nothing";
+    EXPECT_EQ(Find("Sources/Dairy").LocalScale(), Vector3(0.5F));
+    Wait(0.5);
+    EXPECT_EQ(Find("Sources/Dairy").LocalScale(), Vector3(1));
+    Wait(2);
+    EXPECT_EQ(shown(), "");
+}
+
+TEST_F(ShellHelperTest, AMaterialThatIsThereFlashesRedForAMoment) {
+    StartScene(R"(children: {Ui: {rect: fill, canvas: {}, children: {
+        Wood: {rect: {}, components: {SourceResource: {redBg: "@./Red"}}, children: {
+            Red: {rect: {}, image: {color: [1, 0, 0, 0]}, active: false}}}}}})");
+    auto& wood = Find<SourceResource>("Ui/Wood");
+    const SceneObject& red = Find("Ui/Wood/Red");
+    wood.animRed();
+    EXPECT_FALSE(red.IsActiveSelf()) << "Nothing flashes for a material that is not shown";
+
+    wood.updateView(true);
+    wood.animRed();
+    Wait(0.4);
+    EXPECT_TRUE(red.IsActiveSelf());
+    EXPECT_NEAR(red.GetComponent<Engine::Image>()->GetColor().a, 1, 0.01F);
+    Wait(1);
+    EXPECT_FALSE(red.IsActiveSelf());
+    wood.updateView(false);
+    EXPECT_FALSE(wood.Object().IsActiveSelf());
 }
 
 } // namespace

@@ -219,4 +219,26 @@ TEST_F(WidgetTest, TheFindButtonClosesTheFirstShownPopupAndNothingWhenNoneShows)
     EXPECT_EQ(UIController::activePopup(), nullptr);
 }
 
+TEST_F(WidgetTest, ASiblingIndexPutsItsObjectInItsPlaceEachTimeItShows) {
+    StartScene(
+        R"(children: {List: {children: {A: {}, B: {}, C: {active: false, components: {SiblingIndex: {}}}}}})");
+    SceneObject& c = Find("List/C");
+    c.SetActive(true);
+    EXPECT_EQ(Find("List").Child(0).Name(), "C");
+    c.SetActive(false);
+    c.SetSiblingIndex(2);
+    c.SetActive(true);
+    EXPECT_EQ(Find("List").Child(0).Name(), "C");
+}
+
+TEST_F(WidgetTest, ALinkOpensOnlyAWebAddress) {
+    StartScene(R"(children: {Help: {components: {Link: {url: "https://example.org/help"}}},
+        Local: {components: {Link: {url: "file:///etc/passwd"}}}})");
+    Find<Link>("Help").click();
+    EXPECT_EQ(Logged("Opening a link"), 1);
+    Find<Link>("Local").click();
+    EXPECT_EQ(Logged("Opening a link"), 1);
+    EXPECT_EQ(Logged("A link that is not http or https was not opened."), 1);
+}
+
 } // namespace

@@ -1,9 +1,14 @@
 #include "../app/ShellTest.h"
+#include "engine/animation/Animator.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/EnemiesController.h"
 #include "game/battle/Lane.h"
+#include "game/battle/effects/AnimationEffects.h"
+#include "game/battle/effects/CharacterController.h"
 #include "game/battle/windows/BattleResultPopup.h"
 #include "game/battle/windows/MainUI.h"
 #include "game/economy/Currency.h"
@@ -196,6 +201,46 @@ TEST_F(LaneBattleTest, EffectsRestWhileWhatTheyWatchIsMissing) {
     Step(2);
     EXPECT_EQ(Find("Follower").Position(), Vector3(1, 2, 3));
     EXPECT_EQ(TakeFaults(), 0);
+}
+
+TEST_F(LaneBattleTest, AFirebotBurnsOutOnlyWhileItsModelIsDying) {
+    StartScene(R"(children: {
+        Model: {components: {Animator: {controller: animators/Fighter}, FirebotDeathFX: {deathParticles: ["@Fire"]}}},
+        Fire: {components: {ParticleSystem: {playOnEnable: false, loop: true}}},
+        Bare: {components: {Animator: {controller: animators/Fighter}, FirebotDeathFX: {}}}})");
+    Step(2);
+    EXPECT_EQ(Logged("Death particles not assigned to FirebotDeathFX!"), 1);
+    EXPECT_FALSE(Find<FirebotDeathFX>("Bare").IsEnabled());
+    const auto& fire = Find<Engine::ParticleSystem>("Fire");
+    EXPECT_FALSE(fire.IsPlaying());
+    Find<Engine::Animator>("Model").SetBool("IsDead", true);
+    Wait(0.3);
+    EXPECT_TRUE(fire.IsPlaying());
+}
+
+TEST_F(LaneBattleTest, ATrialCharacterWalksWhereTheCameraLooksAndActsOnItsKeys) {
+    Write("data/Walker.yaml", "{class: AnimatorController, bools: [IsMoving, AttackTrigger, DeathTrigger], "
+                              "states: {Idle: {}}}");
+    StartScene(R"(children: {
+        View: {position: [0, 10, -10], rotation: [45, 90, 0], components: {Camera: {main: true}}},
+        Walker: {components: {Animator: {controller: Walker}, CharacterController: {moveSpeed: 4}}}})");
+    Step();
+    const auto& animator = Find<Engine::Animator>("Walker");
+    Engine::InputFeed::SetKey(Engine::KeyCode::W, true);
+    Wait(1);
+    EXPECT_TRUE(animator.GetBool("IsMoving"));
+    const Vector3 walked = Find("Walker").Position();
+    EXPECT_NEAR(walked.x, 4, 0.3F) << "Forward is the camera's heading on the ground";
+    EXPECT_NEAR(walked.y, 0, 1e-4F);
+    EXPECT_NEAR(walked.z, 0, 0.3F);
+    Engine::InputFeed::SetKey(Engine::KeyCode::W, false);
+    Step(2);
+    EXPECT_FALSE(animator.GetBool("IsMoving"));
+    EXPECT_TRUE(Find<CharacterController>("Walker").AnimatorHasParameter("DeathTrigger"));
+    Engine::InputFeed::SetKey(Engine::KeyCode::R, true);
+    Step();
+    EXPECT_TRUE(animator.GetBool("DeathTrigger"));
+    EXPECT_FALSE(animator.GetBool("AttackTrigger"));
 }
 
 } // namespace

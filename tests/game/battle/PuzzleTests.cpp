@@ -1,4 +1,6 @@
 #include "../app/ShellTest.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/app/windows/UIController.h"
@@ -7,6 +9,7 @@
 #include "game/battle/catalogue/PuzzlePreview.h"
 #include "game/battle/catalogue/PuzzleSet.h"
 #include "game/battle/catalogue/PuzzlesConfig.h"
+#include "game/battle/puzzle/Bg.h"
 #include "game/battle/puzzle/Cell.h"
 #include "game/battle/puzzle/Field.h"
 #include "game/battle/puzzle/GameController.h"
@@ -216,6 +219,28 @@ TEST_F(PuzzleTest, ASetWithMorePuzzlesThanPreviewsOrNoneShowsWhatFits) {
     card.init();
     EXPECT_EQ(Logged("The puzzle set 9 holds no puzzles"), 1);
     EXPECT_EQ(TakeFaults(), 0);
+}
+
+TEST_F(PuzzleTest, ABackgroundTakesItsLookAndShowsAPatternOnlyWhenItHasOne) {
+    StartScene(R"(children: {Ui: {rect: fill, canvas: {}, components: {Bg: {patternImage: "@./Pattern",
+        bgGradient: "@./Gradient", bgImage: "@./Picture", fieldBgImage: "@./Field", fieldBgOutline: "@./Outline"}},
+        children: {Pattern: {rect: {}, image: {}}, Gradient: {rect: {}, image: {}}, Picture: {rect: {}, image: {}},
+                   Field: {rect: {}, image: {}}, Outline: {rect: {}, image: {}}}}})");
+    BgConfig look;
+    look.patternColor = Engine::Color(0, 0, 1, 1);
+    look.FieldColor = Engine::Color(0, 1, 0, 1);
+    look.FieldOutlineColor = Engine::Color(1, 0, 0, 1);
+    const Bg& background = Find<Bg>("Ui");
+    background.updateView(look);
+    EXPECT_FALSE(Find<Engine::Image>("Ui/Pattern").IsEnabled());
+    EXPECT_EQ(Find<Engine::Image>("Ui/Field").GetColor(), look.FieldColor);
+    EXPECT_EQ(Find<Engine::Image>("Ui/Outline").GetColor(), look.FieldOutlineColor);
+
+    Engine::Texture dots(4, 4);
+    look.patternSprite = Engine::Sprite(&dots);
+    background.updateView(look);
+    EXPECT_TRUE(Find<Engine::Image>("Ui/Pattern").IsEnabled());
+    EXPECT_EQ(Find<Engine::Image>("Ui/Pattern").GetColor(), look.patternColor);
 }
 
 } // namespace

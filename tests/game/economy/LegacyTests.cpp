@@ -1,4 +1,5 @@
 #include "EconomyTest.h"
+#include "engine/ui/Text.h"
 #include "game/app/ads/AdController.h"
 #include "game/economy/legacy/CurrencyOld.h"
 
@@ -63,6 +64,29 @@ TEST_F(LegacyWalletTest, TheOldStoreSpendsOnlyWhatItKeeps) {
     CurrencyController::addCurrency(CurrencyType::Gem, 7, "Test");
     CurrencyController::addCurrency(CurrencyType::Gem, -7, "Test");
     EXPECT_EQ(CurrencyController::gems(), 7);
+}
+
+TEST_F(LegacyWalletTest, AnOldCounterShowsItsBalanceAndCountsOnlyItsOwnKindWhileShown) {
+    StartScene(
+        R"(children: {Coins: {components: {Text: {}, CurrencyIndicator: {type: Coin, currencyCountText: "@."}}},
+        Gems: {active: false, components: {Text: {}, CurrencyIndicator: {type: Gem, currencyCountText: "@."}}}})");
+    Step();
+    const Engine::Text& coins = Find<Engine::Text>("Coins");
+    const int start = CurrencyController::coins();
+    EXPECT_EQ(coins.GetText(), Engine::ToText(start));
+    CurrencyController::addCurrency(CurrencyType::Coin, 700, "Test");
+    Step();
+    EXPECT_NE(coins.GetText(), Engine::ToText(start)) << "It counts towards the new balance";
+    EXPECT_NE(coins.GetText(), Engine::ToText(start + 700));
+    Wait(1);
+    EXPECT_EQ(coins.GetText(), Engine::ToText(start + 700));
+
+    CurrencyController::addCurrency(CurrencyType::Gem, 7, "Test");
+    Wait(1);
+    EXPECT_EQ(coins.GetText(), Engine::ToText(start + 700));
+    Find("Gems").SetActive(true);
+    EXPECT_EQ(Find<Engine::Text>("Gems").GetText(), Engine::ToText(CurrencyController::gems()))
+        << "A hidden counter catches up when it shows";
 }
 
 } // namespace

@@ -60,6 +60,21 @@ TEST_F(Appearance, AFlinchRunsToItsEndAndDeathIsFinal) {
     EXPECT_FALSE(controller.GetAnimator()->GetBool("IsIdle"));
 }
 
+TEST_F(Appearance, AnyAnimatorOnAnEntityCanFollowTheSpeedOfTheMatch) {
+    Service<ITimeModifier>().SetModifier(2, false);
+    const auto unit = SpawnUnit(Template("Dummy", "", R"(
+        Flag: {components: {Animator: {controller: test/UnitStates, speed: 1.5}, TimeModifiedAnimator: {}}},
+        Bare: {components: {TimeModifiedAnimator: {}}})"),
+                                Player, {});
+    EXPECT_EQ(Logged("[TimeModifiedAnimator] The gameobject where this component is attached must have an "
+                     "'Animator' component attached to it!"),
+              1);
+    const Engine::Animator& flag = *Ref(unit->Object().Find("Flag")->GetComponent<Engine::Animator>());
+    EXPECT_EQ(flag.Speed(), 3);
+    Service<ITimeModifier>().SetModifier(0.5F, false);
+    EXPECT_EQ(flag.Speed(), 0.75F);
+}
+
 TEST_F(Appearance, AUnitWearsItsTasksClipsOnlyWhileAtWork) {
     Write("data/Swing.yaml", "{class: AnimatorOverrideController, clips: {Work: Swing}}");
     SpawnUnit("Dummy", Free, {0, 0, 1.2F}, "UnitHealth: {initialHealth: 20}");

@@ -203,6 +203,12 @@ TEST_F(Entities, APlacementInstanceNeitherJoinsTheMatchNorBlocksTheWay) {
     EXPECT_FALSE(ghost.IsInitialized());
     EXPECT_FALSE(Part<Engine::NavObstacle>(ghost).IsEnabled());
     EXPECT_TRUE(Part<Engine::NavObstacle>(*SpawnBuilding("Building", Player, {}, Solid)).IsEnabled());
+
+    SpawnUnit("Dummy", Player, {5, 0, 5}, Solid);
+    EXPECT_EQ(
+        Logged("[NavigationMeshEntityObstacle] This component can only be attached to an object where a "
+               "component that extends 'IBuilding' interface is attached!"),
+        1);
 }
 
 TEST_F(Entities, AResourceBuildingFallsWithItsDeposit) {

@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "warloom/PlayerTest.h"
 #include "warloom/entities/contracts/IEffectObjectPool.h"
 #include "warloom/hud/contracts/IAttackMinimapNotificationManager.h"
@@ -147,6 +149,38 @@ TEST_F(MinimapTest, AnIconTakesTheColourOfItsEntityDarkenedAndFaded) {
     EXPECT_NEAR(dark.r, 0.6F, 1e-5F);
     EXPECT_EQ(dark.g, 0);
     EXPECT_EQ(dark.a, 1);
+}
+
+TEST_F(MinimapTest, AnIconSpawnedForAnEntityTakesItsLookAndStandsWhereItDoes) {
+    Write("templates/UiIcon.yaml",
+          R"({rect: {size: [4, 4]}, image: {}, components: {MinimapUIIcon: {code: uiIcon, image: "@"}}})");
+    Write("templates/WorldIcon.yaml", R"({components: {MeshRenderer: {shape: cube},
+        MinimapIcon: {code: worldIcon, colorRenderer: {renderer: "@"}}}})");
+    StartMinimap(R"(minimapCanvas: "@/Overlay")", ", MinimapIconManager: {template: UiIcon}");
+    const Ref<IEntity> unit = SpawnUnit(
+        Template("Dummy", "EntityMinimapIconHandler: {data: {changeTransparency: true, transparency: 0.5}}"),
+        Player, {10, 0, 5});
+    ASSERT_TRUE(unit->MinimapIconHandler());
+    const IEntityMinimapIconData& look = unit->MinimapIconHandler()->Data();
+    auto& icons = Find<MinimapIconManager>("Match");
+    EXPECT_EQ(icons.Spawn(*unit), nullptr) << "No entity gets an icon by itself";
+
+    auto* flat = Engine::Content::Current().Template("UiIcon").GetComponent<MinimapUIIcon>();
+    IMinimapIcon* onCanvas = icons.SpawnMinimapIcon(flat, {unit.Get(), 5, look, {}});
+    ASSERT_NE(onCanvas, nullptr);
+    EXPECT_EQ(onCanvas->Object().Parent(), &Find("Overlay"));
+    Vector3 spot;
+    ASSERT_TRUE(Minimap().WorldPointToLocalPointInMinimapCanvas(unit->Object().Position(), spot, 5));
+    EXPECT_TRUE(IsNear(onCanvas->Object().LocalPosition(), spot));
+    EXPECT_EQ(onCanvas->Object().GetComponent<Engine::Image>()->GetColor(),
+              unit->SelectionColor().WithAlpha(0.5F));
+
+    auto* raised = Engine::Content::Current().Template("WorldIcon").GetComponent<MinimapIcon>();
+    IMinimapIcon* inWorld = icons.SpawnMinimapIcon(raised, {unit.Get(), 20, look, {}});
+    ASSERT_NE(inWorld, nullptr);
+    EXPECT_EQ(inWorld->Object().Parent(), &unit->Object());
+    EXPECT_TRUE(IsNear(inWorld->Object().Position(), {10, 20, 5}));
+    EXPECT_EQ(inWorld->Object().GetComponent<Engine::MeshRenderer>()->GetColor(0), unit->SelectionColor());
 }
 
 } // namespace

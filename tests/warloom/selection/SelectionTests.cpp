@@ -1,3 +1,4 @@
+#include "engine/collision/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "warloom/PlayerTest.h"
 #include "warloom/construction/contracts/IUnitSquadManager.h"
@@ -290,6 +291,17 @@ TEST_F(SelectionGroupTest, OnlyPresentMembersReportTheirDeathAndOnlyOnce) {
     member->Health()->Destroy(false, nullptr);
     EXPECT_EQ(updates, 1);
     EXPECT_TRUE(Group(0).Entities().empty());
+}
+
+TEST_F(SelectionTest, WhatCanBeTappedIsABodyThatNothingPushesOrPulls) {
+    const auto unit = SpawnUnit("Dummy", Player, {}, "RigidBody: {isKinematic: false, useGravity: true}");
+    for (const Engine::RigidBody* body : unit->Object().GetComponentsInChildren<Engine::RigidBody>()) {
+        SCOPED_TRACE(body->Object().Name());
+        EXPECT_TRUE(body->IsKinematic());
+        EXPECT_FALSE(body->UsesGravity());
+    }
+    EXPECT_EQ(unit->Object().GetComponentsInChildren<Engine::RigidBody>().size(), 2)
+        << "The unit's own, and the one that its selection collider adds";
 }
 
 } // namespace
