@@ -21,6 +21,14 @@ if(WARLOOM_SANITIZE)
     link_libraries(leak-checker)
 endif()
 
+if(WARLOOM_FUZZ)
+    # Everything is instrumented for the fuzzer; only the targets link its driver. What clang alone warns of
+    # (such as g++ 12's library calling its own deprecated functions) does not stop a fuzzing build.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS -Wno-error -Wno-deprecated-declarations)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let checkouts share one cache; the sloppiness is what precompiled headers require.

@@ -23,6 +23,7 @@ void Play(Engine::AppOptions options, const std::string& scene, std::istream& sc
     Drive::AddDrawingCommands(driver);
     Drive::AddInputCommands(driver);
     Drive::AddMatchCommands(driver);
+    Drive::AddMatchRecord(driver);
     driver.Play(Drive::ParseScript(script));
 }
 

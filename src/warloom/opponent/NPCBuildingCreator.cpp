@@ -44,6 +44,16 @@ IBuilding* NPCBuildingCreator::FirstBuildingCenter() const {
     return buildingCenters.empty() ? nullptr : buildingCenters.front().Get();
 }
 
+std::vector<const NPCBuildingRegulator*> NPCBuildingCreator::Regulators() const {
+    std::vector<const NPCBuildingRegulator*> regulators;
+    for (const auto& record : buildingCenterRegulators) {
+        for (const auto& active : record->activeBuildingRegulators) {
+            regulators.push_back(active->instance.get());
+        }
+    }
+    return regulators;
+}
+
 NPCBuildingCreator::NPCBuildingCenterRegulatorData*
 NPCBuildingCreator::FindCenter(const IBuilding* buildingCenter) const {
     const auto found = std::ranges::find_if(buildingCenterRegulators, [buildingCenter](const auto& record) {

@@ -32,6 +32,8 @@ public:
     bool OnCreateBuildingRequest(std::string_view buildingCode, IBuilding* buildingCenter) override;
 
     [[nodiscard]] const std::vector<Ref<IBuilding>>& BuildingCenters() const { return buildingCenters; }
+    /// The active regulators of every centre.
+    [[nodiscard]] std::vector<const NPCBuildingRegulator*> Regulators() const;
 
 private:
     /// Shared by the centre's list and its lookup, never copied: a copied timer would never expire.

@@ -2,6 +2,7 @@
 
 #include "warloom/construction/contracts/IBorder.h"
 #include "warloom/construction/contracts/IBuildingPlacer.h"
+#include "warloom/opponent/NPCLedger.h"
 
 namespace Warloom {
 
@@ -74,6 +75,20 @@ bool NPCBuildingRegulator::CanBuildingBeRegulated(const IBuilding& building) con
         return placer && placer->CanPlaceOutsideBorder();
     }
     return center->GetBuilding() == buildingCenter.Get();
+}
+
+void NPCBuildingRegulator::Audit(NPCLedger& ledger, std::span<IBuilding* const> queuedGhosts) const {
+    const std::string who = Format("[Faction {0}] {1}", factionMgr->FactionID(), Code());
+    if (std::cmp_not_equal(countedPending.size(), CurrPendingAmount())) {
+        ledger.Report(Format("{0}: {1} pending, but {2} counted ghosts", who, CurrPendingAmount(),
+                             countedPending.size()));
+    }
+    for (const Ref<IBuilding>& ghost : countedPending) {
+        if (!Engine::Exists(ghost.Get()) ||
+            std::ranges::find(queuedGhosts, ghost.Get()) == queuedGhosts.end()) {
+            ledger.Report(Format("{0}: counts a ghost that is in no placement queue", who));
+        }
+    }
 }
 
 void NPCBuildingRegulator::HandlePlacementStart(IBuilding& building) {

@@ -8,6 +8,8 @@
 
 namespace Warloom {
 
+struct NPCLedger;
+
 /// How many of one building an opponent keeps round each centre, and where it places them.
 class NPCBuildingRegulatorData final : public NPCRegulatorData {
 public:
@@ -58,6 +60,9 @@ public:
 
     [[nodiscard]] const NPCBuildingRegulatorData& Data() const { return *data; }
     [[nodiscard]] IBuilding* BuildingCenter() const { return buildingCenter.Get(); }
+    /// Reports a pending count that is not that of the ghosts it counts, and a counted ghost that is in no
+    /// queue.
+    void Audit(NPCLedger& ledger, std::span<IBuilding* const> queuedGhosts) const;
 
 private:
     void OnDisabled() override;

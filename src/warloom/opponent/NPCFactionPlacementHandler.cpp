@@ -38,6 +38,14 @@ std::vector<IBuilding*> NPCFactionPlacementHandler::QueuedInstances() const {
     return instances;
 }
 
+std::vector<ResourceInput> NPCFactionPlacementHandler::Reservations() const {
+    std::vector<ResourceInput> reserved;
+    for (const Queued& placement : Queue()) {
+        reserved.insert(reserved.end(), placement.reservation.begin(), placement.reservation.end());
+    }
+    return reserved;
+}
+
 void NPCFactionPlacementHandler::Log(std::string_view text) const {
     if (EventLogger) {
         EventLogger(text);

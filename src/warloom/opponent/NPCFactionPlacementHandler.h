@@ -22,6 +22,8 @@ public:
     [[nodiscard]] float CurrentMaxPlacementRange() const;
     /// The ghosts of the queue, the current one first.
     [[nodiscard]] std::vector<IBuilding*> QueuedInstances() const;
+    /// What its queue holds back, placement by placement.
+    [[nodiscard]] std::vector<ResourceInput> Reservations() const;
 
     /// Where its log lines go; the placer's event log.
     std::function<void(std::string_view)> EventLogger;

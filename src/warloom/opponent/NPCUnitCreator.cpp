@@ -82,6 +82,14 @@ NPCUnitRegulator* NPCUnitCreator::GetActiveUnitRegulator(std::string_view unitCo
     return found == activeUnitRegulators.end() ? nullptr : found->instance.get();
 }
 
+std::vector<const NPCUnitRegulator*> NPCUnitCreator::Regulators() const {
+    std::vector<const NPCUnitRegulator*> regulators;
+    for (const NPCActiveUnitRegulatorData& active : activeUnitRegulators) {
+        regulators.push_back(active.instance.get());
+    }
+    return regulators;
+}
+
 bool NPCUnitCreator::OnCreateUnitRequest(std::string_view unitCode, int requestedAmount, int& createdAmount) {
     createdAmount = 0;
     NPCUnitRegulator* regulator = GetActiveUnitRegulator(unitCode);

@@ -20,6 +20,9 @@ public:
     NPCUnitRegulator* GetActiveUnitRegulator(std::string_view unitCode) const override;
     bool OnCreateUnitRequest(std::string_view unitCode, int requestedAmount, int& createdAmount) override;
 
+    /// The active regulators, in activation order.
+    [[nodiscard]] std::vector<const NPCUnitRegulator*> Regulators() const;
+
 private:
     struct NPCActiveUnitRegulatorData {
         std::string code;

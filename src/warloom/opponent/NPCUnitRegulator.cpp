@@ -8,6 +8,7 @@
 #include "warloom/entities/contracts/IEntityComponentTaskInput.h"
 #include "warloom/entities/contracts/IPendingTasksHandler.h"
 #include "warloom/match/helpers/Lists.h"
+#include "warloom/opponent/NPCLedger.h"
 #include "warloom/opponent/contracts/INPCEntityComponentTracker.h"
 #include "warloom/opponent/contracts/INPCResourceManager.h"
 #include "warloom/opponent/contracts/INPCUnitCreator.h"
@@ -189,18 +190,37 @@ void NPCUnitRegulator::OnDisabled() {
     creators.clear();
 }
 
-bool NPCUnitRegulator::HasQueuedUncounted(const Creator& creator) const {
+std::ptrdiff_t NPCUnitRegulator::QueuedCount(const Creator& creator) const {
     const IPendingTasksHandler* queue = creator.component && creator.component->GetEntity()
                                             ? creator.component->GetEntity()->GetPendingTasksHandler()
                                             : nullptr;
     if (!queue) {
-        return false;
+        return 0;
     }
-    const auto queued = std::ranges::count_if(queue->Queue(), [&](const PendingTask& task) {
+    return std::ranges::count_if(queue->Queue(), [&](const PendingTask& task) {
         return task.sourceComponent == creator.component.Get() && task.sourceTaskInput &&
                task.sourceTaskInput->ID() == creator.taskID;
     });
-    return std::cmp_greater(queued, creator.counted.size());
+}
+
+void NPCUnitRegulator::Audit(NPCLedger& ledger) const {
+    const std::string who = Format("[Faction {0}] {1}", factionMgr->FactionID(), Code());
+    std::size_t counted = 0;
+    for (const Creator& creator : creators) {
+        counted += creator.counted.size();
+        if (std::cmp_greater(creator.counted.size(), QueuedCount(creator))) {
+            ledger.Report(Format("{0}: counts {1} tasks of a creator whose queue holds {2}", who,
+                                 creator.counted.size(), QueuedCount(creator)));
+        }
+        for (const CountedTask& task : creator.counted) {
+            if (!task.released) {
+                ledger.Reserve(task.resources);
+            }
+        }
+    }
+    if (std::cmp_not_equal(counted, CurrPendingAmount())) {
+        ledger.Report(Format("{0}: {1} pending, but {2} counted tasks", who, CurrPendingAmount(), counted));
+    }
 }
 
 void NPCUnitRegulator::HandleUnitCreatorPendingTaskAction(IPendingTaskEntityComponent& sender,
@@ -227,7 +247,7 @@ void NPCUnitRegulator::HandleUnitCreatorPendingTaskAction(IPendingTaskEntityComp
     };
     switch (args.state) {
     case PendingTaskState::added:
-        if (HasQueuedUncounted(*creator)) {
+        if (std::cmp_greater(QueuedCount(*creator), creator->counted.size())) {
             creator->counted.push_back({input->RequiredResources(), false});
             resourceMgr->UpdateReserveResources(input->RequiredResources(), factionMgr->FactionID());
             AddPending(unit);

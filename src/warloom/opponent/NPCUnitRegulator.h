@@ -13,6 +13,7 @@ class IFactionResourceHandler;
 class INPCResourceManager;
 class INPCUnitCreator;
 class IUnitCreator;
+struct NPCLedger;
 struct PendingTaskEventArgs;
 struct ResourceUpdateEventArgs;
 template <class T> struct EntityComponentEventArgs;
@@ -62,6 +63,8 @@ public:
     [[nodiscard]] std::vector<IUnitCreator*> Creators() const;
     /// Launches tasks while fewer than the limit are in production; `amount` keeps what is still wanted.
     bool Create(int& amount);
+    /// Adds what its counted tasks still hold back, and reports counts that no queued task explains.
+    void Audit(NPCLedger& ledger) const;
 
 private:
     /// A task that this regulator counted, until it completes or is cancelled.
@@ -81,8 +84,8 @@ private:
     Creator* FindCreator(const IUnitCreator* creator);
     void Settle(Creator& creator);
     void Release(CountedTask& task);
-    /// Whether the creator's queue holds more of its tasks than this counts.
-    [[nodiscard]] bool HasQueuedUncounted(const Creator& creator) const;
+    /// How many of its tasks the creator's queue holds.
+    [[nodiscard]] std::ptrdiff_t QueuedCount(const Creator& creator) const;
 
     void HandleCreatorAdded(IEntityComponentTracker<IUnitCreator>& /*tracker*/,
                             const EntityComponentEventArgs<IUnitCreator>& args);

@@ -186,22 +186,22 @@ TEST_F(SkirmishConstructionTest, WhereBuildingsGrowWithTimeAWorkerSpeedsUpTheBar
 TEST_F(SkirmishConstructionTest, EachCentreClaimsItsFieldsAndReleasesThemWhenItFalls) {
     StartSkirmish();
     const auto& borders = Match().GetService<IBuildingManager>()->AllBorders();
-    ASSERT_EQ(borders.size(), 4U);
+    ASSERT_EQ(borders.size(), 2U);
     IBorder& home = *Headquarters().BorderComponent();
     IBorder& rivals = *Headquarters(Crimson).BorderComponent();
-    EXPECT_EQ(home.ResourcesInRange().size(), 6U) << "four ore fields, a crystal field and a farm";
+    EXPECT_EQ(home.ResourcesInRange().size(), 7U) << "four ore fields, two crystal fields and a farm";
     std::vector<Ref<IResource>> claimed(rivals.ResourcesInRange().begin(), rivals.ResourcesInRange().end());
-    ASSERT_EQ(claimed.size(), 6U);
+    ASSERT_EQ(claimed.size(), 7U);
     for (const IResource* field : claimed) {
         EXPECT_EQ(field->FactionID(), Crimson);
     }
     Headquarters(Crimson).Health()->Add({-1'000'000, nullptr});
     Step();
-    EXPECT_EQ(borders.size(), 3U);
+    EXPECT_EQ(borders.size(), 1U);
     for (const IResource* field : claimed) {
         EXPECT_EQ(field->FactionID(), -1);
     }
-    EXPECT_EQ(home.ResourcesInRange().size(), 6U);
+    EXPECT_EQ(home.ResourcesInRange().size(), 7U);
 }
 
 TEST_F(SkirmishConstructionTest, RefusedPlacementsAreExplainedAndCostNothing) {
@@ -260,7 +260,7 @@ TEST_F(SkirmishConstructionTest, AWorkerFoundsACentreBeyondItsTerritoryAndComman
     IBuilding& second = PutUp(worker, "build_headquarters", outpost);
     EXPECT_EQ(second.Code(), "headquarters");
     ASSERT_TRUE(second.BorderComponent());
-    EXPECT_EQ(Match().GetService<IBuildingManager>()->AllBorders().size(), 5U)
+    EXPECT_EQ(Match().GetService<IBuildingManager>()->AllBorders().size(), 3U)
         << "it claims its own territory";
 
     // The upgrade turns both standing headquarters into command centres, and the worker's next centre is one.

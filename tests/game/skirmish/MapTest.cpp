@@ -10,8 +10,8 @@ namespace {
 using SkirmishMapTest = SkirmishTest;
 
 TEST_F(SkirmishMapTest, EveryStartPlaceHasAHeadquartersThreeWorkersAndItsOwnFields) {
-    ASSERT_EQ(Match().FactionCount(), 4);
-    for (int faction = 0; faction < 4; ++faction) {
+    ASSERT_EQ(Match().FactionCount(), 2) << "the player and one opponent";
+    for (int faction = 0; faction < 2; ++faction) {
         EXPECT_EQ(Units("worker", faction).size(), 3U) << faction;
         const Vector3 home = BuildingOf("headquarters", faction).Object().Position();
         EXPECT_GT(Engine::Distance(home, Vector3()), 80.0F) << "in a corner";
@@ -21,10 +21,10 @@ TEST_F(SkirmishMapTest, EveryStartPlaceHasAHeadquartersThreeWorkersAndItsOwnFiel
             });
         };
         EXPECT_EQ(within("ore"), 4) << faction;
-        EXPECT_EQ(within("crystal"), 1) << faction;
+        EXPECT_EQ(within("crystal"), 2) << faction;
     }
     EXPECT_EQ(Resources("crystal", {}).size(), 12U)
-        << "eight fields, and a chest on the way out of each start";
+        << "four fields in the middle; two, one further out and a chest on the way out of each start";
     EXPECT_EQ(Stock("ore"), 250);
     EXPECT_EQ(Ledger("population"), (std::array{3, 10, 0, 0}));
 }

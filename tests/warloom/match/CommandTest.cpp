@@ -218,6 +218,11 @@ TEST_F(CommandTest, AMalformedCommandIsLoggedAndChangesNothing) {
         {on(entity, launchComponentAction), "has no component of code 'nothing'"},
         {on(health, healthDestroy, {3}), "Invalid source entity type of ID: 3!"},
         {on(health, healthDestroy, {2}), "Invalid source entity type of ID: 2!"},
+        // A template is never the entity that a command changes, whatever the command.
+        {{.sourceMode = entity, .targetMode = setFaction, .isSourceTemplate = true, .intValues = {Rival}},
+         "on the entity prefab of ID: 0; a prefab is only a source to create from!"},
+        {{.sourceMode = health, .targetMode = healthDestroy, .isSourceTemplate = true, .intValues = {1, 1}},
+         "source mode health on the entity prefab of ID: 0"},
     };
     const std::size_t objectCount = Engine::Scene::Current().Roots().size();
     for (const auto& [command, error] : cases) {

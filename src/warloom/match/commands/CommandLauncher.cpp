@@ -99,6 +99,13 @@ void CommandLauncher::Launch(const CommandInput& input) const {
 }
 
 IEntity* CommandLauncher::FindSource(const CommandInput& input) const {
+    // A template has joined no match: it can only be copied.
+    if (input.isSourceTemplate && input.sourceMode != InputMode::create) {
+        Reject("Unable to launch a command of source mode {0} on the entity prefab of ID: {1}; a prefab is "
+               "only a source to create from!",
+               input.sourceMode, input.sourceID);
+        return nullptr;
+    }
     IEntity* source = input.isSourceTemplate ? templates.At(input.sourceID) : keys.Find(input.sourceID);
     if (!source) {
         Reject("Unable to get prefab ({0}) or instance ({1}) of ID: {2}", input.isSourceTemplate,
