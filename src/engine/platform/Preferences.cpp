@@ -87,7 +87,7 @@ public:
     explicit Store(const fs::path& folder) : folder(folder), file(folder / "preferences.sqlite") {
         try {
             lock.emplace(folder);
-        } catch (const StoreError&) {
+        } catch (const StoreError&) { // NOLINT(bugprone-empty-catch)
             // The folder cannot be written now; Open says so.
         }
     }
