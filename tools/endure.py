@@ -17,6 +17,7 @@ import concurrent.futures
 import os
 import pathlib
 import random
+import shlex
 import shutil
 import sqlite3
 import subprocess
@@ -35,15 +36,16 @@ LEAVE_SECONDS = 60
 SANITIZERS = {"UBSAN_OPTIONS": "print_stacktrace=1"}  # As ./check --sanitize runs them.
 
 
-def drive_path(build):
+def drive_command(build):
+    """The driver of that build, after the emulator that WARLOOM_EMULATOR names for a cross-build."""
     path = pathlib.Path(build, "bin", "warloom-drive")
     if not path.exists():
         sys.exit(f"{path} is missing: build the target warloom-drive first")
-    return str(path)
+    return [*shlex.split(os.environ.get("WARLOOM_EMULATOR", "")), str(path)]
 
 
 def drive(build, script, *options, timeout=None):
-    return subprocess.run([drive_path(build), *options, "-"], input=script, capture_output=True, text=True,
+    return subprocess.run([*drive_command(build), *options, "-"], input=script, capture_output=True, text=True,
                           timeout=timeout, env=os.environ | SANITIZERS)
 
 
@@ -137,7 +139,7 @@ def kill(arguments):
     for round_number in range(1, arguments.rounds + 1):
         play = random_source.choice(sorted(PLAYS))
         before = stored(folder)
-        game = subprocess.Popen([drive_path(arguments.build), "--data-dir", folder, "--seed", str(round_number),
+        game = subprocess.Popen([*drive_command(arguments.build), "--data-dir", folder, "--seed", str(round_number),
                                  "-"], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.PIPE, text=True, env=os.environ | SANITIZERS)
         game.stdin.write("\n".join(["start", "repeat 1000", *PLAYS[play], "end"]) + "\n")

@@ -1,7 +1,8 @@
 """A data folder on a full disk and on a read-only one: the player is told, and the game plays on.
 Usage: disk_test.py PATH_OF_DRIVE
 
-Each case runs in a mount namespace of its own, on a small tmpfs; without the right to make one it is skipped."""
+Each case runs in a mount namespace of its own, on a small tmpfs; without the right to make one it is skipped. A
+cross-built program runs under the emulator that WARLOOM_EMULATOR names, with its options."""
 
 import os
 import shutil
@@ -34,7 +35,7 @@ class DiskTest(unittest.TestCase):
         folder = self.enterContext(tempfile.TemporaryDirectory())
         shell = f'mount -t tmpfs -o size=256k tmpfs "$DISK"\n{shell}'
         result = subprocess.run(["unshare", "-rm", "sh", "-ec", shell], capture_output=True, text=True, timeout=280,
-                                env=os.environ | {"DISK": folder, "DRIVE": DRIVE})
+                                env={"WARLOOM_EMULATOR": ""} | os.environ | {"DISK": folder, "DRIVE": DRIVE})
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
         return result
 
@@ -43,7 +44,7 @@ class DiskTest(unittest.TestCase):
         script = tempfile.NamedTemporaryFile("w", suffix=".play", dir=self.scripts, delete=False)
         with script:
             script.write("\n".join(lines) + "\n")
-        return f'"$DRIVE" --data-dir "$DISK/data" {script.name}'
+        return f'$WARLOOM_EMULATOR "$DRIVE" --data-dir "$DISK/data" {script.name}'
 
     def test_a_full_disk_is_told_and_what_it_leaves_is_not_taken_for_damage(self):
         result = self.run_in_namespace("\n".join([

@@ -1,16 +1,21 @@
-"""The exit codes and messages that scripts and CI rely on. Usage: tools_test.py PATH_OF_DRIVE PATH_OF_LINT"""
+"""The exit codes and messages that scripts and CI rely on. Usage: tools_test.py PATH_OF_DRIVE PATH_OF_LINT
 
+Cross-built programs run under the emulator that WARLOOM_EMULATOR names, with its options."""
+
+import os
 import pathlib
+import shlex
 import subprocess
 import sys
 import tempfile
 import unittest
 
 DRIVE, LINT = sys.argv.pop(1), sys.argv.pop(1)
+EMULATOR = shlex.split(os.environ.get("WARLOOM_EMULATOR", ""))
 
 
 def run(*command, text=""):
-    return subprocess.run(command, input=text, capture_output=True, text=True, timeout=120)
+    return subprocess.run([*EMULATOR, *command], input=text, capture_output=True, text=True, timeout=120)
 
 
 def drive(*lines, options=()):

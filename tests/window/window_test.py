@@ -1,7 +1,10 @@
-"""Runs the real program in a real window, on an X server of its own. Usage: window_test.py PATH_OF_WARLOOM"""
+"""Runs the real program in a real window, on an X server of its own. Usage: window_test.py PATH_OF_WARLOOM
+
+A cross-built program runs under the emulator that WARLOOM_EMULATOR names, with its options."""
 
 import ctypes
 import os
+import shlex
 import signal
 import struct
 import subprocess
@@ -10,7 +13,7 @@ import tempfile
 import time
 import unittest
 
-PROGRAM = sys.argv.pop(1)
+PROGRAM = [*shlex.split(os.environ.get("WARLOOM_EMULATOR", "")), sys.argv.pop(1)]
 PATIENCE = 60  # Seconds; drawing is done in software here, perhaps under the sanitizers.
 
 
@@ -50,7 +53,7 @@ class WindowTest(unittest.TestCase):
         return process
 
     def start(self, *options, scene="gallery", data=None, **env):
-        return self.spawn([PROGRAM, "--no-sound", "--scene", scene, "--data-dir", data or self.folder + "/data",
+        return self.spawn([*PROGRAM, "--no-sound", "--scene", scene, "--data-dir", data or self.folder + "/data",
                            *options], env=self.env | env, stderr=subprocess.PIPE)
 
     def xdotool(self, *words):
