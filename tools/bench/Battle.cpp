@@ -84,7 +84,8 @@ void Army::Deploy(int count) {
     const float back = front < rear ? 1 : -1;
     strength += count;
     for (int i = 0; i < count; ++i) {
-        Make(static_cast<float>(i % Columns), front + back * spacing * static_cast<float>(i / Columns));
+        const int row = i / Columns;
+        Make(static_cast<float>(i % Columns), front + back * spacing * static_cast<float>(row));
     }
 }
 
@@ -95,8 +96,8 @@ int Army::Reinforce() {
     const int fallen = strength - Size();
     for (int i = 0; i < fallen; ++i) {
         const int slot = made % (Columns * RearRows);
-        Make(static_cast<float>(slot % Columns),
-             rear + forward * ColumnSpacing * static_cast<float>(slot / Columns));
+        const int row = slot / Columns;
+        Make(static_cast<float>(slot % Columns), rear + forward * ColumnSpacing * static_cast<float>(row));
     }
     return fallen;
 }
@@ -108,7 +109,8 @@ void Army::Make(float column, float z) {
         *Engine::Content::Current().Template(kinds.at(made++ % 2)).GetComponent<Warloom::Unit>();
     const int faction =
         enemy ? Warloom::WarloomHelper::FREE_FACTION_ID : C::instance->gameManager->LocalFactionSlotID();
-    const Vector3 place(Lane::CentreX + (column - Columns / 2) * ColumnSpacing, 0, z);
+    constexpr int MiddleColumn = Columns / 2;
+    const Vector3 place(Lane::CentreX + (column - MiddleColumn) * ColumnSpacing, 0, z);
     Warloom::Unit* unit = BattleController::createUnit(unitTemplate, faction, place, place, enemy);
     if (!unit) {
         return;

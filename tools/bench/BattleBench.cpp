@@ -22,8 +22,10 @@ void DeployBlocks(int perSide, float gap) {
     Engine::Content& content = Engine::Content::Current();
     const std::array<const char*, 2> mine{"units/Soldier", "units/Flamer"};
     const std::array<const char*, 2> theirs{"units/Spitter", "units/Biter"};
+    const int rows = perSide / 25;
     for (int i = 0; i < perSide; ++i) {
-        const Vector3 place(static_cast<float>(i % 25) * 1.6F - 20, 0, 40 + static_cast<float>(i / 25 * 2));
+        const int row = i / 25;
+        const Vector3 place(static_cast<float>(i % 25) * 1.6F - 20, 0, 40 + static_cast<float>(row * 2));
         const Vector3 offset(0, 0, gap / 2);
         const auto make = [&](const char* name, int faction, Vector3 at) {
             const auto& unitTemplate = *content.Template(name).GetComponent<Warloom::Unit>();
@@ -33,7 +35,7 @@ void DeployBlocks(int perSide, float gap) {
             }
         };
         make(mine[i % 2], 0, place - offset);
-        make(theirs[i % 2], -1, place + offset + Vector3(0, 0, static_cast<float>(perSide / 25 * 2)));
+        make(theirs[i % 2], -1, place + offset + Vector3(0, 0, static_cast<float>(rows * 2)));
     }
 }
 

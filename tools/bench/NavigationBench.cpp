@@ -32,8 +32,9 @@ Trip TripOf(int agent) {
     constexpr float Spacing = 1.5F;
     const int place = agent / 2;
     const float side = agent % 2 == 0 ? 1 : -1;
-    const Vector3 from =
-        Vector3(place % Columns - Columns / 2, 0, side * static_cast<float>(2 + place / Columns)) * Spacing;
+    const int column = place % Columns - Columns / 2;
+    const int row = 2 + place / Columns;
+    const Vector3 from = Vector3(column, 0, side * static_cast<float>(row)) * Spacing;
     return {from, from - Axis::Forward * (side * 100)};
 }
 
@@ -53,9 +54,12 @@ void AddWalker(dtCrowd& crowd, Trip trip) {
     params.pathOptimizationRange = 30 * Radius;
     params.separationWeight = 2;
     params.updateFlags = DT_CROWD_SEPARATION;
+    const std::optional<NavGraph::Location> target = NavGraph::Current().Locate(trip.to, 1, AllNavAreas);
+    if (!target) {
+        throw std::runtime_error(Format("There is no ground at ({0}, {1})", trip.to.x, trip.to.z));
+    }
     const int index = crowd.addAgent(&trip.from.x, &params);
-    crowd.requestMoveTarget(index, NavGraph::Current().Locate(trip.to, 1, AllNavAreas).value().polygon,
-                            &trip.to.x);
+    crowd.requestMoveTarget(index, target->polygon, &trip.to.x);
 }
 
 void BareCrowd(benchmark::State& state) {

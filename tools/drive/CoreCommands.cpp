@@ -131,6 +131,15 @@ void AddCoreCommands(Driver& driver) {
         const auto& all = Preferences::Current().All();
         return all.contains(key) ? AsText(all.at(key)) : "";
     });
+    driver.AddValue("negative:", [](const std::string& prefix) {
+        int count = 0;
+        for (const auto& [key, value] : Preferences::Current().All()) {
+            const int* whole = std::get_if<int>(&value);
+            const float* real = std::get_if<float>(&value);
+            count += key.starts_with(prefix) && ((whole && *whole < 0) || (real && *real < 0)) ? 1 : 0;
+        }
+        return ToText(count);
+    });
     driver.AddValue("count:", CountComponents);
     driver.AddValue("faults", [](const std::string&) { return ToText(Faults::Count()); });
     driver.AddValue("hash", [](const std::string&) { return HashOfState(); });

@@ -72,11 +72,12 @@ private:
 /// Calls `visit` for every live object, in scene order.
 void ForEachObject(const std::function<void(Engine::SceneObject&)>& visit);
 
-/// pref, start, restart, wait, clock, call, expect, until, print; pref:, count:, faults, hash, rss.
+/// pref, start, restart, wait, clock, call, expect, until, print; pref:, negative:, count:, faults, hash,
+/// rss.
 void AddCoreCommands(Driver& driver);
 /// shot; draws.
 void AddDrawingCommands(Driver& driver);
-/// tap, hold, drag, point, key, type, monkey, controls; text:, visible:.
+/// tap, hold, drag, point, key, type, monkey, leave, controls; text:, visible:.
 void AddInputCommands(Driver& driver);
 /// task.
 void AddMatchCommands(Driver& driver);

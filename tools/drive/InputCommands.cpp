@@ -5,7 +5,9 @@
 #include "engine/ui/TextInput.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iostream>
+#include <set>
 
 namespace Drive {
 
@@ -83,6 +85,66 @@ void MonkeyOnce(const Driver& driver, Random::Stream& random) {
     driver.StepFrames(random.Range(0, LongestPause));
 }
 
+/// Whether a control's name says that it closes, goes back or moves on: what a lost player looks for first.
+/// The name's words are compared, so that "ResultOkButton" is one and "BookButton" is not.
+bool LooksLikeAWayOut(const SceneObject& object) {
+    static const std::set<std::string, std::less<>> ways = {"close", "back",   "exit",     "leave", "home",
+                                                            "ok",    "cancel", "continue", "skip",  "collect",
+                                                            "claim", "resume", "later",    "no",    "done"};
+    std::string word;
+    for (const char letter : object.Name() + ' ') {
+        if (std::isupper(static_cast<unsigned char>(letter)) ||
+            !std::isalpha(static_cast<unsigned char>(letter))) {
+            if (ways.contains(word)) {
+                return true;
+            }
+            word.clear();
+        }
+        if (std::isalpha(static_cast<unsigned char>(letter))) {
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        }
+    }
+    return false;
+}
+
+/// Taps until one of the targets can be pressed, ways out first, as a player who wants back would. Throws,
+/// naming what could be tapped, when that takes longer than `seconds`: a screen that cannot be left.
+void Leave(const Driver& driver, Random::Stream& random, const std::string& seconds,
+           const Arguments& targets) {
+    constexpr float WayOutShare = 0.8F;
+    constexpr int Pause = 6; // Frames, for a window to close or open.
+    const auto reached = [&] {
+        return std::ranges::any_of(targets, [&](const std::string& target) {
+            return std::ranges::any_of(driver.FindAll(target),
+                                       [](SceneObject* object) { return PressPoint(*object).has_value(); });
+        });
+    };
+    const auto end = Time::Frame() + static_cast<std::uint64_t>(Driver::Frames(seconds));
+    while (!reached()) {
+        const std::vector<Tappable> tappables = Tappables();
+        if (Time::Frame() >= end) {
+            std::string listed;
+            for (const Tappable& tappable : tappables) {
+                listed += "\n  " + tappable.object->Path();
+            }
+            throw std::runtime_error(Format("'{0}' was not reached in {1} seconds; what could be tapped:{2}",
+                                            Join(targets, "' or '"), seconds,
+                                            listed.empty() ? " nothing" : listed));
+        }
+        std::vector<Tappable> ways;
+        std::ranges::copy_if(tappables, std::back_inserter(ways),
+                             [](const Tappable& tappable) { return LooksLikeAWayOut(*tappable.object); });
+        const std::vector<Tappable>& choice =
+            !ways.empty() && random.Value() < WayOutShare ? ways : tappables;
+        const Vector2 point =
+            choice.empty()
+                ? Vector2{random.Value(), random.Value()} * (ScreenPixels() - 1.0F)
+                : choice[static_cast<std::size_t>(random.Range(0, static_cast<int>(choice.size())))].point;
+        Swipe(driver, point, point, 1);
+        driver.StepFrames(Pause);
+    }
+}
+
 std::string ReadText(const Driver& driver, const std::string& path) {
     const std::vector<SceneObject*> named = driver.FindAll(path);
     const auto visible =
@@ -125,6 +187,11 @@ void AddInputCommands(Driver& driver) {
                           while (Time::Frame() < end) {
                               MonkeyOnce(driver, random);
                           }
+                      });
+    driver.AddCommand("leave", "SECONDS TARGET [TARGET] [TARGET]",
+                      [&driver, random = Random::Stream(driver.Options().seed.value_or(0) + 1)](
+                          const Arguments& words) mutable {
+                          Leave(driver, random, words[0], {words.begin() + 1, words.end()});
                       });
     driver.AddCommand("controls", "", [&](const Arguments&) {
         (void)driver.GetApp();

@@ -63,7 +63,7 @@ std::optional<Vector2> PressPoint(SceneObject& object) {
     }
     if (const auto* rect = object.GetComponent<RectTransform>()) {
         for (const Vector2& spot : Spots) {
-            if (const Vector2 point = SpotOn(*rect, spot); Reaches(point, object)) {
+            if (Vector2 point = SpotOn(*rect, spot); Reaches(point, object)) {
                 return point;
             }
         }

@@ -26,15 +26,19 @@ public:
     void Run(std::string_view scene) {
         app.SceneStarting.Subscribe(this, &MainLoop::PrepareWindow);
         app.LoadScene(scene);
+        if (!window) {
+            throw std::logic_error("The scene started without opening the window");
+        }
+        Window& screen = *window;
         Renderer renderer;
         app.On(Phase::drawing, [&renderer] { renderer.DrawToWindow(); });
 
         for (auto last = SteadyClock::now(); !app.IsQuitting() && stopRequested == 0;) {
             const auto now = SteadyClock::now();
-            window->PumpEvents(app);
+            screen.PumpEvents(app);
             if (!app.IsPaused()) {
                 app.Frame(Duration(now - std::exchange(last, now)).count());
-                window->Present();
+                screen.Present();
             }
             std::this_thread::sleep_until(
                 now + (app.IsPaused() ? PausedInterval : Duration(1) / app.TargetFrameRate()));

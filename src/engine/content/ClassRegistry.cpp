@@ -21,6 +21,7 @@ const ClassInfo* ClassRegistry::Find(std::string_view name) const {
 
 std::vector<std::string> ClassRegistry::Names() const {
     std::vector<std::string> names;
+    names.reserve(classes.size());
     for (const auto& [name, type] : classes) {
         names.push_back(name);
     }

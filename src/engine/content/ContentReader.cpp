@@ -41,11 +41,8 @@ void ContentReader::Fail(const ContentNode& node, std::string_view message) {
     mistakes.push_back(Format("{0}{1}{2}{3}", place, field, field.empty() ? "" : ": ", message));
 }
 
-bool ContentReader::Expect(bool holds, const ContentNode& node, std::string_view expected) {
-    if (!holds) {
-        Fail(node, Format("expected {0}, found {1}", expected, InWords(node)));
-    }
-    return holds;
+void ContentReader::FailExpected(const ContentNode& node, std::string_view expected) {
+    Fail(node, Format("expected {0}, found {1}", expected, InWords(node)));
 }
 
 void ContentReader::ReadFields(const ClassInfo& type, void* object, const ContentNode& node) {
@@ -106,6 +103,7 @@ int ContentReader::ReadEnum(const ContentNode& node, const std::vector<Enumerato
         return *number;
     }
     std::vector<std::string> names;
+    names.reserve(enumerators.size());
     for (const Enumerator& enumerator : enumerators) {
         names.emplace_back(enumerator.name);
     }

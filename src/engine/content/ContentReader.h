@@ -41,8 +41,15 @@ public:
 
     /// Records "file:line: Class.field: message".
     void Fail(const ContentNode& node, std::string_view message);
+    /// Records "expected ..., found ...".
+    void FailExpected(const ContentNode& node, std::string_view expected);
     /// Fails with "expected ..." unless `holds`, which it returns.
-    bool Expect(bool holds, const ContentNode& node, std::string_view expected);
+    bool Expect(bool holds, const ContentNode& node, std::string_view expected) {
+        if (!holds) {
+            FailExpected(node, expected);
+        }
+        return holds;
+    }
 
     /// Reads a map of fields into a described object.
     void ReadFields(const ClassInfo& type, void* object, const ContentNode& node);

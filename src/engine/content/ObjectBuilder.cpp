@@ -37,6 +37,7 @@ std::vector<std::unique_ptr<SceneObject>> ObjectBuilder::CreateObjects() {
 
 void ObjectBuilder::CreateChildren(const Blueprint& blueprint, SceneObject* parent, Objects& into) {
     std::vector<const Blueprint*> children;
+    children.reserve(blueprint.children.size());
     for (const Blueprint& child : blueprint.children) {
         children.push_back(&child);
     }

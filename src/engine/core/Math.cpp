@@ -113,9 +113,9 @@ Quaternion Euler(Vector3 angles) {
 
 Vector3 ToEuler(Quaternion rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vector3 right = axes[0];
-    const Vector3 up = axes[1];
-    const Vector3 forward = axes[2];
+    const Vector3& right = axes[0];
+    const Vector3& up = axes[1];
+    const Vector3& forward = axes[2];
     const float level = Length(Flat(forward));
     Vector3 radians(std::atan2(-forward.y, level), std::atan2(forward.x, forward.z),
                     std::atan2(right.y, up.y));

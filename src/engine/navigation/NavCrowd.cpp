@@ -62,7 +62,7 @@ struct NavCrowd::Member {
     /// For a point on the straight way to its corner. Sliding can miss one that lies exactly on a polygon's
     /// edge.
     [[nodiscard]] NavGraph::Location StepTo(Vector2 point) const {
-        const NavGraph::Location slid = SlideTo(point);
+        NavGraph::Location slid = SlideTo(point);
         if (Distance(OnGround(slid.point), point) <= SamePoint) {
             return slid;
         }

@@ -11,8 +11,8 @@
 namespace Engine {
 
 namespace {
-constexpr std::size_t BatchBytes = 16 * 1024;
-constexpr std::uintmax_t MaxFileBytes = 2 * 1024 * 1024;
+constexpr std::size_t BatchBytes = std::size_t{16} * 1024;
+constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{2} * 1024 * 1024;
 
 AppStatic<std::vector<Journal*>> journals;
 } // namespace

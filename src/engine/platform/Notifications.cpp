@@ -27,7 +27,7 @@ public:
                                            {"smallIcon", notification.smallIcon},
                                            {"largeIcon", notification.largeIcon},
                                            {"customData", notification.customData}});
-        if (!(std::ofstream(folder / FileName) << Json(std::move(schedule)).Dump() << std::endl)) {
+        if (!(std::ofstream(folder / FileName) << Json(std::move(schedule)).Dump() << '\n' << std::flush)) {
             Log::Warning("The schedule of notifications could not be written.");
         }
     }

@@ -20,6 +20,7 @@ using Values = std::map<std::string, Preferences::Value, std::less<>>;
 /// A full disk is not asked again in every frame.
 constexpr int CommitsBetweenRetries = 60;
 constexpr std::uintmax_t SmallestPage = 512; ///< Bytes.
+constexpr const char* CannotSave = "Your progress cannot be saved right now. Is the storage full?";
 
 Preferences* current = nullptr;
 
@@ -37,14 +38,25 @@ struct StoreError : std::runtime_error {
 /// Keeps other copies of the game out of a folder. The system lets go of it however the process ends.
 class FolderLock {
 public:
+    /// Throws std::runtime_error when the folder cannot be made or another copy holds it, and StoreError
+    /// when the folder cannot be written and holds no lock yet.
     explicit FolderLock(const fs::path& folder) {
         std::error_code error;
         fs::create_directories(folder, error);
-        file = error ? -1 : open((folder / "lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
-        if (file < 0) {
+        if (error) {
             throw std::runtime_error(
                 Format("The data folder '{0}' cannot be written ({1}). Choose another with --data-dir.",
-                       folder.string(), error ? error.message() : std::strerror(errno)));
+                       folder.string(), error.message()));
+        }
+        const fs::path path = folder / "lock";
+        file = open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+        if (file < 0) {
+            const int writing = errno;
+            // A lock that is there already also keeps others out of a folder that is read-only now.
+            file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (file < 0) {
+                throw StoreError(SQLITE_CANTOPEN, std::strerror(writing));
+            }
         }
         if (flock(file, LOCK_EX | LOCK_NB) != 0) {
             close(file);
@@ -71,28 +83,61 @@ template <class T> T ValueOr(const Values& values, std::string_view key, T fallb
 /// The SQLite file. Every operation throws StoreError.
 class Preferences::Store {
 public:
-    explicit Store(const fs::path& folder) : lock(folder), file(folder / "preferences.sqlite") {}
+    /// Throws std::runtime_error when the folder cannot be made or another copy of the game uses it.
+    explicit Store(const fs::path& folder) : folder(folder), file(folder / "preferences.sqlite") {
+        try {
+            lock.emplace(folder);
+        } catch (const StoreError&) { // NOLINT(bugprone-empty-catch)
+            // The folder cannot be written now; Open says so.
+        }
+    }
 
+    /// Opens it for writing, and reads it.
     Values Open() {
+        if (!lock) {
+            try {
+                lock.emplace(folder);
+            } catch (const StoreError&) {
+                throw;
+            } catch (const std::runtime_error& error) {
+                throw StoreError(SQLITE_BUSY, error.what());
+            }
+        }
+        std::error_code missing;
         // SQLite would take a file cut to nothing for a new one, and delete its log.
-        if (std::error_code missing; fs::file_size(file, missing) < SmallestPage && !missing) {
+        if (fs::file_size(file, missing) < SmallestPage && !missing) {
             throw StoreError(SQLITE_CORRUPT, "it is cut short");
         }
-        sqlite3* opened = nullptr;
-        const int result = sqlite3_open(file.c_str(), &opened);
-        database.reset(opened);
-        Require(result);
-        // Until the file is known to be sound, closing it must leave it and its log as they are.
-        sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        if (const Statement check = Prepare("PRAGMA quick_check"); !Step(check) || TextAt(check, 0) != "ok") {
-            throw StoreError(SQLITE_CORRUPT, "its pages are inconsistent");
+        const bool isNew = static_cast<bool>(missing);
+        try {
+            return OpenAndRead();
+        } catch (const StoreError&) {
+            // What a full disk let be made of a new file would be taken for damage at the next start.
+            database.reset();
+            for (const char* suffix : {"-wal", "-shm", ""}) {
+                if (isNew) {
+                    fs::remove(file + suffix, missing);
+                }
+            }
+            throw;
         }
-        // With a log, a commit need not wait for the disk to survive the end of the process.
-        Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-        Values values = ReadAll();
-        sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-        return values;
+    }
+
+    /// What can be read without writing anything, for a disk that is full or read-only; nothing when even
+    /// that fails. It stays closed.
+    Values ReadOnly() {
+        // Without the right to make the log's index, only the main file can be read.
+        for (const char* how : {"mode=ro", "immutable=1"}) {
+            try {
+                Connect(Format("file:{0}?{1}", UriPath(file), how), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+                Values values = ReadAll();
+                database.reset();
+                return values;
+            } catch (const StoreError&) {
+                database.reset();
+            }
+        }
+        return {};
     }
 
     /// Renames the file and its log to a name that is free, which it answers.
@@ -110,7 +155,11 @@ public:
         return aside;
     }
 
+    /// Opens it first when it is closed, as after a start on a full or read-only disk.
     void Write(const std::set<std::string, std::less<>>& keys, const Values& values) {
+        if (!database) {
+            (void)Open();
+        }
         try {
             Execute("BEGIN IMMEDIATE");
             for (const std::string& key : keys) {
@@ -124,10 +173,48 @@ public:
         }
     }
 
-    void WaitForDisk() { Execute("PRAGMA wal_checkpoint(FULL)"); }
+    void WaitForDisk() {
+        if (database) {
+            Execute("PRAGMA wal_checkpoint(FULL)");
+        }
+    }
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+    /// The characters that would end a file name in a URI, escaped.
+    static std::string UriPath(const std::string& path) {
+        std::string escaped;
+        for (const char letter : path) {
+            escaped += letter == '%'   ? "%25"
+                       : letter == '?' ? "%3F"
+                       : letter == '#' ? "%23"
+                                       : std::string(1, letter);
+        }
+        return escaped;
+    }
+
+    void Connect(const std::string& name, int flags) {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
+        database.reset(opened);
+        Require(result);
+    }
+
+    Values OpenAndRead() {
+        Connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        // Until the file is known to be sound, closing it must leave it and its log as they are.
+        sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if (const Statement check = Prepare("PRAGMA quick_check"); !Step(check) || TextAt(check, 0) != "ok") {
+            throw StoreError(SQLITE_CORRUPT, "its pages are inconsistent");
+        }
+        // With a log, a commit need not wait for the disk to survive the end of the process.
+        Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        Values values = ReadAll();
+        sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        return values;
+    }
 
     void Require(int result) const {
         if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
@@ -183,7 +270,8 @@ private:
         Step(statement);
     }
 
-    FolderLock lock;
+    fs::path folder;
+    std::optional<FolderLock> lock;
     std::string file;
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database{nullptr, sqlite3_close};
 };
@@ -197,8 +285,15 @@ Preferences::Preferences(const std::string& folder) : store(std::make_unique<Sto
         values = store->Open();
     } catch (const StoreError& error) {
         if (!error.IsDamage()) {
-            throw std::runtime_error(
-                Format("The saved progress in '{0}' cannot be opened: {1}.", folder, error.what()));
+            // A full or read-only disk: the game plays on with what it can read, and keeps trying to save.
+            values = store->ReadOnly();
+            Log::Error(Format("The saved progress in '{0}' cannot be written: {1}. It will be tried again.",
+                              folder, error.what()));
+            notice = CannotSave;
+            failing = true;
+            commitsUntilRetry = CommitsBetweenRetries;
+            current = this;
+            return;
         }
         const std::string aside = store->SetAside();
         Log::Error(
@@ -259,7 +354,7 @@ void Preferences::Commit() {
         commitsUntilRetry = CommitsBetweenRetries;
         if (!std::exchange(failing, true)) {
             Log::Error(Format("Progress cannot be saved: {0}. It will be tried again.", error.what()));
-            notice = "Your progress cannot be saved right now. Is the storage full?";
+            notice = CannotSave;
         }
     }
 }

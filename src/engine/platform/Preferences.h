@@ -20,8 +20,9 @@ public:
 
     [[nodiscard]] static Preferences& Current();
 
-    /// Throws std::runtime_error when the folder cannot be written or another copy of the game uses it.
-    /// A damaged store is set aside and an empty one begun.
+    /// Throws std::runtime_error when the folder cannot be made or another copy of the game uses it. A
+    /// damaged store is set aside and an empty one begun. On a full or read-only disk it holds what can be
+    /// read, and Commit keeps trying to store.
     explicit Preferences(const std::string& folder);
     ~Preferences();
 

@@ -42,7 +42,7 @@ void FogOfWar::OnWake() {
 }
 
 void FogOfWar::Reinitialize() {
-    cells.assign(static_cast<std::size_t>(grid.x * grid.y), {});
+    cells.assign(static_cast<std::size_t>(grid.x) * static_cast<std::size_t>(grid.y), {});
     sinceSurvey = Infinity;
 }
 
@@ -53,8 +53,7 @@ Rect FogOfWar::Area() const {
 
 std::size_t FogOfWar::IndexAt(Vector3 point) const {
     const Vector2 place = (Vector2(point.x, point.z) - area.Min()) / cellSize;
-    return static_cast<std::size_t>(Clamp(FloorToInt(place.y), 0, grid.y - 1) * grid.x +
-                                    Clamp(FloorToInt(place.x), 0, grid.x - 1));
+    return CellIndex(Clamp(FloorToInt(place.x), 0, grid.x - 1), Clamp(FloorToInt(place.y), 0, grid.y - 1));
 }
 
 float FogOfWar::DensityOf(const Cell& cell) const {
@@ -114,7 +113,7 @@ void FogOfWar::Reveal(glm::ivec2 centre, float radius) {
     const glm::ivec2 last = glm::min(centre + reach, grid - 1);
     for (int row = first.y; row <= last.y; ++row) {
         for (int column = first.x; column <= last.x; ++column) {
-            if (float& sight = cells[static_cast<std::size_t>(row * grid.x + column)].sight; sight < 1) {
+            if (float& sight = cells[CellIndex(column, row)].sight; sight < 1) {
                 const float distance = Length(Vector2(column - centre.x, row - centre.y)) * cellSize;
                 sight = std::max(sight, glm::smoothstep(0.0F, softness, outerRadius - distance));
             }

@@ -67,6 +67,11 @@ private:
     void Survey();
     void Reveal(glm::ivec2 centre, float radius);
     [[nodiscard]] std::size_t IndexAt(Vector3 point) const;
+    /// Of a cell inside the grid.
+    [[nodiscard]] std::size_t CellIndex(int column, int row) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(grid.x) +
+               static_cast<std::size_t>(column);
+    }
     [[nodiscard]] float DensityOf(const Cell& cell) const;
 
     int team = 0;

@@ -63,7 +63,12 @@ void MeshRenderer::SetMaterial(int slot, Material* material) {
 
 Color MeshRenderer::GetColor(int slot) const {
     const std::size_t index = CheckedSlot(slot);
-    return index < colors.size() && colors[index] ? *colors[index] : GetMaterial(slot).GetColor();
+    if (index < colors.size()) {
+        if (const std::optional<Color>& color = colors[index]) {
+            return *color;
+        }
+    }
+    return GetMaterial(slot).GetColor();
 }
 
 void MeshRenderer::SetColor(int slot, Color color) {

@@ -7,6 +7,7 @@ Model::Model(std::vector<Node> allNodes, std::vector<Vertex> allVertices, std::v
     : nodes(std::move(allNodes)), vertices(std::move(allVertices)), slots(std::move(slots)),
       clips(std::move(clips)) {
     std::vector<NodePose> poses;
+    poses.reserve(nodes.size());
     for (const Node& node : nodes) {
         poses.push_back(node.parent < 0 ? node.rest : poses[node.parent].Then(node.rest));
     }

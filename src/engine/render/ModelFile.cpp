@@ -79,6 +79,7 @@ public:
         }
         AddNodes();
         std::vector<AnimationClip> clips;
+        clips.reserve(file.animations.size());
         for (const tinygltf::Animation& animation : file.animations) {
             clips.push_back(ReadClip(animation));
         }
@@ -100,13 +101,15 @@ private:
         const bool sane = accessor.count > 0 &&
                           std::max({view.byteOffset, accessor.byteOffset, accessor.count}) <= data.size();
         const std::size_t start = view.byteOffset + accessor.byteOffset;
-        Require(sane && start + (accessor.count - 1) * stride + width * size <= data.size(),
+        Require(sane && start + (accessor.count - 1) * stride + static_cast<std::size_t>(width) * size <=
+                            data.size(),
                 "its data is cut short");
 
         std::vector<Vector4> values(accessor.count, Vector4(1));
         for (std::size_t i = 0; i < values.size(); ++i) {
             for (int component = 0; component < width; ++component) {
-                values[i][component] = ReadComponent(&data[start + i * stride + component * size], accessor);
+                values[i][component] = ReadComponent(
+                    &data[start + i * stride + static_cast<std::size_t>(component) * size], accessor);
             }
             Require(std::isfinite(glm::dot(values[i], Vector4(1))), "it holds something that is no number");
         }
@@ -125,11 +128,10 @@ private:
 
     void AddSlot(const tinygltf::Material& material) {
         const Vector4 color = ToSrgb(ToVector(material.pbrMetallicRoughness.baseColorFactor, Vector4(1)));
-        slots.push_back(
-            {std::make_unique<Material>(Color{color.r, color.g, color.b, color.a},
-                                        !material.extensions.contains("KHR_materials_unlit"),
-                                        material.alphaMode == "OPAQUE" ? Blend::opaque : Blend::alpha),
-             {}});
+        Model::Slot& slot = slots.emplace_back();
+        slot.material = std::make_unique<Material>(
+            Color{color.r, color.g, color.b, color.a}, !material.extensions.contains("KHR_materials_unlit"),
+            material.alphaMode == "OPAQUE" ? Blend::opaque : Blend::alpha);
     }
 
     Model::Slot& SlotOf(const tinygltf::Primitive& primitive) {

@@ -27,8 +27,9 @@ public:
     }
 
     std::unique_ptr<Model> Finish() {
-        std::vector<Model::Slot> slots;
-        slots.push_back({std::make_unique<Material>(), std::move(indices)});
+        std::vector<Model::Slot> slots(1);
+        slots.front().material = std::make_unique<Material>();
+        slots.front().indices = std::move(indices);
         return std::make_unique<Model>(std::vector<Model::Node>(1), std::move(vertices), std::move(slots),
                                        std::vector<AnimationClip>());
     }

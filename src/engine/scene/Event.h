@@ -123,7 +123,7 @@ private:
             if constexpr (std::is_invocable_v<Function&, Self..., std::tuple_element_t<Index, Packed>...>) {
                 std::invoke(function, self..., std::get<Index>(packed)...);
             } else {
-                static_assert(Count > 0 && sizeof(Function) > 0, "The handler does not fit the event");
+                static_assert(Count > 0, "The handler does not fit the event");
                 Call<Count - 1>(function, packed, self...);
             }
         }

@@ -12,13 +12,9 @@ public:
     /// Not to be walked across anything that may enable or disable a T.
     [[nodiscard]] static const std::vector<T*>& Roster() { return roster; }
 
-    Enrolled(const Enrolled&) = delete;
     Enrolled& operator=(const Enrolled&) = delete;
 
 protected:
-    Enrolled() = default;
-    ~Enrolled() = default;
-
     /// For OnEnable and OnDisable, which always come in pairs; so the roster is empty between two apps.
     void Enrol() {
         place = roster.size();
@@ -31,6 +27,12 @@ protected:
     }
 
 private:
+    // Only T may derive from Enrolled<T>, so that the cast in Enrol holds.
+    friend T;
+    Enrolled() = default;
+    Enrolled(const Enrolled&) = delete;
+    ~Enrolled() = default;
+
     static inline std::vector<T*> roster;
 
     std::size_t place = 0;

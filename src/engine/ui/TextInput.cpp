@@ -29,7 +29,11 @@ std::size_t NextCharacter(std::string_view text, std::size_t byte) {
 }
 
 std::size_t PreviousCharacter(std::string_view text, std::size_t byte) {
-    while (byte > 0 && !StartsCharacter(text[--byte])) {
+    while (byte > 0) {
+        --byte;
+        if (StartsCharacter(text[byte])) {
+            break;
+        }
     }
     return byte;
 }

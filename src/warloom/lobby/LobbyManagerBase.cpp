@@ -201,6 +201,7 @@ template <class Slot> const GameData& LobbyManagerBase<Slot>::Data() const {
 template <class Slot> std::vector<FactionSlotData> LobbyManagerBase<Slot>::FactionSlotDataSet() const {
     DropDestroyedSlots();
     std::vector<FactionSlotData> dataSet;
+    dataSet.reserve(factionSlots.size());
     for (const Ref<Slot>& slot : factionSlots) {
         dataSet.push_back(slot->Data());
     }

@@ -63,6 +63,7 @@ bool LobbyMapData::Init(ILoggingService& logger) const {
 
 std::vector<FactionTypeInfo*> LobbyMapData::GetFactionTypes() const {
     std::vector<FactionTypeInfo*> types;
+    types.reserve(factionTypes.size());
     for (const FactionTypeLobbyData& entry : factionTypes) {
         types.push_back(entry.factionType);
     }

@@ -12,6 +12,7 @@ namespace {
 
 template <class Option> std::vector<std::string> NamesOf(const std::vector<Option>& options) {
     std::vector<std::string> names;
+    names.reserve(options.size());
     for (const Option& option : options) {
         names.push_back(option.name);
     }

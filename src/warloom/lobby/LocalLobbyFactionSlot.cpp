@@ -17,6 +17,7 @@ namespace {
 
 std::vector<std::string> NPCTypeNames(const std::vector<Ref<NPCType>>& types) {
     std::vector<std::string> names;
+    names.reserve(types.size());
     for (const Ref<NPCType>& type : types) {
         names.push_back(type ? type->Name() : "");
     }

@@ -200,6 +200,7 @@ void GameManager::OnFrame() {
 
 std::vector<IFactionSlot*> GameManager::FactionSlots() const {
     std::vector<IFactionSlot*> slots;
+    slots.reserve(factionSlots.size());
     for (const auto& slot : factionSlots) {
         slots.push_back(slot.get());
     }

@@ -228,42 +228,13 @@ bool NPCBuildingCreator::OnCreateBuildingRequestInternal(NPCBuildingRegulator* r
         LogEvent(Format("{0}: Unable to fullfill faction entity requirements!", code));
         return false;
     }
-    BuildingCreationTask* task = nullptr;
-    for (const std::string& creatorCode : std::vector(*creatorCodes)) {
-        const IBuildingCreator* creator = nullptr;
-        for (const auto& entity : factionMgr->GetFactionEntitiesListByCode(creatorCode)) {
-            if (Engine::Exists(entity.Get()) && Engine::Exists(entity->GetBuildingCreator())) {
-                creator = entity->GetBuildingCreator();
-                break;
-            }
-        }
-        if (!creator) {
-            continue;
-        }
-        for (BuildingCreationTask* candidate : creator->CreationTasks()) {
-            if (candidate && candidate->TargetObject() && candidate->TargetObject()->Code() == code) {
-                task = candidate;
-                break;
-            }
-        }
-        if (task) {
-            break;
-        }
-    }
+    BuildingCreationTask* task = FindCreationTask(std::vector(*creatorCodes), code);
     if (!task) {
         LogEvent(Format("{0}: No valid building creation task has been found!", code));
         return false;
     }
-    IBuilding* center = Engine::Exists(buildingCenter) ? buildingCenter : nullptr;
-    if (!center) {
-        for (const Ref<IBuilding>& candidate : factionMgr->BuildingCenters()) {
-            const IBorder* border = Engine::Exists(candidate.Get()) ? candidate->BorderComponent() : nullptr;
-            if (border && border->IsBuildingAllowedInBorder(buildingTemplate)) {
-                center = candidate.Get();
-                break;
-            }
-        }
-    }
+    IBuilding* center =
+        Engine::Exists(buildingCenter) ? buildingCenter : FindBuildingCenter(buildingTemplate);
     if (!center) {
         LogEvent(Format("{0}: Attempting to start placement but no valid building center is found!", code));
         return false;
@@ -289,6 +260,40 @@ bool NPCBuildingCreator::OnCreateBuildingRequestInternal(NPCBuildingRegulator* r
         npcBuildingPlacer->OnBuildingPlacementRequest(*task, center, placeAround, data.CanRotate());
     }
     return true;
+}
+
+/// The first task, of the first creator of those codes that the faction has, that creates this code.
+BuildingCreationTask* NPCBuildingCreator::FindCreationTask(const std::vector<std::string>& creatorCodes,
+                                                           const std::string& code) {
+    for (const std::string& creatorCode : creatorCodes) {
+        const IBuildingCreator* creator = nullptr;
+        for (const auto& entity : factionMgr->GetFactionEntitiesListByCode(creatorCode)) {
+            if (Engine::Exists(entity.Get()) && Engine::Exists(entity->GetBuildingCreator())) {
+                creator = entity->GetBuildingCreator();
+                break;
+            }
+        }
+        if (!creator) {
+            continue;
+        }
+        for (BuildingCreationTask* candidate : creator->CreationTasks()) {
+            if (candidate && candidate->TargetObject() && candidate->TargetObject()->Code() == code) {
+                return candidate;
+            }
+        }
+    }
+    return nullptr;
+}
+
+/// The first of the faction's building centres whose border allows the building.
+IBuilding* NPCBuildingCreator::FindBuildingCenter(const IBuilding& buildingTemplate) {
+    for (const Ref<IBuilding>& candidate : factionMgr->BuildingCenters()) {
+        const IBorder* border = Engine::Exists(candidate.Get()) ? candidate->BorderComponent() : nullptr;
+        if (border && border->IsBuildingAllowedInBorder(buildingTemplate)) {
+            return candidate.Get();
+        }
+    }
+    return nullptr;
 }
 
 void NPCBuildingCreator::HandleBorderActivated(IBorder& border) {

@@ -7,6 +7,7 @@
 
 namespace Warloom {
 
+class BuildingCreationTask;
 class IBorder;
 class INPCBuildingConstructor;
 class INPCBuildingPlacer;
@@ -59,6 +60,9 @@ private:
     void DestroyActiveRegulator(std::string_view buildingCode);
     void Retire(NPCActiveBuildingRegulatorData& active);
     bool OnCreateBuildingRequestInternal(NPCBuildingRegulator* regulator, IBuilding* buildingCenter);
+    BuildingCreationTask* FindCreationTask(const std::vector<std::string>& creatorCodes,
+                                           const std::string& code);
+    IBuilding* FindBuildingCenter(const IBuilding& buildingTemplate);
     [[nodiscard]] NPCBuildingCenterRegulatorData* FindCenter(const IBuilding* buildingCenter) const;
     [[nodiscard]] NPCActiveBuildingRegulatorData* Find(std::string_view buildingCode,
                                                        const IBuilding* buildingCenter) const;

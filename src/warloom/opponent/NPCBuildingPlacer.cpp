@@ -84,7 +84,8 @@ void NPCBuildingPlacer::HandleBuildingUpgraded(IBuilding* building, const Upgrad
     if (args.factionID != FactionID() || !Engine::Exists(building)) {
         return;
     }
-    const std::string code = building->Code();
+    // A copy: stopping a placement may destroy the building.
+    const std::string code = building->Code(); // NOLINT(performance-unnecessary-copy-initialization)
     defaultPlacementHandler.StopOnCondition([&code](const PendingPlacementData& placement) {
         return Engine::Exists(placement.options.initialCenter.Get()) &&
                Engine::Exists(placement.instance.Get()) && placement.instance->Code() == code;

@@ -269,6 +269,7 @@ void NPCResourceCollector::OnActiveUpdate() {
     SetActive(false);
     for (NPCResourceTypeCollectionTracker* tracker : [this] {
              std::vector<NPCResourceTypeCollectionTracker*> all;
+             all.reserve(collectionTrackers.size());
              for (const auto& owned : collectionTrackers) {
                  all.push_back(owned.get());
              }

@@ -15,6 +15,7 @@ namespace Warloom {
 
 std::vector<IResource*> NPCBorderResourceTracker::Plain(const std::vector<Ref<IResource>>& resources) {
     std::vector<IResource*> plain;
+    plain.reserve(resources.size());
     for (const Ref<IResource>& resource : resources) {
         plain.push_back(resource.Get());
     }
@@ -166,6 +167,7 @@ void NPCResourceManager::RemoveAllResourcesInBorder(IBuilding& center) {
 void NPCResourceManager::ReplaceEmptyResource(IResource& resource) {
     for (NPCBorderResourceTracker* tracker : [this] {
              std::vector<NPCBorderResourceTracker*> all;
+             all.reserve(borderResourceTrackers.size());
              for (const CenterTracker& entry : borderResourceTrackers) {
                  all.push_back(entry.tracker.get());
              }

@@ -19,6 +19,7 @@ namespace {
 
 std::vector<Ref<IEntity>> ToEntities(const std::vector<Ref<IUnit>>& units) {
     std::vector<Ref<IEntity>> entities;
+    entities.reserve(units.size());
     for (const Ref<IUnit>& unit : units) {
         entities.emplace_back(unit.Get());
     }

@@ -84,6 +84,7 @@ NPCUnitRegulator* NPCUnitCreator::GetActiveUnitRegulator(std::string_view unitCo
 
 std::vector<const NPCUnitRegulator*> NPCUnitCreator::Regulators() const {
     std::vector<const NPCUnitRegulator*> regulators;
+    regulators.reserve(activeUnitRegulators.size());
     for (const NPCActiveUnitRegulatorData& active : activeUnitRegulators) {
         regulators.push_back(active.instance.get());
     }
@@ -134,6 +135,7 @@ bool NPCUnitCreator::OnCreateUnitRequestInternal(NPCUnitRegulator* regulator, in
 void NPCUnitCreator::OnActiveUpdate() {
     SetActive(false);
     std::vector<std::string> codes;
+    codes.reserve(activeUnitRegulators.size());
     for (const NPCActiveUnitRegulatorData& active : activeUnitRegulators) {
         codes.push_back(active.code);
     }

@@ -128,5 +128,28 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedOnceAndTriedAgain) {
     EXPECT_EQ(Preferences(folder / "as it is now").GetInt("LEVEL"), 2);
 }
 
+TEST_F(PreferencesTest, AStartOnAFullDiskPlaysOnAndSavesOnceThereIsRoom) {
+    rlimit normal{};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const rlimit full{0, normal.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    std::optional<Preferences> preferences(options.dataFolder);
+    preferences->SetInt("LEVEL", 3);
+    for (int frame = 0; frame < 100; ++frame) {
+        preferences->Commit();
+    }
+    setrlimit(RLIMIT_FSIZE, &normal);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(preferences->TakeNotice(), "Your progress cannot be saved right now. Is the storage full?");
+    EXPECT_EQ(preferences->GetInt("LEVEL"), 3);
+
+    preferences->SetInt("STARS", 5);
+    preferences.reset();
+    Preferences reopened(options.dataFolder);
+    EXPECT_EQ(reopened.TakeNotice(), "") << "what the full disk left must not count as damage";
+    EXPECT_EQ(reopened.GetInt("LEVEL") + reopened.GetInt("STARS"), 8);
+}
+
 } // namespace
 } // namespace Engine

@@ -197,9 +197,10 @@ children:
     EXPECT_TRUE(Find("MapUI").IsActive()) << "the map step's show actions ran";
     EXPECT_FALSE(Find("FlyingRewards/ArrowPointer").IsActiveSelf()) << "and the report step's";
 
-    // Ending the welcome step on the way showed the next one, with its hand on the puzzle button.
+    // Ending the welcome step on the way made the next one current; it waits for the menu, hidden by the map.
     Wait(0.3);
-    EXPECT_EQ(ShownStep(), "OpenPuzzles");
+    EXPECT_EQ(ShownStep(), "none");
+    EXPECT_EQ((*TutorialController::step)->id, "OpenPuzzles");
     Wait(0.3);
     EXPECT_EQ((*TutorialController::tutorial).Get(), nullptr);
     EXPECT_EQ((*TutorialController::step).Get(), nullptr);

@@ -22,10 +22,11 @@ Borders ReadBorders() {
 
 Insets BorderOf(const Texture& texture) {
     static AppStatic<std::optional<Borders>> borders;
-    if (!*borders) {
-        borders = ReadBorders();
+    std::optional<Borders>& read = *borders;
+    if (!read) {
+        read = ReadBorders();
     }
-    const Insets* border = (*borders)->Find(texture.AssetName());
+    const Insets* border = read->Find(texture.AssetName());
     return border ? *border : Insets();
 }
 

@@ -23,8 +23,8 @@ Json typed(const std::string& text) {
     if (const auto whole = Engine::ParseInt(text)) {
         return *whole;
     }
-    const auto real = Engine::ParseFloat(text);
-    return real ? Json(*Engine::ParseDouble(text)) : Json(text);
+    const auto real = Engine::ParseFloat(text) ? Engine::ParseDouble(text) : std::nullopt;
+    return real ? Json(*real) : Json(text);
 }
 } // namespace
 
@@ -136,7 +136,8 @@ std::optional<int> AnalyticsController::resolveGroup(const ABGroup& test) {
     const float draw = Engine::Random::Value();
     float sum = 0;
     for (std::size_t i = 0; i < test.percents.size(); ++i) {
-        if (draw < (sum += test.percents[i])) {
+        sum += test.percents[i];
+        if (draw < sum) {
             preferences.SetInt(title, test.values[i]);
             sendEvent(title, {{"Group", ToText(test.values[i])}});
             IAnalyticsService::Current().SetUserProperty(title, test.values[i]);
@@ -153,7 +154,8 @@ void AnalyticsController::setGroupValue(std::string_view title, std::string_view
     const int draw = Engine::Random::Range(0, 100);
     std::int64_t sum = 0;
     for (int group = 0; group < std::ssize(percents); ++group) {
-        if (draw < (sum += Engine::ParseInt(percents[group]).value_or(0))) {
+        sum += Engine::ParseInt(percents[group]).value_or(0);
+        if (draw < sum) {
             Preferences::Current().SetInt(titleForSave, group);
             sendEvent(title, {{"Group", ToText(group)}});
             return;

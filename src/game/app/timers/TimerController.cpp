@@ -55,7 +55,8 @@ void TimerController::Remove(Timer& timer) {
 Timer& TimerController::CreateAndStart(const std::string& id, int duration, int firstDuration,
                                        EndAction action) {
     Log::Info("Timer CreateAndStart: " + id);
-    Timer& timer = find(id) ? *find(id) : Create(id, duration, std::move(action));
+    Timer* found = find(id);
+    Timer& timer = found ? *found : Create(id, duration, std::move(action));
     timer.firstDuration = firstDuration;
     timer.duration = duration;
     timer.startTimer();
@@ -63,7 +64,8 @@ Timer& TimerController::CreateAndStart(const std::string& id, int duration, int 
 }
 
 Timer& TimerController::CreateAndInit(const std::string& id, int duration, EndAction action) {
-    Timer& timer = find(id) ? *find(id) : Create(id, duration, std::move(action));
+    Timer* found = find(id);
+    Timer& timer = found ? *found : Create(id, duration, std::move(action));
     timer.init(false, false);
     return timer;
 }

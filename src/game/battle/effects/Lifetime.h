@@ -11,7 +11,8 @@ public:
 
 private:
     void OnFrame() override {
-        if ((seconds -= Engine::Time::Delta()) <= 0) {
+        seconds -= Engine::Time::Delta();
+        if (seconds <= 0) {
             Engine::Destroy(&Object());
         }
     }

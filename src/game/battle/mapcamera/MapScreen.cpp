@@ -58,7 +58,10 @@ void MapScreen::nextLine() const {
 
 void MapScreen::showLine() const {
     const auto& line = *QuestDialogController::currentDialog;
-    const auto character = line ? static_cast<std::size_t>(line->character) : characters.size();
+    if (!line) {
+        return;
+    }
+    const auto character = static_cast<std::size_t>(line->character);
     if (character >= characters.size() || !characters[character]) {
         return;
     }

@@ -24,8 +24,10 @@ void Cell::init() {
     maskImage->Object().SetActive(true);
     const Engine::Sprite& picture = (*PuzzleConfig::instance).Get()->texture;
     const float side = picture.Size().x / static_cast<float>(dots);
-    image->SetSprite(picture.Cut(
-        {side * static_cast<float>(id % dots), side * static_cast<float>(dots - 1 - id / dots), side, side}));
+    const int column = id % dots;
+    const int row = dots - 1 - id / dots; // From the bottom.
+    image->SetSprite(
+        picture.Cut({side * static_cast<float>(column), side * static_cast<float>(row), side, side}));
     if (cellIdText) {
         cellIdText->SetText(ToText(id));
     }

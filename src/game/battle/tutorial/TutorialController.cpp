@@ -151,22 +151,10 @@ void TutorialController::showStep(TutorialStep& shown) {
             }
         }
         break;
-    case TutorialStepType::TileDrag: {
+    case TutorialStepType::TileDrag:
         isShowing = true;
-        const TilesPanel* tray = (*TilesPanel::instance).Get();
-        SceneObject* first = tray && !tray->isEmpty() ? &tray->Content().Child(0) : nullptr;
-        const Tile* tile = first ? first->GetComponent<Tile>() : nullptr;
-        const auto cells =
-            tile ? tile->Object().GetComponentsInChildren<TileCell>() : std::vector<TileCell*>();
-        shown.goForHand = cells.empty() ? nullptr : &cells.back()->Object();
-        if (shown.goForHand) {
-            instantiateHand(shown.goForHand.Get(), nullptr);
-            if (TutorialHand* hand = (*TutorialHand::instance).Get()) {
-                hand->animDragHand(DragHandDelay);
-            }
-        }
+        showDragHand(shown);
         break;
-    }
     case TutorialStepType::ClickChip:
     case TutorialStepType::ClickChest:
         Log::Info(
@@ -208,15 +196,35 @@ void TutorialController::showStep(TutorialStep& shown) {
         break;
     case TutorialStepType::GardenBedMove: break;
     }
-    if (descInfoText) {
-        std::string text = L::s(shown.desc);
-        for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {
-            text.replace(at, 2, "\n");
+    showDescription(shown);
+}
+
+/// From the first tile in the tray, which the hand drags.
+void TutorialController::showDragHand(TutorialStep& shown) {
+    const TilesPanel* tray = (*TilesPanel::instance).Get();
+    SceneObject* first = tray && !tray->isEmpty() ? &tray->Content().Child(0) : nullptr;
+    const Tile* tile = first ? first->GetComponent<Tile>() : nullptr;
+    const auto cells = tile ? tile->Object().GetComponentsInChildren<TileCell>() : std::vector<TileCell*>();
+    shown.goForHand = cells.empty() ? nullptr : &cells.back()->Object();
+    if (shown.goForHand) {
+        instantiateHand(shown.goForHand.Get(), nullptr);
+        if (TutorialHand* hand = (*TutorialHand::instance).Get()) {
+            hand->animDragHand(DragHandDelay);
         }
-        descInfoText->SetText(text);
-        if (SceneObject* panel = descriptionPanel()) {
-            panel->SetActive(!shown.desc.empty());
-        }
+    }
+}
+
+void TutorialController::showDescription(const TutorialStep& shown) {
+    if (!descInfoText) {
+        return;
+    }
+    std::string text = L::s(shown.desc);
+    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {
+        text.replace(at, 2, "\n");
+    }
+    descInfoText->SetText(text);
+    if (SceneObject* panel = descriptionPanel()) {
+        panel->SetActive(!shown.desc.empty());
     }
 }
 

@@ -30,6 +30,8 @@ public:
     [[nodiscard]] static bool canChipClick();
 
     void showStep(TutorialStep& shown);
+    void showDragHand(TutorialStep& shown);
+    void showDescription(const TutorialStep& shown);
     void hideTutorial();
     void finishStep();
     /// Lets go of the running tutorial without ending its step: takes down what the step shows, and the

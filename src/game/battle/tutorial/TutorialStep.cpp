@@ -1,5 +1,6 @@
 #include "game/battle/tutorial/TutorialStep.h"
 
+#include "game/app/windows/Popup.h"
 #include "game/battle/tutorial/TutorialController.h"
 
 namespace Game {
@@ -32,9 +33,24 @@ void TutorialStep::show() {
     }
 }
 
+bool TutorialStep::canShow() const {
+    if (type != TutorialStepType::Click || !buttonForClick) {
+        return true;
+    }
+    // Placing the hand switches the button's own parent on, but not the window that holds it.
+    const SceneObject* parent = buttonForClick->Parent();
+    const SceneObject* holder = parent && parent->Parent() ? parent->Parent() : parent;
+    const Popup* window = holder ? holder->GetComponentInParent<Popup>() : nullptr;
+    return !holder || (holder->IsActive() && (!window || window->isActive()));
+}
+
 Routine TutorialStep::showAfterDelay() {
     const Ref<TutorialStep> self(this);
     co_await Engine::Seconds(delayBefore);
+    // A button out of sight, as in a battle begun meanwhile, would leave the overlay with nothing to tap.
+    while (self && (*TutorialController::step).Get() == self.Get() && !self->canShow()) {
+        co_await Engine::NextFrame();
+    }
     if (!self || (*TutorialController::step).Get() != self.Get()) {
         co_return;
     }

@@ -10,7 +10,7 @@ class TutorialStep final : public Engine::Component {
 public:
     static void Describe(Engine::Class<TutorialStep>& type);
 
-    /// Shows it after its delay.
+    /// Shows it after its delay, and once the button that it asks for can be seen.
     void show();
     [[nodiscard]] int index() const { return Object().SiblingIndex(); }
     [[nodiscard]] TutorialStep* nextStep() const;
@@ -27,6 +27,7 @@ public:
     bool canvasWas = false;               ///< The raised object had a canvas of its own.
 
 private:
+    [[nodiscard]] bool canShow() const;
     Routine showAfterDelay();
 };
 

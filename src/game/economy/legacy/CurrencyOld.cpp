@@ -330,8 +330,12 @@ int balance(CurrencyType type) {
 }
 
 void setBalance(CurrencyType type, int value) {
+    const std::optional<StoredBalance> stored = storedBalance(type);
+    if (!stored) {
+        return;
+    }
     const int old = balance(type);
-    Preferences::Current().SetInt(storedBalance(type)->key, value);
+    Preferences::Current().SetInt(stored->key, value);
     CurrencyController::updateCurrency->Raise(type, old, value);
 }
 } // namespace

@@ -57,7 +57,8 @@ void TimerView::Refresh() const {
 }
 
 void TimerView::OnFrame() {
-    if ((_secondsPassed += Engine::Time::Delta()) >= 1) {
+    _secondsPassed += Engine::Time::Delta();
+    if (_secondsPassed >= 1) {
         Refresh();
         _secondsPassed = 0;
     }

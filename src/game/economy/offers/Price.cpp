@@ -119,9 +119,11 @@ std::unique_ptr<IProductPrice> GetProducrPrice(const Price& price, std::string_v
     case PriceType::Ad: return std::make_unique<PriceAd>();
     case PriceType::Iap: return std::make_unique<PriceIap>();
     case PriceType::Coins:
-        return std::make_unique<PriceCoins>([cost = *price.Cost()] { return cost; }, std::string(alias));
+        return std::make_unique<PriceCoins>([cost = price.Cost().value_or(0)] { return cost; },
+                                            std::string(alias));
     case PriceType::Gems:
-        return std::make_unique<PriceGems>([cost = *price.Cost()] { return cost; }, std::string(alias));
+        return std::make_unique<PriceGems>([cost = price.Cost().value_or(0)] { return cost; },
+                                           std::string(alias));
     }
     Log::Warning(Format("No {0} implementation for {1}", "IProductPrice", static_cast<int>(price.Type())));
     return nullptr;
@@ -183,21 +185,23 @@ void PurchaseButton::Refresh() {
     case PriceType::Coins:
     case PriceType::Gems:
         if (title) {
-            title->SetText(ToText(*_price.Cost()));
+            title->SetText(ToText(_price.Cost().value_or(0)));
         }
         break;
     case PriceType::Ad: break;
-    case PriceType::Iap:
+    case PriceType::Iap: {
+        const OfferIAPId product = _price.Iap().value_or(OfferIAPId::offer1);
         if (title) {
-            title->SetText("$" + Engine::Fixed(static_cast<int>(*_price.Iap()) - 0.01, 2));
+            title->SetText("$" + Engine::Fixed(static_cast<int>(product) - 0.01, 2));
         }
         if (locked()) {
             _iapButton->SetEnabled(false);
             break;
         }
-        _iapButton->SetProductId(productId(*_price.Iap()));
+        _iapButton->SetProductId(productId(product));
         _iapButton->SetEnabled(true);
         break;
+    }
     }
 }
 

@@ -20,8 +20,8 @@ constexpr int FreeCoins2 = 90;
 constexpr int FreeSetEnergy = 15;
 
 void play(Ref<Engine::AudioSource> AudioController::*sound) {
-    if (*AudioController::instance) {
-        AudioController::play(((*AudioController::instance).Get()->*sound).Get());
+    if (const AudioController* audio = (*AudioController::instance).Get()) {
+        AudioController::play((audio->*sound).Get());
     }
 }
 } // namespace

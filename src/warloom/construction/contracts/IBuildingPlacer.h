@@ -7,7 +7,7 @@ namespace Warloom {
 
 class TerrainAreaType;
 struct BuildingPlacementGridData;
-struct TerrainAreaMask;
+class TerrainAreaMask;
 
 /// Which piece of a segmented building is meant. Buildings are placed whole, as one segment.
 struct BuildingPlacementUpdateData {

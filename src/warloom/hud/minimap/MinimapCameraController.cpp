@@ -224,7 +224,8 @@ void MinimapCameraController::HandleCameraPositionUpdated() {
     lastCameraPosition = mainCamera->Object().Position();
     lastCameraRotation = mainCamera->Object().Rotation();
     const Engine::ScreenSize size = Engine::App::Current().GetScreenSize();
-    const Vector2 screenCenter{static_cast<float>(size.width / 2), static_cast<float>(size.height / 2)};
+    const glm::ivec2 centrePixel{size.width / 2, size.height / 2};
+    const Vector2 screenCenter(centrePixel);
     const Vector3 worldPoint = mainCameraController->ScreenToWorldPoint(screenCenter, false);
     if (const auto local = canvas->ScreenToLocal(WorldPointToScreenPoint(worldPoint), minimapCamera)) {
         const Vector3 position = cursor->Object().LocalPosition();

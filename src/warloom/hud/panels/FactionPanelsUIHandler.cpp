@@ -96,7 +96,7 @@ void FactionEntityCountUIHandler::Show(IFactionEntity& entity) {
     if (!targetPicker.IsValidTarget(&entity) || !amount) {
         return;
     }
-    const std::string code = entity.Code();
+    const std::string& code = entity.Code();
     if (*amount == 0) {
         Hide(code);
         return;

@@ -41,6 +41,7 @@ template <class T, class Condition>
 template <class T>
 [[nodiscard]] std::vector<Ref<T>> FromSceneObject(const std::vector<Ref<SceneObject>>& objects) {
     std::vector<Ref<T>> components;
+    components.reserve(objects.size());
     for (const Ref<SceneObject>& object : objects) {
         components.emplace_back(object ? object->GetComponent<T>() : nullptr);
     }

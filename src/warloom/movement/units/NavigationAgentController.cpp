@@ -52,7 +52,8 @@ void NavigationAgentController::SetData(MovementControllerData value) {
     navAgent->SetStoppingDistance(data.stoppingDistance);
     if (data.speed > 0 && cachedVelocity) {
         navAgent->SetHalted(false);
-        navAgent->SetVelocity(*std::exchange(cachedVelocity, std::nullopt));
+        navAgent->SetVelocity(*cachedVelocity);
+        cachedVelocity.reset();
     } else if (data.speed <= 0 && !navAgent->IsHalted() && navAgent->IsOnMesh()) {
         cachedVelocity = navAgent->Velocity();
         navAgent->SetHalted(true);

@@ -34,6 +34,7 @@ void SelectionGroupHandler::Init(IGameManager& gameMgr) {
 
 std::vector<ISelectionGroup*> SelectionGroupHandler::Groups() {
     std::vector<ISelectionGroup*> all;
+    all.reserve(groups.size());
     for (SelectionGroup& group : groups) {
         all.push_back(&group);
     }

@@ -1,0 +1,73 @@
+"""A data folder on a full disk and on a read-only one: the player is told, and the game plays on.
+Usage: disk_test.py PATH_OF_DRIVE
+
+Each case runs in a mount namespace of its own, on a small tmpfs; without the right to make one it is skipped."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+DRIVE = sys.argv.pop(1)
+TOLD = "cannot be saved right now"
+# Told, then a battle and back, with no fault.
+PLAYS_ON = ["start", "wait 1", "expect visible:Notice == 1", f'expect text:Notice/Window/Body/Message ~ "{TOLD}"',
+            "tap DismissNotice", "wait 0.5", "tap BattleButton", "wait 5", "tap ExitButton",
+            "until visible:ResultOkButton == 1 10", "tap ResultOkButton", "wait 1", "expect faults == 0"]
+
+
+def can_mount():
+    if not shutil.which("unshare"):
+        return False
+    return subprocess.run(["unshare", "-rm", "true"], capture_output=True).returncode == 0
+
+
+@unittest.skipUnless(can_mount(), "no mount namespace can be made here")
+class DiskTest(unittest.TestCase):
+    def setUp(self):
+        self.scripts = self.enterContext(tempfile.TemporaryDirectory())
+
+    def run_in_namespace(self, shell):
+        """Runs the shell commands where $DISK is a fresh tmpfs of 256 KiB and $DRIVE the program."""
+        folder = self.enterContext(tempfile.TemporaryDirectory())
+        shell = f'mount -t tmpfs -o size=256k tmpfs "$DISK"\n{shell}'
+        result = subprocess.run(["unshare", "-rm", "sh", "-ec", shell], capture_output=True, text=True, timeout=280,
+                                env=os.environ | {"DISK": folder, "DRIVE": DRIVE})
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        return result
+
+    def drive(self, *lines):
+        """The shell command that plays those lines on the data folder of $DISK."""
+        script = tempfile.NamedTemporaryFile("w", suffix=".play", dir=self.scripts, delete=False)
+        with script:
+            script.write("\n".join(lines) + "\n")
+        return f'"$DRIVE" --data-dir "$DISK/data" {script.name}'
+
+    def test_a_full_disk_is_told_and_what_it_leaves_is_not_taken_for_damage(self):
+        result = self.run_in_namespace("\n".join([
+            'head -c 1M /dev/zero > "$DISK/filler" 2>/dev/null || true',
+            self.drive(*PLAYS_ON),
+            'rm "$DISK/filler"',
+            self.drive("start", "wait 1", "expect visible:Notice == 0", "restart", "expect pref:DEVICE_ID != \"\""),
+        ]))
+        self.assertNotIn("damaged", result.stderr)
+
+    def test_a_disk_that_fills_up_keeps_what_was_saved(self):
+        self.run_in_namespace("\n".join([
+            self.drive("pref CURRENCY_Gem 777", "start", "wait 1"),
+            'head -c 1M /dev/zero > "$DISK/filler" 2>/dev/null || true',
+            self.drive(*PLAYS_ON, "expect pref:CURRENCY_Gem == 777"),
+        ]))
+
+    def test_a_read_only_disk_is_told_and_what_was_saved_is_played_on(self):
+        result = self.run_in_namespace("\n".join([
+            self.drive("pref CURRENCY_Gem 777", "start", "wait 1"),
+            'mount -o remount,ro "$DISK"',
+            self.drive(*PLAYS_ON, "expect pref:CURRENCY_Gem == 777"),
+        ]))
+        self.assertIn("cannot be written", result.stderr)
+
+
+unittest.main()
