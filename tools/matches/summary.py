@@ -4,7 +4,8 @@ import re
 import sys
 
 kind, folder, first, last = sys.argv[1], pathlib.Path(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
-names = {"0": "hard", "1": "easy"} if kind == "watch" else {"0": "player", "1": "easy"}
+names = {"watch": {"0": "hard", "1": "easy"}, "idle-hard": {"0": "player", "1": "hard"}}.get(
+    kind, {"0": "player", "1": "easy"})
 
 
 def fields(line):
@@ -28,7 +29,7 @@ for seed in range(first, last + 1):
             minute += 1
             state, _, active = line[len("match = "):].partition(" ")
             if end == "-" and (state in ("won", "lost") or (kind == "watch" and "," not in active)):
-                end, winner = f"{minute}m", {"won": "player", "lost": "easy"}.get(state, active)
+                end, winner = f"{minute}m", {"won": "player", "lost": names["1"]}.get(state, active)
         elif line.startswith("ledger = ") and line != "ledger = 0":
             ledger_ok = False
         elif m := re.match(r"record:(\d) = (.*)", line):
