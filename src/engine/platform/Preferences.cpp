@@ -20,7 +20,8 @@ using Values = std::map<std::string, Preferences::Value, std::less<>>;
 /// A full disk is not asked again in every frame.
 constexpr int CommitsBetweenRetries = 60;
 constexpr std::uintmax_t SmallestPage = 512; ///< Bytes.
-constexpr const char* CannotSave = "Your progress cannot be saved right now. Is the storage full?";
+constexpr const char* CannotSave =
+    "Your progress cannot be saved right now: the storage is full or cannot be written.";
 
 Preferences* current = nullptr;
 

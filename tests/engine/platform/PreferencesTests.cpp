@@ -141,7 +141,8 @@ TEST_F(PreferencesTest, AStartOnAFullDiskPlaysOnAndSavesOnceThereIsRoom) {
     }
     setrlimit(RLIMIT_FSIZE, &normal);
     std::signal(SIGXFSZ, handler);
-    EXPECT_EQ(preferences->TakeNotice(), "Your progress cannot be saved right now. Is the storage full?");
+    EXPECT_EQ(preferences->TakeNotice(),
+              "Your progress cannot be saved right now: the storage is full or cannot be written.");
     EXPECT_EQ(preferences->GetInt("LEVEL"), 3);
 
     preferences->SetInt("STARS", 5);
