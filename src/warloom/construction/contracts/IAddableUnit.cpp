@@ -19,7 +19,7 @@ AddableUnitData::AddableUnitData(IEntityTargetComponent* sourceTargetComponent,
 AddableUnitData::AddableUnitData(bool playerCommand, bool allowDifferentFaction, bool isMoveAttackRequest)
     : AddableUnitData(nullptr, playerCommand, allowDifferentFaction, isMoveAttackRequest) {}
 
-ErrorMessage CanSendUnit(IUnit* unit, const IEntity* owner, const AddableUnitData& addableData) {
+ErrorMessage CanSendLivingUnit(IUnit* unit) {
     if (!Engine::Exists(unit)) {
         return ErrorMessage::invalid;
     }
@@ -28,6 +28,13 @@ ErrorMessage CanSendUnit(IUnit* unit, const IEntity* owner, const AddableUnitDat
     }
     if (unit->Health()->IsDead()) {
         return ErrorMessage::healthDead;
+    }
+    return ErrorMessage::none;
+}
+
+ErrorMessage CanSendUnit(IUnit* unit, const IEntity* owner, const AddableUnitData& addableData) {
+    if (const ErrorMessage living = CanSendLivingUnit(unit); living != ErrorMessage::none) {
+        return living;
     }
     if (!addableData.allowDifferentFaction && (!owner || unit->FactionID() != owner->FactionID())) {
         return ErrorMessage::factionMismatch;

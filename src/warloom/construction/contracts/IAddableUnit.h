@@ -26,7 +26,10 @@ struct AddableUnitData {
 };
 
 /// What every part that takes in units asks first of one that is sent to it: that it exists, can be
-/// interacted with, lives, and belongs to the owner's faction unless the request allows another.
+/// interacted with and lives.
+[[nodiscard]] ErrorMessage CanSendLivingUnit(IUnit* unit);
+/// Those, and that it belongs to the owner's faction unless the request allows another. A carrier judges
+/// factions by rules of its own.
 [[nodiscard]] ErrorMessage CanSendUnit(IUnit* unit, const IEntity* owner, const AddableUnitData& addableData);
 
 /// A part that a unit can be sent to and added to: worker slots, a drop-off point, a carrier.

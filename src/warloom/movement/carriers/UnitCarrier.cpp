@@ -131,14 +131,8 @@ ErrorMessage UnitCarrier::CanMove(IUnit* unit, AddableUnitData addableData) {
     if (!factionEntity || !factionEntity->CanLaunchTask()) {
         return ErrorMessage::taskSourceCanNotLaunch;
     }
-    if (!Engine::Exists(unit)) {
-        return ErrorMessage::invalid;
-    }
-    if (!unit->IsInteractable()) {
-        return ErrorMessage::uninteractable;
-    }
-    if (unit->Health()->IsDead()) {
-        return ErrorMessage::healthDead;
+    if (const ErrorMessage living = CanSendLivingUnit(unit); living != ErrorMessage::none) {
+        return living;
     }
     if (!unit->GetCarriableUnit()) {
         return ErrorMessage::carriableComponentMissing;
