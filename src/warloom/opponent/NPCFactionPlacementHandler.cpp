@@ -205,9 +205,14 @@ void NPCFactionPlacementHandler::OnActiveUpdate() {
         placer->OnPlacementUpdate(target);
     }
 
-    if (placementDelayTimer <= 0 && placer->CanPlace() && currentPlaceAroundHandler &&
+    if (placementDelayTimer <= 0 && currentPlaceAroundHandler &&
         currentPlaceAroundHandler->IsPlaceAroundValid()) {
-        Complete();
+        // Circling moves the ghost without a test, and may have taken it off the map or out of its border
+        // since its last step: it is placed only where it may stand now.
+        placer->OnPlacementUpdate();
+        if (placer->CanPlace()) {
+            Complete();
+        }
     }
 }
 
