@@ -262,6 +262,13 @@ bool NPCBuildingCreator::OnCreateBuildingRequestInternal(NPCBuildingRegulator* r
     return true;
 }
 
+BuildingCreationTask* NPCBuildingCreator::FindCreationTask(std::string_view buildingCode) {
+    const std::string code(buildingCode);
+    const std::vector<std::string>* creatorCodes =
+        npcBuildingConstructor ? npcBuildingConstructor->GetBuildingCreatorCodes(code) : nullptr;
+    return creatorCodes ? FindCreationTask(std::vector(*creatorCodes), code) : nullptr;
+}
+
 /// The first task, of the first creator of those codes that the faction has, that creates this code.
 BuildingCreationTask* NPCBuildingCreator::FindCreationTask(const std::vector<std::string>& creatorCodes,
                                                            const std::string& code) {

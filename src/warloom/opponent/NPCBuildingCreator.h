@@ -31,6 +31,7 @@ public:
     NPCBuildingRegulator* GetCreatableBuildingRegulatorFirst(std::string_view buildingCode,
                                                              bool creatableOnDemandOnly) const override;
     bool OnCreateBuildingRequest(std::string_view buildingCode, IBuilding* buildingCenter) override;
+    BuildingCreationTask* FindCreationTask(std::string_view buildingCode) override;
 
     [[nodiscard]] const std::vector<Ref<IBuilding>>& BuildingCenters() const { return buildingCenters; }
     /// The active regulators of every centre.

@@ -7,6 +7,7 @@
 #include "warloom/match/contracts/IFactionSlot.h"
 #include "warloom/opponent/NPCBuildingCreator.h"
 #include "warloom/opponent/NPCBuildingPlacer.h"
+#include "warloom/opponent/NPCTerritoryManager.h"
 #include "warloom/opponent/NPCUnitCreator.h"
 
 namespace Warloom {
@@ -37,6 +38,9 @@ void AuditOpponent(INPCManager& npcMgr, const IResourceManager& resourceMgr, int
         for (const NPCBuildingRegulator* regulator : buildings->Regulators()) {
             regulator->Audit(ledger, ghosts);
         }
+    }
+    if (const auto* territory = As<NPCTerritoryManager>(npcMgr.GetNPCComponent<INPCTerritoryManager>())) {
+        ledger.Reserve(territory->Savings());
     }
     const IFactionSlotResourceManager* stocks = resourceMgr.FactionResources(factionID);
     if (!stocks) {

@@ -9,8 +9,8 @@ namespace Warloom {
 struct ResourceInput;
 class ResourceTypeInfo;
 
-/// What an opponent holds back and counts as under way, gathered from its regulators and its placements, with
-/// a line for each count that stands for no live task or placement.
+/// What an opponent holds back and counts as under way, gathered from its regulators, its placements and what
+/// it saves for a further centre, with a line for each count that stands for no live task or placement.
 struct NPCLedger {
     struct Reserved {
         int amount = 0;

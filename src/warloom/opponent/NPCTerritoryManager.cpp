@@ -1,6 +1,8 @@
 #include "warloom/opponent/NPCTerritoryManager.h"
 
+#include "warloom/construction/builders/BuildingCreationTask.h"
 #include "warloom/construction/contracts/IBorder.h"
+#include "warloom/construction/contracts/IResourceManager.h"
 #include "warloom/entities/contracts/IBuilding.h"
 #include "warloom/match/contracts/EventArgs.h"
 #include "warloom/movement/contracts/ITerrainManager.h"
@@ -20,6 +22,7 @@ void NPCTerritoryManager::Describe(Engine::Class<NPCTerritoryManager>& type) {
 
 void NPCTerritoryManager::OnPreInit() {
     terrainMgr = gameMgr->GetService<ITerrainManager>();
+    resourceMgr = gameMgr->GetService<IResourceManager>();
     npcBuildingCreator = npcMgr->GetNPCComponent<INPCBuildingCreator>();
     centerMonitor = std::make_unique<NPCActiveRegulatorMonitor>(*gameMgr, *factionMgr);
     if (npcBuildingCreator) {
@@ -55,6 +58,9 @@ void NPCTerritoryManager::UpdateCurrentTerritory(float surfaceChange) {
     const float mapSize = terrainMgr && terrainMgr->MapSize() > 0 ? terrainMgr->MapSize() : 1;
     currentTerritoryRatio += surfaceChange / mapSize;
     SetActive(npcBuildingCreator && !HasReachedMaxTerritory() && !HasReachedMinTerritory());
+    if (!IsActive()) {
+        ReleaseSavings();
+    }
     LogEvent(Format("Current territory ratio updated: {0}", currentTerritoryRatio));
 }
 
@@ -164,9 +170,36 @@ void NPCTerritoryManager::OnExpandRequestInternal() {
     if (!npcBuildingCreator) {
         return;
     }
+    ReleaseSavings();
     const std::string code = centerMonitor ? centerMonitor->RandomCode() : std::string();
     LogEvent("Sending Expansion demand with building " + code);
-    npcBuildingCreator->OnCreateBuildingRequest(code, npcBuildingCreator->FirstBuildingCenter());
+    const std::size_t countedBefore = counted.size();
+    // A request that reached the placer but started no ghost was most likely refused for its cost.
+    if (npcBuildingCreator->OnCreateBuildingRequest(code, npcBuildingCreator->FirstBuildingCenter()) &&
+        counted.size() == countedBefore && IsActive()) {
+        SaveFor(code);
+    }
+}
+
+void NPCTerritoryManager::SaveFor(std::string_view code) {
+    const BuildingCreationTask* task = npcBuildingCreator->FindCreationTask(code);
+    if (!task || !resourceMgr || resourceMgr->HasResources(task->RequiredResources(), FactionID())) {
+        return;
+    }
+    for (const ResourceInput& input : task->RequiredResources()) {
+        if (!input.nonConsumable) {
+            savings.push_back(input);
+        }
+    }
+    resourceMgr->UpdateReserveResources(savings, FactionID());
+    LogEvent(Format("{0}: Holding back its cost until it can be placed", code));
+}
+
+void NPCTerritoryManager::ReleaseSavings() {
+    if (!savings.empty() && resourceMgr) {
+        resourceMgr->ReleaseResources(savings, FactionID());
+    }
+    savings.clear();
 }
 
 void NPCTerritoryManager::OnDestroyed() {
@@ -187,6 +220,7 @@ void NPCTerritoryManager::OnDestroyed() {
     if (centerMonitor) {
         centerMonitor->Disable();
     }
+    ReleaseSavings();
 }
 
 void NPCTerritoryManager::UpdateActiveLogs() {

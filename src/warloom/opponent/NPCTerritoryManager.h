@@ -1,5 +1,6 @@
 #pragma once
 
+#include "warloom/construction/contracts/ResourceInput.h"
 #include "warloom/match/time/TimeModifiedTimer.h"
 #include "warloom/opponent/NPCActiveRegulatorMonitor.h"
 #include "warloom/opponent/NPCComponentBase.h"
@@ -9,12 +10,15 @@ namespace Warloom {
 
 class IBorder;
 class INPCBuildingCreator;
+class IResourceManager;
 class ITerrainManager;
 struct DeadEventArgs;
 struct FactionUpdateArgs;
 
 /// Keeps the share of the map that the faction's territories cover, and while that is below its target asks
-/// the building programme, every few seconds after a long first delay, for a further centre.
+/// the building programme, every few seconds after a long first delay, for a further centre. While a centre
+/// that it asks for cannot be paid for, it holds back the centre's cost, so that training and other buildings
+/// do not spend the stock as fast as it comes in; the next request gives it back first.
 class NPCTerritoryManager final : public NPCComponentBase, public virtual INPCTerritoryManager {
 public:
     static void Describe(Engine::Class<NPCTerritoryManager>& type);
@@ -29,6 +33,8 @@ public:
     [[nodiscard]] bool HasReachedMinTerritory() const {
         return currentTerritoryRatio >= targetTerritoryRatio.Min();
     }
+    /// What it holds back of the faction's stock for the next centre; empty while it saves for none.
+    [[nodiscard]] const std::vector<ResourceInput>& Savings() const { return savings; }
 
 private:
     /// A centre, or the ghost of one, whose surface is in the ratio.
@@ -48,6 +54,8 @@ private:
     void Count(const IBuilding& building);
     void Uncount(const IEntity& entity);
     void OnExpandRequestInternal();
+    void SaveFor(std::string_view code);
+    void ReleaseSavings();
     [[nodiscard]] bool IsOwnCenter(const IBuilding& building) const;
     void HandleFirstBuildingCenterInitialized();
     void HandleBuildingPlacementStart(IBuilding& building);
@@ -69,6 +77,8 @@ private:
     std::vector<Counted> counted;
     Ref<INPCBuildingCreator> npcBuildingCreator;
     ITerrainManager* terrainMgr = nullptr;
+    IResourceManager* resourceMgr = nullptr;
+    std::vector<ResourceInput> savings;
 };
 
 } // namespace Warloom

@@ -1,9 +1,11 @@
 #include "warloom/construction/builders/BuildingCreationTask.h"
 #include "warloom/construction/contracts/IBuilder.h"
+#include "warloom/construction/contracts/IBuildingPlacer.h"
 #include "warloom/construction/upgrades/Upgrade.h"
 #include "warloom/movement/contracts/ITerrainManager.h"
 #include "warloom/opponent/NPCBuildingCreator.h"
 #include "warloom/opponent/NPCBuildingPlacer.h"
+#include "warloom/opponent/NPCLedger.h"
 #include "warloom/opponent/NPCTerritoryManager.h"
 #include "warloom/opponent/OpponentTest.h"
 
@@ -145,6 +147,71 @@ TEST_F(OpponentPlacementTest, ACentreCountsInTheTerritoryFromItsGhostUntilItIsLo
     EXPECT_NEAR(territory.CurrentTerritoryRatio(), oneCentre, 1e-5F) << "a centre that changes hands is lost";
     placed->SetFactionLocal(nullptr, Rival);
     EXPECT_NEAR(territory.CurrentTerritoryRatio(), 2 * oneCentre, 1e-5F) << "and won back";
+}
+
+TEST_F(OpponentPlacementTest, AGhostIsPlacedOnlyWhereItMayStandWhenItsTimeComes) {
+    Start(0.3F);
+    BuildingPlaceAroundData wide;
+    wide.entityType.codes = {"castle"};
+    wide.range = FloatRange(1, 30);
+    ASSERT_TRUE(Component<INPCBuildingPlacer>().OnBuildingPlacementRequest(
+        *mason->BuilderComponent()->CreationTasks().at(0), castle.Get(), std::vector{wide}, false));
+    IBuilding& ghost = *Handler().QueuedInstances().at(0);
+    // Tested where it may stand, then carried out of the castle's border as circling carries it: untested.
+    ghost.PlacerComponent()->OnPlacementUpdate(Vector3(0, 0, 6));
+    ASSERT_TRUE(ghost.PlacerComponent()->CanPlace());
+    ghost.Object().SetPosition({15, 0, 0});
+    Wait(0.5F);
+    EXPECT_EQ(Units("hut"), 0) << "it is not placed outside its border";
+    ASSERT_EQ(Handler().Count(), 1);
+
+    ghost.PlacerComponent()->OnPlacementUpdate(Vector3(0, 0, 6));
+    ASSERT_TRUE(StepUntil([&] { return Units("hut") == 1; }, 2)) << "back inside, it is placed";
+}
+
+TEST_F(OpponentPlacementTest, ACentreThatItCannotPayForYetHoldsBackItsCostUntilItIsPlaced) {
+    Write("templates/test/Founder.yaml",
+          "{base: test/Mason, components: {Unit: {_name: Founder, code: founder}, Builder: {creationTasks: "
+          "[{taskUI: test/BuildWell, templateObject: test/Castle, requiredResources: [{type: test/Gold, "
+          "value: {amount: 50}}]}]}}}");
+    // One more castle at most, and only when the territory manager asks.
+    Write(
+        "data/test/Outpost.yaml",
+        "{class: NPCBuildingRegulatorData, maxAmountRange: 2, autoCreate: false, regulatePerBuildingCenter: "
+        "false, placeAround: [{entityType: {codes: [castle]}, range: [1, 9]}]}");
+    const auto start = [&] {
+        Start(0.5F, ", NPCEntityComponentTracker: {}, NPCUnitCreator: {defaultRegulatorData: test/OnDemand}, "
+                    "NPCBuildingCreator: {defaultRegulatorData: test/Outpost}, NPCBuildingConstructor: "
+                    "{builders: [test/Founder]}, NPCTerritoryManager: {buildingCenters: [test/Castle], "
+                    "targetTerritoryRatio: [0.9, 1], expandDelayRange: 0, expandReloadRange: 1}");
+        SpawnUnit("Founder", Rival, {6, 0, -6});
+        SetGold(30);
+        Wait(2.5F);
+    };
+    start();
+    const auto& territory = *Ref(Opponent().GetComponent<NPCTerritoryManager>());
+    const auto& resources = Service<IResourceManager>();
+    const ResourceInput grunt{resources.TryGetResourceTypeWithKey("gold"), {10}};
+    EXPECT_EQ(Stock("gold").ReservedAmount(), 50);
+    EXPECT_FALSE(resources.HasResources(grunt, Rival)) << "what it saves is spent on nothing else";
+    EXPECT_EQ(CheckNPCLedgers(Match()), std::vector<std::string>());
+
+    SetGold(60);
+    ASSERT_TRUE(StepUntil([&] { return Units("castle") == 2; }, 30)) << "the castle was never placed";
+    EXPECT_EQ(Stock("gold").Amount(), 10);
+    EXPECT_EQ(Stock("gold").ReservedAmount(), 0);
+    SetGold(0);
+    Wait(3);
+    EXPECT_TRUE(territory.IsActive()) << "it still wants territory";
+    EXPECT_TRUE(territory.Savings().empty()) << "but no more castles, and it saves for none";
+    EXPECT_EQ(Stock("gold").ReservedAmount(), 0);
+
+    // An opponent that goes while it saves gives its savings back.
+    start();
+    ASSERT_EQ(Stock("gold").ReservedAmount(), 50);
+    Engine::Destroy(&Opponent().Object());
+    Step(3);
+    EXPECT_EQ(Stock("gold").ReservedAmount(), 0);
 }
 
 } // namespace

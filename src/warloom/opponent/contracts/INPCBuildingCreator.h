@@ -4,6 +4,7 @@
 
 namespace Warloom {
 
+class BuildingCreationTask;
 class NPCBuildingRegulator;
 
 /// The opponent's building programme: which buildings it wants, around which of its centres.
@@ -22,6 +23,9 @@ public:
     GetCreatableBuildingRegulatorFirst(std::string_view buildingCode, bool creatableOnDemandOnly) const = 0;
     /// Without a centre it picks one. True when a placement request was sent.
     virtual bool OnCreateBuildingRequest(std::string_view buildingCode, IBuilding* buildingCenter) = 0;
+    /// The task that a request for the code would place, of the first of the faction's builders that offers
+    /// it; null when none does.
+    [[nodiscard]] virtual BuildingCreationTask* FindCreationTask(std::string_view buildingCode) = 0;
 
     /// Raised once, when it has its first centre; the centre is then FirstBuildingCenter.
     Event<INPCBuildingCreator&> FirstBuildingCenterInitialized;
