@@ -9,6 +9,7 @@
 #include "warloom/opponent/NPCBuildingPlacer.h"
 #include "warloom/opponent/NPCTerritoryManager.h"
 #include "warloom/opponent/NPCUnitCreator.h"
+#include "warloom/opponent/NPCUpgradeManager.h"
 
 namespace Warloom {
 
@@ -41,6 +42,9 @@ void AuditOpponent(INPCManager& npcMgr, const IResourceManager& resourceMgr, int
     }
     if (const auto* territory = As<NPCTerritoryManager>(npcMgr.GetNPCComponent<INPCTerritoryManager>())) {
         ledger.Reserve(territory->Savings());
+    }
+    if (const auto* upgrades = npcMgr.GetNPCComponent<NPCUpgradeManager>()) {
+        ledger.Reserve(upgrades->Savings());
     }
     const IFactionSlotResourceManager* stocks = resourceMgr.FactionResources(factionID);
     if (!stocks) {

@@ -10,7 +10,8 @@ struct ResourceInput;
 class ResourceTypeInfo;
 
 /// What an opponent holds back and counts as under way, gathered from its regulators, its placements and what
-/// it saves for a further centre, with a line for each count that stands for no live task or placement.
+/// it saves for a further centre or an upgrade, with a line for each count that stands for no live task or
+/// placement.
 struct NPCLedger {
     struct Reserved {
         int amount = 0;

@@ -59,7 +59,7 @@ void NPCTerritoryManager::UpdateCurrentTerritory(float surfaceChange) {
     currentTerritoryRatio += surfaceChange / mapSize;
     SetActive(npcBuildingCreator && !HasReachedMaxTerritory() && !HasReachedMinTerritory());
     if (!IsActive()) {
-        ReleaseSavings();
+        savings.Release();
     }
     LogEvent(Format("Current territory ratio updated: {0}", currentTerritoryRatio));
 }
@@ -170,7 +170,7 @@ void NPCTerritoryManager::OnExpandRequestInternal() {
     if (!npcBuildingCreator) {
         return;
     }
-    ReleaseSavings();
+    savings.Release();
     const std::string code = centerMonitor ? centerMonitor->RandomCode() : std::string();
     LogEvent("Sending Expansion demand with building " + code);
     const std::size_t countedBefore = counted.size();
@@ -186,20 +186,8 @@ void NPCTerritoryManager::SaveFor(std::string_view code) {
     if (!task || !resourceMgr || resourceMgr->HasResources(task->RequiredResources(), FactionID())) {
         return;
     }
-    for (const ResourceInput& input : task->RequiredResources()) {
-        if (!input.nonConsumable) {
-            savings.push_back(input);
-        }
-    }
-    resourceMgr->UpdateReserveResources(savings, FactionID());
+    savings.Hold(resourceMgr, FactionID(), task->RequiredResources());
     LogEvent(Format("{0}: Holding back its cost until it can be placed", code));
-}
-
-void NPCTerritoryManager::ReleaseSavings() {
-    if (!savings.empty() && resourceMgr) {
-        resourceMgr->ReleaseResources(savings, FactionID());
-    }
-    savings.clear();
 }
 
 void NPCTerritoryManager::OnDestroyed() {
@@ -220,7 +208,7 @@ void NPCTerritoryManager::OnDestroyed() {
     if (centerMonitor) {
         centerMonitor->Disable();
     }
-    ReleaseSavings();
+    savings.Release();
 }
 
 void NPCTerritoryManager::UpdateActiveLogs() {

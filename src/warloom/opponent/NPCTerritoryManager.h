@@ -1,9 +1,9 @@
 #pragma once
 
-#include "warloom/construction/contracts/ResourceInput.h"
 #include "warloom/match/time/TimeModifiedTimer.h"
 #include "warloom/opponent/NPCActiveRegulatorMonitor.h"
 #include "warloom/opponent/NPCComponentBase.h"
+#include "warloom/opponent/NPCSavings.h"
 #include "warloom/opponent/contracts/INPCTerritoryManager.h"
 
 namespace Warloom {
@@ -34,7 +34,7 @@ public:
         return currentTerritoryRatio >= targetTerritoryRatio.Min();
     }
     /// What it holds back of the faction's stock for the next centre; empty while it saves for none.
-    [[nodiscard]] const std::vector<ResourceInput>& Savings() const { return savings; }
+    [[nodiscard]] const std::vector<ResourceInput>& Savings() const { return savings.Held(); }
 
 private:
     /// A centre, or the ghost of one, whose surface is in the ratio.
@@ -55,7 +55,6 @@ private:
     void Uncount(const IEntity& entity);
     void OnExpandRequestInternal();
     void SaveFor(std::string_view code);
-    void ReleaseSavings();
     [[nodiscard]] bool IsOwnCenter(const IBuilding& building) const;
     void HandleFirstBuildingCenterInitialized();
     void HandleBuildingPlacementStart(IBuilding& building);
@@ -78,7 +77,7 @@ private:
     Ref<INPCBuildingCreator> npcBuildingCreator;
     ITerrainManager* terrainMgr = nullptr;
     IResourceManager* resourceMgr = nullptr;
-    std::vector<ResourceInput> savings;
+    NPCSavings savings;
 };
 
 } // namespace Warloom

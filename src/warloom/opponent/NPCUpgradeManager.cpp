@@ -1,5 +1,6 @@
 #include "warloom/opponent/NPCUpgradeManager.h"
 
+#include "warloom/construction/contracts/IResourceManager.h"
 #include "warloom/construction/contracts/IUpgradeLauncher.h"
 #include "warloom/construction/contracts/UpgradeElement.h"
 #include "warloom/entities/contracts/IBuilding.h"
@@ -26,6 +27,7 @@ void NPCUpgradeManager::OnPreInit() {
         launcherTracker = tracker->UpgradeLauncherTracker();
     }
     npcResourceMgr = npcMgr->GetNPCComponent<INPCResourceManager>();
+    resourceMgr = gameMgr->GetService<IResourceManager>();
     upgradeTimer.Reload(upgradeReloadRange);
 }
 
@@ -48,6 +50,7 @@ void NPCUpgradeManager::OnDestroyed() {
     globalEvent->UnitUpgradedGlobal.Unsubscribe(this, &NPCUpgradeManager::HandleEntityUpgraded);
     globalEvent->BuildingUpgradedGlobal.Unsubscribe(this, &NPCUpgradeManager::HandleEntityUpgraded);
     globalEvent->EntityComponentUpgradedGlobal.Unsubscribe(this, &NPCUpgradeManager::HandleComponentUpgraded);
+    savings.Release();
 }
 
 void NPCUpgradeManager::HandleEntityUpgraded(IEntity* /*entity*/, const UpgradeEventArgs<IEntity>& args) {
@@ -73,6 +76,7 @@ void NPCUpgradeManager::OnActiveUpdate() {
     }
     upgradeTimer.Reload(upgradeReloadRange);
     SetActive(false);
+    savings.Release();
     if (!launcherTracker) {
         return;
     }
@@ -98,8 +102,11 @@ bool NPCUpgradeManager::OnUpgradeLaunchRequestInternal(IUpgradeLauncher* upgrade
     }
     const Ref<IEntityComponentTaskInput> task = upgradeLauncher->Tasks()[static_cast<std::size_t>(taskID)];
     const ErrorMessage result = upgradeLauncher->LaunchTaskAction(taskID, false);
-    if (result == ErrorMessage::taskMissingResourceRequirements && npcResourceMgr && task) {
-        npcResourceMgr->OnIncreaseMissingResourceRequest(task->RequiredResources());
+    if (result == ErrorMessage::taskMissingResourceRequirements && task) {
+        if (npcResourceMgr) {
+            npcResourceMgr->OnIncreaseMissingResourceRequest(task->RequiredResources());
+        }
+        savings.Hold(resourceMgr, FactionID(), task->RequiredResources());
     }
     const IEntity* entity = task ? task->GetEntity() : nullptr;
     LogEvent(Format("Launching upgrade on {0}: Success? {1} - Error: {2}",

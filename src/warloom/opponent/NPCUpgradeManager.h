@@ -2,18 +2,21 @@
 
 #include "warloom/match/time/TimeModifiedTimer.h"
 #include "warloom/opponent/NPCComponentBase.h"
+#include "warloom/opponent/NPCSavings.h"
 #include "warloom/opponent/contracts/INPCUpgradeManager.h"
 
 namespace Warloom {
 
 class INPCEntityComponentTracker;
 class INPCResourceManager;
+class IResourceManager;
 class IPendingTaskEntityComponent;
 template <class T> class IEntityComponentTracker;
 template <class T> struct EntityComponentEventArgs;
 template <class T> struct UpgradeEventArgs;
 
 /// Launches the upgrades of the opponent's launchers by chance, every period, while one of them has tasks.
+/// The first upgrade of a period that it cannot pay for has its cost held back until the next period.
 class NPCUpgradeManager final : public NPCComponentBase, public virtual INPCUpgradeManager {
 public:
     static void Describe(Engine::Class<NPCUpgradeManager>& type);
@@ -21,6 +24,8 @@ public:
     /// Its contract is no component's, so it is found under its own class.
     const std::type_info& ComponentKey() const override { return typeid(NPCUpgradeManager); }
     bool OnUpgradeLaunchRequest(IUpgradeLauncher* upgradeLauncher, int taskID) override;
+    /// What it holds back of the faction's stock for an upgrade; empty while it saves for none.
+    [[nodiscard]] const std::vector<ResourceInput>& Savings() const { return savings.Held(); }
 
 private:
     void OnPreInit() override;
@@ -42,6 +47,8 @@ private:
     bool upgradeOnDemand = true;
     Ref<IEntityComponentTracker<IUpgradeLauncher>> launcherTracker;
     Ref<INPCResourceManager> npcResourceMgr;
+    IResourceManager* resourceMgr = nullptr;
+    NPCSavings savings;
 };
 
 } // namespace Warloom

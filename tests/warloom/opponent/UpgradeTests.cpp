@@ -1,3 +1,4 @@
+#include "warloom/opponent/NPCLedger.h"
 #include "warloom/opponent/NPCUpgradeManager.h"
 #include "warloom/opponent/OpponentTest.h"
 
@@ -35,8 +36,20 @@ TEST_F(OpponentUpgradeTest, SleepsWithoutLaunchersAndUpgradesOnceItCanPay) {
         "Launching upgrade on lab: Success? False - Error: taskMissingResourceRequirements"))
         << Manager().EventLogs().back();
 
+    // What it cannot pay for yet it holds back from training, until its next period.
+    EXPECT_EQ(Stock("gold").ReservedAmount(), 20);
+    SetGold(15);
+    Wait(0.6F);
+    EXPECT_EQ(Stock("gold").ReservedAmount(), 20);
+    const auto& resources = Service<IResourceManager>();
+    EXPECT_FALSE(
+        resources.HasResources(ResourceInput{resources.TryGetResourceTypeWithKey("gold"), {10}}, Rival))
+        << "a grunt's gold is not free";
+    EXPECT_EQ(CheckNPCLedgers(Match()), std::vector<std::string>());
+
     SetGold(20);
     Wait(2);
+    EXPECT_EQ(Stock("gold").ReservedAmount(), 0);
     EXPECT_EQ(Units("soldier"), 1);
     EXPECT_EQ(Units("grunt"), 0);
     EXPECT_EQ(Component<INPCUnitCreator>().GetActiveUnitRegulator("grunt"), nullptr)
