@@ -9,6 +9,7 @@
 #include "warloom/match/contracts/ErrorMessage.h"
 #include "warloom/match/contracts/IGlobalEventPublisher.h"
 #include "warloom/match/helpers/Lists.h"
+#include "warloom/opponent/NPCTerritoryManager.h"
 #include "warloom/opponent/contracts/INPCEntityComponentTracker.h"
 #include "warloom/opponent/contracts/INPCResourceManager.h"
 
@@ -28,6 +29,7 @@ void NPCUpgradeManager::OnPreInit() {
     }
     npcResourceMgr = npcMgr->GetNPCComponent<INPCResourceManager>();
     resourceMgr = gameMgr->GetService<IResourceManager>();
+    territoryMgr = As<NPCTerritoryManager>(npcMgr->GetNPCComponent<INPCTerritoryManager>());
     upgradeTimer.Reload(upgradeReloadRange);
 }
 
@@ -106,7 +108,9 @@ bool NPCUpgradeManager::OnUpgradeLaunchRequestInternal(IUpgradeLauncher* upgrade
         if (npcResourceMgr) {
             npcResourceMgr->OnIncreaseMissingResourceRequest(task->RequiredResources());
         }
-        savings.Hold(resourceMgr, FactionID(), task->RequiredResources());
+        if (!territoryMgr || territoryMgr->HasReachedMinTerritory()) {
+            savings.Hold(resourceMgr, FactionID(), task->RequiredResources());
+        }
     }
     const IEntity* entity = task ? task->GetEntity() : nullptr;
     LogEvent(Format("Launching upgrade on {0}: Success? {1} - Error: {2}",

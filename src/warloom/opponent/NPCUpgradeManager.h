@@ -9,6 +9,7 @@ namespace Warloom {
 
 class INPCEntityComponentTracker;
 class INPCResourceManager;
+class NPCTerritoryManager;
 class IResourceManager;
 class IPendingTaskEntityComponent;
 template <class T> class IEntityComponentTracker;
@@ -48,6 +49,7 @@ private:
     Ref<IEntityComponentTracker<IUpgradeLauncher>> launcherTracker;
     Ref<INPCResourceManager> npcResourceMgr;
     IResourceManager* resourceMgr = nullptr;
+    Ref<NPCTerritoryManager> territoryMgr;
     NPCSavings savings;
 };
 
