@@ -56,6 +56,16 @@ public:
 
     void Forget() { shown.Clear(); }
 
+    /// Kept from one picture to the next of the same size: making a multisampled surface costs more than
+    /// drawing a battle on it.
+    const RenderTarget& PictureSurface(ScreenSize size) {
+        if (!surface || surface->size != size) {
+            surface.reset();
+            surface.emplace(size);
+        }
+        return surface->target;
+    }
+
     int drawCalls = 0;
 
 private:
@@ -179,6 +189,15 @@ private:
     DrawList screenList;
     PictureRecord record;
     PictureRecord shown; ///< Of the picture that the window shows; empty when that may be lost.
+
+    struct Surface {
+        explicit Surface(ScreenSize size) : size(size), target(image, size.width, size.height) {}
+
+        ScreenSize size;
+        Gl::Image image;
+        RenderTarget target;
+    };
+    std::optional<Surface> surface;
 };
 
 Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
@@ -195,10 +214,10 @@ int Renderer::DrawCalls() const {
 }
 
 std::unique_ptr<Texture> Renderer::DrawToPicture() {
-    const auto [width, height] = App::Current().GetScreenSize();
+    const ScreenSize size = App::Current().GetScreenSize();
+    const auto [width, height] = size;
     auto picture = std::make_unique<Texture>(width, height);
-    const Gl::Image image;
-    const RenderTarget target(image, width, height);
+    const RenderTarget& target = passes->PictureSurface(size);
     passes->Draw(&target);
     target.Resolve();
     const std::span<std::uint8_t> pixels = picture->EditPixels();
