@@ -23,8 +23,6 @@ class PictureRecord {
 public:
     /// Keeps its memory.
     void Clear() { bytes.clear(); }
-    [[nodiscard]] bool IsEmpty() const { return bytes.empty(); }
-    [[nodiscard]] std::size_t Size() const { return bytes.size(); }
 
     /// For values all of whose bytes are part of what they are: numbers, vectors, matrices, vertices. Not for
     /// pointers, whose targets may change while they stay.

@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PictureRecord.h"
 #include "support/AppTest.h"
 #include "support/WindowFrames.h"
 
@@ -73,6 +74,26 @@ TEST_F(RedrawTest, AStillPictureIsDrawnOnceAndEveryChangeShowsInItsFrame) {
         Step(static_cast<int>(expected.size()));
         EXPECT_EQ(frames->Take(), expected) << what;
     }
+}
+
+using PictureRecordTest = Testing::AppTest;
+
+TEST_F(PictureRecordTest, ATextureCountsByIdentityAndRevisionNeverByItsAddress) {
+    GetApp();
+    const auto recordOf = [](const Texture* texture) {
+        PictureRecord record;
+        record.Add(texture);
+        return record;
+    };
+    auto texture = std::make_unique<Texture>(1, 1);
+    const PictureRecord first = recordOf(texture.get());
+    texture = nullptr;
+    texture = std::make_unique<Texture>(1, 1); // Quite likely where the first one stood.
+    const PictureRecord second = recordOf(texture.get());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(recordOf(texture.get()), second);
+    texture->EditPixels()[0] = 1;
+    EXPECT_NE(recordOf(texture.get()), second);
 }
 
 } // namespace

@@ -56,8 +56,8 @@ public:
 
     void Forget() { shown.Clear(); }
 
-    /// Kept from one picture to the next of the same size: making a multisampled surface costs more than
-    /// drawing a battle on it.
+    /// Kept from one picture to the next of the same size, since making a multisampled surface takes the main
+    /// thread milliseconds.
     const RenderTarget& PictureSurface(ScreenSize size) {
         if (!surface || surface->size != size) {
             surface.reset();
