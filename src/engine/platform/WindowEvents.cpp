@@ -58,21 +58,24 @@ bool HandleAppEvent(const SDL_Event& event, App& app) {
         app.Quit();
     } else if (event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERFOREGROUND) {
         app.SetPaused(event.type == SDL_APP_WILLENTERBACKGROUND);
-    } else if (event.type == SDL_WINDOWEVENT) {
-        switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: app.SetFocused(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            InputFeed::ReleaseAll();
-            app.SetFocused(false);
-            break;
-        case SDL_WINDOWEVENT_MINIMIZED: app.SetPaused(true); break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: app.SetPaused(false); return true;
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return true;
-        default: break;
-        }
+        return !app.IsPaused();
+    }
+    if (event.type != SDL_WINDOWEVENT) {
+        return false;
+    }
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: app.SetFocused(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        InputFeed::ReleaseAll();
+        app.SetFocused(false);
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED: app.SetPaused(true); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: app.SetPaused(false); return true;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return true;
+    default: break;
     }
     return false;
 }
