@@ -141,8 +141,10 @@ class WindowTest(unittest.TestCase):
         window = self.find_window()
         battle_button = (200, 780)
         self.await_pixel(window, battle_button, lambda pixel: pixel[2] > 200, "the menu never showed")
-        time.sleep(1)
-        shown = self.pixel(window, *battle_button)
+        shown = None
+        while shown != self.pixel(window, *battle_button):  # Until the menu's opening has settled.
+            shown = self.pixel(window, *battle_button)
+            time.sleep(0.5)
         cover_and_uncover(self.display, self.geometry(window))
         # Well before the menu's clock moves on, which draws it anyway.
         self.await_pixel(window, battle_button, lambda pixel: pixel == shown, "the uncovered menu stayed black", 10)
