@@ -28,8 +28,6 @@ public:
 
     void Init(IGameManager& manager) override;
 
-    [[nodiscard]] int CurrFPS() const { return currFPS; }
-
 private:
     void OnFrame() override;
 
