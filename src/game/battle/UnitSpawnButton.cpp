@@ -15,6 +15,8 @@ void UnitSpawnButton::Describe(Engine::Class<UnitSpawnButton>& type) {
     type.Field("unit", &UnitSpawnButton::unit).Required();
     type.Field("cdIcon", &UnitSpawnButton::cdIcon).Required();
     type.Field("counterText", &UnitSpawnButton::counterText).Required();
+    type.Field("coinPrice", &UnitSpawnButton::coinPrice);
+    type.Field("arenaPrice", &UnitSpawnButton::arenaPrice);
     type.Action("createUnitClick", &UnitSpawnButton::createUnitClick);
 }
 
@@ -90,6 +92,18 @@ void UnitSpawnButton::resetSpawn() {
     setCounter(0);
     spawning = false;
     pause = false;
+    showPrice();
+}
+
+void UnitSpawnButton::showPrice() const {
+    const Ref<BattleController>& battle = *BattleController::instance;
+    const bool isArena = battle && battle->isArena;
+    if (coinPrice) {
+        coinPrice->SetActive(!isArena);
+    }
+    if (arenaPrice) {
+        arenaPrice->SetActive(isArena);
+    }
 }
 
 void UnitSpawnButton::onStartBattle() {

@@ -32,12 +32,16 @@ private:
     void fillTo(float amount, void (UnitSpawnButton::*next)());
     void create();
     void setCounter(int queued);
+    /// Shows the price in the currency that this battle charges.
+    void showPrice() const;
 
     static inline AppStatic<std::array<Ref<UnitSpawnButton>, 2>> buttons; ///< The flamer's is the second.
 
     Ref<Warloom::Unit> unit;
     Ref<Engine::Image> cdIcon;
     Ref<Engine::Text> counterText;
+    Ref<SceneObject> coinPrice;  ///< Shown outside the arena.
+    Ref<SceneObject> arenaPrice; ///< Shown in the arena, which charges arena coins.
 
     int counter = 0; ///< Units paid for and not yet fielded.
     bool spawning = false;
