@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Geometry.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {

@@ -1,5 +1,4 @@
 #include "engine/core/Curve.h"
-#include "engine/core/Geometry.h"
 #include "engine/core/Random.h"
 
 #include <gtest/gtest.h>
