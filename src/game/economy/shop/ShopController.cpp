@@ -74,8 +74,8 @@ int ShopController::takeAdEnergy() {
     for (const auto& [window, marker] :
          {std::pair{"EnergyPopup", "Tween/WithVip/EnergyForAd/First"},
           {"ShopPopup", "Tween/Scroll View/Viewport/Content/EnergyContent/EnergyAd/First"}}) {
-        if (const Ref<Popup>* popup = UIController::popups->Find(window); popup && *popup) {
-            if (SceneObject* first = (*popup)->Object().Find(marker)) {
+        if (Popup* popup = UIController::findPopup(window)) {
+            if (SceneObject* first = popup->Object().Find(marker)) {
                 first->SetActive(false);
             }
         }
