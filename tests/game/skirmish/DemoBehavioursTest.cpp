@@ -34,9 +34,6 @@ protected:
     template <class T> static T& Part(const Engine::Component& owner) {
         return *Ref(owner.GetComponentInChildren<T>());
     }
-    template <class T> static T& Part(const SceneObject& owner) {
-        return *Ref(owner.GetComponentInChildren<T>());
-    }
     /// An object below the entity's; it throws when there is none.
     static SceneObject& Below(const IEntity& entity, std::string_view path) {
         SceneObject* found = entity.Object().Find(path);
