@@ -1,7 +1,7 @@
-#include "../app/ShellTest.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/app/ShellTest.h"
 #include "game/app/debug/CheatController.h"
 #include "game/app/util/Tools.h"
 #include "game/app/windows/UIController.h"

@@ -4,7 +4,6 @@
 #include "warloom/construction/contracts/IUnitCreator.h"
 #include "warloom/entities/contracts/IEffectObjectPool.h"
 #include "warloom/entities/contracts/IEntityHealth.h"
-#include "warloom/entities/contracts/InitBuildingParameters.h"
 #include "warloom/entities/contracts/InitUnitParameters.h"
 #include "warloom/lobby/FarmStateHandler.h"
 #include "warloom/lobby/ModelHeightModifier.h"
@@ -20,16 +19,6 @@ namespace {
 // the barracks' door opens, the headquarters' dish turns, the farm shows its crops and the chest opens.
 class DemoBehavioursTest : public SkirmishTest {
 protected:
-    /// A building of the map, placed for the player at 1 health and left unbuilt.
-    IBuilding& Place(std::string_view name, Vector3 position) {
-        SceneObject& copy = Engine::Instantiate(
-            Engine::Content::Current().Template(Format("skirmish/{0}", name)), position, Quaternion());
-        auto& building = *Ref(copy.GetComponent<IBuilding>());
-        InitBuildingParameters parameters;
-        parameters.factionID = Player;
-        building.Init(Match(), parameters);
-        return building;
-    }
     /// The first T on the entity's object or below it.
     template <class T> static T& Part(const Engine::Component& owner) {
         return *Ref(owner.GetComponentInChildren<T>());
