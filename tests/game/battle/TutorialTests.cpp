@@ -28,6 +28,17 @@ protected:
         LoadScene("tutorial");
         Step(4);
     }
+    /// A map seen from above through an orthographic camera of size 12, moved by `mover`.
+    void StartMap(std::string_view mover) {
+        StartScene(Format(R"(children:
+            Map:
+              position: [0, 20, -10]
+              rotation: [90, 0, 0]
+              components:
+                Camera: {{main: true, orthographic: true, orthographicSize: 12}}
+                {0})",
+                          mover));
+    }
     static std::string ShownStep() {
         const TutorialStep* step = *TutorialController::step;
         return step && *TutorialController::isShowing ? step->id : "none";
@@ -247,13 +258,7 @@ TEST_F(TutorialTest, TriggersOutsideTheirListsAndAnEmptyListStartNothing) {
 }
 
 TEST_F(TutorialTest, TheMapCameraPinchesAndPansWithinItsBounds) {
-    StartScene(R"(children:
-        Map:
-          position: [0, 20, -10]
-          rotation: [90, 0, 0]
-          components:
-            Camera: {main: true, orthographic: true, orthographicSize: 12}
-            CameraController: {cam: "@Map", minZoom: 8, ZoomSpeedTouch: 0.1})");
+    StartMap(R"(CameraController: {cam: "@Map", minZoom: 8, ZoomSpeedTouch: 0.1})");
     const auto& camera = Find<Engine::Camera>("Map");
     TouchDown(1, {100, 300});
     TouchDown(2, {200, 300});
@@ -280,13 +285,7 @@ TEST_F(TutorialTest, TheMapCameraPinchesAndPansWithinItsBounds) {
 }
 
 TEST_F(TutorialTest, TheMapHandlerPansByOneFingerUpToItsBounds) {
-    StartScene(R"(children:
-        Map:
-          position: [0, 20, -10]
-          rotation: [90, 0, 0]
-          components:
-            Camera: {main: true, orthographic: true, orthographicSize: 12}
-            CameraHandler: {cam: "@Map", PanSpeed: -30})");
+    StartMap(R"(CameraHandler: {cam: "@Map", PanSpeed: -30})");
     TouchDown(1, {300, 300});
     Step(2);
     for (int x = 300; x <= 1500; x += 100) {
