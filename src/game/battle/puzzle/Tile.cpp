@@ -2,7 +2,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollView.h"
 #include "game/app/ads/AdController.h"
 #include "game/app/audio/AudioController.h"
 #include "game/battle/catalogue/HintController.h"
