@@ -18,8 +18,6 @@
 
 namespace Game {
 
-namespace Tweens = Engine::Tweens;
-
 namespace {
 constexpr float Pitch = 58; ///< Of the cells in a tile, in canvas units.
 constexpr float FootGap = 32;

@@ -12,7 +12,7 @@ using Engine::Preferences;
 
 void OldCount::punch(Engine::Text& text) {
     text.Object().SetLocalScale(Vector3(1.2F));
-    Engine::Tweens::Scale(text.Object(), Vector3(1), StepSeconds).SetEase(Engine::Ease::inOutBounce);
+    Tweens::Scale(text.Object(), Vector3(1), StepSeconds).SetEase(Engine::Ease::inOutBounce);
 }
 
 namespace {

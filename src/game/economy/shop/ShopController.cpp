@@ -119,9 +119,8 @@ Routine ShopController::scrollTo(std::string scrolled) {
     Engine::Ui::LayOutNow();
     const Vector3 top = section->Object().LocalToWorld({0, section->LocalRect().Max().y, 0});
     const float below = view->LocalRect().Max().y - view->Object().WorldToLocal(top).y;
-    Engine::Tweens::Kill(*list);
-    Engine::Tweens::AnchoredMoveAxis(*list, 1, list->AnchoredPosition().y + below - ScrollMargin,
-                                     ScrollSeconds);
+    Tweens::Kill(*list);
+    Tweens::AnchoredMoveAxis(*list, 1, list->AnchoredPosition().y + below - ScrollMargin, ScrollSeconds);
 }
 
 void ShopController::buyEnergy100(SceneObject& row) {
