@@ -4,7 +4,6 @@
 #include "warloom/construction/contracts/IUnitCreator.h"
 #include "warloom/entities/contracts/IEffectObjectPool.h"
 #include "warloom/entities/contracts/IEntityHealth.h"
-#include "warloom/entities/contracts/InitUnitParameters.h"
 #include "warloom/lobby/FarmStateHandler.h"
 #include "warloom/lobby/ModelHeightModifier.h"
 #include "warloom/match/contracts/EventArgs.h"
@@ -112,12 +111,7 @@ TEST_F(DemoBehavioursTest, AFallenBuildingSinksOverItsDestroyDelayUnlessItHasNon
 }
 
 TEST_F(DemoBehavioursTest, AWreckedTransportSettlesIntoTheGroundOverItsDestroyDelay) {
-    SceneObject& copy = Engine::Instantiate(Engine::Content::Current().Template("skirmish/Transport"),
-                                            {-50, 0, -48}, Quaternion());
-    auto& transport = *Ref(copy.GetComponent<IUnit>());
-    InitUnitParameters parameters;
-    parameters.factionID = Player;
-    transport.Init(Match(), parameters);
+    IUnit& transport = Spawn("Transport", {-50, 0, -48});
     Wait(1);
     EXPECT_EQ(ModelHeight(transport), 0);
     const float delay = transport.Health()->DestroyObjectDelay();
@@ -153,13 +147,8 @@ TEST_F(DemoBehavioursTest, ADoorOnACarrierOpensForEachUnitLetOutAndEachOpeningRe
     Write("templates/skirmish/DoorTransport.yaml", "base: skirmish/Transport\n"
                                                    "components: {BarracksDoorSystem: {unitCarrier: \"@\", "
                                                    "door: \"@Door\", openEulerAngles: [0, 90, 0]}}\n");
-    SceneObject& copy = Engine::Instantiate(Engine::Content::Current().Template("skirmish/DoorTransport"),
-                                            {-50, 0, -48}, Quaternion());
-    auto& transport = *Ref(copy.GetComponent<IUnit>());
-    InitUnitParameters parameters;
-    parameters.factionID = Player;
-    transport.Init(Match(), parameters);
-    auto& carrier = *Ref(copy.GetComponent<IUnitCarrier>());
+    IUnit& transport = Spawn("DoorTransport", {-50, 0, -48});
+    auto& carrier = *Ref(transport.Object().GetComponent<IUnitCarrier>());
     const SceneObject& door = Below(transport, "Door");
     const Ref<IUnit> worker = Units("worker")[0];
     const auto rideAndLeave = [&] {

@@ -2,6 +2,7 @@
 
 #include "warloom/construction/contracts/IFactionResourceHandler.h"
 #include "warloom/entities/contracts/InitBuildingParameters.h"
+#include "warloom/entities/contracts/InitUnitParameters.h"
 
 namespace Testing {
 
@@ -67,22 +68,32 @@ IBuilding& SkirmishTest::Build(std::string_view name, Vector3 position, int fact
     parameters.factionID = faction;
     parameters.giveInitResources = true; // As a placed building does.
     parameters.isBuilt = true;
-    return Spawn(name, position, parameters);
+    return Put(name, position, parameters);
 }
 
 IBuilding& SkirmishTest::Place(std::string_view name, Vector3 position, int faction) {
     InitBuildingParameters parameters;
     parameters.factionID = faction;
-    return Spawn(name, position, parameters);
+    return Put(name, position, parameters);
 }
 
-IBuilding& SkirmishTest::Spawn(std::string_view name, Vector3 position,
-                               const InitBuildingParameters& parameters) {
+IBuilding& SkirmishTest::Put(std::string_view name, Vector3 position,
+                             const InitBuildingParameters& parameters) {
     SceneObject& copy = Engine::Instantiate(Engine::Content::Current().Template(Format("skirmish/{0}", name)),
                                             position, Quaternion());
     auto& building = *Ref(copy.GetComponent<IBuilding>());
     building.Init(Match(), parameters);
     return building;
+}
+
+IUnit& SkirmishTest::Spawn(std::string_view name, Vector3 position, int faction) {
+    SceneObject& copy = Engine::Instantiate(Engine::Content::Current().Template(Format("skirmish/{0}", name)),
+                                            position, Quaternion());
+    auto& unit = *Ref(copy.GetComponent<IUnit>());
+    InitUnitParameters parameters;
+    parameters.factionID = faction;
+    unit.Init(Match(), parameters);
+    return unit;
 }
 
 std::array<int, 4> SkirmishTest::Ledger(std::string_view key, int faction) {

@@ -48,6 +48,8 @@ protected:
     IBuilding& Build(std::string_view name, Vector3 position, int faction = Player);
     /// The same, placed at 1 health and left for the faction's workers to build.
     IBuilding& Place(std::string_view name, Vector3 position, int faction = Player);
+    /// A unit of that template of the map, for the faction.
+    IUnit& Spawn(std::string_view name, Vector3 position, int faction = Player);
     /// How much of a type the faction has.
     int Stock(std::string_view key, int faction = Player);
     void SetStock(std::string_view key, int amount, int faction = Player);
@@ -58,7 +60,7 @@ protected:
     Ref<IGameManager> match;
 
 private:
-    IBuilding& Spawn(std::string_view name, Vector3 position, const InitBuildingParameters& parameters);
+    IBuilding& Put(std::string_view name, Vector3 position, const InitBuildingParameters& parameters);
 };
 
 } // namespace Testing
