@@ -235,6 +235,23 @@ TEST_F(AttackTest, AUnitThatWasBusyWhenAutobattleBeganStillFinds) {
     EXPECT_TRUE(StepUntilHurt(enemy, 8));
 }
 
+// Sphere obstacles take the places around each enemy out to their size; rings lie at 1.2, 2.2, 3.2... from
+// its centre, and the soldier strikes from up to 4.5.
+TEST_F(AttackTest, ASearchPassesOverAnEnemyWhoseFreePlacesAreOutOfRangeForOneWhoseAreNot) {
+    const auto ringed = [this](Vector3 at, float size) {
+        return SpawnUnit("Dummy", Free, at,
+                         Format("SearchSphereObstacle: {{size: {0}, playerCommandOnly: false}}", size));
+    };
+    ringed({1, 0, 1}, 4.7F);
+    const Ref<IEntity> far = ringed({1, 0, 9}, 2.7F);
+    const auto soldier =
+        SpawnUnit("Soldier", Player, {1, 0, -2}, "UnitAttack: {formation: {unitStoppingDistance: [0.7, 4]}}");
+    ASSERT_TRUE(StepUntil([&] { return AttackOf(soldier).HasTarget(); }, 1));
+    EXPECT_EQ(AttackOf(soldier).Target().instance, far.Get());
+    EXPECT_NEAR(Engine::Distance(soldier->MovementComponent()->Destination(), far->Object().Position()), 3.2F,
+                0.01F);
+}
+
 TEST_F(AttackTest, ASlowerTargetIsRunDownAndAFasterOneGivenUp) {
     for (const float speed : {1.0F, 12.0F}) {
         SCOPED_TRACE(speed);
