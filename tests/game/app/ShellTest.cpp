@@ -1,7 +1,7 @@
+#include "game/app/ShellTest.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/store/Store.h"
-#include "game/app/ShellTest.h"
 #include "game/app/ads/AdController.h"
 #include "game/app/reports/AnalyticsController.h"
 #include "game/app/services/NotificationController.h"

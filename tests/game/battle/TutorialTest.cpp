@@ -1,3 +1,4 @@
+#include "game/battle/tutorial/Tutorial.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -11,7 +12,6 @@
 #include "game/battle/puzzle/Tile.h"
 #include "game/battle/puzzle/TilesPanel.h"
 #include "game/battle/quests/QuestDialogController.h"
-#include "game/battle/tutorial/Tutorial.h"
 #include "game/battle/tutorial/TutorialController.h"
 #include "game/battle/tutorial/TutorialHand.h"
 #include "game/battle/tutorial/TutorialStep.h"
