@@ -11,7 +11,7 @@ namespace {
 using Testing::ShellTest;
 
 /// The main menu as its window draws it.
-class RedrawTest : public ShellTest {
+class MenuRedrawTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
@@ -36,7 +36,7 @@ protected:
     std::optional<Testing::WindowFrames> frames;
 };
 
-TEST_F(RedrawTest, TheMenuStandingStillDrawsNothingAndWhatChangesShowsAtOnce) {
+TEST_F(MenuRedrawTest, TheMenuStandingStillDrawsNothingAndWhatChangesShowsAtOnce) {
     frames->Forget();
     Wait(2);
     EXPECT_EQ(frames->Take(), "#" + std::string(59, '.'));
