@@ -15,11 +15,36 @@ void UnitSpawnButton::Describe(Engine::Class<UnitSpawnButton>& type) {
     type.Field("unit", &UnitSpawnButton::unit).Required();
     type.Field("cdIcon", &UnitSpawnButton::cdIcon).Required();
     type.Field("counterText", &UnitSpawnButton::counterText).Required();
+    type.Field("coinPrice", &UnitSpawnButton::coinPrice);
+    type.Field("arenaPrice", &UnitSpawnButton::arenaPrice);
+    type.Field("unpaidColour", &UnitSpawnButton::unpaidColour);
     type.Action("createUnitClick", &UnitSpawnButton::createUnitClick);
 }
 
 void UnitSpawnButton::OnFirstFrame() {
     buttons->at(unit->Name() == FlamerName ? 1 : 0) = this;
+    for (const Ref<SceneObject>& price : {coinPrice, arenaPrice}) {
+        SceneObject* amount = price ? price->Find("Amount") : nullptr;
+        if (auto* text = amount ? amount->GetComponent<Engine::Text>() : nullptr) {
+            paidColour = text->GetColor();
+            priceTexts.emplace_back(text);
+        }
+    }
+}
+
+void UnitSpawnButton::OnFrame() {
+    // A tap that cannot be paid for does nothing, so the price says so beforehand.
+    if (!*BattleController::instance || priceTexts.empty()) {
+        return;
+    }
+    const Engine::Color colour = wallet().value() < priceOf(*unit) ? unpaidColour : paidColour;
+    for (const Ref<Engine::Text>& text : priceTexts) {
+        text->SetColor(colour);
+    }
+}
+
+Currency& UnitSpawnButton::wallet() {
+    return BattleController::instance->isArena ? **Currency::arenaCoins : **Currency::coins;
 }
 
 float UnitSpawnButton::cd() {
@@ -27,12 +52,11 @@ float UnitSpawnButton::cd() {
 }
 
 void UnitSpawnButton::createUnitClick() {
-    const BattleController& battle = **BattleController::instance;
-    Currency& wallet = battle.isArena ? **Currency::arenaCoins : **Currency::coins;
-    if (!battle.battleStarted || wallet.value() < priceOf(*unit)) {
+    Currency& paying = wallet();
+    if (!BattleController::instance->battleStarted || paying.value() < priceOf(*unit)) {
         return;
     }
-    wallet.spend(priceOf(*unit), "CreateUnit");
+    paying.spend(priceOf(*unit), "CreateUnit");
     setCounter(counter + 1);
     if (!spawning) {
         spawn();
@@ -50,7 +74,7 @@ void UnitSpawnButton::spawnHalf() {
 }
 
 void UnitSpawnButton::fillTo(float amount, void (UnitSpawnButton::*next)()) {
-    Engine::Tweens::FillAmount(*cdIcon, amount, cd() * 0.5F)
+    Tweens::FillAmount(*cdIcon, amount, cd() * 0.5F)
         .SetEase(Engine::Ease::linear)
         .OnComplete(this, [this, next] {
             if (!BattleController::instance->battleStarted) {
@@ -85,11 +109,23 @@ void UnitSpawnButton::setCounter(int queued) {
 }
 
 void UnitSpawnButton::resetSpawn() {
-    Engine::Tweens::Kill(*cdIcon);
+    Tweens::Kill(*cdIcon);
     cdIcon->SetFillAmount(0);
     setCounter(0);
     spawning = false;
     pause = false;
+    showPrice();
+}
+
+void UnitSpawnButton::showPrice() const {
+    const Ref<BattleController>& battle = *BattleController::instance;
+    const bool isArena = battle && battle->isArena;
+    if (coinPrice) {
+        coinPrice->SetActive(!isArena);
+    }
+    if (arenaPrice) {
+        arenaPrice->SetActive(isArena);
+    }
 }
 
 void UnitSpawnButton::onStartBattle() {

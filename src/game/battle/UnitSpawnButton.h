@@ -6,6 +6,8 @@
 
 namespace Game {
 
+class Currency;
+
 /// Sells one kind of unit. A tap pays and queues; each cooldown, shown as a fill in two halves, fields one
 /// unit. At the unit cap it stops half way until one of the player's units dies.
 class UnitSpawnButton final : public Engine::Component {
@@ -23,6 +25,7 @@ public:
 private:
     void OnEnable() override { resetSpawn(); }
     void OnFirstFrame() override;
+    void OnFrame() override;
 
     /// Seconds for one unit.
     [[nodiscard]] static float cd();
@@ -32,12 +35,21 @@ private:
     void fillTo(float amount, void (UnitSpawnButton::*next)());
     void create();
     void setCounter(int queued);
+    /// Shows the price in the currency that this battle charges.
+    void showPrice() const;
+    /// The wallet that this battle's units are paid from.
+    [[nodiscard]] static Currency& wallet();
 
     static inline AppStatic<std::array<Ref<UnitSpawnButton>, 2>> buttons; ///< The flamer's is the second.
 
     Ref<Warloom::Unit> unit;
     Ref<Engine::Image> cdIcon;
     Ref<Engine::Text> counterText;
+    Ref<SceneObject> coinPrice;                      ///< Shown outside the arena.
+    Ref<SceneObject> arenaPrice;                     ///< Shown in the arena, which charges arena coins.
+    Engine::Color unpaidColour = Engine::Color::Red; ///< Of a price that the wallet cannot pay now.
+    std::vector<Ref<Engine::Text>> priceTexts;       ///< The amounts of both prices.
+    Engine::Color paidColour = Engine::Color::White; ///< Their own colour, as authored.
 
     int counter = 0; ///< Units paid for and not yet fielded.
     bool spawning = false;

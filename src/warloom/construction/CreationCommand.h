@@ -1,6 +1,5 @@
 #pragma once
 
-#include "warloom/entities/contracts/IEntity.h"
 #include "warloom/match/contracts/CommandInput.h"
 
 namespace Warloom {

@@ -3,6 +3,7 @@
 #include "warloom/hud/GameUIManager.h"
 #include "warloom/hud/audio/AudioListenerHandler.h"
 #include "warloom/hud/audio/GameAudioManager.h"
+#include "warloom/hud/menus/FPSUIHandler.h"
 #include "warloom/hud/menus/GameMenuUIHandler.h"
 #include "warloom/hud/menus/PeaceTimeUIHandler.h"
 #include "warloom/hud/messages/GamePlayerMessageUIHandler.h"

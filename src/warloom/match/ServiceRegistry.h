@@ -1,7 +1,5 @@
 #pragma once
 
-#include "warloom/match/contracts/IGameService.h"
-
 #include <typeindex>
 #include <unordered_map>
 

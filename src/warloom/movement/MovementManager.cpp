@@ -163,7 +163,7 @@ std::optional<Vector3> MovementManager::ChoosePlace(const SingleMoveData& data) 
         return position;
     }
     GeneratePathDestination(entity, {position, data.target, data.destination}, movement.Formation(),
-                            data.offsetRadius, data.mvtSource, pathDestinations, {});
+                            data.offsetRadius, data.mvtSource, pathDestinations, {}, {});
     return pathDestinations.empty() ? std::nullopt : std::optional(*Nearest(pathDestinations, entity));
 }
 
@@ -236,10 +236,10 @@ ErrorMessage MovementManager::GeneratePathDestination(IEntity& entity, TargetDat
                                                       const MovementFormationSelector& formationSelector,
                                                       float offset, MovementSource source,
                                                       std::vector<Vector3>& places,
-                                                      PathDestinationCondition condition) {
+                                                      PathDestinationCondition condition, PlaceReach reach) {
     const Vector3 direction = Engine::Normalized(target.position - entity.Object().Position());
     return GeneratePathDestination(entity, 1, direction, target, formationSelector, offset, source, places,
-                                   condition);
+                                   condition, reach);
 }
 
 ErrorMessage MovementManager::GeneratePathDestination(const std::vector<Ref<IEntity>>& entities,
@@ -250,7 +250,7 @@ ErrorMessage MovementManager::GeneratePathDestination(const std::vector<Ref<IEnt
                                                       PathDestinationCondition condition) {
     return GeneratePathDestination(*entities.at(0), static_cast<int>(entities.size()),
                                    WarloomHelper::GetEntitiesDirection(entities, target.position), target,
-                                   formationSelector, offset, source, places, condition);
+                                   formationSelector, offset, source, places, condition, {});
 }
 
 ErrorMessage MovementManager::GeneratePathDestination(IEntity& refMvtSource, int amount, Vector3 direction,
@@ -258,7 +258,7 @@ ErrorMessage MovementManager::GeneratePathDestination(IEntity& refMvtSource, int
                                                       const MovementFormationSelector& formationSelector,
                                                       float offset, MovementSource source,
                                                       std::vector<Vector3>& places,
-                                                      PathDestinationCondition condition) {
+                                                      PathDestinationCondition condition, PlaceReach reach) {
     places.clear();
     if (!formationSelector.type) {
         logger->LogError(Format("[MovementManager] Requesting path destinations for entity of code '{0}' "
@@ -269,7 +269,7 @@ ErrorMessage MovementManager::GeneratePathDestination(IEntity& refMvtSource, int
     IMovementComponent& movement = *Ref(refMvtSource.MovementComponent());
     terrainMgr->GetTerrainAreaPosition(target.position, movement.TerrainAreas(), target.position);
     return FillFormations({&movement, target, Engine::Flat(direction), source, &formationSelector, condition,
-                           source.playerCommand},
+                           source.playerCommand, reach},
                           amount, offset, places);
 }
 
@@ -289,10 +289,14 @@ ErrorMessage MovementManager::FillFormations(PathDestinationInputData input, int
                                              std::vector<Vector3>& places) {
     MovementFormationSelector fallback;
     std::vector<const MovementFormationType*> attemptedTypes;
+    const PlaceReach reach = input.reach;
     while (IMovementFormationHandler* handler = HandlerOf(*input.formationSelector->type)) {
-        const ErrorMessage error = FillFormation(*handler, input, amount, offset, places);
         MovementFormationType* next = handler->FallbackFormationType();
-        if (!next || next == handler->FormationType() || std::ranges::count(attemptedTypes, next) > 0) {
+        const bool isLast =
+            !next || next == handler->FormationType() || std::ranges::count(attemptedTypes, next) > 0;
+        input.reach = isLast ? reach : PlaceReach{};
+        const ErrorMessage error = FillFormation(*handler, input, amount, offset, places);
+        if (isLast) {
             return error;
         }
         if (amount <= 0) {

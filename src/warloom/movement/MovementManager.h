@@ -26,7 +26,7 @@ public:
     ErrorMessage GeneratePathDestination(IEntity& entity, TargetData<IEntity> target,
                                          const MovementFormationSelector& formationSelector, float offset,
                                          MovementSource source, std::vector<Vector3>& places,
-                                         PathDestinationCondition condition) override;
+                                         PathDestinationCondition condition, PlaceReach reach) override;
     ErrorMessage GeneratePathDestination(const std::vector<Ref<IEntity>>& entities,
                                          TargetData<IEntity> target,
                                          const MovementFormationSelector& formationSelector, float offset,
@@ -36,7 +36,7 @@ public:
                                          TargetData<IEntity> target,
                                          const MovementFormationSelector& formationSelector, float offset,
                                          MovementSource source, std::vector<Vector3>& places,
-                                         PathDestinationCondition condition) override;
+                                         PathDestinationCondition condition, PlaceReach reach) override;
     ErrorMessage GeneratePathDestination(Vector3 originPosition, float range, IMovementComponent& refMvtComp,
                                          Vector3& targetPosition) override;
 

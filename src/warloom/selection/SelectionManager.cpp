@@ -2,7 +2,6 @@
 
 #include "warloom/construction/contracts/IUnitSquad.h"
 #include "warloom/entities/contracts/IEntity.h"
-#include "warloom/match/contracts/EventArgs.h"
 #include "warloom/match/contracts/IGameManager.h"
 #include "warloom/match/contracts/IGlobalEventPublisher.h"
 #include "warloom/match/helpers/WarloomHelper.h"

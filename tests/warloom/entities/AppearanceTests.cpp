@@ -12,9 +12,9 @@
 namespace Testing {
 namespace {
 
-using Appearance = MatchTest;
+using AppearanceTest = MatchTest;
 
-TEST_F(Appearance, AnEffectRunsFadesAndIsReusedAtTheSpeedOfTheMatch) {
+TEST_F(AppearanceTest, AnEffectRunsFadesAndIsReusedAtTheSpeedOfTheMatch) {
     auto* fading = Template("Spark", "EffectObject: {disableTime: 1}").GetComponent<IEffectObject>();
     auto& pool = Service<IEffectObjectPool>();
     Service<ITimeModifier>().SetModifier(2, false);
@@ -28,7 +28,7 @@ TEST_F(Appearance, AnEffectRunsFadesAndIsReusedAtTheSpeedOfTheMatch) {
     EXPECT_EQ(pool.Spawn(fading, Vector3()), &effect);
 }
 
-TEST_F(Appearance, AFlashStartsWithItsEffectsFirstSpawn) {
+TEST_F(AppearanceTest, AFlashStartsWithItsEffectsFirstSpawn) {
     auto* blinking = Template("Spark", R"(FlashEffectObject: {flashingObject: '@Glow', cycleDuration: 0.3},
         EffectObject: {enableEvent: [{call: FlashEffectObject.EnableFlash}]})",
                               "Glow: {}")
@@ -39,7 +39,7 @@ TEST_F(Appearance, AFlashStartsWithItsEffectsFirstSpawn) {
     EXPECT_TRUE(glow.IsActiveSelf());
 }
 
-TEST_F(Appearance, AFlinchRunsToItsEndAndDeathIsFinal) {
+TEST_F(AppearanceTest, AFlinchRunsToItsEndAndDeathIsFinal) {
     const auto unit =
         SpawnUnit("Dummy", Player, {},
                   "UnitAnimatorController: {damageAnimationEnabled: true, damageAnimationDuration: 0.5}");
@@ -60,7 +60,7 @@ TEST_F(Appearance, AFlinchRunsToItsEndAndDeathIsFinal) {
     EXPECT_FALSE(controller.GetAnimator()->GetBool("IsIdle"));
 }
 
-TEST_F(Appearance, AnyAnimatorOnAnEntityCanFollowTheSpeedOfTheMatch) {
+TEST_F(AppearanceTest, AnyAnimatorOnAnEntityCanFollowTheSpeedOfTheMatch) {
     Service<ITimeModifier>().SetModifier(2, false);
     const auto unit = SpawnUnit(Template("Dummy", "", R"(
         Flag: {components: {Animator: {controller: test/UnitStates, speed: 1.5}, TimeModifiedAnimator: {}}},
@@ -75,7 +75,7 @@ TEST_F(Appearance, AnyAnimatorOnAnEntityCanFollowTheSpeedOfTheMatch) {
     EXPECT_EQ(flag.Speed(), 0.75F);
 }
 
-TEST_F(Appearance, AUnitWearsItsTasksClipsOnlyWhileAtWork) {
+TEST_F(AppearanceTest, AUnitWearsItsTasksClipsOnlyWhileAtWork) {
     Write("data/Swing.yaml", "{class: AnimatorOverrideController, clips: {Work: Swing}}");
     SpawnUnit("Dummy", Free, {0, 0, 1.2F}, "UnitHealth: {initialHealth: 20}");
     const auto soldier =
@@ -87,7 +87,7 @@ TEST_F(Appearance, AUnitWearsItsTasksClipsOnlyWhileAtWork) {
     EXPECT_EQ(animator.OverrideController(), nullptr);
 }
 
-TEST_F(Appearance, ACachedChildMovesWithItsModelAndIsShownAsItWasLeft) {
+TEST_F(AppearanceTest, ACachedChildMovesWithItsModelAndIsShownAsItWasLeft) {
     StartScene("children: {Model: {children: {Arm: {position: [1, 0, 0]}, Spare: {}}}}");
     ModelChildTransformHandler arm(Find("Model"), Find("Model/Arm"), 0);
     arm.SetActiveCached(true, false);
@@ -104,7 +104,7 @@ TEST_F(Appearance, ACachedChildMovesWithItsModelAndIsShownAsItWasLeft) {
     EXPECT_TRUE(spare.IsActiveSelf());
 }
 
-TEST_F(Appearance, WhatIsSetOnACachedRendererOrAnimatorReachesTheNextOne) {
+TEST_F(AppearanceTest, WhatIsSetOnACachedRendererOrAnimatorReachesTheNextOne) {
     StartScene("children: {Body: {count: 2, components: {MeshRenderer: {shape: cube}, Animator: {controller: "
                "test/UnitStates}}}}");
     ModelChildRendererHandler skin(Find<Engine::MeshRenderer>("Body"), 0);

@@ -6,9 +6,9 @@
 namespace Testing {
 namespace {
 
-using Attack = CombatTest;
+using AttackTest = CombatTest;
 
-TEST_F(Attack, FightersFindApproachAndKillInTheTimeThatTheirNumbersGive) {
+TEST_F(AttackTest, FightersFindApproachAndKillInTheTimeThatTheirNumbersGive) {
     struct Case {
         const char* name;
         float distance;
@@ -40,7 +40,7 @@ TEST_F(Attack, FightersFindApproachAndKillInTheTimeThatTheirNumbersGive) {
     }
 }
 
-TEST_F(Attack, OneHitTakesTheDamageForItsTargetLessArmour) {
+TEST_F(AttackTest, OneHitTakesTheDamageForItsTargetLessArmour) {
     struct Case {
         const char* damage;
         const char* victim;
@@ -66,7 +66,7 @@ TEST_F(Attack, OneHitTakesTheDamageForItsTargetLessArmour) {
     }
 }
 
-TEST_F(Attack, AnAreaHitsEnemiesByBandEvenInCooldownWithTheShooterGone) {
+TEST_F(AttackTest, AnAreaHitsEnemiesByBandEvenInCooldownWithTheShooterGone) {
     const auto centre = SpawnUnit("Dummy", Free, {0, 0, 7});
     const auto inner = SpawnUnit("Dummy", Free, {2, 0, 7});
     const auto outer = SpawnUnit("Dummy", Free, {4, 0, 7});
@@ -85,7 +85,7 @@ TEST_F(Attack, AnAreaHitsEnemiesByBandEvenInCooldownWithTheShooterGone) {
         (std::vector{70, 70, 90, 100, 100}));
 }
 
-TEST_F(Attack, DamageOverTimeTicksAtOnceAndThenForItsCycles) {
+TEST_F(AttackTest, DamageOverTimeTicksAtOnceAndThenForItsCycles) {
     const auto victim = SpawnUnit("Dummy", Free, {0, 0, 1.2F}, "UnitHealth: {armor: 5}");
     const auto soldier = SpawnUnit("Soldier", Player, {},
                                    Ordered("engageOptions: {engageOnce: true}, damage: {dotEnabled: true, "
@@ -102,7 +102,7 @@ TEST_F(Attack, DamageOverTimeTicksAtOnceAndThenForItsCycles) {
     EXPECT_TRUE(soldier->IsIdle());
 }
 
-TEST_F(Attack, AWallOrATurnedBackHidesTheTarget) {
+TEST_F(AttackTest, AWallOrATurnedBackHidesTheTarget) {
     StartMatch({},
                "Wall: {position: [0, 0, 3], layer: Obstacle, components: {BoxCollider: {size: [4, 4, 1]}}}");
     const auto victim = SpawnUnit("Dummy", Free, {0, 0, 6});
@@ -117,7 +117,7 @@ TEST_F(Attack, AWallOrATurnedBackHidesTheTarget) {
     EXPECT_EQ(HealthOf(victim), 80);
 }
 
-TEST_F(Attack, TargetsAreRefusedForTheirReason) {
+TEST_F(AttackTest, TargetsAreRefusedForTheirReason) {
     StartMatch("GameManager: {peaceTimeDuration: 60}");
     const auto soldier = SpawnUnit("Soldier", Player, {}, Ordered("targetPicker: {targetBuildings: false}"));
     const auto dead = SpawnUnit("Dummy", Free, {2, 0, 2});
@@ -153,7 +153,7 @@ TEST_F(Attack, TargetsAreRefusedForTheirReason) {
     EXPECT_TRUE(soldier->IsIdle());
 }
 
-TEST_F(Attack, ACooldownDropsTheTargetAndRefusesOthersUntilItIsOver) {
+TEST_F(AttackTest, ACooldownDropsTheTargetAndRefusesOthersUntilItIsOver) {
     const auto victim = SpawnUnit("Dummy", Free, {0, 0, 1.2F});
     const auto soldier =
         SpawnUnit("Soldier", Player, {}, "UnitAttack: {cooldown: {enabled: true, defaultValueRange: 2}}");
@@ -165,7 +165,7 @@ TEST_F(Attack, ACooldownDropsTheTargetAndRefusesOthersUntilItIsOver) {
     EXPECT_TRUE(StepUntilHurt(victim, 0.6));
 }
 
-TEST_F(Attack, ASpecialAttackTakesTheTargetOverAndHandsItBack) {
+TEST_F(AttackTest, ASpecialAttackTakesTheTargetOverAndHandsItBack) {
     const auto victim = SpawnUnit("Dummy", Free, {0, 0, 1.2F});
     const auto soldier =
         SpawnUnit("Soldier", Player, {}, R"(UnitAttack#2: {code: special, isActive: false, revert: false,
@@ -187,7 +187,7 @@ TEST_F(Attack, ASpecialAttackTakesTheTargetOverAndHandsItBack) {
     EXPECT_EQ(usual.Target().instance, victim);
 }
 
-TEST_F(Attack, OnlyAnIdleUnitWithAnActiveAttackStrikesBack) {
+TEST_F(AttackTest, OnlyAnIdleUnitWithAnActiveAttackStrikesBack) {
     const auto bully = SpawnUnit("Dummy", Free, {0, 0, 5});
     const auto idle = SpawnUnit("Soldier", Player, {}, Ordered("revert: false"));
     const auto disarmed = SpawnUnit("Soldier", Player, {3, 0, 0}, Ordered("isActive: false"));
@@ -202,7 +202,7 @@ TEST_F(Attack, OnlyAnIdleUnitWithAnActiveAttackStrikesBack) {
     EXPECT_TRUE(StepUntil([&] { return !bully; }, 7));
 }
 
-TEST_F(Attack, AnAttackMoveFightsOnTheWayExceptForThePlayerWithoutAutobattle) {
+TEST_F(AttackTest, AnAttackMoveFightsOnTheWayExceptForThePlayerWithoutAutobattle) {
     struct Case {
         int faction;
         bool autobattle;
@@ -225,7 +225,7 @@ TEST_F(Attack, AnAttackMoveFightsOnTheWayExceptForThePlayerWithoutAutobattle) {
     }
 }
 
-TEST_F(Attack, AUnitThatWasBusyWhenAutobattleBeganStillFinds) {
+TEST_F(AttackTest, AUnitThatWasBusyWhenAutobattleBeganStillFinds) {
     const auto enemy = SpawnUnit("Dummy", Free, {3, 0, 25});
     const auto soldier = SpawnUnit("Soldier", Player, {});
     soldier->move({0, 0, 8}, true, false, false, false);
@@ -235,7 +235,24 @@ TEST_F(Attack, AUnitThatWasBusyWhenAutobattleBeganStillFinds) {
     EXPECT_TRUE(StepUntilHurt(enemy, 8));
 }
 
-TEST_F(Attack, ASlowerTargetIsRunDownAndAFasterOneGivenUp) {
+// Sphere obstacles take the places around each enemy out to their size; rings lie at 1.2, 2.2, 3.2... from
+// its centre, and the soldier strikes from up to 4.5.
+TEST_F(AttackTest, ASearchPassesOverAnEnemyWhoseFreePlacesAreOutOfRangeForOneWhoseAreNot) {
+    const auto ringed = [this](Vector3 at, float size) {
+        return SpawnUnit("Dummy", Free, at,
+                         Format("SearchSphereObstacle: {{size: {0}, playerCommandOnly: false}}", size));
+    };
+    ringed({1, 0, 1}, 4.7F);
+    const Ref<IEntity> far = ringed({1, 0, 9}, 2.7F);
+    const auto soldier =
+        SpawnUnit("Soldier", Player, {1, 0, -2}, "UnitAttack: {formation: {unitStoppingDistance: [0.7, 4]}}");
+    ASSERT_TRUE(StepUntil([&] { return AttackOf(soldier).HasTarget(); }, 1));
+    EXPECT_EQ(AttackOf(soldier).Target().instance, far.Get());
+    EXPECT_NEAR(Engine::Distance(soldier->MovementComponent()->Destination(), far->Object().Position()), 3.2F,
+                0.01F);
+}
+
+TEST_F(AttackTest, ASlowerTargetIsRunDownAndAFasterOneGivenUp) {
     for (const float speed : {1.0F, 12.0F}) {
         SCOPED_TRACE(speed);
         StartMatch();
@@ -251,7 +268,7 @@ TEST_F(Attack, ASlowerTargetIsRunDownAndAFasterOneGivenUp) {
     }
 }
 
-TEST_F(Attack, ATargetThatVanishesUnseenLeavesItsAttackerIdle) {
+TEST_F(AttackTest, ATargetThatVanishesUnseenLeavesItsAttackerIdle) {
     const auto victim = SpawnUnit("Dummy", Free, {0, 0, 1.2F});
     const auto soldier = SpawnUnit("Soldier", Player, {});
     ASSERT_TRUE(StepUntilHurt(victim));
@@ -260,7 +277,7 @@ TEST_F(Attack, ATargetThatVanishesUnseenLeavesItsAttackerIdle) {
     EXPECT_TRUE(soldier->IsIdle());
 }
 
-TEST_F(Attack, ALaunchWaitsForItsTriggerAndAStopCallsItOff) {
+TEST_F(AttackTest, ALaunchWaitsForItsTriggerAndAStopCallsItOff) {
     const auto victim = SpawnUnit("Dummy", Free, {0, 0, 1.2F});
     auto& attack = AttackOf(SpawnUnit("Soldier", Player, {}, Ordered("delayTriggerEnabled: true")));
     attack.SetTarget(victim.Get(), true);
@@ -276,7 +293,7 @@ TEST_F(Attack, ALaunchWaitsForItsTriggerAndAStopCallsItOff) {
     EXPECT_EQ(HealthOf(victim), 80);
 }
 
-TEST_F(Attack, OneAttackOnTheGroundEndsInIdleness) {
+TEST_F(AttackTest, OneAttackOnTheGroundEndsInIdleness) {
     const auto victim = SpawnUnit("Dummy", Free, {0, 0, 20});
     const auto soldier = SpawnUnit("Soldier", Player, {},
                                    Ordered("requireTarget: false, damage: {areaAttackEnabled: true, "
@@ -290,7 +307,7 @@ TEST_F(Attack, OneAttackOnTheGroundEndsInIdleness) {
     EXPECT_TRUE(soldier->IsIdle());
 }
 
-TEST_F(Attack, AGroupOrderGivesEachUnitAPlaceOfItsOwnAndReachesBuildings) {
+TEST_F(AttackTest, AGroupOrderGivesEachUnitAPlaceOfItsOwnAndReachesBuildings) {
     const auto victim =
         SpawnUnit("Dummy", Free, {0, 0, 20}, "UnitHealth: {maxHealth: 9999, initialHealth: 9999}");
     std::vector<Ref<IEntity>> group;
@@ -313,7 +330,7 @@ TEST_F(Attack, AGroupOrderGivesEachUnitAPlaceOfItsOwnAndReachesBuildings) {
     }
 }
 
-TEST_F(Attack, AttackersAimAtTheNearestAimPointOrFallBackWhenNoneIsSet) {
+TEST_F(AttackTest, AttackersAimAtTheNearestAimPointOrFallBackWhenNoneIsSet) {
     const auto source = SpawnUnit("Dummy", Player, {20, 0, 0});
     const auto aimOf = [&](std::string_view getter) {
         return SpawnUnit(
@@ -330,7 +347,7 @@ TEST_F(Attack, AttackersAimAtTheNearestAimPointOrFallBackWhenNoneIsSet) {
     EXPECT_EQ(Logged("The 'Attack Target Position' must be assigned!"), 1);
 }
 
-TEST_F(Attack, TheWeaponShowsWithATargetAndTurnsToIt) {
+TEST_F(AttackTest, TheWeaponShowsWithATargetAndTurnsToIt) {
     const auto victim = SpawnUnit("Dummy", Free, {5, 0, 0}, "UnitHealth: {initialHealth: 20}");
     const auto tower = SpawnBuilding("Tower", Player, {},
                                      "BuildingAttack: {inProgressObject: '@Model', weapon: {toggleType: "
@@ -347,7 +364,7 @@ TEST_F(Attack, TheWeaponShowsWithATargetAndTurnsToIt) {
     EXPECT_NEAR(gun.Forward().z, 1, 0.01);
 }
 
-TEST_F(Attack, AHealerWalksUpToAHurtFriendAndHealsItWhole) {
+TEST_F(AttackTest, AHealerWalksUpToAHurtFriendAndHealsItWhole) {
     const auto patient = SpawnUnit("Dummy", Player, {0, 0, 8}, "UnitHealth: {initialHealth: 70}");
     const auto enemy = SpawnUnit("Dummy", Free, {3, 0, 0}, "UnitHealth: {initialHealth: 70}");
     const auto medic = SpawnUnit(
@@ -364,7 +381,7 @@ TEST_F(Attack, AHealerWalksUpToAHurtFriendAndHealsItWhole) {
               ErrorMessage::targetHealthtMaxReached);
 }
 
-TEST_F(Attack, AConverterWinsItsTargetOverAfterOneStep) {
+TEST_F(AttackTest, AConverterWinsItsTargetOverAfterOneStep) {
     const auto loyal = SpawnUnit("Dummy", Rival, {-2, 0, 0}, "Unit: {isFactionLocked: true}");
     const auto convert = SpawnUnit("Dummy", Rival, {2, 0, 0});
     const auto priest = SpawnUnit("Dummy", Player, {},

@@ -10,7 +10,7 @@
 namespace Testing {
 namespace {
 
-class Battle : public CombatTest {
+class BattleTest : public CombatTest {
 protected:
     /// Two armies in blocks 25 wide, 2 apart, whose front rows are `gap` apart.
     void Deploy(int unitsPerSide, float gap, std::string_view components) {
@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(Battle, OneSideFallsAndTheSurvivorsRest) {
+TEST_F(BattleTest, OneSideFallsAndTheSurvivorsRest) {
     Host().autobattle = true;
     Deploy(10, 10, {});
     const auto hasUnits = [&](int faction) {
@@ -45,7 +45,7 @@ TEST_F(Battle, OneSideFallsAndTheSurvivorsRest) {
     EXPECT_TRUE(StepUntil([&] { return std::ranges::all_of(Units(), &IUnit::IsIdle); }, 10));
 }
 
-TEST_F(Battle, ADeathMayClearTheFieldFromInsideTheKillersAttack) {
+TEST_F(BattleTest, ADeathMayClearTheFieldFromInsideTheKillersAttack) {
     for (const char* name : {"Soldier", "Archer"}) {
         SCOPED_TRACE(name);
         StartMatch();
@@ -66,7 +66,7 @@ TEST_F(Battle, ADeathMayClearTheFieldFromInsideTheKillersAttack) {
     }
 }
 
-TEST_F(Battle, ClearedUnitsLeaveNothingBehind) {
+TEST_F(BattleTest, ClearedUnitsLeaveNothingBehind) {
     auto& speed = Part<TimeModifier>(Match());
     const auto subscribers = [&] {
         return speed.ModifierUpdated.SubscriberCount() + Bus().EntityDeadGlobal.SubscriberCount() +
@@ -99,7 +99,7 @@ TEST_F(Battle, ClearedUnitsLeaveNothingBehind) {
     }
 }
 
-TEST_F(Battle, SearchingAndFightingAllocateNothingOnceUnderWay) {
+TEST_F(BattleTest, SearchingAndFightingAllocateNothingOnceUnderWay) {
     const auto atStart = AllocationCount();
     constexpr auto Tough = "UnitHealth: {maxHealth: 99999, initialHealth: 99999, hitEffect: test/Spark}";
     Deploy(4, 4, Tough);
@@ -115,7 +115,7 @@ TEST_F(Battle, SearchingAndFightingAllocateNothingOnceUnderWay) {
     EXPECT_EQ(AllocationCount(), before);
 }
 
-TEST_F(Battle, AThousandUnitsSearchAndFightWithoutAllocating) {
+TEST_F(BattleTest, AThousandUnitsSearchAndFightWithoutAllocating) {
     const auto atStart = AllocationCount();
     // Only the front rows reach each other: the rest search in vain, time after time, in crowded cells.
     Deploy(500, 4, R"(UnitHealth: {maxHealth: 99999, initialHealth: 99999, hitEffect: test/Spark},

@@ -16,9 +16,9 @@
 namespace Testing {
 namespace {
 
-using Entities = CombatTest;
+using EntityTest = CombatTest;
 
-TEST_F(Entities, ARefusedInitChangesNothing) {
+TEST_F(EntityTest, ARefusedInitChangesNothing) {
     int announced = 0;
     Bus().UnitInitiatedGlobal.Subscribe(&listener, [&] { ++announced; });
     const auto unit = SpawnUnit("Dummy", 7, {});
@@ -34,7 +34,7 @@ TEST_F(Entities, ARefusedInitChangesNothing) {
     EXPECT_EQ(announced, 1);
 }
 
-TEST_F(Entities, AUnitWithBrokenPartsSaysSoAndTheMatchGoesOn) {
+TEST_F(EntityTest, AUnitWithBrokenPartsSaysSoAndTheMatchGoesOn) {
     const std::vector<std::pair<const char*, const char*>> cases{
         {"UnitAttack: {code: movement}", "must each have a distinct code"},
         {"UnitSelection: remove", "A selection component that extends IEntitySelection"},
@@ -63,7 +63,7 @@ TEST_F(Entities, AUnitWithBrokenPartsSaysSoAndTheMatchGoesOn) {
     }
 }
 
-TEST_F(Entities, AGivenInitialHealthIsAtLeastOneAndAppliesToALockedDeposit) {
+TEST_F(EntityTest, AGivenInitialHealthIsAtLeastOneAndAppliesToALockedDeposit) {
     InitResourceParameters params;
     params.free = true;
     params.setInitialHealth = true;
@@ -77,7 +77,7 @@ TEST_F(Entities, AGivenInitialHealthIsAtLeastOneAndAppliesToALockedDeposit) {
     }
 }
 
-TEST_F(Entities, ChangingSidesStopsTheUnitAndPaysItsOldFaction) {
+TEST_F(EntityTest, ChangingSidesStopsTheUnitAndPaysItsOldFaction) {
     const auto unit =
         SpawnUnit("Dummy", Player, {}, "Unit: {disableResources: [{type: test/Gold, value: {amount: 3}}]}");
     const int playerGold = Gold(Player);
@@ -98,7 +98,7 @@ TEST_F(Entities, ChangingSidesStopsTheUnitAndPaysItsOldFaction) {
     EXPECT_EQ(unit->FactionMgr(), nullptr);
 }
 
-TEST_F(Entities, AnUpgradedComponentTakesThePlaceAndTheTargetOfTheOldOne) {
+TEST_F(EntityTest, AnUpgradedComponentTakesThePlaceAndTheTargetOfTheOldOne) {
     Write("templates/Sword.yaml",
           R"(components: {UnitAttack: {code: attack, progressDuration: 0.1, damage: {data: {unit: 45}},
         launcher: {useAttackObjects: false}, formation: {movementFormation: {type: test/Circle}}}})");
@@ -117,7 +117,7 @@ TEST_F(Entities, AnUpgradedComponentTakesThePlaceAndTheTargetOfTheOldOne) {
     EXPECT_TRUE(StepUntil([&] { return !victim && soldier->IsIdle(); }, 5));
 }
 
-TEST_F(Entities, CreationParametersSurviveTheCommand) {
+TEST_F(EntityTest, CreationParametersSurviveTheCommand) {
     const auto creator = SpawnUnit("Dummy", Player, {9, 0, 9});
     InitUnitParameters params;
     params.factionID = Rival;
@@ -136,7 +136,7 @@ TEST_F(Entities, CreationParametersSurviveTheCommand) {
     EXPECT_LT(Engine::Distance(made.MovementComponent()->Destination(), params.gotoPosition), 0.1);
 }
 
-TEST(CreationJson, HasTheMembersThatPeersReadAndRefusesOtherTexts) {
+TEST(CreationJsonTest, HasTheMembersThatPeersReadAndRefusesOtherTexts) {
     InitBuildingParameters params;
     params.placedData = {true, {1, 0, 0.5F}};
     const std::string text = params.ToInput().ToJson();
@@ -156,7 +156,7 @@ TEST(CreationJson, HasTheMembersThatPeersReadAndRefusesOtherTexts) {
     }
 }
 
-TEST_F(Entities, PickersGoByKindCodeAndUntrimmedCategory) {
+TEST_F(EntityTest, PickersGoByKindCodeAndUntrimmedCategory) {
     const auto unit = SpawnUnit("Dummy", Player, {}, "Unit: {category: 'light, fast'}");
     const auto accepts = [&](TargetPickerType type, CodeCategoryField options, bool targetUnits = true) {
         EntityTargetPicker picker;
@@ -172,7 +172,7 @@ TEST_F(Entities, PickersGoByKindCodeAndUntrimmedCategory) {
     EXPECT_FALSE(accepts(TargetPickerType::all, {}, false));
 }
 
-TEST_F(Entities, ABuildingIsPlacedAndThenBuiltOnceWhateverGivesItFullHealth) {
+TEST_F(EntityTest, ABuildingIsPlacedAndThenBuiltOnceWhateverGivesItFullHealth) {
     std::string story;
     Bus().BuildingPlacedGlobal.Subscribe(
         &listener, [&](IBuilding& building) { story += building.FactionMgr() ? "placed " : "orphaned "; });
@@ -196,7 +196,7 @@ TEST_F(Entities, ABuildingIsPlacedAndThenBuiltOnceWhateverGivesItFullHealth) {
     EXPECT_EQ(story, "placed built ");
 }
 
-TEST_F(Entities, APlacementInstanceNeitherJoinsTheMatchNorBlocksTheWay) {
+TEST_F(EntityTest, APlacementInstanceNeitherJoinsTheMatchNorBlocksTheWay) {
     constexpr auto Solid = "NavObstacle: {}, NavigationMeshEntityObstacle: {}";
     auto& ghost = Copy<Building>(Template("Building", Solid));
     ghost.InitPlacementInstance(Match(), {});
@@ -211,7 +211,7 @@ TEST_F(Entities, APlacementInstanceNeitherJoinsTheMatchNorBlocksTheWay) {
         1);
 }
 
-TEST_F(Entities, AResourceBuildingFallsWithItsDeposit) {
+TEST_F(EntityTest, AResourceBuildingFallsWithItsDeposit) {
     const auto mine = SpawnBuilding("Deposit", Player, {},
                                     R"(Resource: remove, BuildingHealth: {maxHealth: 7, initialHealth: 7},
         ResourceBuilding: {code: mine, model: '@Model', resourceType: test/Gold})");
@@ -223,7 +223,7 @@ TEST_F(Entities, AResourceBuildingFallsWithItsDeposit) {
     EXPECT_TRUE(mine->GetBuildingHealth()->IsDead());
 }
 
-TEST_F(Entities, AStaticBuildingStandsInTheMatchAndIsLeftAlone) {
+TEST_F(EntityTest, AStaticBuildingStandsInTheMatchAndIsLeftAlone) {
     Write("templates/test/Ruin.yaml", "components: {StaticBuilding: {}}");
     auto& outside = Copy<StaticBuilding>(Template("Ruin"));
     outside.Init(Match(), {});

@@ -44,7 +44,7 @@ public:
     ErrorMessage Add(IUnit*, AddableUnitData) override { return ErrorMessage::none; }
 };
 
-class Health : public MatchTest {
+class HealthTest : public MatchTest {
 protected:
     void Register(Engine::ClassRegistry& classes) override {
         MatchTest::Register(classes);
@@ -57,7 +57,7 @@ protected:
     }
 };
 
-TEST_F(Health, ALossIsReportedAsLostAndAGainAsAsked) {
+TEST_F(HealthTest, ALossIsReportedAsLostAndAGainAsAsked) {
     const auto killer = SpawnUnit("Dummy", Player, {3, 0, 0});
     const auto unit = SpawnUnit("Dummy", Free, {},
                                 "UnitHealth: {initialHealth: 90, destroyObjectDelay: 1, destroyAward: "
@@ -85,7 +85,7 @@ TEST_F(Health, ALossIsReportedAsLostAndAGainAsAsked) {
     EXPECT_FALSE(unit);
 }
 
-TEST_F(Health, ClearingAUnitReportsItsKindsDeathAloneAndFreesItAtTheEndOfTheFrame) {
+TEST_F(HealthTest, ClearingAUnitReportsItsKindsDeathAloneAndFreesItAtTheEndOfTheFrame) {
     const auto unit = SpawnUnit("Dummy", Free, {});
     Bus().EntityDeadGlobal.Subscribe(&listener, [] { ADD_FAILURE(); });
     unit->Health()->Destroy2();
@@ -95,7 +95,7 @@ TEST_F(Health, ClearingAUnitReportsItsKindsDeathAloneAndFreesItAtTheEndOfTheFram
     EXPECT_FALSE(unit);
 }
 
-TEST_F(Health, TheLookIsThatOfTheStateWhichHoldsTheHealth) {
+TEST_F(HealthTest, TheLookIsThatOfTheStateWhichHoldsTheHealth) {
     const auto unit =
         SpawnUnit(Template("Dummy", R"(UnitHealth: {maxHealth: 150, initialHealth: 150, states: [
         {usePercentage: true, healthRange: [0, 20], showChildObjects: ['@Low'], hideChildObjects: ['@Mid', '@High']},
@@ -117,7 +117,7 @@ TEST_F(Health, TheLookIsThatOfTheStateWhichHoldsTheHealth) {
     }
 }
 
-TEST_F(Health, ARepairCostsItsShare) {
+TEST_F(HealthTest, ARepairCostsItsShare) {
     for (const auto& [maxHealth, cost] : {std::pair{101, 3}, {1, 300}}) {
         const auto building = SpawnBuilding("Building", Player, {},
                                             Format("BuildingHealth: {{maxHealth: {0}, repairCosts: [{{type: "
@@ -131,7 +131,7 @@ TEST_F(Health, ARepairCostsItsShare) {
     }
 }
 
-TEST_F(Health, ABuildingGrowsWithTimeAndIsRepairedOnlyByPaidBuilders) {
+TEST_F(HealthTest, ABuildingGrowsWithTimeAndIsRepairedOnlyByPaidBuilders) {
     StartMatch("BuildingManager: {constructionType: time}");
     const auto site = SpawnBuilding("Building", Player, {},
                                     R"(OpenSite: {}, BuildingHealth: {maxHealth: 101, initialHealth: 1,

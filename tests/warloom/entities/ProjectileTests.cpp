@@ -3,7 +3,7 @@
 namespace Testing {
 namespace {
 
-class Projectile : public CombatTest {
+class ProjectileTest : public CombatTest {
 protected:
     /// Starts a match in which an archer fires once at a victim 7 away, with a variant of the arrow.
     void Shoot(std::string_view arrowFields, std::string_view sourceFields = {},
@@ -26,7 +26,7 @@ protected:
     int arrows = 0;
 };
 
-TEST_F(Projectile, OneInFlightOutlivesItsShooterAndOneInItsDelayDoesNot) {
+TEST_F(ProjectileTest, OneInFlightOutlivesItsShooterAndOneInItsDelayDoesNot) {
     Shoot("");
     archer->Health()->Destroy(false, nullptr);
     Wait(1);
@@ -38,7 +38,7 @@ TEST_F(Projectile, OneInFlightOutlivesItsShooterAndOneInItsDelayDoesNot) {
     EXPECT_EQ(ProjectilesInFlight(), 0);
 }
 
-TEST_F(Projectile, ItHitsByItsRules) {
+TEST_F(ProjectileTest, ItHitsByItsRules) {
     struct Case {
         const char* what;
         const char* arrow;
@@ -63,7 +63,7 @@ TEST_F(Projectile, ItHitsByItsRules) {
     }
 }
 
-TEST_F(Projectile, ItFollowsItsCurveAndFliesStraightDownWithoutOne) {
+TEST_F(ProjectileTest, ItFollowsItsCurveAndFliesStraightDownWithoutOne) {
     Shoot("mainMvtCurve: {curve: [[0, 0], [0.5, 1], [1, 0]], heightMultiplier: 2}");
     const Ref<IAttackObject> arrow = Service<IAttackManager>().ActiveAttackObjects().At("arrow").front();
     Step(6);
@@ -74,7 +74,7 @@ TEST_F(Projectile, ItFollowsItsCurveAndFliesStraightDownWithoutOne) {
     EXPECT_TRUE(StepUntilHurt(below));
 }
 
-TEST_F(Projectile, ALauncherFiresItsSourcesByItsTypeAndAlwaysCompletes) {
+TEST_F(ProjectileTest, ALauncherFiresItsSourcesByItsTypeAndAlwaysCompletes) {
     constexpr auto Three = R"([{attackObject: test/Arrow, launchPosition: '@', postDelayTime: 0.1},
         {attackObject: test/Arrow, launchPosition: '@'}, {attackObject: test/Arrow, launchPosition: '@', postDelayTime: 0.1}])";
     struct Case {

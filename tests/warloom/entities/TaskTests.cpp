@@ -11,7 +11,7 @@
 namespace Testing {
 namespace {
 
-class OrderQueue : public CombatTest {
+class OrderQueueTest : public CombatTest {
 protected:
     void HoldQueueKey(bool held) {
         Match();
@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(OrderQueue, ChainedOrdersRunInTurnAndSkipWhatHasDied) {
+TEST_F(OrderQueueTest, ChainedOrdersRunInTurnAndSkipWhatHasDied) {
     const auto soldier = SpawnUnit("Soldier", Player, {}, Ordered());
     const std::vector<Ref<IUnit>> victims{Weakling({0, 0, 9}), Weakling({-3, 0, 2}), Weakling({3, 0, 2})};
     const Vector3 home{0, 0, -5};
@@ -46,7 +46,7 @@ TEST_F(OrderQueue, ChainedOrdersRunInTurnAndSkipWhatHasDied) {
     EXPECT_FALSE(soldier->TasksQueue()->IsRunningQueueTask());
 }
 
-TEST_F(OrderQueue, TheFirstChainedOrderMayWaitForTheWorkInHandAndADirectOneEndsTheChain) {
+TEST_F(OrderQueueTest, TheFirstChainedOrderMayWaitForTheWorkInHandAndADirectOneEndsTheChain) {
     const auto walker = SpawnUnit("Dummy", Player, {}, "EntityTasksQueueHandler: {keepActiveTask: true}");
     Order(walker, Vector3(0, 0, 5));
     HoldQueueKey(true);
@@ -62,7 +62,7 @@ TEST_F(OrderQueue, TheFirstChainedOrderMayWaitForTheWorkInHandAndADirectOneEndsT
     EXPECT_LT(Engine::Length(walker->Object().Position()), 0.2);
 }
 
-TEST_F(OrderQueue, AnAttackMoveButtonWaitsForItsPlace) {
+TEST_F(OrderQueueTest, AnAttackMoveButtonWaitsForItsPlace) {
     Write("data/March.yaml", "{class: EntityComponentTaskUIAsset, data: {code: march}}");
     const auto soldier = SpawnUnit("Soldier", Player, {}, "UnitAttack: {attackMoveTaskUI: March}");
     std::span<const EntityComponentTaskUIAttributes> buttons;
@@ -151,7 +151,7 @@ private:
     std::vector<Ref<IEntityComponentTaskInput>> tasks;
 };
 
-class Production : public MatchTest {
+class PendingTaskTest : public MatchTest {
 protected:
     void Register(Engine::ClassRegistry& classes) override {
         MatchTest::Register(classes);
@@ -173,7 +173,7 @@ protected:
     Ref<IPendingTasksHandler> queue;
 };
 
-TEST_F(Production, TasksCompleteInTurnEachAfterItsOwnTime) {
+TEST_F(PendingTaskTest, TasksCompleteInTurnEachAfterItsOwnTime) {
     Launch({2, 3, 1, 0});
     EXPECT_EQ(shop->LaunchTaskAction(1, true), ErrorMessage::failed);
     Wait(1);
@@ -193,7 +193,7 @@ TEST_F(Production, TasksCompleteInTurnEachAfterItsOwnTime) {
     EXPECT_EQ(data.launchTimes, 1);
 }
 
-TEST_F(Production, ARefusedTaskHoldsTheQueueAndThePlayerIsToldOnce) {
+TEST_F(PendingTaskTest, ARefusedTaskHoldsTheQueueAndThePlayerIsToldOnce) {
     int messages = 0;
     Bus().ShowPlayerMessageGlobal.Subscribe(&listener, [&] { ++messages; });
     shop->entries[1].refusal = ErrorMessage::taskMissingResourceRequirements;
@@ -210,14 +210,14 @@ TEST_F(Production, ARefusedTaskHoldsTheQueueAndThePlayerIsToldOnce) {
     EXPECT_EQ(shop->completed, (std::vector{1, 0}));
 }
 
-TEST_F(Production, DeathCancelsEveryTaskFromTheFirst) {
+TEST_F(PendingTaskTest, DeathCancelsEveryTaskFromTheFirst) {
     Launch({3, 1, 2});
     building->Health()->Destroy(false, nullptr);
     EXPECT_EQ(shop->cancelled, (std::vector{3, 1, 2}));
     EXPECT_TRUE(Service<ITaskManager>().EntityComponentTaskInputTrackerToData().empty());
 }
 
-TEST_F(Production, EachTaskEndsOnceWhateverItsHandlersDo) {
+TEST_F(PendingTaskTest, EachTaskEndsOnceWhateverItsHandlersDo) {
     using State = PendingTaskState;
     for (const State moment :
          {State::added, State::started, State::preCompleted, State::cancelled, State::completed}) {

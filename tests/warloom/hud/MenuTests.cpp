@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 #include "warloom/PlayerTest.h"
+#include "warloom/hud/menus/FPSUIHandler.h"
 #include "warloom/hud/menus/GameMenuUIHandler.h"
 #include "warloom/hud/menus/PeaceTimeUIHandler.h"
 #include "warloom/hud/panels/UtilityButtonsUIHandler.h"

@@ -126,7 +126,7 @@ TEST_F(GridTest, OnlyWhatTheCameraLooksAtIsVisible) {
     EXPECT_EQ(found, std::vector{seen});
 }
 
-TEST(ViewPolygon, OrdersItsCornersAndSurvivesMissedRays) {
+TEST(ViewPolygonTest, OrdersItsCornersAndSurvivesMissedRays) {
     const TerrainPositionsFromCameraBoundaries view({-9, 0, 20}, {9, 0, 20}, {-2, 0, 0}, {2, 0, 0});
     EXPECT_TRUE(view.IsInsidePolygon({-5, 10}));
     EXPECT_FALSE(view.IsInsidePolygon({-6, 10}));

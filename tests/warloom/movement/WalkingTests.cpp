@@ -53,12 +53,12 @@ protected:
     }
 
     std::vector<Vector3> Places(std::string_view formation, int amount, float offset,
-                                PathDestinationCondition condition = {}) {
+                                PathDestinationCondition condition = {}, PlaceReach reach = {}) {
         const Ref<Unit> unit =
             Walker({0, 0, -40}, "UnitMovement: {formation: " + std::string(formation) + "}");
         std::vector<Vector3> places;
         Movement().GeneratePathDestination(*unit, amount, Engine::Axis::Forward, Vector3(),
-                                           Legs(unit).Formation(), offset, {}, places, condition);
+                                           Legs(unit).Formation(), offset, {}, places, condition, reach);
         return places;
     }
 };
@@ -96,6 +96,39 @@ TEST_F(FormationTest, FourEmptyPassesLeadToTheFallbackAndNoTypeIsTriedTwice) {
     EXPECT_EQ(refusedRowPlaces, 4 * 4);
     const auto nothing = [](const PathDestinationInputData&, Vector3) { return ErrorMessage::invalid; };
     EXPECT_TRUE(Places("{type: test/Row}", 1, 0, nothing).empty());
+}
+
+// Rows fall back to rings here, and rings to rows, which are then tried already: the rings come last.
+TEST_F(FormationTest, AReachLeavesOutOnlyTheRingsOfTheLastTypeThatLieWhollyBeyondIt) {
+    float farthestAsked = 0;
+    const auto ringsFromFour = [&](const PathDestinationInputData& input, Vector3 place) {
+        if (input.formationSelector->type->Key() == "row") {
+            return ErrorMessage::invalid;
+        }
+        farthestAsked = std::max(farthestAsked, Engine::Length(place));
+        return Engine::Length(place) >= 4 ? ErrorMessage::none : ErrorMessage::invalid;
+    };
+    const std::vector<Vector3> unlimited = Places("{type: test/Row}", 1, 3, ringsFromFour);
+    ASSERT_FALSE(unlimited.empty());
+    const float ring = Engine::Length(unlimited[0]);
+    const float radius = 0.5F;
+
+    // A reach that a place of the ring, moved up to a radius onto the mesh, could still meet keeps it.
+    farthestAsked = 0;
+    EXPECT_EQ(Places("{type: test/Row}", 1, 3, ringsFromFour, {Vector3(), ring - radius}), unlimited);
+    // One short of that lays no ring beyond it, and finds nothing.
+    farthestAsked = 0;
+    EXPECT_TRUE(Places("{type: test/Row}", 1, 3, ringsFromFour, {Vector3(), ring - radius - 0.1F}).empty());
+    EXPECT_GT(farthestAsked, 0);
+    EXPECT_LT(farthestAsked, ring);
+    // It is measured from its own point, which may lie off the rings' centre.
+    EXPECT_EQ(Places("{type: test/Row}", 1, 3, ringsFromFour, {Vector3(0, 0, -2), ring - radius - 0.1F}),
+              unlimited);
+
+    // Rings that a later type follows are laid whole, for that type might have found nearer places.
+    const std::vector<Vector3> rings = Places("{type: test/Circle}", 1, 3);
+    ASSERT_FALSE(rings.empty());
+    EXPECT_EQ(Places("{type: test/Circle}", 1, 3, {}, {Vector3(), 1}), rings);
 }
 
 TEST_F(MovementTest, AUnitSentToAnEntityStopsShortOnItsOwnSideAndKeepsFacingIt) {

@@ -9,8 +9,6 @@
 
 namespace Game {
 
-namespace Tweens = Engine::Tweens;
-
 namespace {
 constexpr float PageDistance = 580;
 constexpr float FirstPageX = 260;
@@ -45,6 +43,8 @@ void ScrollSnap::Describe(Engine::Class<ScrollSnap>& type) {
     type.Field("actionEnd", &ScrollSnap::actionEnd);
     type.Field("startButton", &ScrollSnap::startButton).Required();
     type.Field("startInactiveButton", &ScrollSnap::startInactiveButton).Required();
+    type.Field("wonLabel", &ScrollSnap::wonLabel);
+    type.Field("closedLabel", &ScrollSnap::closedLabel);
     type.Field("levelsSlider", &ScrollSnap::levelsSlider).Required();
     type.Field("levelsText", &ScrollSnap::levelsText).Required();
 }
@@ -93,7 +93,12 @@ void ScrollSnap::updateProgress() const {
     const bool isCurrent = *centerId == currentWorld();
     startButton->SetActive(isCurrent);
     startInactiveButton->SetActive(!isCurrent);
-    const int otherWorlds = *centerId < currentWorld() ? LevelsPerWorld : 1;
+    const bool isWon = *centerId < currentWorld();
+    if (wonLabel && closedLabel) {
+        wonLabel->SetActive(isWon);
+        closedLabel->SetActive(!isWon);
+    }
+    const int otherWorlds = isWon ? LevelsPerWorld : 1;
     const int progress = isCurrent ? (BattleController::battleLevel() - 1) % LevelsPerWorld + 1 : otherWorlds;
     levelsSlider->SetValue(static_cast<float>(progress));
     levelsText->SetText(Format("{0}/100", progress));

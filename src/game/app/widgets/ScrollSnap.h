@@ -37,6 +37,8 @@ private:
     Engine::CallbackList<> actionEnd;
     Ref<SceneObject> startButton;
     Ref<SceneObject> startInactiveButton;
+    Ref<SceneObject> wonLabel;    ///< On the greyed button, for a world that is behind the player.
+    Ref<SceneObject> closedLabel; ///< On the greyed button, for a world that is still ahead.
     Ref<Engine::Slider> levelsSlider;
     Ref<Engine::Text> levelsText;
 

@@ -29,11 +29,12 @@ void PuzzleSet::init() const {
     } else {
         image->SetSprite(set.puzzles.front()->texture);
     }
-    titleText->SetText(L::s(set.title));
     updateView();
 }
 
 void PuzzleSet::updateView() const {
+    // Each time the catalogue opens, so that the title follows a change of language.
+    titleText->SetText(L::s(puzzleSetConfig->title));
     int sum = 0;
     for (const Ref<PuzzleConfig>& puzzle : puzzleSetConfig->puzzles) {
         sum += puzzle ? PuzzlesConfig::percentage(puzzle->id) : 0;

@@ -1,6 +1,7 @@
 #include "game/economy/items/RewardPopup.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/app/l10n/L.h"
 #include "game/economy/items/Item.h"
@@ -30,6 +31,7 @@ void RewardPopup::onShow() {
         SceneObject& copy = Engine::Instantiate(**iconGO, imageTr.Get());
         copy.SetActive(true);
         copy.SetLocalPosition({});
+        fitToPicture(copy);
         image->SetEnabled(false);
     } else {
         image->SetSprite(*icon);
@@ -37,6 +39,22 @@ void RewardPopup::onShow() {
     }
     titleText->SetText(L::s(*title));
     removeAdsGO->SetActive(*title == "Ad Reward");
+}
+
+void RewardPopup::fitToPicture(SceneObject& copy) const {
+    // The copied icon keeps the size and place it had in its row, often small and to one side: it is centred
+    // and scaled to fill the picture.
+    auto* own = copy.GetComponent<Engine::RectTransform>();
+    auto* holder = imageTr->GetComponent<Engine::RectTransform>();
+    if (!own || !holder || own->Width() <= 0 || own->Height() <= 0) {
+        return;
+    }
+    const Engine::Vector2 size = own->Size();
+    own->SetAnchors({});
+    own->SetPivot({0.5F, 0.5F});
+    own->SetSize(size);
+    own->SetAnchoredPosition({});
+    copy.SetLocalScale(Vector3(std::min(holder->Width() / size.x, holder->Height() / size.y)));
 }
 
 void ContentPopup::Describe(Engine::Class<ContentPopup>& type) {

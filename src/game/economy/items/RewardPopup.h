@@ -23,6 +23,8 @@ public:
     static inline AppStatic<std::string> title; ///< A localization key.
 
 private:
+    void fitToPicture(SceneObject& copy) const;
+
     Ref<Engine::Text> countText;
     Ref<Engine::Image> image;
     Ref<SceneObject> imageTr; ///< Holds the copied icon object.

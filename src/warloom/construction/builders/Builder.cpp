@@ -227,11 +227,7 @@ void BuildingCreator::Describe(Engine::Class<BuildingCreator>& type) {
 void BuildingCreator::OnInit() {
     factionEntity = As<IFactionEntity>(GetEntity());
     if (!factionEntity) {
-        logger->LogError(
-            Format("[{0} - {1}] This component can only be attached to faction entities (units or "
-                   "buildings)!",
-                   ClassName(), GetEntity()->Code()),
-            this);
+        LogError("This component can only be attached to faction entities (units or buildings)!");
         return;
     }
     buildingCreationTaskHandler.Init(*gameMgr, *this, creationTasks, upgradeTargetCreationTasks);

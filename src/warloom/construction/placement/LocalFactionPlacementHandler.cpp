@@ -7,7 +7,6 @@
 #include "warloom/construction/contracts/IBuildingPlacer.h"
 #include "warloom/entities/contracts/IBuilding.h"
 #include "warloom/hud/contracts/IPlayerMessageHandler.h"
-#include "warloom/match/contracts/ControlType.h"
 #include "warloom/match/contracts/IGameControlsManager.h"
 #include "warloom/match/contracts/IGameManager.h"
 #include "warloom/selection/contracts/IMainCameraController.h"

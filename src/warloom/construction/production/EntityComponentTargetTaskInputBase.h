@@ -27,9 +27,9 @@ protected:
 
     void OnInit() override {
         if (!TargetObject()) {
-            Report(Format("The 'Prefab Object' field must be assigned to a prefab that has a component of "
-                          "type '{0}' attached to it.",
-                          Engine::TypeName<T>()));
+            LogError(Format("The 'Prefab Object' field must be assigned to a prefab that has a component of "
+                            "type '{0}' attached to it.",
+                            Engine::TypeName<T>()));
         }
     }
 

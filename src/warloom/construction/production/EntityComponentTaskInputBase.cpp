@@ -25,7 +25,7 @@ void EntityComponentTaskInputBase::Describe(Engine::Class<EntityComponentTaskInp
 
 void EntityComponentTaskInputBase::Init(IEntityComponent& component, int taskID, IGameManager& gameMgr) {
     if (isInitialized) {
-        return Report("Input task has been already initialized. Unable to initialize again.");
+        return LogError("Input task has been already initialized. Unable to initialize again.");
     }
     resourceMgr = gameMgr.GetService<IResourceManager>();
     sourceComponent = &component;
@@ -33,7 +33,7 @@ void EntityComponentTaskInputBase::Init(IEntityComponent& component, int taskID,
 
     const IEntity* entity = GetEntity();
     if (!entity) {
-        return Report("Input task must be initialized with a valid instance of 'IEntity' as the source.");
+        return LogError("Input task must be initialized with a valid instance of 'IEntity' as the source.");
     }
     if (!taskUI) {
         return WarloomHelper::LogError(
@@ -78,7 +78,7 @@ const EntityComponentTaskUIData& EntityComponentTaskInputBase::Data() const {
     return taskUI ? taskUI->Data() : blank;
 }
 
-void EntityComponentTaskInputBase::Report(std::string_view problem) const {
+void EntityComponentTaskInputBase::LogError(std::string_view problem) const {
     WarloomHelper::LogError(Format("[{0}] {1}", Engine::TypeName(typeid(*this)), problem),
                             sourceComponent.Get());
 }
@@ -110,7 +110,7 @@ void EntityComponentTaskInputBase::OnCancel() {
 
 void EntityComponentTaskInputBase::OnComplete() {
     if (!isInitialized || !GetEntity()) {
-        return Report("Component must be initialized before it can be used!");
+        return LogError("Component must be initialized before it can be used!");
     }
     resourceMgr->UpdateResource(GetEntity()->FactionID(), requiredResources, false);
     --pendingAmount;

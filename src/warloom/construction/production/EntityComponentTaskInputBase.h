@@ -59,7 +59,7 @@ protected:
     /// Null while its entity is free.
     [[nodiscard]] IFactionManager* FactionMgr() const;
     /// Logs an error in the name of its class.
-    void Report(std::string_view problem) const;
+    void LogError(std::string_view problem) const;
 
 private:
     std::string taskTitle = "Task Title";

@@ -14,7 +14,7 @@ void EntityComponentTaskLauncher::Describe(Engine::Class<EntityComponentTaskLaun
 void EntityComponentTaskLauncher::OnInit() {
     TaskOwnerBase::OnInit();
     if (!WarloomHelper::IsFactionEntity(*GetEntity())) {
-        return Report("This component can only be attached to faction entities (units or buildings)!");
+        return LogError("This component can only be attached to faction entities (units or buildings)!");
     }
     AddPlainTasks(tasks);
 }

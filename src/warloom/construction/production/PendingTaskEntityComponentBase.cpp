@@ -11,8 +11,9 @@ namespace Warloom {
 void PendingTaskEntityComponentBase::OnInit() {
     TaskOwnerBase::OnInit();
     if (!GetEntity()->GetPendingTasksHandler()) {
-        return Report("This component requires a component that implements 'IPendingTasksHandler' interface "
-                      "to be attached to the source entity!");
+        return LogError(
+            "This component requires a component that implements 'IPendingTasksHandler' interface "
+            "to be attached to the source entity!");
     }
     OnPendingInit();
     globalEvent->RaisePendingTaskEntityComponentAdded(*this);

@@ -39,7 +39,7 @@ protected:
         const bool allHaveOne =
             std::ranges::all_of(tasks, [](const auto& task) { return task && task->Object(); });
         if (!allHaveOne) {
-            Report(problem);
+            LogError(problem);
         }
         return allHaveOne;
     }

@@ -62,19 +62,16 @@ void Rallypoint::OnTargetInit() {
 
 bool Rallypoint::CheckFields() const {
     if (!gotoTransform) {
-        Report("The 'Goto Transform' field must be assigned!");
+        LogError("The 'Goto Transform' field must be assigned!");
     } else if (!WarloomHelper::IsValid(forcedTerrainAreas)) {
-        Report("The 'Forced Terrain Areas' field must be either empty or populated with valid elements!");
+        LogError("The 'Forced Terrain Areas' field must be either empty or populated with valid elements!");
     } else if (!WarloomHelper::IsValid(forbiddenTerrainAreas)) {
-        Report("The 'Forbidden Terrain Areas' field must be either empty or populated with valid elements!");
+        LogError(
+            "The 'Forbidden Terrain Areas' field must be either empty or populated with valid elements!");
     } else {
         return true;
     }
     return false;
-}
-
-void Rallypoint::Report(std::string_view problem) const {
-    WarloomHelper::LogError(Format("[{0} - {1}] {2}", ClassName(), GetEntity()->Code(), problem), this);
 }
 
 void Rallypoint::OnTargetDisabled() {
@@ -119,8 +116,9 @@ void Rallypoint::SettleGotoPosition() {
     building.EntityInitiated.Unsubscribe(this, &Rallypoint::SettleGotoPosition);
     building.BuildingBuilt.Unsubscribe(this, &Rallypoint::SettleGotoPosition);
     if (!TryFindValidInitialGotoPosition()) {
-        Report("Unable to update the goto transform position as it is initial position does not comply with "
-               "the forced and forbidden terrain areas!");
+        LogError(
+            "Unable to update the goto transform position as it is initial position does not comply with "
+            "the forced and forbidden terrain areas!");
     }
 }
 

@@ -44,7 +44,6 @@ protected:
 
 private:
     [[nodiscard]] bool CheckFields() const;
-    void Report(std::string_view problem) const;
     [[nodiscard]] Vector3 EntityPosition() const { return GetEntity()->Object().Position(); }
 
     void ScheduleInitialCheck(IBuilding& building);

@@ -29,7 +29,7 @@ void TaskOwnerBase::AddTask(IEntityComponentTaskInput& task) {
 
 void TaskOwnerBase::AddPlainTasks(const TaskList<EntityComponentTaskInputBase>& tasks) {
     if (!WarloomHelper::IsValid(tasks)) {
-        return Report("One or more elements in the 'Tasks' are invalid!");
+        return LogError("One or more elements in the 'Tasks' are invalid!");
     }
     for (const auto& task : tasks) {
         AddTask(*task);
@@ -69,10 +69,6 @@ int TaskOwnerBase::FindTaskOfButton(const EntityComponentTaskUIAttributes& butto
     return WarloomHelper::FindIndex(allTasks, [&](const IEntityComponentTaskInput* task) {
         return task->IsInitialized() && task->Data().code == button.data.code;
     });
-}
-
-void TaskOwnerBase::Report(std::string_view problem) const {
-    WarloomHelper::LogError(Format("[{0} - {1}] {2}", ClassName(), GetEntity()->Code(), problem), this);
 }
 
 } // namespace Warloom

@@ -29,9 +29,6 @@ protected:
     /// The ID of the first entry with that button; -1 when there is none.
     [[nodiscard]] int FindTaskOfButton(const EntityComponentTaskUIAttributes& button) const;
 
-    /// Logs an error in the name of its class and entity.
-    void Report(std::string_view problem) const;
-
     IGlobalEventPublisher* globalEvent = nullptr;
     IGameUITextDisplayManager* textDisplayer = nullptr;
 

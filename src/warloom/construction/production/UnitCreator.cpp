@@ -19,7 +19,7 @@ void UnitCreator::Describe(Engine::Class<UnitCreator>& type) {
 
 void UnitCreator::OnPendingInit() {
     if (!spawnTransform) {
-        return Report("Field 'Spawn Transform' must be assigned!");
+        return LogError("Field 'Spawn Transform' must be assigned!");
     }
     if (!RequireTemplates(creationTasks, "Some elements in the 'Creation Tasks' array have the 'Prefab "
                                          "Object' field unassigned!") ||

@@ -1,6 +1,5 @@
 #include "warloom/construction/resources/DropOffSource.h"
 
-#include "engine/audio/AudioSource.h"
 #include "warloom/construction/contracts/IDropOffTarget.h"
 #include "warloom/construction/contracts/IFactionSlotResourceManager.h"
 #include "warloom/construction/contracts/IResourceCollector.h"
@@ -18,7 +17,6 @@
 #include "warloom/match/contracts/IGlobalEventPublisher.h"
 #include "warloom/match/helpers/Entities.h"
 #include "warloom/match/helpers/Factions.h"
-#include "warloom/match/helpers/Orders.h"
 
 namespace Warloom {
 

@@ -2,7 +2,6 @@
 
 #include "warloom/construction/contracts/IDropOffSource.h"
 #include "warloom/construction/contracts/ResourceTypeInfo.h"
-#include "warloom/entities/contracts/IEntityHealth.h"
 #include "warloom/entities/contracts/IUnit.h"
 #include "warloom/match/contracts/IGameLoggingService.h"
 #include "warloom/match/contracts/IGameManager.h"

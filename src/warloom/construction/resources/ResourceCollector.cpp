@@ -4,7 +4,6 @@
 #include "warloom/construction/contracts/IEntityWorkerManager.h"
 #include "warloom/construction/contracts/IResourceManager.h"
 #include "warloom/construction/contracts/ResourceTypeInfo.h"
-#include "warloom/entities/components/TargetEntityFinder.h"
 #include "warloom/entities/contracts/IResourceHealth.h"
 #include "warloom/entities/contracts/IUnit.h"
 #include "warloom/hud/contracts/IGameAudioManager.h"

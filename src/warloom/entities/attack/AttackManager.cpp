@@ -179,7 +179,7 @@ ErrorMessage AttackManager::LaunchAttackLocal(SingleLaunchAttackData data) {
 
 bool AttackManager::TryGetAttackPosition(IEntity* attacker, IAttackComponent& attackComponent,
                                          IFactionEntity* target, Vector3 targetPosition, bool playerCommand,
-                                         Vector3& attackPosition) {
+                                         Vector3& attackPosition, PlaceReach reach) {
     attackPosition = Vector3(Engine::Infinity);
     if (!Engine::Exists(attacker) || !attacker->CanAttack()) {
         logger->LogError(Format("[AttackManager - {0}] Can not calculate an attack position with an invalid "
@@ -195,7 +195,7 @@ bool AttackManager::TryGetAttackPosition(IEntity* attacker, IAttackComponent& at
     pathDestinations.clear();
     mvtMgr->GeneratePathDestination(*attacker, targetPosition, *distances.MovementFormation(),
                                     distances.GetStoppingDistance(target, true, false),
-                                    {.playerCommand = playerCommand}, pathDestinations, HasFreeSight);
+                                    {.playerCommand = playerCommand}, pathDestinations, HasFreeSight, reach);
     if (pathDestinations.empty()) {
         return false;
     }

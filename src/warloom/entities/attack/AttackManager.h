@@ -25,7 +25,8 @@ public:
     ErrorMessage LaunchAttack(GroupLaunchAttackData data) override;
     ErrorMessage LaunchAttackLocal(GroupLaunchAttackData data) override;
     bool TryGetAttackPosition(IEntity* attacker, IAttackComponent& attackComponent, IFactionEntity* target,
-                              Vector3 targetPosition, bool playerCommand, Vector3& attackPosition) override;
+                              Vector3 targetPosition, bool playerCommand, Vector3& attackPosition,
+                              PlaceReach reach = {}) override;
 
     const ActiveInstances& ActiveAttackObjects() override { return ActiveDic(); }
     IAttackObject* SpawnAttackObject(IAttackObject* attackObjectTemplate,

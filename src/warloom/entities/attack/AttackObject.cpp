@@ -5,7 +5,6 @@
 #include "warloom/entities/contracts/IAttackManager.h"
 #include "warloom/entities/contracts/IEffectObjectPool.h"
 #include "warloom/hud/contracts/IGameAudioManager.h"
-#include "warloom/match/contracts/EventArgs.h"
 #include "warloom/match/contracts/IGameManager.h"
 #include "warloom/match/contracts/IGlobalEventPublisher.h"
 

@@ -78,9 +78,13 @@ ErrorMessage UnitAttack::IsTargetValidOnSearch(const SetTargetInputData& testInp
     }
     const TargetData<IFactionEntity> candidate = testInput.target;
     Vector3 place = Position();
-    const bool hasPlace = !GetEntity()->CanMove() ||
-                          attackMgr->TryGetAttackPosition(GetEntity(), *this, candidate.instance,
-                                                          candidate.position, testInput.playerCommand, place);
+    // A place beyond the range would be refused below, so the formation need not be laid that far.
+    const PlaceReach inRange{WarloomHelper::GetAttackTargetPosition(*this, candidate),
+                             formation.GetStoppingDistance(candidate.instance, false, false)};
+    const bool hasPlace =
+        !GetEntity()->CanMove() ||
+        attackMgr->TryGetAttackPosition(GetEntity(), *this, candidate.instance, candidate.position,
+                                        testInput.playerCommand, place, inRange);
     return hasPlace && formation.IsTargetInRange(place, candidate, false) ? ErrorMessage::none
                                                                           : ErrorMessage::invalid;
 }

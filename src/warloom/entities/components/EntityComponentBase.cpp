@@ -3,6 +3,7 @@
 #include "warloom/hud/contracts/IPlayerMessageHandler.h"
 #include "warloom/match/contracts/IGameLoggingService.h"
 #include "warloom/match/contracts/IGameManager.h"
+#include "warloom/match/helpers/Shortcuts.h"
 #include "warloom/match/helpers/WarloomHelper.h"
 #include "warloom/selection/contracts/EntityComponentTaskUIAttributes.h"
 
@@ -39,6 +40,10 @@ void EntityComponentBase::Init(IGameManager& newGameMgr, IEntity& owner) {
     owner.FactionUpdateComplete.Subscribe(this, &EntityComponentBase::OnFactionUpdateComplete);
     OnInit();
     isInitialized = true;
+}
+
+void EntityComponentBase::LogError(std::string_view problem) const {
+    WarloomHelper::LogError(Format("[{0} - {1}] {2}", ClassName(), entity->Code(), problem), this);
 }
 
 void EntityComponentBase::Disable() {

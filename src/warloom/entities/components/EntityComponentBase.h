@@ -53,6 +53,9 @@ protected:
         return false;
     }
 
+    /// Logs an error in the name of its class and entity.
+    void LogError(std::string_view problem) const;
+
     IGameManager* gameMgr = nullptr;
     IGameLoggingService* logger = nullptr;
     IPlayerMessageHandler* playerMsgHandler = nullptr;

@@ -3,7 +3,6 @@
 #include "warloom/entities/contracts/IEntityHealth.h"
 #include "warloom/match/contracts/IGlobalEventPublisher.h"
 #include "warloom/movement/contracts/IMovementComponent.h"
-#include "warloom/movement/contracts/MovementSource.h"
 
 namespace Warloom {
 

@@ -8,8 +8,6 @@
 #include "warloom/entities/contracts/ITaskManager.h"
 #include "warloom/hud/contracts/IGameAudioManager.h"
 #include "warloom/hud/contracts/IPlayerMessageHandler.h"
-#include "warloom/hud/contracts/PlayerErrorMessageWrapper.h"
-#include "warloom/match/contracts/EventArgs.h"
 #include "warloom/match/contracts/IGameManager.h"
 #include "warloom/match/contracts/IGlobalEventPublisher.h"
 #include "warloom/match/contracts/IInputManager.h"

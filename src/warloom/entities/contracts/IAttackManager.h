@@ -2,6 +2,7 @@
 
 #include "warloom/entities/contracts/LaunchAttackData.h"
 #include "warloom/match/contracts/IGameService.h"
+#include "warloom/movement/contracts/PathDestinationInputData.h"
 
 namespace Warloom {
 
@@ -29,10 +30,11 @@ public:
     virtual ErrorMessage LaunchAttack(GroupLaunchAttackData data) = 0;
     virtual ErrorMessage LaunchAttackLocal(GroupLaunchAttackData data) = 0;
 
-    /// The free place around the target that is nearest to the attacker; infinite when there is none.
+    /// The free place around the target that is nearest to the attacker; infinite when there is none. Within
+    /// `reach` only when it is given: for one who needs to know only whether the place found lies within it.
     virtual bool TryGetAttackPosition(IEntity* attacker, IAttackComponent& attackComponent,
                                       IFactionEntity* target, Vector3 targetPosition, bool playerCommand,
-                                      Vector3& attackPosition) = 0;
+                                      Vector3& attackPosition, PlaceReach reach = {}) = 0;
 
     /// The projectiles under way, by the code of their template.
     [[nodiscard]] virtual const OrderedMap<std::string, std::vector<Ref<IAttackObject>>>&

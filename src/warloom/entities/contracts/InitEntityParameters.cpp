@@ -29,6 +29,11 @@ void VisitBase(auto& record, auto visit) {
     visit("playerCommand", record.playerCommand);
 }
 
+void VisitFactionBase(auto& record, auto visit) {
+    VisitBase(record, visit);
+    visit("giveInitResources", record.giveInitResources);
+}
+
 void Visit(Vector3& record, auto visit) {
     visit("x", record.x);
     visit("y", record.y);
@@ -45,8 +50,7 @@ void Visit(InitResourceParametersInput& record, auto visit) {
 }
 
 void Visit(InitUnitParametersInput& record, auto visit) {
-    VisitBase(record, visit);
-    visit("giveInitResources", record.giveInitResources);
+    VisitFactionBase(record, visit);
     visit("rallypointEntityKey", record.rallypointEntityKey);
     visit("creatorEntityKey", record.creatorEntityKey);
     visit("creatorEntityComponentCode", record.creatorEntityComponentCode);
@@ -57,8 +61,7 @@ void Visit(InitUnitParametersInput& record, auto visit) {
 }
 
 void Visit(InitBuildingParametersInput& record, auto visit) {
-    VisitBase(record, visit);
-    visit("giveInitResources", record.giveInitResources);
+    VisitFactionBase(record, visit);
     visit("buildingCenterKey", record.buildingCenterKey);
     visit("isBuilt", record.isBuilt);
     visit("placedData", record.placedData);

@@ -8,7 +8,6 @@
 #include "warloom/entities/contracts/IUnit.h"
 #include "warloom/entities/health/SaturatedInt.h"
 #include "warloom/hud/contracts/IPlayerMessageHandler.h"
-#include "warloom/hud/contracts/PlayerErrorMessageWrapper.h"
 #include "warloom/match/contracts/EventArgs.h"
 #include "warloom/match/contracts/IGameManager.h"
 #include "warloom/match/contracts/IGlobalEventPublisher.h"

@@ -17,7 +17,6 @@
 #include "warloom/entities/contracts/InitEntityParameters.h"
 #include "warloom/hud/contracts/IEntityMinimapIconHandler.h"
 #include "warloom/hud/contracts/IPlayerMessageHandler.h"
-#include "warloom/hud/contracts/PlayerErrorMessageWrapper.h"
 #include "warloom/match/contracts/EventArgs.h"
 #include "warloom/match/contracts/IGameLoggingService.h"
 #include "warloom/match/contracts/IGameManager.h"

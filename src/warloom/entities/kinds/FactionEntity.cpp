@@ -7,7 +7,6 @@
 #include "warloom/construction/contracts/IResourceGenerator.h"
 #include "warloom/construction/contracts/IResourceManager.h"
 #include "warloom/construction/contracts/IUnitManager.h"
-#include "warloom/entities/contracts/IEntityComponent.h"
 #include "warloom/entities/contracts/IFactionEntityHealth.h"
 #include "warloom/match/contracts/EventArgs.h"
 #include "warloom/match/contracts/IFactionManager.h"

@@ -2,7 +2,6 @@
 
 #include "warloom/hud/messages/TextMessage.h"
 #include "warloom/match/contracts/IGameService.h"
-#include "warloom/match/time/TimeModifiedTimer.h"
 
 namespace Warloom {
 
@@ -19,25 +18,6 @@ private:
 
     TextMessage message;
     IGameManager* gameMgr = nullptr;
-};
-
-/// Writes the frame rate every `fpsCounterPeriod` seconds of match time, so not while the match stands still.
-class FPSUIHandler final : public virtual IPostRunGameService {
-public:
-    static void Describe(Engine::Class<FPSUIHandler>& type);
-
-    void Init(IGameManager& manager) override;
-
-    [[nodiscard]] int CurrFPS() const { return currFPS; }
-
-private:
-    void OnFrame() override;
-
-    int currFPS = 0;
-    bool isActive = false;
-    float fpsCounterPeriod = 0.1F; ///< Seconds.
-    TimeModifiedTimer fpsCounterTimer;
-    Ref<Engine::Text> fpsCounterText;
 };
 
 } // namespace Warloom

@@ -7,7 +7,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "warloom/entities/contracts/IAttackManager.h"
-#include "warloom/entities/contracts/IUnit.h"
 #include "warloom/match/contracts/IGameLoggingService.h"
 #include "warloom/match/contracts/IGameManager.h"
 #include "warloom/movement/contracts/IMovementManager.h"

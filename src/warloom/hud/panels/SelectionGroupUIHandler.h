@@ -34,8 +34,6 @@ public:
 
     static constexpr float holdDownTime = 1; ///< Seconds, not slowed by the match's speed.
 
-    [[nodiscard]] bool IsHoldingDown() const { return isHoldingDown; }
-
 private:
     [[nodiscard]] Engine::Sprite Icon() const override;
     [[nodiscard]] Color IconColor() const override { return Color(1, 1, 1, 1); }

@@ -65,8 +65,6 @@ public:
     /// Lets go of the selection events. Nothing calls it but the scene's wiring.
     void Disable();
 
-    [[nodiscard]] const IEntity* CurrEntity() const { return currEntity; }
-
 private:
     void Show(IEntity* entity);
     void ShowSquad(IUnitSquad* squad);

@@ -95,10 +95,6 @@ void UnitCarrier::OnActiveStatusUpdated() {
     globalEvent->RaiseEntityComponentTaskUIReloadRequestGlobal(*this);
 }
 
-void UnitCarrier::LogError(std::string_view text) const {
-    logger->LogError(Format("[{0} - {1}] {2}", ClassName(), factionEntity->Code(), text), this);
-}
-
 void UnitCarrier::ReportRefusal(ErrorMessage reason, IUnit* unit, bool playerCommand) const {
     if (playerCommand && WarloomHelper::IsLocalPlayerFaction(GetEntity())) {
         playerMsgHandler->OnErrorMessage({.message = reason, .source = GetEntity(), .target = unit});

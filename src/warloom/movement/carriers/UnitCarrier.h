@@ -54,7 +54,6 @@ private:
                              std::vector<std::string>& disabledTaskCodes) override;
 
     [[nodiscard]] bool CheckConfiguration() const;
-    void LogError(std::string_view text) const;
     void ReportRefusal(ErrorMessage reason, IUnit* unit, bool playerCommand) const;
     [[nodiscard]] Vector3 GetClosestPosition(const IUnit& unit,
                                              const std::vector<Ref<SceneObject>>& points) const;

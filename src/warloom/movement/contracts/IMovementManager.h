@@ -31,24 +31,25 @@ public:
     virtual ErrorMessage SetPathDestinationLocal(GroupMoveData data) = 0;
 
     // Free places in formation around a target, starting `offset` away from it. The list may come back with
-    // more or fewer than were asked for: judge by it, not by the answer.
+    // more or fewer than were asked for: judge by it, not by the answer. Places beyond `reach` may be left
+    // out, and then the list may come back empty where it would have held only such places.
     virtual ErrorMessage GeneratePathDestination(IEntity& entity, TargetData<IEntity> target,
                                                  const MovementFormationSelector& formationSelector,
                                                  float offset, MovementSource source,
                                                  std::vector<Vector3>& pathDestinations,
-                                                 PathDestinationCondition condition = {}) = 0;
+                                                 PathDestinationCondition condition = {},
+                                                 PlaceReach reach = {}) = 0;
     virtual ErrorMessage GeneratePathDestination(const std::vector<Ref<IEntity>>& entities,
                                                  TargetData<IEntity> target,
                                                  const MovementFormationSelector& formationSelector,
                                                  float offset, MovementSource source,
                                                  std::vector<Vector3>& pathDestinations,
                                                  PathDestinationCondition condition = {}) = 0;
-    virtual ErrorMessage GeneratePathDestination(IEntity& refMvtSource, int amount, Vector3 direction,
-                                                 TargetData<IEntity> target,
-                                                 const MovementFormationSelector& formationSelector,
-                                                 float offset, MovementSource source,
-                                                 std::vector<Vector3>& pathDestinations,
-                                                 PathDestinationCondition condition = {}) = 0;
+    virtual ErrorMessage
+    GeneratePathDestination(IEntity& refMvtSource, int amount, Vector3 direction, TargetData<IEntity> target,
+                            const MovementFormationSelector& formationSelector, float offset,
+                            MovementSource source, std::vector<Vector3>& pathDestinations,
+                            PathDestinationCondition condition = {}, PlaceReach reach = {}) = 0;
     /// One free place on the ring of radius `range`. Without one, a random point within that range.
     virtual ErrorMessage GeneratePathDestination(Vector3 originPosition, float range,
                                                  IMovementComponent& refMvtComp, Vector3& targetPosition) = 0;

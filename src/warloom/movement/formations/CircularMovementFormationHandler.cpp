@@ -15,6 +15,11 @@ ErrorMessage CircularMovementFormationHandler::GeneratePathDestinations(
     generatedAmount = 0;
     const float spacing = input.formationSelector->GetFloatPropertyValue("spacing");
     const float radius = Ref(input.refMvtComp->Controller())->Radius();
+    // Its places lie `offset` from the centre, or up to a radius nearer once moved onto the mesh; and the
+    // next pass lies farther still.
+    if (input.reach.IsBeyond(input.target.position, offset - radius)) {
+        return ErrorMessage::mvtTargetPositionNotFound;
+    }
     int count = Ring::CountFor(offset, radius);
     if (count == 0 && offset == 0) {
         count = 1;

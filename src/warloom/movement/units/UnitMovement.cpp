@@ -2,7 +2,6 @@
 
 #include "warloom/entities/components/TargetEntityFinder.h"
 #include "warloom/entities/contracts/IAnimatorController.h"
-#include "warloom/entities/contracts/IEntityHealth.h"
 #include "warloom/entities/contracts/IEntityTasksQueueHandler.h"
 #include "warloom/entities/contracts/IUnit.h"
 #include "warloom/hud/contracts/IGameAudioManager.h"

@@ -1,6 +1,5 @@
 #include "warloom/selection/camera/MainCameraKeyboardRotationHandler.h"
 
-#include "warloom/match/contracts/ControlType.h"
 #include "warloom/match/contracts/IGameControlsManager.h"
 
 namespace Warloom {

@@ -1,7 +1,6 @@
 #include "warloom/selection/camera/MainCameraKeyboardZoomHandler.h"
 
 #include "engine/input/Input.h"
-#include "warloom/match/contracts/ControlType.h"
 #include "warloom/match/contracts/IGameControlsManager.h"
 #include "warloom/movement/contracts/ITerrainManager.h"
 

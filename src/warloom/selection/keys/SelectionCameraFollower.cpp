@@ -2,7 +2,6 @@
 
 #include "warloom/construction/contracts/IBuildingPlacement.h"
 #include "warloom/entities/contracts/IEntity.h"
-#include "warloom/match/contracts/ControlType.h"
 #include "warloom/match/contracts/IGameControlsManager.h"
 #include "warloom/match/contracts/IGameManager.h"
 #include "warloom/selection/contracts/IEntitySelection.h"

@@ -2,7 +2,6 @@
 
 #include "warloom/entities/contracts/IEntity.h"
 #include "warloom/entities/contracts/IEntityHealth.h"
-#include "warloom/match/contracts/ControlType.h"
 #include "warloom/match/contracts/IGameControlsManager.h"
 #include "warloom/match/contracts/IGameLoggingService.h"
 #include "warloom/match/contracts/IGameManager.h"

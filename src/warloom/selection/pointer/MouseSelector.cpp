@@ -5,7 +5,6 @@
 #include "warloom/entities/contracts/EntityComponentAwaitingTask.h"
 #include "warloom/entities/contracts/IEntity.h"
 #include "warloom/entities/contracts/ITaskManager.h"
-#include "warloom/match/contracts/ControlType.h"
 #include "warloom/match/contracts/IGameControlsManager.h"
 #include "warloom/match/contracts/IGameLoggingService.h"
 #include "warloom/match/contracts/IGameManager.h"

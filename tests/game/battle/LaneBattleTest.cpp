@@ -1,9 +1,10 @@
-#include "../app/ShellTest.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "game/app/ShellTest.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/EnemiesController.h"
 #include "game/battle/Lane.h"
@@ -107,6 +108,21 @@ TEST_F(LaneBattleTest, AtTheCapTheEnemySavesUpAndEachDeathResumesOneButton) {
         EXPECT_EQ(Battle().playerUnits.back()->Name(), next);
     }
     EXPECT_EQ(Enemies(), 8); // What seven seconds' budget buys.
+}
+
+TEST_F(LaneBattleTest, APriceThatCannotBePaidShowsRedAndItsTapBuysNothing) {
+    StartBattle(1);
+    const auto& price = Find<Engine::Text>("GameUI/Safe/SpawnFlamer/Face/Price/Amount");
+    const Engine::Color paid = price.GetColor();
+    Currency::coins->resetValue(99);
+    Step(1);
+    EXPECT_EQ(price.GetColor(), *Engine::Color::Parse("#FF5A5F"));
+    EXPECT_EQ(Find<Engine::Text>("GameUI/Safe/SpawnSoldier/Face/Price/Amount").GetColor(), paid);
+    Click("GameUI/Safe/SpawnFlamer");
+    EXPECT_EQ(Currency::coins->value(), 99);
+    Currency::coins->resetValue(100);
+    Step(1);
+    EXPECT_EQ(price.GetColor(), paid);
 }
 
 TEST_F(LaneBattleTest, TheCooldownEndsAtZeroOnHighLevels) {

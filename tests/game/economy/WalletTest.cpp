@@ -1,9 +1,10 @@
-#include "EconomyTest.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/tutorial/TutorialController.h"
 #include "game/economy/CurrencyProgress.h"
+#include "game/economy/EconomyTest.h"
 #include "game/economy/LevelController.h"
 #include "game/economy/LevelPopup.h"
 #include "game/economy/items/Item.h"
@@ -127,6 +128,20 @@ TEST_F(WalletTest, ItemsOfOneKindShareTheirCountAcrossLevels) {
         second.level = level;
         EXPECT_EQ(second.cost(), cost) << level;
     }
+}
+
+TEST_F(WalletTest, TheRewardWindowShowsTheRowsIconLargeAndCentred) {
+    StartGame();
+    // A small icon at the left end of its button.
+    RewardPopup::show(Find("/Economy/EnergyPopup/Tween/WithVip/EnergyForAd/Icon"), 30);
+    Wait(1);
+    const SceneObject& picture = Find("/Economy/RewardPopup/Window/Body/Picture/Copy");
+    ASSERT_EQ(picture.ChildCount(), 1);
+    const Engine::Rect holder = picture.GetComponent<Engine::RectTransform>()->ScreenBounds();
+    const Engine::Rect icon = picture.Child(0).GetComponent<Engine::RectTransform>()->ScreenBounds();
+    EXPECT_NEAR(icon.width, holder.width, 1);
+    EXPECT_NEAR(icon.Center().x, holder.Center().x, 1);
+    EXPECT_NEAR(icon.Center().y, holder.Center().y, 1);
 }
 
 } // namespace
