@@ -10,6 +10,7 @@ class Image;
 class RectTransform;
 class Slider;
 class Text;
+namespace Tweens {}
 } // namespace Engine
 
 namespace Warloom {
@@ -31,6 +32,7 @@ using Engine::Vector3;
 using Warloom::ItemType;
 
 namespace Log = Engine::Log;
+namespace Tweens = Engine::Tweens;
 
 /// The single instance of a controller. It reads as absent until it is published, and after its scene is
 /// gone.

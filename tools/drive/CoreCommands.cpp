@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 #include "engine/Engine.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Preferences.h"
 
 #include <iostream>
 

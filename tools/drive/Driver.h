@@ -3,7 +3,6 @@
 #include "drive/Script.h"
 #include "engine/app/App.h"
 #include "engine/core/Clock.h"
-#include "engine/platform/Preferences.h"
 #include "engine/scene/SceneObject.h"
 
 #include <map>

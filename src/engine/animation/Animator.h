@@ -28,7 +28,6 @@ public:
     void SetBool(std::string_view name, bool value);
     /// It reads as true until a transition uses it up.
     void SetTrigger(std::string_view name) { SetBool(name, true); }
-    void ResetTrigger(std::string_view name) { SetBool(name, false); }
 
     [[nodiscard]] float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }

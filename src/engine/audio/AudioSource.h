@@ -15,7 +15,6 @@ public:
     [[nodiscard]] AudioClip* Clip() const { return clip; }
     /// What is playing goes on; the next Play takes the new clip.
     void SetClip(AudioClip* value) { clip = value; }
-    [[nodiscard]] bool IsLooping() const { return loop; }
     void SetLoop(bool value) { loop = value; }
     /// A factor on speed and frequency. At 0 or less the source stands still.
     [[nodiscard]] float Pitch() const { return pitch; }

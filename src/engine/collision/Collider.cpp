@@ -15,10 +15,6 @@ void Collider::SetCenter(Vector3 value) {
     OnShapeChanged();
 }
 
-Bounds Collider::WorldBounds() const {
-    return CollisionWorld::Place(*this).GetBounds();
-}
-
 Event<Collider&>& Collider::TriggerEntered() {
     CollisionWorld::Current().Watch(*this);
     return triggerEntered;

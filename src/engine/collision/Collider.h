@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Geometry.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -18,12 +18,10 @@ public:
     static void Describe(Class<Collider>& type);
 
     /// A contact is reported when at least one of the two is a trigger. Rays hit triggers too.
-    [[nodiscard]] bool IsTrigger() const { return isTrigger; }
     void SetTrigger(bool value) { isTrigger = value; }
     /// In the object's own units.
     [[nodiscard]] Vector3 Center() const { return center; }
     void SetCenter(Vector3 value);
-    [[nodiscard]] Bounds WorldBounds() const;
 
     // Raised after a fixed step, with the other collider. Contacts are only looked for around colliders that
     // have subscribers. One that is switched off or destroyed goes without an exit.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/collision/Collider.h"
+#include "engine/core/Geometry.h"
 
 #include <optional>
 #include <span>

@@ -2,7 +2,6 @@
 
 #include "engine/core/Format.h"
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 

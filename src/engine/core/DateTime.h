@@ -18,7 +18,6 @@ public:
     [[nodiscard]] static TimeSpan FromHours(double count) { return FromSeconds(count * 3600); }
     [[nodiscard]] static TimeSpan FromDays(double count) { return FromSeconds(count * 86400); }
 
-    [[nodiscard]] std::int64_t TotalMilliseconds() const { return milliseconds; }
     [[nodiscard]] double TotalSeconds() const { return static_cast<double>(milliseconds) / 1000; }
     [[nodiscard]] double TotalMinutes() const { return TotalSeconds() / 60; }
     [[nodiscard]] double TotalHours() const { return TotalSeconds() / 3600; }

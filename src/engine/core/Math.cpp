@@ -96,10 +96,6 @@ float Angle(Vector3 from, Vector3 to) {
     return sine == 0 && cosine == 0 ? 0 : std::atan2(sine, cosine) * RadiansToDegrees;
 }
 
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
-    return glm::dot(axis, glm::cross(from, to)) < 0 ? -Angle(from, to) : Angle(from, to);
-}
-
 float Angle(Quaternion from, Quaternion to) {
     const Quaternion turn = glm::conjugate(from) * to;
     return 2 * std::atan2(Length(Vector3(turn.x, turn.y, turn.z)), std::abs(turn.w)) * RadiansToDegrees;

@@ -106,7 +106,6 @@ template <class T> [[nodiscard]] T Lerp(const T& from, const T& to, float factor
 [[nodiscard]] bool Approximately(Vector3 a, Vector3 b);
 
 [[nodiscard]] float Angle(Vector3 from, Vector3 to); ///< 0..180; 0 when either is zero.
-[[nodiscard]] float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
 [[nodiscard]] float Angle(Quaternion from, Quaternion to);
 
 /// From (pitch, yaw, roll): roll is applied first, then pitch, then yaw.

@@ -4,6 +4,7 @@
 #include "engine/core/AppStatic.h"
 #include "engine/core/Format.h"
 
+#include <algorithm>
 #include <bitset>
 #include <deque>
 #include <variant>

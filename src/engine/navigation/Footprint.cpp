@@ -1,6 +1,6 @@
 #include "engine/navigation/Footprint.h"
 
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Engine {
 

@@ -13,10 +13,8 @@ public:
 
     [[nodiscard]] float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
-    [[nodiscard]] float Acceleration() const { return acceleration; }
     void SetAcceleration(float value) { acceleration = value; }
     /// Degrees per second. At 0 it never turns its object.
-    [[nodiscard]] float AngularSpeed() const { return angularSpeed; }
     void SetAngularSpeed(float value) { angularSpeed = value; }
     /// A walk ends no farther than this from the destination.
     [[nodiscard]] float StoppingDistance() const { return stoppingDistance; }
@@ -24,7 +22,6 @@ public:
     [[nodiscard]] float Radius() const { return radius; }
     void SetRadius(float value) { radius = value; }
     [[nodiscard]] NavAreaMask AreaMask() const { return static_cast<NavAreaMask>(areaMask); }
-    void SetAreaMask(NavAreaMask value) { areaMask = static_cast<int>(value); }
 
     /// False while it is disabled or too far from walkable ground.
     [[nodiscard]] bool IsOnMesh();

@@ -13,11 +13,6 @@ void NavObstacle::Describe(Class<NavObstacle>& type) {
     type.Field("carving", &NavObstacle::carving);
 }
 
-void NavObstacle::SetCarving(bool value) {
-    carving = value;
-    NavGraph::Current().ReviewObstacles();
-}
-
 void NavObstacle::OnEnable() {
     NavGraph::Current().Add(*this);
 }

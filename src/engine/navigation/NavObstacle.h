@@ -12,10 +12,6 @@ public:
 
     static void Describe(Class<NavObstacle>& type);
 
-    /// One that does not carve has no effect.
-    [[nodiscard]] bool IsCarving() const { return carving; }
-    void SetCarving(bool value);
-
 private:
     friend class NavGraph;
 
@@ -26,7 +22,7 @@ private:
     Vector3 center;        ///< In the object's own units, as are the sizes.
     Vector3 size{1, 1, 1}; ///< Of a box.
     float radius = 0.5F;   ///< Of a cylinder.
-    bool carving = true;
+    bool carving = true;   ///< One that does not carve has no effect.
 };
 
 } // namespace Engine

@@ -8,6 +8,7 @@
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/Recast.h>
 
+#include <algorithm>
 #include <memory>
 #include <ranges>
 #include <vector>

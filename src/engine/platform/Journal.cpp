@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 

@@ -17,6 +17,7 @@ namespace Engine {
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
 
     [[nodiscard]] static Preferences& Current();
 
@@ -30,7 +31,7 @@ public:
     [[nodiscard]] int GetInt(std::string_view key, int fallback = 0) const;
     [[nodiscard]] float GetFloat(std::string_view key, float fallback = 0) const;
     [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback = {}) const;
-    [[nodiscard]] const std::map<std::string, Value, std::less<>>& All() const { return values; }
+    [[nodiscard]] const Values& All() const { return values; }
 
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
@@ -53,7 +54,7 @@ private:
     void Set(std::string_view key, Value value);
 
     std::unique_ptr<Store> store;
-    std::map<std::string, Value, std::less<>> values;
+    Values values;
     std::set<std::string, std::less<>> changedKeys;
     std::string notice;
     int commitsUntilRetry = 0;

@@ -3,7 +3,6 @@
 #include "engine/app/App.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/core/AppStatic.h"
-#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
 namespace Engine {

@@ -211,11 +211,6 @@ void Tweens::SetPaused(const Tracked& target, bool paused) {
     });
 }
 
-bool Tweens::IsTweening(const Tracked& target) {
-    return std::ranges::any_of(
-        *all, [&](const auto& tween) { return tween->IsRunning() && tween->target == target.GetIdentity(); });
-}
-
 void Tweens::Install(App& app) {
     app.On(Phase::tweens, [] {
         ForEachRunning([](TweenState& tween) {

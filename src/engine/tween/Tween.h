@@ -110,7 +110,6 @@ Tween Delay(const Tracked& target, float seconds);
 
 void Kill(const Tracked& target, bool complete = false);
 void SetPaused(const Tracked& target, bool paused);
-[[nodiscard]] bool IsTweening(const Tracked& target);
 
 void Install(App& app);
 

@@ -6,7 +6,6 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
-#include "engine/ui/layout/LayoutGroup.h"
 
 namespace Engine {
 

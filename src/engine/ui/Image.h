@@ -23,7 +23,6 @@ public:
     /// How much of it shows, 0..1.
     [[nodiscard]] float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value) { fillAmount = Clamp01(value); }
-    void SetFill(Fill value) { fill = value; }
 
     /// Multiplies its colour, from the lower edge to the upper.
     void SetGradient(Color bottom, Color top);

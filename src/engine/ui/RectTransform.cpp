@@ -95,11 +95,6 @@ void RectTransform::SetPivot(Vector2 value) {
     Place();
 }
 
-void RectTransform::SetMargin(Insets value) {
-    margin = value;
-    Place();
-}
-
 Vector2 RectTransform::AnchoredPosition() const {
     return offset.anchored + (Vector2(Object().LocalPosition()) - offset.local);
 }

@@ -40,13 +40,11 @@ public:
     /// The object's rectangle, which is added if it has none.
     static RectTransform& Of(SceneObject& object);
 
-    [[nodiscard]] Anchors GetAnchors() const { return anchors; }
     void SetAnchors(Anchors value);
     /// In fractions of its own size. Unless one is set, it lies where the anchors do.
     [[nodiscard]] Vector2 Pivot() const { return pivot.value_or(anchors.Center()); }
     void SetPivot(Vector2 value);
     [[nodiscard]] Insets Margin() const { return margin; }
-    void SetMargin(Insets value);
 
     /// The pivot's distance from where the anchors put it.
     [[nodiscard]] Vector2 AnchoredPosition() const;

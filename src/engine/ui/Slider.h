@@ -16,7 +16,6 @@ public:
     /// 0..1
     [[nodiscard]] float NormalizedValue() const { return InverseLerp(min, max, value); }
 
-    [[nodiscard]] float MinValue() const { return min; }
     [[nodiscard]] float MaxValue() const { return max; }
     void SetRange(float newMin, float newMax);
     void SetMaxValue(float newMax) { SetRange(min, newMax); }

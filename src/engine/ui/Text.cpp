@@ -52,12 +52,6 @@ void Text::SetBold(bool value) {
     }
 }
 
-void Text::SetRichText(bool value) {
-    if (std::exchange(richText, value) != value) {
-        Invalidate();
-    }
-}
-
 float Text::ShownFontSize() const {
     return Fitted().size;
 }

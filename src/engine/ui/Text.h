@@ -15,14 +15,10 @@ public:
 
     [[nodiscard]] const std::string& GetText() const { return text; }
     void SetText(std::string_view value);
-    [[nodiscard]] float FontSize() const { return fontSize; }
     void SetFontSize(float value);
-    [[nodiscard]] bool IsBold() const { return bold; }
     void SetBold(bool value);
     [[nodiscard]] bool IsStrikethrough() const { return strikethrough; }
     void SetStrikethrough(bool value) { strikethrough = value; }
-    /// Off for what a player typed, so that it shows as typed.
-    void SetRichText(bool value);
     /// In fractions of the room that is left: (0, 1) is the top left.
     void SetAlignment(Vector2 value) { alignment = {value, value}; }
 

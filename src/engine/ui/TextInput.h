@@ -13,7 +13,6 @@ public:
     [[nodiscard]] const std::string& GetText() const { return text; }
     void SetText(std::string_view value);
     void SetTextWithoutNotify(std::string_view value);
-    [[nodiscard]] bool IsEditing() const { return editing; }
 
     void OnDeselected() override;
 

@@ -20,13 +20,6 @@ Tween Property(Target& target, std::string_view name, Value (Target::*get)() con
 
 } // namespace
 
-Tween AnchoredMove(RectTransform& rect, Vector2 end, float seconds) {
-    const Ref<RectTransform> ref = &rect;
-    return To(
-        rect.Object(), "position", [ref] { return ref->AnchoredPosition(); },
-        [ref](Vector2 value) { ref->SetAnchoredPosition(value); }, end, seconds);
-}
-
 Tween AnchoredMoveAxis(RectTransform& rect, int axis, float end, float seconds) {
     const Ref<RectTransform> ref = &rect;
     const auto set = [ref, axis](float value) {
@@ -45,10 +38,6 @@ Tween Fade(CanvasGroup& group, float end, float seconds) {
 
 Tween Fade(Graphic& graphic, float end, float seconds) {
     return Property(graphic, "alpha", &Graphic::Alpha, &Graphic::SetAlpha, end, seconds);
-}
-
-Tween Tint(Graphic& graphic, Color end, float seconds) {
-    return Property(graphic, "color", &Graphic::GetColor, &Graphic::SetColor, end, seconds);
 }
 
 Tween FillAmount(Image& image, float end, float seconds) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Color.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine {
@@ -16,12 +15,10 @@ class Slider;
 /// are filed under that, with the object's other motions.
 namespace Tweens {
 
-Tween AnchoredMove(RectTransform& rect, Vector2 end, float seconds);
 /// `axis` is 0 or 1 for x or y.
 Tween AnchoredMoveAxis(RectTransform& rect, int axis, float end, float seconds);
 Tween Fade(CanvasGroup& group, float end, float seconds);
 Tween Fade(Graphic& graphic, float end, float seconds);
-Tween Tint(Graphic& graphic, Color end, float seconds);
 Tween FillAmount(Image& image, float end, float seconds);
 Tween SliderValue(Slider& slider, float end, float seconds);
 Tween PreferredSize(LayoutElement& element, Vector2 end, float seconds);

@@ -3,7 +3,6 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/FogOfWar.h"
 #include "engine/render/Material.h"
-#include "engine/render/Texture.h"
 #include "game/app/C.h"
 #include "game/app/audio/AudioController.h"
 #include "game/app/reports/AnalyticsController.h"

@@ -11,8 +11,6 @@
 namespace Game {
 
 namespace Input = Engine::Input;
-namespace Tweens = Engine::Tweens;
-
 namespace {
 constexpr Vector3 StartPosition{Lane::CentreX, 30, 4};
 constexpr float Pitch = 49;

@@ -14,11 +14,11 @@ using Warloom::Unit;
 using Warloom::WarloomHelper::FREE_FACTION_ID;
 
 namespace {
-constexpr std::array biomassForUnit{80, 35};
+constexpr std::array BiomassForUnit{80, 35};
 /// Deliberately not what the arena's units then cost, so its pool can fall below zero.
-constexpr std::array biomassArenaUnit{50, 40};
-constexpr int startbiomass = 240;
-constexpr int yTarget = 20; ///< Where groups are sent: just in front of the player's base.
+constexpr std::array BiomassArenaUnit{50, 40};
+constexpr int StartBiomass = 240;
+constexpr int TargetY = 20; ///< Where groups are sent: just in front of the player's base.
 constexpr std::array SpawnColumns{-1.0F, Lane::CentreX, 6.4F};
 constexpr int ArenaOpeningWave = 5;
 constexpr int CheapestArenaUnit = 50;
@@ -41,16 +41,16 @@ void EnemiesController::Describe(Engine::Class<EnemiesController>& type) {
 }
 
 int EnemiesController::ySpawn() {
-    return yTarget + battle().mapsLenght - 3;
+    return TargetY + battle().mapsLenght - 3;
 }
 
 int EnemiesController::nextBiomass() const {
-    return (battle().isArena ? biomassArenaUnit : biomassForUnit).at(nextUnitId);
+    return (battle().isArena ? BiomassArenaUnit : BiomassForUnit).at(nextUnitId);
 }
 
 float EnemiesController::startbiomassOnLevel() const {
     return static_cast<float>(battle().isArena ? arenaCoins - 100
-                                               : startbiomass + 20 * battle().battleLevelCalc() - 20);
+                                               : StartBiomass + 20 * battle().battleLevelCalc() - 20);
 }
 
 void EnemiesController::createEnemiesOnStart() {
@@ -134,7 +134,7 @@ void EnemiesController::checkMoveGroup() {
     Log::Info(Format("biomassGroup {0}", std::exchange(biomassGroup, 0)));
     Log::Info(Format("currentbiomassOnLevel {0}", currentbiomassOnLevel));
     for (Unit* enemy : Warloom::WarloomHelper::Present(std::exchange(enemiesGroup, {}))) {
-        march(*enemy, yTarget, false);
+        march(*enemy, TargetY, false);
     }
 }
 

@@ -74,7 +74,7 @@ void UnitSpawnButton::spawnHalf() {
 }
 
 void UnitSpawnButton::fillTo(float amount, void (UnitSpawnButton::*next)()) {
-    Engine::Tweens::FillAmount(*cdIcon, amount, cd() * 0.5F)
+    Tweens::FillAmount(*cdIcon, amount, cd() * 0.5F)
         .SetEase(Engine::Ease::linear)
         .OnComplete(this, [this, next] {
             if (!BattleController::instance->battleStarted) {
@@ -109,7 +109,7 @@ void UnitSpawnButton::setCounter(int queued) {
 }
 
 void UnitSpawnButton::resetSpawn() {
-    Engine::Tweens::Kill(*cdIcon);
+    Tweens::Kill(*cdIcon);
     cdIcon->SetFillAmount(0);
     setCounter(0);
     spawning = false;

@@ -9,8 +9,6 @@
 
 namespace Game {
 
-namespace Tweens = Engine::Tweens;
-
 namespace {
 constexpr int NumberedSpends = 10;
 constexpr int NumberedPayments = 5;

@@ -38,10 +38,9 @@ void CurrencyProgress::showProgress(int earned, int needed, float seconds) const
     if (progressBar->Value() > static_cast<float>(earned)) {
         progressBar->SetValue(0);
     }
-    Engine::Tweens::Kill(*progressBar);
+    Tweens::Kill(*progressBar);
     if (seconds > 0) {
-        Engine::Tweens::SliderValue(*progressBar, static_cast<float>(earned), seconds)
-            .SetEase(Engine::Ease::linear);
+        Tweens::SliderValue(*progressBar, static_cast<float>(earned), seconds).SetEase(Engine::Ease::linear);
     } else {
         progressBar->SetValue(static_cast<float>(earned));
     }

@@ -6,6 +6,7 @@
 #include "game/economy/LevelPopup.h"
 #include "game/economy/items/ItemView.h"
 #include "game/economy/items/RewardPopup.h"
+#include "game/economy/legacy/CurrencyController.h"
 #include "game/economy/legacy/CurrencyOld.h"
 #include "game/economy/offers/OfferBase.h"
 #include "game/economy/offers/OfferViews.h"

@@ -51,7 +51,6 @@ public:
     [[nodiscard]] int CurrStateID() const { return currStateID; }
     [[nodiscard]] const std::deque<int>& TargetStateIDs() const { return targetStateIDs; }
     [[nodiscard]] int LastCollectedResources() const { return lastCollectedResources; }
-    [[nodiscard]] const std::vector<FarmState>& FarmStates() const { return farmStates; }
 
 private:
     void AddState(bool force);

@@ -1,5 +1,6 @@
 #include "warloom/lobby/LobbyManagerBase.h"
 
+#include "warloom/lobby/LobbyServices.h"
 #include "warloom/match/helpers/Lists.h"
 #include "warloom/match/helpers/Shortcuts.h"
 #include "warloom/match/scenes/PersistentObjectRegistry.h"
@@ -70,11 +71,7 @@ template <class Slot> ILobbyService* LobbyManagerBase<Slot>::FindService(const s
 }
 
 template <class Slot> void LobbyManagerBase<Slot>::Refuse(std::string_view problem) {
-    if (logger) {
-        logger->LogError(problem, this);
-    } else {
-        WarloomHelper::LogError(problem, this);
-    }
+    LogLobbyError(logger.Get(), problem, this);
 }
 
 // --- Slots and maps

@@ -64,7 +64,7 @@ protected:
     void SetLobbyGameData(LobbyGameData lobbyGameData);
     /// Drops the slots whose objects are gone.
     void DropDestroyedSlots() const;
-    /// Logs an error through the lobby's logger, or the engine's without one.
+    /// Logs an error through the lobby's logger, or the framework's without one.
     void Refuse(std::string_view problem);
 
     virtual void OnInit() {}

@@ -16,7 +16,7 @@ NPCType* ElementOrFirst(const std::vector<Ref<NPCType>>& types, int index) {
     return WarloomHelper::IsValidIndex(index, types) ? types[index].Get() : types.front().Get();
 }
 
-const std::vector<Ref<NPCType>> noNPCTypes;
+const std::vector<Ref<NPCType>> NoNPCTypes;
 
 } // namespace
 
@@ -76,7 +76,7 @@ FactionTypeInfo* LobbyMapData::GetFactionType(int index) const {
 
 const std::vector<Ref<NPCType>>& LobbyMapData::GetNPCTypes(int factionTypeIndex) const {
     if (factionTypes.empty()) {
-        return noNPCTypes;
+        return NoNPCTypes;
     }
     return WarloomHelper::IsValidIndex(factionTypeIndex, factionTypes)
                ? factionTypes[factionTypeIndex].npcTypes

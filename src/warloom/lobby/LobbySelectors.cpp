@@ -83,6 +83,17 @@ void DropdownSelector<T>::Init(std::vector<std::string> names, ILobbyManagerBase
     dropdownMenu->SetOptions(optionNames);
 }
 
+template <class T>
+template <class Option>
+void DropdownSelector<T>::Init(const std::vector<Option>& options, T Option::*value,
+                               ILobbyManagerBase& lobbyMgr, std::string_view className) {
+    elementsDic.clear();
+    for (int id = 0; id < std::ssize(options); ++id) {
+        elementsDic[id] = options[id].*value;
+    }
+    Init(NamesOf(options), lobbyMgr, className);
+}
+
 template <class T> void DropdownSelector<T>::HandleValueChanged() {
     if (lobbyUI) {
         lobbyUI->OnLobbyGameDataUIUpdated();
@@ -111,11 +122,8 @@ void DefeatConditionDropdownSelector::Describe(Engine::Class<DefeatConditionDrop
 }
 
 void DefeatConditionDropdownSelector::Init(ILobbyManagerBase& lobbyMgr) {
-    elementsDic.clear();
-    for (int id = 0; id < std::ssize(options); ++id) {
-        elementsDic[id] = options[id].condition;
-    }
-    DropdownSelector::Init(NamesOf(options), lobbyMgr, Engine::TypeName(typeid(*this)));
+    DropdownSelector::Init(options, &DefeatConditionOption::condition, lobbyMgr,
+                           Engine::TypeName(typeid(*this)));
 }
 
 void TimeModifierDropdownSelector::Describe(Engine::Class<TimeModifierDropdownSelector>& type) {
@@ -124,11 +132,7 @@ void TimeModifierDropdownSelector::Describe(Engine::Class<TimeModifierDropdownSe
 }
 
 void TimeModifierDropdownSelector::Init(ILobbyManagerBase& lobbyMgr) {
-    elementsDic.clear();
-    for (int id = 0; id < std::ssize(options); ++id) {
-        elementsDic[id] = options[id].modifier;
-    }
-    DropdownSelector::Init(NamesOf(options), lobbyMgr, Engine::TypeName(typeid(*this)));
+    DropdownSelector::Init(options, &TimeModifierOption::modifier, lobbyMgr, Engine::TypeName(typeid(*this)));
 }
 
 void ResourceInputDropdownSelector::Describe(Engine::Class<ResourceInputDropdownSelector>& type) {

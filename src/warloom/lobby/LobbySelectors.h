@@ -56,6 +56,10 @@ public:
 protected:
     /// `className` is the subclass's, for the log.
     void Init(std::vector<std::string> names, ILobbyManagerBase& lobbyMgr, std::string_view className);
+    /// Option i of the menu is named by `options[i].name` and stands for its `value`.
+    template <class Option>
+    void Init(const std::vector<Option>& options, T Option::*value, ILobbyManagerBase& lobbyMgr,
+              std::string_view className);
 
     std::map<int, T> elementsDic;
     Ref<Engine::Dropdown> dropdownMenu;

@@ -1,8 +1,17 @@
 #include "warloom/lobby/LobbyServices.h"
 
 #include "warloom/lobby/contracts/ILobbyManager.h"
+#include "warloom/match/helpers/Shortcuts.h"
 
 namespace Warloom {
+
+void LogLobbyError(ILoggingService* logger, std::string_view problem, ILoggingService::Source source) {
+    if (logger) {
+        logger->LogError(problem, source);
+    } else {
+        WarloomHelper::LogError(problem, source);
+    }
+}
 
 void LobbyAudioManager::Describe(Engine::Class<LobbyAudioManager>& type) {
     type.Base<AudioManagerBase>();

@@ -7,6 +7,9 @@
 
 namespace Warloom {
 
+/// Through the lobby's log, or the framework's before the lobby has handed one over.
+void LogLobbyError(ILoggingService* logger, std::string_view problem, ILoggingService::Source source);
+
 /// The lobby's log, with a switch for each level.
 class LobbyLogger final : public LoggerBase, public virtual ILobbyLoggingService {
 public:

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
+#include "warloom/lobby/LobbyServices.h"
 #include "warloom/lobby/contracts/ILobbyManager.h"
 
 namespace Warloom {
@@ -28,12 +29,7 @@ void LobbyUIManagerBase::Init(ILobbyManagerBase& manager) {
     };
     for (const auto& [present, problem] : required) {
         if (!present) {
-            const std::string message = Format("[{0}] {1}", ClassName(), problem);
-            if (logger) {
-                logger->LogError(message, this);
-            } else {
-                Engine::Log::Error(message);
-            }
+            LogLobbyError(logger.Get(), Format("[{0}] {1}", ClassName(), problem), this);
             return;
         }
     }

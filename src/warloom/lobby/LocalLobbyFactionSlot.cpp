@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/TextInput.h"
+#include "warloom/lobby/LobbyServices.h"
 #include "warloom/lobby/contracts/ILobbyManager.h"
 #include "warloom/match/contracts/FactionTypeInfo.h"
 #include "warloom/match/helpers/Display.h"
@@ -94,12 +95,8 @@ bool LocalLobbyFactionSlot::HasControls() const {
     };
     for (const auto& [present, field] : required) {
         if (!present) {
-            const std::string problem = Format("[{0}] The field '{1}' is required!", ClassName(), field);
-            if (logger) {
-                logger->LogError(problem, this);
-            } else {
-                Engine::Log::Error(problem);
-            }
+            LogLobbyError(logger.Get(), Format("[{0}] The field '{1}' is required!", ClassName(), field),
+                          this);
             return false;
         }
     }

@@ -44,7 +44,6 @@ void ModelHeightModifierBase::Activate(const ModelPositionModifierData& modifier
                                        std::function<float()> function) {
     targetHeightUpdateFunction = std::move(function);
     currModifier = modifier;
-    currTargetHeight = modifier.targetHeight - modifier.initialHeight;
     currVelocity = 0;
     SetModelHeight(modifier.initialHeight);
     isActive = true;

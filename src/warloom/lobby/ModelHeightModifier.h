@@ -31,7 +31,6 @@ public:
     [[nodiscard]] bool IsInitialized() const { return isInitialized; }
     [[nodiscard]] bool IsActive() const { return isActive; }
     [[nodiscard]] SceneObject* Model() const { return model; }
-    [[nodiscard]] float CurrTargetHeight() const { return currTargetHeight; }
 
     /// Starts at the modifier's initial height and follows `function` from there.
     void Activate(const ModelPositionModifierData& modifier, std::function<float()> function);
@@ -61,7 +60,6 @@ private:
     ModelPositionModifierData currModifier;
     float currVelocity = 0;
     std::function<float()> targetHeightUpdateFunction;
-    float currTargetHeight = 0; ///< The span of the run: its target less its initial height.
     IGameLoggingService* logger = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/collision/Physics.h"
 #include "support/AppTest.h"
+#include "support/Near.h"
 
 namespace Engine {
 namespace {
@@ -43,8 +44,8 @@ TEST_F(PhysicsTest, RaysHitWhereGeometrySays) {
         const auto hit = Physics::Raycast(ray);
         ASSERT_EQ(NameOf(hit), name);
         EXPECT_NEAR(hit->distance, distance, name == "Ground" ? 1e-4 : 0.01);
-        EXPECT_LT(Distance(hit->point, ray.At(distance)), 0.01);
-        EXPECT_LT(Distance(hit->normal, normal), 0.1);
+        EXPECT_TRUE(Testing::Near(hit->point, ray.At(distance)));
+        EXPECT_TRUE(Testing::Near(hit->normal, normal, 0.1F));
     }
     EXPECT_EQ(NameOf(Physics::Raycast({{1.5F, 1, 0}, Axis::Forward})), "nothing");
     EXPECT_EQ(NameOf(Physics::Raycast({{0, 3.9F, 0.9F}, Axis::Right})), "nothing");

@@ -1,5 +1,4 @@
 #include "engine/core/Curve.h"
-#include "engine/core/Geometry.h"
 #include "engine/core/Random.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +13,6 @@ TEST(Math, YawTurnsRightAndPitchLooksDown) {
     EXPECT_TRUE(Approximately(Euler({0, 90, 0}) * Axis::Forward, Axis::Right));
     EXPECT_TRUE(Approximately(Euler({90, 0, 0}) * Axis::Forward, -Axis::Up));
     EXPECT_TRUE(Approximately(Euler({30, 90, 0}) * Axis::Forward, Vector3(std::sqrt(0.75F), -0.5F, 0)));
-    EXPECT_NEAR(SignedAngle(Axis::Forward, Axis::Right, Axis::Up), 90, 1e-4);
 }
 
 TEST(Math, EulerAnglesComeBackAsTheSameRotation) {

@@ -1,5 +1,4 @@
 #include "engine/navigation/NavAgent.h"
-#include "engine/navigation/NavObstacle.h"
 #include "support/AppTest.h"
 
 namespace Engine {

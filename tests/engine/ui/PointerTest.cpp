@@ -1,6 +1,5 @@
 #include "UiTest.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 
 using namespace Engine;

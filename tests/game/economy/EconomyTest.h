@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../app/ShellTest.h"
 #include "engine/platform/store/Store.h"
+#include "game/app/ShellTest.h"
 #include "game/app/windows/UIController.h"
 #include "game/economy/Currency.h"
 

@@ -4,8 +4,6 @@
 #include "warloom/construction/contracts/IUnitCreator.h"
 #include "warloom/entities/contracts/IEffectObjectPool.h"
 #include "warloom/entities/contracts/IEntityHealth.h"
-#include "warloom/entities/contracts/InitBuildingParameters.h"
-#include "warloom/entities/contracts/InitUnitParameters.h"
 #include "warloom/lobby/FarmStateHandler.h"
 #include "warloom/lobby/ModelHeightModifier.h"
 #include "warloom/match/contracts/EventArgs.h"
@@ -20,21 +18,8 @@ namespace {
 // the barracks' door opens, the headquarters' dish turns, the farm shows its crops and the chest opens.
 class DemoBehavioursTest : public SkirmishTest {
 protected:
-    /// A building of the map, placed for the player at 1 health and left unbuilt.
-    IBuilding& Place(std::string_view name, Vector3 position) {
-        SceneObject& copy = Engine::Instantiate(
-            Engine::Content::Current().Template(Format("skirmish/{0}", name)), position, Quaternion());
-        auto& building = *Ref(copy.GetComponent<IBuilding>());
-        InitBuildingParameters parameters;
-        parameters.factionID = Player;
-        building.Init(Match(), parameters);
-        return building;
-    }
     /// The first T on the entity's object or below it.
     template <class T> static T& Part(const Engine::Component& owner) {
-        return *Ref(owner.GetComponentInChildren<T>());
-    }
-    template <class T> static T& Part(const SceneObject& owner) {
         return *Ref(owner.GetComponentInChildren<T>());
     }
     /// An object below the entity's; it throws when there is none.
@@ -126,12 +111,7 @@ TEST_F(DemoBehavioursTest, AFallenBuildingSinksOverItsDestroyDelayUnlessItHasNon
 }
 
 TEST_F(DemoBehavioursTest, AWreckedTransportSettlesIntoTheGroundOverItsDestroyDelay) {
-    SceneObject& copy = Engine::Instantiate(Engine::Content::Current().Template("skirmish/Transport"),
-                                            {-50, 0, -48}, Quaternion());
-    auto& transport = *Ref(copy.GetComponent<IUnit>());
-    InitUnitParameters parameters;
-    parameters.factionID = Player;
-    transport.Init(Match(), parameters);
+    IUnit& transport = Spawn("Transport", {-50, 0, -48});
     Wait(1);
     EXPECT_EQ(ModelHeight(transport), 0);
     const float delay = transport.Health()->DestroyObjectDelay();
@@ -167,13 +147,8 @@ TEST_F(DemoBehavioursTest, ADoorOnACarrierOpensForEachUnitLetOutAndEachOpeningRe
     Write("templates/skirmish/DoorTransport.yaml", "base: skirmish/Transport\n"
                                                    "components: {BarracksDoorSystem: {unitCarrier: \"@\", "
                                                    "door: \"@Door\", openEulerAngles: [0, 90, 0]}}\n");
-    SceneObject& copy = Engine::Instantiate(Engine::Content::Current().Template("skirmish/DoorTransport"),
-                                            {-50, 0, -48}, Quaternion());
-    auto& transport = *Ref(copy.GetComponent<IUnit>());
-    InitUnitParameters parameters;
-    parameters.factionID = Player;
-    transport.Init(Match(), parameters);
-    auto& carrier = *Ref(copy.GetComponent<IUnitCarrier>());
+    IUnit& transport = Spawn("DoorTransport", {-50, 0, -48});
+    auto& carrier = *Ref(transport.Object().GetComponent<IUnitCarrier>());
     const SceneObject& door = Below(transport, "Door");
     const Ref<IUnit> worker = Units("worker")[0];
     const auto rideAndLeave = [&] {

@@ -5,7 +5,6 @@
 #include "warloom/construction/contracts/IUnitCreator.h"
 #include "warloom/entities/contracts/IEntityHealth.h"
 #include "warloom/entities/contracts/IPendingTasksHandler.h"
-#include "warloom/entities/contracts/InitBuildingParameters.h"
 
 namespace Testing {
 namespace {
@@ -30,16 +29,6 @@ protected:
     std::string LabelOf(std::string_view button) {
         return Find<Engine::Text>(Format("Match/DevTools/Screen/Safe/Tools/{0}/Face/Label", button))
             .GetText();
-    }
-    /// A building of the map, placed for the faction and left for its workers to build.
-    IBuilding& Place(std::string_view name, Vector3 position, int faction = Player) {
-        SceneObject& copy = Engine::Instantiate(
-            Engine::Content::Current().Template(Format("skirmish/{0}", name)), position, Quaternion());
-        auto& building = *Ref(copy.GetComponent<IBuilding>());
-        InitBuildingParameters parameters;
-        parameters.factionID = faction;
-        building.Init(Match(), parameters);
-        return building;
     }
     IUnitCreator& Troops(const IBuilding& barracks) {
         return *Ref(barracks.Object().GetComponent<IUnitCreator>());

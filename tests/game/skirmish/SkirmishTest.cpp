@@ -1,19 +1,34 @@
 #include "game/skirmish/SkirmishTest.h"
 
-#include "game/GameClasses.h"
 #include "warloom/construction/contracts/IFactionResourceHandler.h"
 #include "warloom/entities/contracts/InitBuildingParameters.h"
+#include "warloom/entities/contracts/InitUnitParameters.h"
 
 namespace Testing {
 
-void SkirmishTest::Register(Engine::ClassRegistry& classes) {
-    Game::RegisterAllClasses(classes);
+void SkirmishTest::SetUp() {
+    ShellTest::SetUp();
+    StartSkirmish();
 }
 
-void SkirmishTest::SetUp() {
-    LoadScene("skirmish");
+void SkirmishTest::StartSkirmish(std::string_view yaml) {
+    if (yaml.empty()) {
+        LoadScene("skirmish");
+    } else {
+        StartScene(yaml);
+    }
     match = &Find<IGameManager>("Match");
     Step();
+}
+
+std::vector<Ref<IFactionEntity>> SkirmishTest::Owned(std::string_view code, int faction) {
+    std::vector<Ref<IFactionEntity>> found;
+    for (IFactionEntity* entity : Faction(faction).FactionEntities()) {
+        if (entity && entity->Code() == code) {
+            found.emplace_back(entity);
+        }
+    }
+    return found;
 }
 
 std::vector<Ref<IUnit>> SkirmishTest::Units(std::string_view code, int faction) {
@@ -49,15 +64,36 @@ std::vector<Ref<IResource>> SkirmishTest::Resources(std::string_view typeKey, Ve
 }
 
 IBuilding& SkirmishTest::Build(std::string_view name, Vector3 position, int faction) {
-    SceneObject& copy = Engine::Instantiate(Engine::Content::Current().Template(Format("skirmish/{0}", name)),
-                                            position, Quaternion());
-    auto& building = *Ref(copy.GetComponent<IBuilding>());
     InitBuildingParameters parameters;
     parameters.factionID = faction;
     parameters.giveInitResources = true; // As a placed building does.
     parameters.isBuilt = true;
+    return Put(name, position, parameters);
+}
+
+IBuilding& SkirmishTest::Place(std::string_view name, Vector3 position, int faction) {
+    InitBuildingParameters parameters;
+    parameters.factionID = faction;
+    return Put(name, position, parameters);
+}
+
+IBuilding& SkirmishTest::Put(std::string_view name, Vector3 position,
+                             const InitBuildingParameters& parameters) {
+    SceneObject& copy = Engine::Instantiate(Engine::Content::Current().Template(Format("skirmish/{0}", name)),
+                                            position, Quaternion());
+    auto& building = *Ref(copy.GetComponent<IBuilding>());
     building.Init(Match(), parameters);
     return building;
+}
+
+IUnit& SkirmishTest::Spawn(std::string_view name, Vector3 position, int faction) {
+    SceneObject& copy = Engine::Instantiate(Engine::Content::Current().Template(Format("skirmish/{0}", name)),
+                                            position, Quaternion());
+    auto& unit = *Ref(copy.GetComponent<IUnit>());
+    InitUnitParameters parameters;
+    parameters.factionID = faction;
+    unit.Init(Match(), parameters);
+    return unit;
 }
 
 std::array<int, 4> SkirmishTest::Ledger(std::string_view key, int faction) {

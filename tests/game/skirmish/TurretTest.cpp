@@ -1,6 +1,5 @@
 #include "game/skirmish/SkirmishTest.h"
 #include "warloom/entities/contracts/IEntityHealth.h"
-#include "warloom/entities/contracts/InitUnitParameters.h"
 
 namespace Testing {
 namespace {
@@ -16,13 +15,8 @@ TEST_F(TurretTest, ATurretFiresAtAnEnemyAsFarAsItsDescriptionSays) {
     } cases[] = {{13.5F, true}, {16, false}};
     std::vector<Ref<IUnit>> targets;
     for (const auto& test : cases) {
-        SceneObject& copy = Engine::Instantiate(Engine::Content::Current().Template("skirmish/Worker"),
-                                                turret + Vector3(0, 0, test.distance), Quaternion());
-        InitUnitParameters parameters;
-        parameters.factionID = 1; // A rival's worker, which does not fight back.
-        auto& unit = *Ref(copy.GetComponent<IUnit>());
-        unit.Init(Match(), parameters);
-        targets.emplace_back(&unit);
+        // A rival's worker, which does not fight back.
+        targets.emplace_back(&Spawn("Worker", turret + Vector3(0, 0, test.distance), 1));
     }
     Wait(4);
     for (std::size_t i = 0; i < targets.size(); ++i) {

@@ -9,8 +9,6 @@
 #include "engine/ui/drawing/Graphic.h"
 #include "engine/ui/drawing/Painter.h"
 
-#include <algorithm>
-
 namespace Engine {
 
 namespace {

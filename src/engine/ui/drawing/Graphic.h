@@ -24,7 +24,6 @@ public:
     /// The rim around its shape, which shows when `outline` gives it a width.
     [[nodiscard]] Color OutlineColor() const { return outlineColor; }
     void SetOutlineColor(Color value) { outlineColor = value; }
-    void SetOutlineWidth(float value) { outlineWidth = value; }
 
     /// The extent along an axis that shows all of it, for layouts.
     [[nodiscard]] virtual float PreferredSize(int axis) const = 0;

@@ -39,9 +39,7 @@ void AdButton::click() const {
     }
     showDisabled();
     SceneObject& notice = AdController::instance->showNotice(button->Object(), 60).object;
-    Engine::Tweens::LocalMoveAxis(notice, 1, 300, 3).OnComplete(&notice, [&notice] {
-        Engine::Destroy(&notice);
-    });
+    Tweens::LocalMoveAxis(notice, 1, 300, 3).OnComplete(&notice, [&notice] { Engine::Destroy(&notice); });
 }
 
 void AdButton::OnFrame() {

@@ -59,8 +59,7 @@ AdController::Notice AdController::showNotice(SceneObject& parent, float height)
     SceneObject& notice = Engine::Instantiate(*notLoadedAdText, &parent);
     notice.SetLocalScale(Vector3(1));
     notice.SetLocalPosition({0, height, 0});
-    return {notice,
-            Engine::Tweens::Fade(*Ref(notice.Child(0).GetComponent<Engine::Text>()), 0, 1).SetDelay(2)};
+    return {notice, Tweens::Fade(*Ref(notice.Child(0).GetComponent<Engine::Text>()), 0, 1).SetDelay(2)};
 }
 
 void AdController::RewardedVideoAvailabilityChangedEvent(bool available) {

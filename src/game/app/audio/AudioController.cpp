@@ -95,9 +95,7 @@ void AudioController::play(AudioSource* source) {
 }
 
 void AudioController::playDelayed(AudioSource* source, float realSeconds) {
-    Engine::Tweens::Delay(*this, realSeconds).UseRealTime().OnComplete(this, [kept = Ref(source)] {
-        play(kept);
-    });
+    Tweens::Delay(*this, realSeconds).UseRealTime().OnComplete(this, [kept = Ref(source)] { play(kept); });
 }
 
 Routine AudioController::PlayAudioSequence(float seconds, std::function<void()> action) {

@@ -118,9 +118,7 @@ Routine CheatController::forgetTutorial() {
         TutorialController::step = nullptr;
         TutorialController::isShowing = false;
     }
-    if (UIController::popups->Contains("TutorialPopup")) {
-        UIController::hidePopup("TutorialPopup");
-    }
+    UIController::hidePopupIfAny("TutorialPopup");
 }
 
 void CheatController::addCurrencies() {

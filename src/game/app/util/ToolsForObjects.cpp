@@ -12,7 +12,6 @@
 
 namespace Game {
 
-namespace Tweens = Engine::Tweens;
 using Engine::Ease;
 
 namespace {

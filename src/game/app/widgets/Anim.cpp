@@ -5,7 +5,6 @@
 
 namespace Game {
 
-namespace Tweens = Engine::Tweens;
 using Engine::Loop;
 
 namespace {

@@ -6,8 +6,6 @@
 
 namespace Game {
 
-namespace Tweens = Engine::Tweens;
-
 void ArrowPointer::Describe(Engine::Class<ArrowPointer>& type) {
     type.Field("arrowIcon", &ArrowPointer::arrowIcon).Required();
     type.Check([](const ArrowPointer& arrow) -> std::string {

@@ -9,8 +9,6 @@
 
 namespace Game {
 
-namespace Tweens = Engine::Tweens;
-
 namespace {
 constexpr float SwapSeconds = 0.1F;
 constexpr float ShrunkScale = 0.8F;

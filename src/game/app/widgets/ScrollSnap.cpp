@@ -9,8 +9,6 @@
 
 namespace Game {
 
-namespace Tweens = Engine::Tweens;
-
 namespace {
 constexpr float PageDistance = 580;
 constexpr float FirstPageX = 260;

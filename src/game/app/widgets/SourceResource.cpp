@@ -24,8 +24,8 @@ void SourceResource::animRed() const {
         return;
     }
     redBg->Object().SetActive(true);
-    Engine::Tweens::Fade(*redBg, 1, 0.3F).OnComplete(this, [this] {
-        Engine::Tweens::Fade(*redBg, 0, 0.3F).SetDelay(0.5F).OnComplete(this, [this] {
+    Tweens::Fade(*redBg, 1, 0.3F).OnComplete(this, [this] {
+        Tweens::Fade(*redBg, 0, 0.3F).SetDelay(0.5F).OnComplete(this, [this] {
             redBg->Object().SetActive(false);
         });
     });

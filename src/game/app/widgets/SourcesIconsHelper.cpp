@@ -5,8 +5,6 @@
 
 namespace Game {
 
-namespace Tweens = Engine::Tweens;
-
 void SourcesIconsHelper::OnFirstFrame() {
     instance = this;
     Tools::enableGO(Object(), -1);

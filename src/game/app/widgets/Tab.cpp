@@ -7,8 +7,6 @@
 
 namespace Game {
 
-namespace Tweens = Engine::Tweens;
-
 namespace {
 constexpr float MoveSeconds = 0.2F;
 constexpr float ChosenWidth = 70;

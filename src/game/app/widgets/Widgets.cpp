@@ -10,8 +10,6 @@
 
 namespace Game {
 
-namespace Tweens = Engine::Tweens;
-
 void ButtonClickSound::OnFirstFrame() {
     startScale = Object().LocalScale();
     if (auto* button = GetComponent<Engine::Button>()) {

@@ -14,8 +14,6 @@
 
 namespace Game {
 
-namespace Tweens = Engine::Tweens;
-
 namespace {
 constexpr float FadeInSeconds = 0.3F;
 constexpr float FadeOutSeconds = 0.2F;

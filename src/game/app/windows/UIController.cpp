@@ -51,6 +51,11 @@ Popup& UIController::popup(std::string_view name) {
     return lookUp(*popups, name);
 }
 
+Popup* UIController::findPopup(std::string_view name) {
+    const Ref<Popup>* window = popups->Find(name);
+    return window ? window->Get() : nullptr;
+}
+
 Popup& UIController::screen(std::string_view name) {
     return lookUp(*screens, name);
 }

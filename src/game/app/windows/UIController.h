@@ -19,6 +19,14 @@ public:
     static void showScreen(std::string_view name) { screen(name).showScreen(); }
     static void showPopup(std::string_view name) { popup(name).showPopup(); }
     static void hidePopup(std::string_view name) { popup(name).hidePopup(); }
+    /// The popup of that name, or null where the scene registers none or it is gone.
+    [[nodiscard]] static Popup* findPopup(std::string_view name);
+    /// For windows that only some scenes have.
+    static void hidePopupIfAny(std::string_view name) {
+        if (Popup* window = findPopup(name)) {
+            window->hidePopup();
+        }
+    }
 
     void hideTabs() const;
     void showTabs() const;

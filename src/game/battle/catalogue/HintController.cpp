@@ -9,8 +9,6 @@
 
 namespace Game {
 
-namespace Tweens = Engine::Tweens;
-
 namespace {
 constexpr float PulseScale = 1.1F;
 constexpr float PulseSeconds = 0.5F;

@@ -6,8 +6,6 @@
 
 namespace Game {
 
-namespace Tweens = Engine::Tweens;
-
 namespace {
 constexpr std::size_t RecordedSteps = 10;
 constexpr float GlideShare = 0.07F; ///< Of the way left, in each frame of a glide of one second.

@@ -1,6 +1,5 @@
 #include "game/battle/puzzle/PuzzleSpace.h"
 
-#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/puzzle/FieldController.h"
 #include "game/battle/puzzle/GameController.h"

@@ -2,7 +2,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollView.h"
 #include "game/app/ads/AdController.h"
 #include "game/app/audio/AudioController.h"
 #include "game/battle/catalogue/HintController.h"
@@ -18,8 +17,6 @@
 #include "game/battle/tutorial/TutorialHand.h"
 
 namespace Game {
-
-namespace Tweens = Engine::Tweens;
 
 namespace {
 constexpr float Pitch = 58; ///< Of the cells in a tile, in canvas units.

@@ -3,7 +3,6 @@
 #include "engine/core/Json.h"
 #include "game/app/l10n/SystemLanguage.h"
 #include "game/app/reports/AnalyticsController.h"
-#include "game/app/util/Tools.h"
 #include "game/app/widgets/Dialog.h"
 
 namespace Game::QuestDialogs {

@@ -125,7 +125,6 @@ Routine TutorialController::pointArrow(Ref<SceneObject> target, float delay, flo
 
 void TutorialController::showStep(TutorialStep& shown) {
     shown.eventsOnShow.Invoke();
-    const std::string& sceneName = Engine::App::Current().SceneName();
     switch (shown.type) {
     case TutorialStepType::Popup:
         if (objectIcon && objectIcon->Object().Parent()) {
@@ -134,23 +133,7 @@ void TutorialController::showStep(TutorialStep& shown) {
         isShowing = true;
         AnalyticsController::sendEvent("DialogueShown", {{"Id", shown.id}});
         break;
-    case TutorialStepType::Click:
-        if (!shown.buttonForClick) {
-            Log::Info("Cant find button for click in step: " + shown.id);
-        } else if (tutorialOverlay && tutorialOverlay->IsActiveSelf()) {
-            Log::Info("Tutorial hand already active: " + shown.id);
-        } else {
-            Log::Info(Format("Instantiate hand {0} {1}", shown.id, sceneName));
-            shown.goForHand = shown.buttonForClick;
-            if (tutorialOverlay) {
-                tutorialOverlay->SetActive(true);
-            }
-            instantiateHand(shown.goForHand.Get(), shown.buttonForClick.Get());
-            if (TutorialHand* hand = (*TutorialHand::instance).Get()) {
-                hand->animClickHand();
-            }
-        }
-        break;
+    case TutorialStepType::Click: showClickHand(shown); break;
     case TutorialStepType::TileDrag:
         isShowing = true;
         showDragHand(shown);
@@ -160,30 +143,14 @@ void TutorialController::showStep(TutorialStep& shown) {
         Log::Info(
             (shown.type == TutorialStepType::ClickChip ? "ClickChip " : "Instantiate chest click hand ") +
             shown.id);
-        instantiateHand(shown.goForHand.Get(), shown.buttonForClick.Get());
-        if (TutorialHand* hand = (*TutorialHand::instance).Get()) {
-            hand->animClickHand();
-        }
+        tapHand(shown.goForHand.Get(), shown.buttonForClick.Get());
         break;
     case TutorialStepType::MapItem:
     case TutorialStepType::ClickAreaIsland:
         if (shown.type == TutorialStepType::MapItem) {
             energyMapItem = false;
         }
-        if (!shown.buttonForClick) {
-            Log::Info("Cant find button for click in step: " + shown.id);
-            break;
-        }
-        if (CameraController* camera = (*CameraController::instance).Get()) {
-            camera->moveToTarget(shown.buttonForClick->Position(), 1, false);
-        }
-        if (tutorialOverlay && tutorialOverlay->IsActiveSelf()) {
-            Log::Info("Tutorial hand already active: " + shown.id);
-        } else {
-            Log::Info(Format("Instantiate Arrow {0} {1}", shown.id, sceneName));
-            StartRoutine(pointArrow(shown.buttonForClick, 0, ArrowSeconds));
-            isShowing = true;
-        }
+        showMapArrow(shown);
         break;
     case TutorialStepType::ClickPuzzle:
         Log::Info("Instantiate source click hand " + shown.id);
@@ -197,6 +164,47 @@ void TutorialController::showStep(TutorialStep& shown) {
     case TutorialStepType::GardenBedMove: break;
     }
     showDescription(shown);
+}
+
+/// On the step's button, over the overlay, unless a hand already shows.
+void TutorialController::showClickHand(TutorialStep& shown) {
+    if (!shown.buttonForClick) {
+        Log::Info("Cant find button for click in step: " + shown.id);
+    } else if (tutorialOverlay && tutorialOverlay->IsActiveSelf()) {
+        Log::Info("Tutorial hand already active: " + shown.id);
+    } else {
+        Log::Info(Format("Instantiate hand {0} {1}", shown.id, Engine::App::Current().SceneName()));
+        shown.goForHand = shown.buttonForClick;
+        if (tutorialOverlay) {
+            tutorialOverlay->SetActive(true);
+        }
+        tapHand(shown.goForHand.Get(), shown.buttonForClick.Get());
+    }
+}
+
+/// The map glides to the step's button, and an arrow points at it unless a hand already shows.
+void TutorialController::showMapArrow(TutorialStep& shown) {
+    if (!shown.buttonForClick) {
+        Log::Info("Cant find button for click in step: " + shown.id);
+        return;
+    }
+    if (CameraController* camera = (*CameraController::instance).Get()) {
+        camera->moveToTarget(shown.buttonForClick->Position(), 1, false);
+    }
+    if (tutorialOverlay && tutorialOverlay->IsActiveSelf()) {
+        Log::Info("Tutorial hand already active: " + shown.id);
+    } else {
+        Log::Info(Format("Instantiate Arrow {0} {1}", shown.id, Engine::App::Current().SceneName()));
+        StartRoutine(pointArrow(shown.buttonForClick, 0, ArrowSeconds));
+        isShowing = true;
+    }
+}
+
+void TutorialController::tapHand(SceneObject* object, SceneObject* button) {
+    instantiateHand(object, button);
+    if (TutorialHand* hand = (*TutorialHand::instance).Get()) {
+        hand->animClickHand();
+    }
 }
 
 /// From the first tile in the tray, which the hand drags.

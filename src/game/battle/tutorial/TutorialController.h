@@ -39,6 +39,8 @@ public:
     void forget();
     /// Puts the hand on the step's object, adds `hideTutorial` to its button, and raises the object.
     void instantiateHand(SceneObject* object, SceneObject* button);
+    /// The same, with the hand tapping.
+    void tapHand(SceneObject* object, SceneObject* button);
     static void instantiatePuzzleHand(TutorialStep& shown);
     /// Hides the description until the step shows.
     void hideDescription() const;
@@ -59,6 +61,8 @@ private:
     void OnFirstFrame() override;
 
     [[nodiscard]] SceneObject* descriptionPanel() const;
+    void showClickHand(TutorialStep& shown);
+    void showMapArrow(TutorialStep& shown);
     void raise(TutorialStep& shown, SceneObject& object) const;
     void lower(TutorialStep& shown, SceneObject* object) const;
     void removeHand() const;

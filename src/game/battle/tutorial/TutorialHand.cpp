@@ -10,8 +10,6 @@
 
 namespace Game {
 
-namespace Tweens = Engine::Tweens;
-
 namespace {
 constexpr float TapScale = 0.8F;
 constexpr float PressSeconds = 0.3F;

@@ -48,9 +48,9 @@ void ItemView::PlayAnimation() const {
         return;
     }
     SceneObject& icon = _icon->Object();
-    Engine::Tweens::Kill(icon, true);
+    Tweens::Kill(icon, true);
     icon.SetLocalScale(Vector3(1.3F));
-    Engine::Tweens::Scale(icon, Vector3(1), 0.4F).SetEase(Engine::Ease::outBack);
+    Tweens::Scale(icon, Vector3(1), 0.4F).SetEase(Engine::Ease::outBack);
 }
 
 } // namespace Game

@@ -14,6 +14,7 @@
 #include "game/app/windows/UIController.h"
 #include "game/economy/Currency.h"
 #include "game/economy/LevelController.h"
+#include "game/economy/legacy/CurrencyController.h"
 #include "game/economy/shop/ShopController.h"
 #include "game/economy/shop/ShopItem.h"
 #include "game/economy/shop/VipController.h"
@@ -24,10 +25,8 @@ using Engine::DateTime;
 using Engine::Preferences;
 
 namespace {
-constexpr float CountStepSeconds = 0.03F;
 constexpr float CountSeconds = 0.4F;
 constexpr int CountSteps = 14;
-constexpr int VipEnergy = 200;
 constexpr int EnergyPurchase = 100;
 constexpr float LevelPopupDelay = 1.5F;
 
@@ -40,11 +39,6 @@ void playSound(ItemType kind, bool spending) {
                           : kind == ItemType::Gem ? audio.gemSound.Get()
                           : spending              ? nullptr
                                                   : audio.expSound.Get());
-}
-
-void punch(Engine::Text& text) {
-    text.Object().SetLocalScale(Vector3(1.2F));
-    Engine::Tweens::Scale(text.Object(), Vector3(1), CountStepSeconds).SetEase(Engine::Ease::inOutBounce);
 }
 
 Routine showLater(std::string window, float seconds) {
@@ -120,7 +114,7 @@ Routine CurrencyOld::countTo(int from, int to) {
         co_return;
     }
     double shown = from;
-    for (float passed = 0; passed < CountSeconds; passed += CountStepSeconds) {
+    for (float passed = 0; passed < CountSeconds; passed += OldCount::StepSeconds) {
         shown += static_cast<double>(to - from) / CountSteps;
         if (to < shown) {
             co_await Engine::NextFrame();
@@ -128,11 +122,11 @@ Routine CurrencyOld::countTo(int from, int to) {
             co_return;
         }
         valueText->SetText(Format("{0}{1}", static_cast<int>(shown), suffix()));
-        punch(*valueText);
+        OldCount::punch(*valueText);
         if (type == ItemType::Exp || type == ItemType::GoldenPassPoints) {
             showExperience(static_cast<int>(shown));
         }
-        co_await Engine::RealSeconds(CountStepSeconds);
+        co_await Engine::RealSeconds(OldCount::StepSeconds);
     }
     updateView();
 }
@@ -175,7 +169,7 @@ void CurrencyOld::init() {
     }
     if (regrows()) {
         if (VipController::vip.get() == 1) {
-            maxEnergy = VipEnergy;
+            maxEnergy = VipController::VipEnergy;
         }
         initEnergyTimer();
         if (type == ItemType::EQ_Energy) {
@@ -253,8 +247,8 @@ void CurrencyOld::add(int count, std::string_view /*src*/, bool purchased, bool 
     playSound(type, false);
     Engine::IAnalyticsService::Current().CurrencyAccrual(ToText(type), count,
                                                          purchased ? "purchased" : "earned");
-    const Ref<Popup>* level = UIController::popups->Find("LevelPopup");
-    if (type == ItemType::Exp && expProgressBar && level && *level && !(*level)->isActive() &&
+    const Popup* level = UIController::findPopup("LevelPopup");
+    if (type == ItemType::Exp && expProgressBar && level && !level->isActive() &&
         expProgressBar->Value() + static_cast<float>(count) >= expProgressBar->MaxValue() && *C::instance) {
         C::instance->StartRoutine(showLater("LevelPopup", LevelPopupDelay));
     }
@@ -278,9 +272,7 @@ void CurrencyOld::buy() {
         EnergyShopItem::setNextPrice();
         ShopController::playPurchaseSound();
     }
-    if (UIController::popups->Find("EnergyPopup")) {
-        UIController::hidePopup("EnergyPopup");
-    }
+    UIController::hidePopupIfAny("EnergyPopup");
 }
 
 void CurrencyOld::watchVideo() {
@@ -290,9 +282,7 @@ void CurrencyOld::watchVideo() {
             return;
         }
         energy->add(ShopController::takeAdEnergy(), "ShowVideoEnergy10InPopup");
-        if (UIController::popups->Find("EnergyPopup")) {
-            UIController::hidePopup("EnergyPopup");
-        }
+        UIController::hidePopupIfAny("EnergyPopup");
         ShopController::playPurchaseSound();
     };
     AdController::instance->ShowRewarded("shop_energy_10");
@@ -307,103 +297,6 @@ void CurrencyOld::OnAppFocus(bool focused) {
         energyRoutine.Stop();
         initEnergyTimer();
     }
-}
-
-namespace {
-struct StoredBalance {
-    std::string_view key;
-    int fallback;
-};
-
-std::optional<StoredBalance> storedBalance(CurrencyType type) {
-    switch (type) {
-    case CurrencyType::Gem: return StoredBalance{"GEMS", 0};
-    case CurrencyType::Coin: return StoredBalance{"COINS", 200};
-    case CurrencyType::Exp: return StoredBalance{"EXP", 0};
-    default: return std::nullopt;
-    }
-}
-
-int balance(CurrencyType type) {
-    const std::optional<StoredBalance> stored = storedBalance(type);
-    return stored ? Preferences::Current().GetInt(stored->key, stored->fallback) : 0;
-}
-
-void setBalance(CurrencyType type, int value) {
-    const std::optional<StoredBalance> stored = storedBalance(type);
-    if (!stored) {
-        return;
-    }
-    const int old = balance(type);
-    Preferences::Current().SetInt(stored->key, value);
-    CurrencyController::updateCurrency->Raise(type, old, value);
-}
-} // namespace
-
-int CurrencyController::gems() {
-    return balance(CurrencyType::Gem);
-}
-
-int CurrencyController::coins() {
-    return balance(CurrencyType::Coin);
-}
-
-int CurrencyController::exp() {
-    return balance(CurrencyType::Exp);
-}
-
-void CurrencyController::addCurrency(CurrencyType type, int amount, std::string_view /*src*/) {
-    if (amount >= 0 && storedBalance(type)) {
-        setBalance(type, raised(balance(type), amount));
-    }
-}
-
-bool CurrencyController::spendCurrency(CurrencyType type, int amount, std::string_view /*src*/) {
-    if (amount < 0) {
-        return false;
-    }
-    if (!storedBalance(type)) {
-        return true; // Deliberately: the store keeps no other kinds.
-    }
-    if (balance(type) < amount) {
-        return false;
-    }
-    setBalance(type, balance(type) - amount);
-    return true;
-}
-
-void CurrencyIndicator::Describe(Engine::Class<CurrencyIndicator>& type) {
-    type.Field("type", &CurrencyIndicator::type);
-    type.Field("currencyCountText", &CurrencyIndicator::currencyCountText).Required();
-    type.Field("addTime", &CurrencyIndicator::addTime);
-}
-
-void CurrencyIndicator::OnWake() {
-    CurrencyController::updateCurrency->Subscribe(this, &CurrencyIndicator::updateView);
-}
-
-void CurrencyIndicator::OnEnable() {
-    currencyCountText->SetText(Tools::getNumberString(balance(type)));
-}
-
-void CurrencyIndicator::updateView(CurrencyType typeUpdated, int amountPrev, int amount) {
-    if (typeUpdated != type || !Object().IsActive() || amountPrev == amount) {
-        return;
-    }
-    counting.Stop();
-    counting = StartRoutine(count(amountPrev, amount));
-}
-
-Routine CurrencyIndicator::count(int from, int to) {
-    const int step = (to - from) / 7;
-    int shown = from;
-    for (float passed = 0; passed < addTime; passed += CountStepSeconds) {
-        shown += step;
-        currencyCountText->SetText(Tools::getNumberString(shown));
-        punch(*currencyCountText);
-        co_await Engine::RealSeconds(CountStepSeconds);
-    }
-    currencyCountText->SetText(Tools::getNumberString(to));
 }
 
 } // namespace Game

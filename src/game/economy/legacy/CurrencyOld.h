@@ -69,49 +69,4 @@ private:
     int energyTimerSecondsLeft = 0;
 };
 
-enum class CurrencyType {
-    Exp = 1,
-    Gem = 2,
-    Coin = 3,
-    Unit = 4,
-    Energy = 5,
-    Key = 6,
-    Star = 7,
-    GoldenPassPoints = 1107
-};
-
-/// An older static store of gems, coins and experience, with an event for each change.
-namespace CurrencyController {
-
-[[nodiscard]] int gems();
-[[nodiscard]] int coins();
-[[nodiscard]] int exp();
-/// Only experience, gems and coins grow; a negative amount does nothing.
-void addCurrency(CurrencyType type, int amount, std::string_view src);
-/// False when the balance is short or the amount negative; true, unchanged, for the other kinds.
-[[nodiscard]] bool spendCurrency(CurrencyType type, int amount, std::string_view src);
-
-/// The kind, the old balance and the new one.
-inline AppStatic<Engine::Event<CurrencyType, int, int>> updateCurrency;
-
-} // namespace CurrencyController
-
-/// Shows one balance of the static store, counting to each new one.
-class CurrencyIndicator final : public Engine::Component {
-public:
-    static void Describe(Engine::Class<CurrencyIndicator>& type);
-
-    void updateView(CurrencyType typeUpdated, int amountPrev, int amount);
-
-private:
-    void OnWake() override;
-    void OnEnable() override;
-    Routine count(int from, int to);
-
-    CurrencyType type = CurrencyType::Coin;
-    Ref<Engine::Text> currencyCountText;
-    float addTime = 0.2F;
-    RoutineHandle counting;
-};
-
 } // namespace Game

@@ -271,8 +271,8 @@ void Offer::buy() {
     const int rise = step < lastStep() ? stepPrice(step + 1) - stepPrice(step) : 50;
     OffersController::offerRate.set(raised(OffersController::offerRate.get(), rise));
 
-    const bool inShop =
-        UIController::popups->Find("ShopPopup") && UIController::popup("ShopPopup").isActive();
+    const Popup* shop = UIController::findPopup("ShopPopup");
+    const bool inShop = shop && shop->isActive();
     const bool onField = *FieldController::instance && FieldController::instance->gameUI &&
                          FieldController::instance->gameUI->Object().IsActive();
     AnalyticsController::sendEvent("OfferBought", {{"Id", ToText(id)},

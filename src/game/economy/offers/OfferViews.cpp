@@ -249,9 +249,7 @@ void OfferPopup::hide() const {
 void OfferPopup::remove() const {
     Log::Info("remove");
     for (std::string_view window : {"OfferClosePopup", "OfferPopup"}) {
-        if (UIController::popups->Find(window)) {
-            UIController::hidePopup(window);
-        }
+        UIController::hidePopupIfAny(window);
     }
     if (*OfferBase::instance) {
         OfferBase::instance->setCellId(OfferBase::FinishedCell);

@@ -83,8 +83,8 @@ int ProgressionOffer::claimedCount() {
 }
 
 void ProgressionOffer::OnTierClaimed(ITier& tier) {
-    if (const Ref<Popup>* window = UIController::popups->Find("ProgressionOfferPopup"); window && *window) {
-        if (auto* popup = (*window)->GetComponent<ProgressionOfferPopup>()) {
+    if (Popup* window = UIController::findPopup("ProgressionOfferPopup")) {
+        if (auto* popup = window->GetComponent<ProgressionOfferPopup>()) {
             popup->StartRoutine(popup->RefreshAsync(tier));
         }
     }

@@ -82,7 +82,7 @@ Routine ProgressionOfferTierView::PlayAnimationAsync() {
         co_return;
     }
     bool done = false;
-    Engine::Tweens::Scale(*_animationContainer, Vector3(0), _animationDuraton).OnComplete(this, [&done] {
+    Tweens::Scale(*_animationContainer, Vector3(0), _animationDuraton).OnComplete(this, [&done] {
         done = true;
     });
     co_await Engine::Until([&done] { return done; });
@@ -98,7 +98,7 @@ void ProgressionOfferTierView::OnDisable() {
     PurchaseStarted.Clear();
     tier = nullptr;
     if (_animationContainer) {
-        Engine::Tweens::Kill(*_animationContainer);
+        Tweens::Kill(*_animationContainer);
     }
 }
 

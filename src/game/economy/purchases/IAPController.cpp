@@ -14,12 +14,6 @@ namespace Game {
 
 namespace {
 constexpr double FirstPurchaseLateDays = 7;
-
-void hideIfRegistered(std::string_view window) {
-    if (const Ref<Popup>* popup = UIController::popups->Find(window); popup && *popup) {
-        (*popup)->hidePopup();
-    }
-}
 } // namespace
 
 void IAPController::Describe(Engine::Class<IAPController>& type) {
@@ -74,7 +68,7 @@ void IAPController::GetPurchaseReward(const Engine::Product& product) {
         id.starts_with("offer") ? Engine::ParseInt(std::string_view(id).substr(5)) : std::nullopt;
     if (id == "removeads") {
         removeAds.set(1);
-        hideIfRegistered("RewardPopup");
+        UIController::hidePopupIfAny("RewardPopup");
     } else if (id == "week" || id == "month") {
         Log::Info("Subscription bought");
         if (VipController::vip.get() == 0) {
@@ -115,12 +109,12 @@ void IAPController::finishPurchase(const Engine::Product& product) {
         context.subscribedFrom = *VipController::from;
     }
     AnalyticsController::sendEventPurchase(product, context);
-    hideIfRegistered("WaitPopup");
+    UIController::hidePopupIfAny("WaitPopup");
 }
 
 void IAPController::purchaseFailed(Engine::PurchaseFailure failure) {
     if (failure != Engine::PurchaseFailure::anotherPending) {
-        hideIfRegistered("WaitPopup");
+        UIController::hidePopupIfAny("WaitPopup");
     }
 }
 

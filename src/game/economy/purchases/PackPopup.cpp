@@ -41,9 +41,7 @@ void PackPopup::grant(ItemType kind, StoredInt& step, const std::array<int, Step
     if (current < Steps) {
         step.set(current + 1);
     }
-    if (const Ref<Popup>* popup = UIController::popups->Find(window); popup && *popup) {
-        (*popup)->hidePopup();
-    }
+    UIController::hidePopupIfAny(window);
 }
 
 void PackPopup::updateView() const {

@@ -74,8 +74,8 @@ int ShopController::takeAdEnergy() {
     for (const auto& [window, marker] :
          {std::pair{"EnergyPopup", "Tween/WithVip/EnergyForAd/First"},
           {"ShopPopup", "Tween/Scroll View/Viewport/Content/EnergyContent/EnergyAd/First"}}) {
-        if (const Ref<Popup>* popup = UIController::popups->Find(window); popup && *popup) {
-            if (SceneObject* first = (*popup)->Object().Find(marker)) {
+        if (Popup* popup = UIController::findPopup(window)) {
+            if (SceneObject* first = popup->Object().Find(marker)) {
                 first->SetActive(false);
             }
         }
@@ -119,9 +119,8 @@ Routine ShopController::scrollTo(std::string scrolled) {
     Engine::Ui::LayOutNow();
     const Vector3 top = section->Object().LocalToWorld({0, section->LocalRect().Max().y, 0});
     const float below = view->LocalRect().Max().y - view->Object().WorldToLocal(top).y;
-    Engine::Tweens::Kill(*list);
-    Engine::Tweens::AnchoredMoveAxis(*list, 1, list->AnchoredPosition().y + below - ScrollMargin,
-                                     ScrollSeconds);
+    Tweens::Kill(*list);
+    Tweens::AnchoredMoveAxis(*list, 1, list->AnchoredPosition().y + below - ScrollMargin, ScrollSeconds);
 }
 
 void ShopController::buyEnergy100(SceneObject& row) {

@@ -8,16 +8,6 @@
 
 namespace Game {
 
-namespace {
-constexpr int VipEnergy = 200;
-
-void hideIfRegistered(std::string_view window) {
-    if (const Ref<Popup>* popup = UIController::popups->Find(window); popup && *popup) {
-        (*popup)->hidePopup();
-    }
-}
-} // namespace
-
 void VipController::Describe(Engine::Class<VipController>& type) {
     type.Field("vipButtons", &VipController::vipButtons);
     type.Field("androidText", &VipController::androidText);
@@ -41,16 +31,16 @@ void VipController::setVip(bool v) {
         instance->updateButtons();
     }
     if (v) {
-        hideIfRegistered("VipPopup");
-        hideIfRegistered("EnergyPopup");
+        UIController::hidePopupIfAny("VipPopup");
+        UIController::hidePopupIfAny("EnergyPopup");
         if (Currency* energy = Currency::find(ItemType::Energy); energy && energy->value() < VipEnergy) {
             energy->resetValue(VipEnergy);
         }
     }
-    if (const Ref<Popup>* inventory = UIController::popups->Find("InventoryPopup");
-        inventory && *inventory && (*inventory)->Object().IsActiveSelf()) {
-        (*inventory)->Object().SetActive(false); // Again, so that it refreshes.
-        (*inventory)->Object().SetActive(true);
+    if (Popup* inventory = UIController::findPopup("InventoryPopup");
+        inventory && inventory->Object().IsActiveSelf()) {
+        inventory->Object().SetActive(false); // Again, so that it refreshes.
+        inventory->Object().SetActive(true);
     }
 }
 

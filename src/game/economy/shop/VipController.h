@@ -19,6 +19,8 @@ public:
     /// Where the window was opened from, and whether its pay button was pressed: for the report.
     static inline AppStatic<std::string> from;
     static inline AppStatic<bool> payButtonClicked;
+    /// The energy that switching VIP on tops up to.
+    static constexpr int VipEnergy = 200;
 
 private:
     void OnWake() override { instance = this; }

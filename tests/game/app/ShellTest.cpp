@@ -1,4 +1,4 @@
-#include "ShellTest.h"
+#include "game/app/ShellTest.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/store/Store.h"

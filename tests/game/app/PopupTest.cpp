@@ -1,6 +1,6 @@
-#include "ShellTest.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/app/ShellTest.h"
 #include "game/app/windows/UIController.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ShellTest.h"
+#include "game/app/ShellTest.h"
 #include "game/app/windows/UIController.h"
 #include "game/battle/BattleController.h"
 

@@ -1,5 +1,5 @@
-#include "ShellTest.h"
 #include "engine/ui/Text.h"
+#include "game/app/ShellTest.h"
 #include "game/app/debug/CheatController.h"
 #include "game/app/timers/TimerController.h"
 #include "game/app/widgets/TargetForFly.h"

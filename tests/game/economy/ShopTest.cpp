@@ -1,5 +1,5 @@
-#include "EconomyTest.h"
 #include "engine/ui/Text.h"
+#include "game/economy/EconomyTest.h"
 #include "game/economy/shop/ShopController.h"
 #include "game/economy/shop/ShopItem.h"
 #include "game/economy/shop/ShopSet.h"

@@ -1,5 +1,5 @@
-#include "ShellTest.h"
 #include "engine/ui/Text.h"
+#include "game/app/ShellTest.h"
 #include "game/app/l10n/L.h"
 #include "game/app/l10n/LocalizationController.h"
 #include "game/app/l10n/LocalizationText.h"

@@ -1,6 +1,7 @@
-#include "EconomyTest.h"
 #include "engine/ui/Text.h"
 #include "game/app/ads/AdController.h"
+#include "game/economy/EconomyTest.h"
+#include "game/economy/legacy/CurrencyController.h"
 #include "game/economy/legacy/CurrencyOld.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "../app/ShellTest.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "game/skirmish/SkirmishTest.h"
 #include "warloom/construction/builders/BuildingCreationTask.h"
 #include "warloom/construction/contracts/IBorder.h"
 #include "warloom/construction/contracts/IBuilder.h"
@@ -34,18 +34,25 @@ using enum ErrorMessage;
 
 /// The skirmish map as its player meets it, through a screen of 1280 x 720 and a mouse. The local player,
 /// Colony, holds the south-west; its headquarters stands at (-62, 0, -62).
-class SkirmishConstructionTest : public Testing::ShellTest {
+class SkirmishConstructionTest : public Testing::SkirmishTest {
 protected:
-    static constexpr int Colony = 0;
+    static constexpr int Colony = Player;
     static constexpr int Crimson = 1;
     static constexpr Vector3 Home{-62, 0, -62};
 
     SkirmishConstructionTest() { options.size = {1280, 720}; }
 
-    void StartSkirmish(std::string_view yaml = "base: scenes/skirmish") {
-        StartScene(yaml);
-        match = &Find<IGameManager>("Match");
-        Step(2);
+    void SetUp() override {
+        SkirmishTest::SetUp();
+        Listen();
+    }
+    /// Starts again on the scene that `yaml` builds on the map.
+    void Restart(std::string_view yaml) {
+        StartSkirmish(yaml);
+        Listen();
+    }
+    void Listen() {
+        Step();
         Bus().BuildingPlacedGlobal.Subscribe(&listener,
                                              [this](IBuilding& building) { placed.emplace_back(&building); });
         Bus().BuildingPlacementStartGlobal.Subscribe(
@@ -54,42 +61,13 @@ protected:
             &listener,
             [this](Engine::Tracked&, const MessageEventArgs& args) { messages.push_back(args.message); });
     }
-    IGameManager& Match() { return *match; }
-    IGlobalEventPublisher& Bus() { return *Match().GetService<IGlobalEventPublisher>(); }
-    IBuildingPlacement& Placement() { return *Match().GetService<IBuildingPlacement>(); }
+    IGlobalEventPublisher& Bus() { return Service<IGlobalEventPublisher>(); }
+    IBuildingPlacement& Placement() { return Service<IBuildingPlacement>(); }
 
-    std::vector<Ref<IFactionEntity>> Owned(int faction, std::string_view code) {
-        std::vector<Ref<IFactionEntity>> found;
-        for (IFactionEntity* entity : Match().GetFactionSlot(faction)->FactionMgr()->FactionEntities()) {
-            if (entity && entity->Code() == code) {
-                found.emplace_back(entity);
-            }
-        }
-        return found;
-    }
-    IBuilding& Headquarters(int faction = Colony) {
-        return *As<IBuilding>(Owned(faction, "headquarters").front());
-    }
-    IUnit& AWorker() { return *As<IUnit>(Owned(Colony, "worker").front()); }
+    IBuilding& Headquarters(int faction = Colony) { return BuildingOf("headquarters", faction); }
+    IUnit& AWorker() { return *Units("worker").front(); }
     IBuilder& BuilderOf(IUnit& unit) { return *unit.BuilderComponent(); }
-
-    int Stock(std::string_view key, int faction = Colony) {
-        const auto& resources = *Match().GetService<IResourceManager>();
-        return resources.FactionResources(faction)
-            ->FindHandler(resources.TryGetResourceTypeWithKey(key))
-            ->Amount();
-    }
-    int Reserved(std::string_view key, int faction = Colony) {
-        const auto& resources = *Match().GetService<IResourceManager>();
-        return resources.FactionResources(faction)
-            ->FindHandler(resources.TryGetResourceTypeWithKey(key))
-            ->ReservedAmount();
-    }
-
-    void SetStock(std::string_view key, int amount) {
-        auto& resources = *Match().GetService<IResourceManager>();
-        resources.SetResource(Colony, ResourceInput{resources.TryGetResourceTypeWithKey(key), {amount}});
-    }
+    int Reserved(std::string_view key, int faction = Colony) { return Ledger(key, faction)[2]; }
     /// Places a building of the worker's button at the spot and waits until the worker has put it up.
     IBuilding& PutUp(IUnit& worker, std::string_view code, Vector3 spot) {
         const std::size_t before = placed.size();
@@ -127,7 +105,6 @@ protected:
     }
     IBuildingPlacer& GhostPlacer() { return *ghosts.back()->PlacerComponent(); }
 
-    Ref<IGameManager> match;
     Engine::Tracked listener;
     std::vector<Ref<IBuilding>> placed;
     std::vector<Ref<IBuilding>> ghosts;
@@ -135,7 +112,6 @@ protected:
 };
 
 TEST_F(SkirmishConstructionTest, AWorkerPlacesADepotInItsTerritoryBuildsItAndRepairsIt) {
-    StartSkirmish();
     IUnit& worker = AWorker();
     const int ore = Stock("ore");
     ASSERT_TRUE(Order(worker, "build_depot"));
@@ -168,8 +144,8 @@ TEST_F(SkirmishConstructionTest, AWorkerPlacesADepotInItsTerritoryBuildsItAndRep
 }
 
 TEST_F(SkirmishConstructionTest, WhereBuildingsGrowWithTimeAWorkerSpeedsUpTheBarracks) {
-    StartSkirmish("{base: scenes/skirmish, children: {Match: {components: {BuildingManager: "
-                  "{constructionType: time}}}}}");
+    Restart("{base: scenes/skirmish, children: {Match: {components: {BuildingManager: "
+            "{constructionType: time}}}}}");
     IUnit& worker = AWorker();
     ASSERT_TRUE(Order(worker, "build_barracks"));
     Click(Home + Vector3(12, 0, 4));
@@ -184,7 +160,6 @@ TEST_F(SkirmishConstructionTest, WhereBuildingsGrowWithTimeAWorkerSpeedsUpTheBar
 }
 
 TEST_F(SkirmishConstructionTest, EachCentreClaimsItsFieldsAndReleasesThemWhenItFalls) {
-    StartSkirmish();
     const auto& borders = Match().GetService<IBuildingManager>()->AllBorders();
     ASSERT_EQ(borders.size(), 2U);
     IBorder& home = *Headquarters().BorderComponent();
@@ -205,7 +180,6 @@ TEST_F(SkirmishConstructionTest, EachCentreClaimsItsFieldsAndReleasesThemWhenItF
 }
 
 TEST_F(SkirmishConstructionTest, RefusedPlacementsAreExplainedAndCostNothing) {
-    StartSkirmish();
     IUnit& worker = AWorker();
     const int ore = Stock("ore");
     ASSERT_TRUE(Order(worker, "build_turret"));
@@ -251,7 +225,6 @@ TEST_F(SkirmishConstructionTest, RefusedPlacementsAreExplainedAndCostNothing) {
 }
 
 TEST_F(SkirmishConstructionTest, AWorkerFoundsACentreBeyondItsTerritoryAndCommandCentresOnceUpgraded) {
-    StartSkirmish();
     SetStock("ore", 5000);
     SetStock("crystal", 500);
     IUnit& worker = AWorker();
@@ -267,9 +240,9 @@ TEST_F(SkirmishConstructionTest, AWorkerFoundsACentreBeyondItsTerritoryAndComman
     auto* command = Headquarters().Object().GetComponent<IUpgradeLauncher>();
     ASSERT_TRUE(command);
     ASSERT_EQ(command->LaunchTaskAction(0, true), none);
-    ASSERT_TRUE(StepUntil([&] { return Owned(Colony, "command_centre").size() == 2; }, 40));
+    ASSERT_TRUE(StepUntil([&] { return Owned("command_centre").size() == 2; }, 40));
     Step();
-    EXPECT_TRUE(Owned(Colony, "headquarters").empty());
+    EXPECT_TRUE(Owned("headquarters").empty());
     EXPECT_FALSE(Order(worker, "build_headquarters")) << "the old centre is no longer offered";
     IBuilding& third = PutUp(worker, "build_command_centre", Home + Vector3(0, 0, 44));
     EXPECT_EQ(third.Code(), "command_centre");

@@ -1,5 +1,5 @@
-#include "EconomyTest.h"
 #include "game/app/ads/AdController.h"
+#include "game/economy/EconomyTest.h"
 #include "game/economy/offers/OffersController.h"
 #include "game/economy/offers/Price.h"
 #include "game/economy/offers/ProgressionOfferViews.h"

@@ -1,6 +1,6 @@
-#include "EconomyTest.h"
 #include "engine/platform/store/StoreButton.h"
 #include "engine/ui/Text.h"
+#include "game/economy/EconomyTest.h"
 #include "game/economy/purchases/IAPController.h"
 #include "game/economy/purchases/PackPopup.h"
 #include "game/economy/shop/ShopController.h"

@@ -1,7 +1,8 @@
-#include "../app/ShellTest.h"
+#include "game/battle/tutorial/Tutorial.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/app/ShellTest.h"
 #include "game/app/debug/CheatController.h"
 #include "game/app/util/Tools.h"
 #include "game/app/windows/UIController.h"
@@ -11,7 +12,6 @@
 #include "game/battle/puzzle/Tile.h"
 #include "game/battle/puzzle/TilesPanel.h"
 #include "game/battle/quests/QuestDialogController.h"
-#include "game/battle/tutorial/Tutorial.h"
 #include "game/battle/tutorial/TutorialController.h"
 #include "game/battle/tutorial/TutorialHand.h"
 #include "game/battle/tutorial/TutorialStep.h"
@@ -27,6 +27,17 @@ protected:
     void StartTutorial() {
         LoadScene("tutorial");
         Step(4);
+    }
+    /// A map seen from above through an orthographic camera of size 12, moved by `mover`.
+    void StartMap(std::string_view mover) {
+        StartScene(Format(R"(children:
+            Map:
+              position: [0, 20, -10]
+              rotation: [90, 0, 0]
+              components:
+                Camera: {{main: true, orthographic: true, orthographicSize: 12}}
+                {0})",
+                          mover));
     }
     static std::string ShownStep() {
         const TutorialStep* step = *TutorialController::step;
@@ -247,13 +258,7 @@ TEST_F(TutorialTest, TriggersOutsideTheirListsAndAnEmptyListStartNothing) {
 }
 
 TEST_F(TutorialTest, TheMapCameraPinchesAndPansWithinItsBounds) {
-    StartScene(R"(children:
-        Map:
-          position: [0, 20, -10]
-          rotation: [90, 0, 0]
-          components:
-            Camera: {main: true, orthographic: true, orthographicSize: 12}
-            CameraController: {cam: "@Map", minZoom: 8, ZoomSpeedTouch: 0.1})");
+    StartMap(R"(CameraController: {cam: "@Map", minZoom: 8, ZoomSpeedTouch: 0.1})");
     const auto& camera = Find<Engine::Camera>("Map");
     TouchDown(1, {100, 300});
     TouchDown(2, {200, 300});
@@ -280,13 +285,7 @@ TEST_F(TutorialTest, TheMapCameraPinchesAndPansWithinItsBounds) {
 }
 
 TEST_F(TutorialTest, TheMapHandlerPansByOneFingerUpToItsBounds) {
-    StartScene(R"(children:
-        Map:
-          position: [0, 20, -10]
-          rotation: [90, 0, 0]
-          components:
-            Camera: {main: true, orthographic: true, orthographicSize: 12}
-            CameraHandler: {cam: "@Map", PanSpeed: -30})");
+    StartMap(R"(CameraHandler: {cam: "@Map", PanSpeed: -30})");
     TouchDown(1, {300, 300});
     Step(2);
     for (int x = 300; x <= 1500; x += 100) {

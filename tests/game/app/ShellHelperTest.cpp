@@ -1,5 +1,5 @@
-#include "ShellTest.h"
 #include "engine/ui/Image.h"
+#include "game/app/ShellTest.h"
 #include "game/app/audio/AudioManager.h"
 #include "game/app/util/Singleton.h"
 #include "game/app/util/Tools.h"

@@ -1,5 +1,5 @@
-#include "engine/core/Random.h"
 #include "engine/platform/Preferences.h"
+#include "engine/core/Random.h"
 #include "support/AppTest.h"
 
 #include <sys/resource.h>

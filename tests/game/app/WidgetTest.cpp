@@ -1,7 +1,7 @@
-#include "ShellTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/app/ShellTest.h"
 #include "game/app/l10n/LocalizationController.h"
 #include "game/app/widgets/ArrowPointer.h"
 #include "game/app/widgets/Dialog.h"

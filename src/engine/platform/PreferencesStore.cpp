@@ -1,0 +1,233 @@
+#include "engine/platform/PreferencesStore.h"
+
+#include "engine/core/Format.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace Engine {
+
+namespace {
+constexpr std::uintmax_t SmallestPage = 512; ///< Bytes.
+} // namespace
+
+bool StoreError::IsDamage() const {
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        throw std::runtime_error(
+            Format("The data folder '{0}' cannot be written ({1}). Choose another with --data-dir.",
+                   folder.string(), error.message()));
+    }
+    const std::filesystem::path path = folder / "lock";
+    file = open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+    if (file < 0) {
+        const int writing = errno;
+        // A lock that is there already also keeps others out of a folder that is read-only now.
+        file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (file < 0) {
+            throw StoreError(SQLITE_CANTOPEN, std::strerror(writing));
+        }
+    }
+    if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+        close(file);
+        throw std::runtime_error(
+            Format("Another copy of the game is using '{0}'. Close it, or pass another --data-dir.",
+                   folder.string()));
+    }
+}
+
+FolderLock::~FolderLock() {
+    close(file);
+}
+
+Preferences::Store::Store(const std::filesystem::path& folder)
+    : folder(folder), file(folder / "preferences.sqlite"), database(nullptr, sqlite3_close) {
+    try {
+        lock.emplace(folder);
+    } catch (const StoreError&) { // NOLINT(bugprone-empty-catch)
+        // The folder cannot be written now; Open says so.
+    }
+}
+
+Preferences::Values Preferences::Store::Open() {
+    if (!lock) {
+        try {
+            lock.emplace(folder);
+        } catch (const StoreError&) {
+            throw;
+        } catch (const std::runtime_error& error) {
+            throw StoreError(SQLITE_BUSY, error.what());
+        }
+    }
+    std::error_code missing;
+    // SQLite would take a file cut to nothing for a new one, and delete its log.
+    if (std::filesystem::file_size(file, missing) < SmallestPage && !missing) {
+        throw StoreError(SQLITE_CORRUPT, "it is cut short");
+    }
+    const bool isNew = static_cast<bool>(missing);
+    try {
+        return OpenAndRead();
+    } catch (const StoreError&) {
+        // What a full disk let be made of a new file would be taken for damage at the next start.
+        database.reset();
+        for (const char* suffix : {"-wal", "-shm", ""}) {
+            if (isNew) {
+                std::filesystem::remove(file + suffix, missing);
+            }
+        }
+        throw;
+    }
+}
+
+Preferences::Values Preferences::Store::ReadOnly() {
+    // Without the right to make the log's index, only the main file can be read.
+    for (const char* how : {"mode=ro", "immutable=1"}) {
+        try {
+            Connect(Format("file:{0}?{1}", UriPath(file), how), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+            Values values = ReadAll();
+            database.reset();
+            return values;
+        } catch (const StoreError&) {
+            database.reset();
+        }
+    }
+    return {};
+}
+
+std::string Preferences::Store::SetAside() {
+    database.reset();
+    std::string aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
+        aside = Format("{0}.damaged-{1}", file, number);
+    }
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        if (std::filesystem::exists(file + suffix)) {
+            std::filesystem::rename(file + suffix, aside + suffix);
+        }
+    }
+    return aside;
+}
+
+void Preferences::Store::Write(const std::set<std::string, std::less<>>& keys, const Values& values) {
+    if (!database) {
+        (void)Open();
+    }
+    try {
+        Execute("BEGIN IMMEDIATE");
+        for (const std::string& key : keys) {
+            const auto found = values.find(key);
+            WriteOne(key, found != values.end() ? &found->second : nullptr);
+        }
+        Execute("COMMIT");
+    } catch (const StoreError&) {
+        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Preferences::Store::WaitForDisk() {
+    if (database) {
+        Execute("PRAGMA wal_checkpoint(FULL)");
+    }
+}
+
+std::string Preferences::Store::UriPath(const std::string& path) {
+    std::string escaped;
+    for (const char letter : path) {
+        escaped += letter == '%'   ? "%25"
+                   : letter == '?' ? "%3F"
+                   : letter == '#' ? "%23"
+                                   : std::string(1, letter);
+    }
+    return escaped;
+}
+
+void Preferences::Store::Connect(const std::string& name, int flags) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
+    database.reset(opened);
+    Require(result);
+}
+
+Preferences::Values Preferences::Store::OpenAndRead() {
+    Connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // Until the file is known to be sound, closing it must leave it and its log as they are.
+    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (const Statement check = Prepare("PRAGMA quick_check"); !Step(check) || TextAt(check, 0) != "ok") {
+        throw StoreError(SQLITE_CORRUPT, "its pages are inconsistent");
+    }
+    // With a log, a commit need not wait for the disk to survive the end of the process.
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    Values values = ReadAll();
+    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return values;
+}
+
+void Preferences::Store::Require(int result) const {
+    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
+        throw StoreError(result, sqlite3_errmsg(database.get()));
+    }
+}
+
+void Preferences::Store::Execute(const char* sql) const {
+    Require(sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr));
+}
+
+Preferences::Store::Statement Preferences::Store::Prepare(const char* sql) const {
+    sqlite3_stmt* statement = nullptr;
+    Require(sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr));
+    return {statement, sqlite3_finalize};
+}
+
+bool Preferences::Store::Step(const Statement& statement) const {
+    const int result = sqlite3_step(statement.get());
+    Require(result);
+    return result == SQLITE_ROW;
+}
+
+std::string Preferences::Store::TextAt(const Statement& row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), column));
+    return {text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row.get(), column))};
+}
+
+Preferences::Values Preferences::Store::ReadAll() const {
+    Values values;
+    for (const Statement row = Prepare("SELECT key, value FROM preferences"); Step(row);) {
+        Value& value = values[TextAt(row, 0)];
+        switch (sqlite3_column_type(row.get(), 1)) {
+        case SQLITE_INTEGER: value = sqlite3_column_int(row.get(), 1); break;
+        case SQLITE_FLOAT: value = static_cast<float>(sqlite3_column_double(row.get(), 1)); break;
+        default: value = TextAt(row, 1);
+        }
+    }
+    return values;
+}
+
+void Preferences::Store::WriteOne(const std::string& key, const Value* value) const {
+    const Statement statement =
+        Prepare(value ? "REPLACE INTO preferences VALUES (?, ?)" : "DELETE FROM preferences WHERE key = ?");
+    const auto bindText = [&](int place, const std::string& text) {
+        Require(sqlite3_bind_text64(statement.get(), place, text.data(), text.size(), nullptr, SQLITE_UTF8));
+    };
+    bindText(1, key);
+    if (const int* whole = std::get_if<int>(value)) {
+        Require(sqlite3_bind_int(statement.get(), 2, *whole));
+    } else if (const float* real = std::get_if<float>(value)) {
+        Require(sqlite3_bind_double(statement.get(), 2, *real));
+    } else if (const std::string* text = std::get_if<std::string>(value)) {
+        bindText(2, *text);
+    }
+    Step(statement);
+}
+
+} // namespace Engine
