@@ -102,9 +102,7 @@ void NPCUnitBehaviourManager::ActivateUnitRegulators() {
     for (const Ref<SceneObject>& element : std::vector(templates)) {
         IUnit* unit = element ? element->GetComponent<IUnit>() : nullptr;
         if (!unit) {
-            logger->LogError(
-                Format("[{0} - {1}] 'Prefabs' field has some unassigned elements.", ClassName(), FactionID()),
-                this);
+            ReportConfiguration("'Prefabs' field has some unassigned elements.");
             return;
         }
         if (npcUnitCreator && npcUnitCreator->ActivateUnitRegulator(unit)) {
