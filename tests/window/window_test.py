@@ -37,6 +37,24 @@ def press_close_button(display_name, window):
     xlib.XCloseDisplay(display)
 
 
+def cover_and_uncover(display_name, place):
+    """Maps a black window over that part of the game's window, and takes it away again."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XCreateSimpleWindow.restype = ctypes.c_ulong
+    xlib.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + \
+        [ctypes.c_uint] * 3 + [ctypes.c_ulong] * 2
+    display = ctypes.c_void_p(xlib.XOpenDisplay(display_name.encode()))
+    root = xlib.XDefaultRootWindow(display)
+    cover = xlib.XCreateSimpleWindow(display, root, place["X"], place["Y"], place["WIDTH"], place["HEIGHT"], 0,
+                                     0, 0)
+    xlib.XMapRaised(display, ctypes.c_ulong(cover))
+    xlib.XSync(display, 0)
+    time.sleep(0.5)
+    xlib.XDestroyWindow(display, ctypes.c_ulong(cover))
+    xlib.XCloseDisplay(display)
+
+
 class WindowTest(unittest.TestCase):
     def setUp(self):
         self.folder = self.enterContext(tempfile.TemporaryDirectory())
@@ -67,14 +85,24 @@ class WindowTest(unittest.TestCase):
         lines = self.xdotool("getwindowgeometry", "--shell", window).split()
         return {name: int(value) for name, value in (line.split("=") for line in lines)}
 
-    def is_lit(self, window, x, y):
-        """Whether that pixel of the window has the bright blue of a chosen tab."""
+    def pixel(self, window, x, y):
+        """The blue, green and red of that pixel of the window."""
         place = self.geometry(window)
         with open(self.folder + "/Xvfb_screen0", "rb") as dump:
             header = struct.unpack(">25I", dump.read(100))
             start, row_bytes = header[0] + 12 * header[19], header[12]
             dump.seek(start + (place["Y"] + y) * row_bytes + (place["X"] + x) * 4)
-            return dump.read(1)[0] > 110
+            return dump.read(3)
+
+    def is_lit(self, window, x, y):
+        """Whether that pixel of the window has the bright blue of a chosen tab."""
+        return self.pixel(window, x, y)[0] > 110
+
+    def await_pixel(self, window, point, holds, what, patience=PATIENCE):
+        deadline = time.monotonic() + patience
+        while not holds(self.pixel(window, *point)):
+            self.assertLess(time.monotonic(), deadline, what)
+            time.sleep(0.1)
 
     def await_only_lit(self, window, tabs, chosen, meanwhile=lambda: None):
         deadline = time.monotonic() + PATIENCE
@@ -105,6 +133,21 @@ class WindowTest(unittest.TestCase):
         for tab in tabs[1], tabs[0]:
             self.await_only_lit(window, tabs, tab, meanwhile=lambda: self.click(window, tab))
 
+        press_close_button(self.display, window)
+        self.assert_ends_cleanly(game)
+
+    def test_a_menu_that_was_covered_is_drawn_again_though_nothing_on_it_changed(self):
+        game = self.start("--size", "540x960", scene="game")
+        window = self.find_window()
+        battle_button = (200, 780)
+        self.await_pixel(window, battle_button, lambda pixel: pixel[2] > 200, "the menu never showed")
+        shown = None
+        while shown != self.pixel(window, *battle_button):  # Until the menu's opening has settled.
+            shown = self.pixel(window, *battle_button)
+            time.sleep(0.5)
+        cover_and_uncover(self.display, self.geometry(window))
+        # Well before the menu's clock moves on, which draws it anyway.
+        self.await_pixel(window, battle_button, lambda pixel: pixel == shown, "the uncovered menu stayed black", 10)
         press_close_button(self.display, window)
         self.assert_ends_cleanly(game)
 

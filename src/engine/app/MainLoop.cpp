@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include <utility>
 
 namespace Engine {
 
@@ -31,14 +32,21 @@ public:
         }
         Window& screen = *window;
         Renderer renderer;
-        app.On(Phase::drawing, [&renderer] { renderer.DrawToWindow(); });
+        // A frame that would draw what the window already shows draws nothing: a menu that stands still costs
+        // next to nothing, while whatever moves is drawn at the full frame rate.
+        bool drawn = false;
+        app.On(Phase::drawing, [&] { drawn = renderer.DrawToWindow(); });
 
         for (auto last = SteadyClock::now(); !app.IsQuitting() && stopRequested == 0;) {
             const auto now = SteadyClock::now();
-            screen.PumpEvents(app);
+            const bool wasPaused = app.IsPaused();
+            if (screen.PumpEvents(app) || wasPaused) {
+                renderer.ForgetWindow();
+            }
             if (!app.IsPaused()) {
+                drawn = false;
                 app.Frame(Duration(now - std::exchange(last, now)).count());
-                screen.Present();
+                screen.Present(drawn);
             }
             std::this_thread::sleep_until(
                 now + (app.IsPaused() ? PausedInterval : Duration(1) / app.TargetFrameRate()));

@@ -109,8 +109,10 @@ ScreenSize Window::Size() const {
     return {std::max(size.width, 1), std::max(size.height, 1)};
 }
 
-void Window::Present() {
-    SDL_GL_SwapWindow(window.get());
+void Window::Present(bool drawn) {
+    if (drawn) {
+        SDL_GL_SwapWindow(window.get());
+    }
     if (cursor != Cursor::Current()) {
         ShowCursor(Cursor::Current());
     }

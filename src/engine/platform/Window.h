@@ -28,10 +28,11 @@ public:
     /// In pixels, of which a dense screen has more than the desktop counts.
     [[nodiscard]] ScreenSize Size() const;
 
-    /// Passes what has happened on to the app and to InputFeed.
-    void PumpEvents(App& app) const;
-    /// Shows what has been drawn, the cursor, and the keyboard if text is being typed.
-    void Present();
+    /// Passes what has happened on to the app and to InputFeed. Answers whether the window may have lost its
+    /// picture (it was uncovered, shown again or resized), which must then be drawn even if nothing changed.
+    [[nodiscard]] bool PumpEvents(App& app) const;
+    /// Shows the new picture if one was `drawn`; and the cursor, and the keyboard if text is being typed.
+    void Present(bool drawn);
 
 private:
     /// Keeps SDL's video running.

@@ -52,24 +52,32 @@ int ToButton(int button) {
                : (button == SDL_BUTTON_RIGHT ? 1 : (button == SDL_BUTTON_MIDDLE ? 2 : -1));
 }
 
-void HandleAppEvent(const SDL_Event& event, App& app) {
+/// Answers whether the window may have lost what it showed.
+bool HandleAppEvent(const SDL_Event& event, App& app) {
     if (event.type == SDL_QUIT) {
         app.Quit();
     } else if (event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERFOREGROUND) {
         app.SetPaused(event.type == SDL_APP_WILLENTERBACKGROUND);
-    } else if (event.type == SDL_WINDOWEVENT) {
-        switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: app.SetFocused(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            InputFeed::ReleaseAll();
-            app.SetFocused(false);
-            break;
-        case SDL_WINDOWEVENT_MINIMIZED: app.SetPaused(true); break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: app.SetPaused(false); break;
-        default: break;
-        }
+        return !app.IsPaused();
     }
+    if (event.type != SDL_WINDOWEVENT) {
+        return false;
+    }
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: app.SetFocused(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        InputFeed::ReleaseAll();
+        app.SetFocused(false);
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED: app.SetPaused(true); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: app.SetPaused(false); return true;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return true;
+    default: break;
+    }
+    return false;
 }
 
 /// `pixels` is the window's size as it is drawn, and `points` as the desktop counts it.
@@ -101,15 +109,17 @@ void HandleInputEvent(const SDL_Event& event, Vector2 pixels, Vector2 points) {
 
 } // namespace
 
-void Window::PumpEvents(App& app) const {
+bool Window::PumpEvents(App& app) const {
+    bool lost = false;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         glm::ivec2 points;
         SDL_GetWindowSize(window.get(), &points.x, &points.y);
         const ScreenSize pixels = Size();
-        HandleAppEvent(event, app);
+        lost = HandleAppEvent(event, app) || lost;
         HandleInputEvent(event, {pixels.width, pixels.height}, glm::max(points, 1));
     }
     app.SetScreenSize(Size());
+    return lost;
 }
 
 } // namespace Engine

@@ -77,12 +77,20 @@ void FogOfWar::Step(float seconds) {
         sinceSurvey = 0;
         Survey();
     }
-    const std::span<std::uint8_t> pixels = densities->EditPixels();
+    // Edited only when a pixel changes: a fog that stands still leaves the picture as it is.
+    const std::span<const std::uint8_t> shown = densities->Pixels();
+    std::span<std::uint8_t> pixels;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (Cell& cell = cells[i]; fresh || cell.shownSight != cell.sight) {
             cell.shownSight += Clamp(cell.sight - cell.shownSight, -fade, fade);
             cell.explored = std::max(cell.explored, cell.shownSight);
-            pixels[i] = static_cast<std::uint8_t>(Clamp01(DensityOf(cell)) * 255);
+            if (const auto density = static_cast<std::uint8_t>(Clamp01(DensityOf(cell)) * 255);
+                density != shown[i]) {
+                if (pixels.empty()) {
+                    pixels = densities->EditPixels();
+                }
+                pixels[i] = density;
+            }
         }
     }
 }

@@ -117,6 +117,19 @@ TEST_F(DrawingTest, ScreenListsAreClippedAndFollowTheirTexture) {
     EXPECT_TRUE(Shows(1, 9, Color::Blue));
 }
 
+TEST_F(DrawingTest, EachPictureHasTheScreensSizeOfItsMoment) {
+    Start(R"(Right: {base: Tile, position: [5, 0, 0], params: {color: "#FF0000"}})");
+    const std::unique_ptr<Texture> first = std::move(picture);
+    GetApp().SetScreenSize({200, 100});
+    Draw();
+    ASSERT_EQ(picture->Size(), Vector2(200, 100));
+    EXPECT_EQ(picture->Pixel(130, 50), Color::Red) << "It was drawn whole, not on a surface of the old size";
+    GetApp().SetScreenSize({100, 100});
+    Draw();
+    EXPECT_EQ(picture->Pixels().size(), first->Pixels().size());
+    EXPECT_TRUE(std::ranges::equal(picture->Pixels(), first->Pixels()));
+}
+
 TEST_F(DrawingTest, ADisabledCameraDrawsIntoItsTargetOnlyOnRequest) {
     Start(
         R"(Map: {base: Above, position: [100, 20, 0], components: {Camera: {targetSize: 32, enabled: false}}},

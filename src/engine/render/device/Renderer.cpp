@@ -6,6 +6,8 @@
 #include "engine/render/FogOfWar.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PictureRecord.h"
+#include "engine/render/Sun.h"
 #include "engine/render/device/ListPass.h"
 #include "engine/render/device/MeshPass.h"
 
@@ -37,61 +39,128 @@ public:
 
     /// `screen` is null for the window.
     void Draw(const RenderTarget* screen) {
-        drawCalls = 0;
-        textures.DropDestroyed();
-        Camera::TakeDue(cameras);
-        auto camera = cameras.begin();
-        for (; camera != cameras.end() && (*camera)->TargetTexture(); ++camera) {
-            const RenderTarget& target = textures.TargetOf(*(*camera)->TargetTexture());
-            target.Bind();
-            DrawView(**camera);
-            target.Resolve();
-        }
+        Collect();
+        Submit(screen);
+    }
 
-        screen ? screen->Bind() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        const ScreenSize size = App::Current().GetScreenSize();
-        const Rect whole{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
-        BeginView(whole, Color::Black);
-        for (; camera != cameras.end(); ++camera) {
-            DrawView(**camera);
+    bool DrawIfChanged() {
+        Collect();
+        Record();
+        if (record == shown) {
+            return false;
         }
-        DrawScreen(whole);
+        Submit(nullptr);
+        std::swap(record, shown);
+        return true;
+    }
+
+    void Forget() { shown.Clear(); }
+
+    /// Kept from one picture to the next of the same size, since making a multisampled surface takes the main
+    /// thread milliseconds.
+    const RenderTarget& PictureSurface(ScreenSize size) {
+        if (!surface || surface->size != size) {
+            surface.reset();
+            surface.emplace(size);
+        }
+        return surface->target;
     }
 
     int drawCalls = 0;
 
 private:
-    void DrawView(const Camera& camera) {
-        const Matrix4 viewProjection = camera.ViewProjection();
-        BeginView(camera.PixelRect(), camera.Background());
-        meshes.Collect(camera);
-        drawCalls += meshPass.Draw(meshes, viewProjection);
+    /// What one camera draws, collected before anything goes to the device.
+    struct View {
+        Texture* target = nullptr;
+        Rect pixels;
+        std::optional<Color> background;
+        Matrix4 viewProjection{1};
+        MeshBatches meshes;
+        DrawList list;
+    };
 
-        const Frustum frustum(viewProjection);
-        list.Clear();
-        PaintParticles(camera.Object().Rotation(), [&](const ParticleSystem& system) {
+    /// Gathers the whole picture, so that it can be compared with the last before any of it is drawn.
+    void Collect() {
+        Camera::TakeDue(cameras);
+        if (views.size() < cameras.size()) {
+            views.resize(cameras.size());
+        }
+        for (std::size_t index = 0; index < cameras.size(); ++index) {
+            CollectView(*cameras[index], views[index]);
+        }
+        const ScreenSize size = App::Current().GetScreenSize();
+        whole = {0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+        screenList.Clear();
+        Drawing::PaintOverlays(nullptr, screenList);
+        PaintParticles(screenList, {}, [](const ParticleSystem& system) { return system.IsOnScreen(); });
+    }
+
+    void CollectView(const Camera& camera, View& view) {
+        view.target = camera.TargetTexture();
+        view.pixels = camera.PixelRect();
+        view.background = camera.Background();
+        view.viewProjection = camera.ViewProjection();
+        view.meshes.Collect(camera);
+        const Frustum frustum(view.viewProjection);
+        view.list.Clear();
+        PaintParticles(view.list, camera.Object().Rotation(), [&](const ParticleSystem& system) {
             if (system.IsOnScreen() || !camera.GetLayerMask().Contains(system.Object().Layer())) {
                 return false;
             }
             const Bounds bounds = system.GetBounds();
             return frustum.Touches(bounds.center, Length(bounds.extents)) && !FogOfWar::Hides(bounds.center);
         });
-        Drawing::PaintOverlays(&camera, list);
-        drawCalls += listPass.Draw(list, viewProjection, camera.PixelRect());
+        Drawing::PaintOverlays(&camera, view.list);
     }
 
-    void DrawScreen(Rect whole) {
+    /// Of the views collected, with the light and the fog that the meshes are drawn in.
+    void Record() {
+        record.Clear();
+        record.Add(whole);
+        record.Add(Sun::Light());
+        record.Add(FogOfWar::Current());
+        for (const View& view : std::span(views).first(cameras.size())) {
+            record.Add(view.target);
+            record.Add(view.pixels);
+            record.Add(view.background);
+            record.Add(view.viewProjection);
+            record.Add(view.meshes);
+            record.Add(view.list);
+        }
+        record.Add(screenList);
+    }
+
+    void Submit(const RenderTarget* screen) {
+        drawCalls = 0;
+        textures.DropDestroyed();
+        const std::span<const View> due = std::span(views).first(cameras.size());
+        auto view = due.begin();
+        for (; view != due.end() && view->target; ++view) {
+            const RenderTarget& target = textures.TargetOf(*view->target);
+            target.Bind();
+            DrawView(*view);
+            target.Resolve();
+        }
+
+        screen ? screen->Bind() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        BeginView(whole, Color::Black);
+        for (; view != due.end(); ++view) {
+            DrawView(*view);
+        }
         Gl::SetRect(glViewport, whole);
-        list.Clear();
-        Drawing::PaintOverlays(nullptr, list);
-        PaintParticles({}, [](const ParticleSystem& system) { return system.IsOnScreen(); });
         Matrix4 projection = glm::ortho(0.0F, whole.width, 0.0F, whole.height);
         projection[2][2] = 0; // No z is too deep for the screen.
-        drawCalls += listPass.Draw(list, projection, whole);
+        drawCalls += listPass.Draw(screenList, projection, whole);
+    }
+
+    void DrawView(const View& view) {
+        BeginView(view.pixels, view.background);
+        drawCalls += meshPass.Draw(view.meshes, view.viewProjection);
+        drawCalls += listPass.Draw(view.list, view.viewProjection, view.pixels);
     }
 
     /// Systems of one style go together, to share a draw call; those that add light go over smoke.
-    template <class Test> void PaintParticles(Quaternion viewRotation, Test isSeen) {
+    template <class Test> void PaintParticles(DrawList& list, Quaternion viewRotation, Test isSeen) {
         effects.clear();
         for (ParticleSystem* system : ParticleSystem::Roster()) {
             if (!system->Particles().empty() && isSeen(*system)) {
@@ -114,26 +183,41 @@ private:
     MeshPass meshPass{textures};
     ListPass listPass{textures};
     std::vector<Camera*> cameras;
+    std::vector<View> views; ///< The first of them for the cameras that draw now.
     std::vector<Effect> effects;
-    MeshBatches meshes;
-    DrawList list;
+    Rect whole;
+    DrawList screenList;
+    PictureRecord record;
+    PictureRecord shown; ///< Of the picture that the window shows; empty when that may be lost.
+
+    struct Surface {
+        explicit Surface(ScreenSize size) : size(size), target(image, size.width, size.height) {}
+
+        ScreenSize size;
+        Gl::Image image;
+        RenderTarget target;
+    };
+    std::optional<Surface> surface;
 };
 
 Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
 Renderer::~Renderer() = default;
 
-void Renderer::DrawToWindow() {
-    passes->Draw(nullptr);
+bool Renderer::DrawToWindow() {
+    return passes->DrawIfChanged();
+}
+void Renderer::ForgetWindow() {
+    passes->Forget();
 }
 int Renderer::DrawCalls() const {
     return passes->drawCalls;
 }
 
 std::unique_ptr<Texture> Renderer::DrawToPicture() {
-    const auto [width, height] = App::Current().GetScreenSize();
+    const ScreenSize size = App::Current().GetScreenSize();
+    const auto [width, height] = size;
     auto picture = std::make_unique<Texture>(width, height);
-    const Gl::Image image;
-    const RenderTarget target(image, width, height);
+    const RenderTarget& target = passes->PictureSurface(size);
     passes->Draw(&target);
     target.Resolve();
     const std::span<std::uint8_t> pixels = picture->EditPixels();
