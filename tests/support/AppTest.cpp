@@ -1,5 +1,6 @@
 #include "support/AppTest.h"
 
+#include "engine/input/Input.h"
 #include "engine/platform/Folders.h"
 
 #include <algorithm>
@@ -79,6 +80,43 @@ bool AppTest::StepUntil(const std::function<bool()>& holds, double seconds) {
         Step();
     }
     return true;
+}
+
+void AppTest::Tap(Vector2 point, double heldSeconds) {
+    InputFeed::TouchDown(0, point);
+    Wait(heldSeconds);
+    InputFeed::TouchUp(0, point);
+    Step();
+}
+
+void AppTest::MoveMouse(Vector2 point) {
+    InputFeed::MoveMouse(point);
+    Step();
+}
+
+void AppTest::SetButton(int button, bool held) {
+    InputFeed::SetButton(button, held);
+    Step();
+}
+
+void AppTest::Click(Vector2 point, int button) {
+    MoveMouse(point);
+    SetButton(button, true);
+    SetButton(button, false);
+}
+
+void AppTest::SetKey(KeyCode key, bool held) {
+    InputFeed::SetKey(key, held);
+    Step();
+}
+
+void AppTest::Press(std::initializer_list<KeyCode> keys, int frames) {
+    for (const bool held : {true, false}) {
+        for (const KeyCode key : keys) {
+            InputFeed::SetKey(key, held);
+        }
+        Step(held ? frames : 1);
+    }
 }
 
 SceneObject& AppTest::Find(std::string_view path) {

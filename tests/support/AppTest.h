@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/app/App.h"
 #include "engine/core/Clock.h"
+#include "engine/input/KeyCode.h"
 #include "engine/platform/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,15 @@ protected:
     void Wait(double seconds);
     /// Steps until `holds` does; false when it still does not after that long.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& holds, double seconds);
+
+    /// Input as a player gives it; each takes the frames that the app needs to see it.
+    void Tap(Engine::Vector2 point, double heldSeconds = FrameSeconds);
+    void MoveMouse(Engine::Vector2 point);
+    void SetButton(int button, bool held);
+    void Click(Engine::Vector2 point, int button = 0);
+    void SetKey(Engine::KeyCode key, bool held);
+    /// Holds the keys together for that many frames, and takes one more to let go.
+    void Press(std::initializer_list<Engine::KeyCode> keys, int frames = 1);
 
     /// These throw when there is no such object or component.
     Engine::SceneObject& Find(std::string_view path);

@@ -4,6 +4,7 @@ Usage: disk_test.py PATH_OF_DRIVE
 Each case runs in a mount namespace of its own, on a small tmpfs; without the right to make one it is skipped. A
 cross-built program runs under the emulator that WARLOOM_EMULATOR names, with its options."""
 
+import json
 import os
 import shutil
 import subprocess
@@ -61,6 +62,22 @@ class DiskTest(unittest.TestCase):
             'head -c 1M /dev/zero > "$DISK/filler" 2>/dev/null || true',
             self.drive(*PLAYS_ON, "expect pref:CURRENCY_Gem == 777"),
         ]))
+
+    def test_a_full_disk_leaves_no_schedule_of_notifications_cut_short(self):
+        # Switching away schedules the notifications; coming back at the next start cancels them.
+        result = self.run_in_namespace("\n".join([
+            self.drive("start", "wait 1", "focus off"),
+            'echo "$(cat "$DISK/data/notifications.json")"',
+            self.drive("start", "wait 1"),
+            'head -c 1M /dev/zero > "$DISK/filler" 2>/dev/null || true',
+            self.drive("start", "wait 1", "focus off", "wait 0.5", "expect faults == 0"),
+            'ls -a "$DISK/data"',
+            'cat "$DISK/data/notifications.json" 2>/dev/null || echo "[]"',
+        ]))
+        lines = result.stdout.splitlines()
+        self.assertGreater(len(json.loads(lines[0])), 0, "with room, the schedule is written")
+        self.assertNotIn("notifications.json.writing", lines, "what failed to be written is not left behind")
+        self.assertIsInstance(json.loads(lines[-1]), list, "no schedule is left cut short")
 
     def test_a_read_only_disk_is_told_and_what_was_saved_is_played_on(self):
         result = self.run_in_namespace("\n".join([

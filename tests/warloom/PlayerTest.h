@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "warloom/MatchTest.h"
 #include "warloom/selection/contracts/IEntitySelection.h"
@@ -33,35 +32,6 @@ protected:
     IMainCameraController& View() { return Service<IMainCameraController>(); }
     Vector2 OnScreen(Vector3 point) { return View().MainCamera()->WorldToScreenPoint(point); }
     Vector2 OnScreen(const IEntity* entity) { return OnScreen(entity->Object().Position()); }
-
-    void Tap(Vector2 point, double heldSeconds = FrameSeconds) {
-        Engine::InputFeed::TouchDown(0, point);
-        Wait(heldSeconds);
-        Engine::InputFeed::TouchUp(0, point);
-        Step();
-    }
-    void MoveMouse(Vector2 point) {
-        Engine::InputFeed::MoveMouse(point);
-        Step();
-    }
-    void SetButton(int button, bool held) {
-        Engine::InputFeed::SetButton(button, held);
-        Step();
-    }
-    void Click(Vector2 point, int button = 0) {
-        MoveMouse(point);
-        SetButton(button, true);
-        SetButton(button, false);
-    }
-    /// Holds the keys together for that many frames, and takes one more to let go.
-    void Press(std::initializer_list<Key> keys, int frames = 1) {
-        for (const bool held : {true, false}) {
-            for (const Key key : keys) {
-                Engine::InputFeed::SetKey(key, held);
-            }
-            Step(held ? frames : 1);
-        }
-    }
 };
 
 inline ::testing::AssertionResult IsNear(Vector3 actual, Vector3 expected, float tolerance = 0.005F) {

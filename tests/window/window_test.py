@@ -151,6 +151,46 @@ class WindowTest(unittest.TestCase):
         press_close_button(self.display, window)
         self.assert_ends_cleanly(game)
 
+    def picture(self, window, skipped_rows=range(0)):
+        """The window's rows of pixels, less those skipped."""
+        place = self.geometry(window)
+        with open(self.folder + "/Xvfb_screen0", "rb") as dump:
+            header = struct.unpack(">25I", dump.read(100))
+            start, row_bytes = header[0] + 12 * header[19], header[12]
+            rows = []
+            for y in (y for y in range(place["HEIGHT"]) if y not in skipped_rows):
+                dump.seek(start + (place["Y"] + y) * row_bytes + place["X"] * 4)
+                rows.append(dump.read(place["WIDTH"] * 4))
+            return rows
+
+    def test_what_a_still_window_shows_after_each_tap_is_what_it_would_draw_anew(self):
+        game = self.start("--size", "540x960", scene="game")
+        window = self.find_window()
+        self.await_pixel(window, (200, 780), lambda pixel: pixel[2] > 200, "the menu never showed")
+        clock = range(180, 225)  # Its minutes move on by themselves.
+        shop, arena, close_shop = (71, 905), (203, 905), (478, 80)
+        for step, act in [("the menu", lambda: None),
+                          ("the shop opened", lambda: self.click(window, shop)),
+                          ("the shop scrolled", lambda: self.xdotool(
+                              "mousemove", "--window", window, 270, 500, "click", "--repeat", 4, "--delay", 60, 5)),
+                          ("the shop closed", lambda: self.click(window, close_shop)),
+                          ("the arena opened", lambda: self.click(window, arena))]:
+            with self.subTest(step):
+                act()
+                shown, deadline = None, time.monotonic() + PATIENCE
+                while shown != self.picture(window, clock):  # Until it stands still.
+                    self.assertLess(time.monotonic(), deadline, "it never stood still")
+                    shown = self.picture(window, clock)
+                    time.sleep(0.5)
+                cover_and_uncover(self.display, self.geometry(window))
+                deadline = time.monotonic() + 10
+                while (drawn := self.picture(window, clock)) != shown and time.monotonic() < deadline:
+                    time.sleep(0.2)
+                self.assertEqual(sum(a != b for a, b in zip(shown, drawn)), 0,
+                                 "rows that a picture drawn anew changes")
+        press_close_button(self.display, window)
+        self.assert_ends_cleanly(game)
+
     def test_it_fits_the_desktop_upright_and_ends_on_a_signal(self):
         for number in (signal.SIGINT, signal.SIGTERM):
             game = self.start()

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/MeshBatches.h"
+#include "engine/render/PictureRecord.h"
 #include "engine/render/Texture.h"
 #include "warloom/entities/kinds/Unit.h"
 
@@ -52,39 +53,76 @@ int CountSeen(const std::vector<Ref<Warloom::Unit>>& units) {
     }));
 }
 
-/// A whole drawn frame of a battle at its start, with this many units in the battle camera's view, as two
-/// blocks that fight at their fronts, and the battle's interface over them. The picture is read back, as a
-/// shot is.
-void BattleDrawn(benchmark::State& state) {
-    BattleApp bench;
-    bench.StartQuietBattle();
-    // What the battle camera sees of the lane at the start.
-    constexpr float NearEdge = 24;
-    constexpr float FarEdge = 46;
-    constexpr float Middle = (NearEdge + FarEdge) / 2;
-    Army mine(false, Middle - 1, NearEdge, std::nullopt);
-    Army theirs(true, Middle + 1, FarEdge, std::nullopt);
-    mine.Deploy(static_cast<int>(state.range()) / 2);
-    theirs.Deploy(static_cast<int>(state.range()) / 2);
-    for (const auto* army : {&mine, &theirs}) {
-        for (Warloom::Unit* unit : army->Units()) {
-            MakeTough(*unit);
+/// A battle at its start, with this many units in the battle camera's view, as two blocks that fight at their
+/// fronts, and the battle's interface over them.
+class DrawnBattle {
+public:
+    explicit DrawnBattle(int units) {
+        bench.StartQuietBattle();
+        // What the battle camera sees of the lane at the start.
+        constexpr float NearEdge = 24;
+        constexpr float FarEdge = 46;
+        constexpr float Middle = (NearEdge + FarEdge) / 2;
+        mine.emplace(false, Middle - 1, NearEdge, std::nullopt);
+        theirs.emplace(true, Middle + 1, FarEdge, std::nullopt);
+        for (Army* army : {&*mine, &*theirs}) {
+            army->Deploy(units / 2);
+            for (Warloom::Unit* unit : army->Units()) {
+                MakeTough(*unit);
+            }
         }
+        bench.Step(30 * 3);
     }
-    bench.Step(30 * 3);
+
+    [[nodiscard]] int Seen() const { return CountSeen(mine->Units()) + CountSeen(theirs->Units()); }
+
+    BattleApp bench;
+
+private:
+    std::optional<Army> mine;
+    std::optional<Army> theirs;
+};
+
+/// A whole drawn frame of that battle. The picture is read back, as a shot is.
+void BattleDrawn(benchmark::State& state) {
+    DrawnBattle battle(static_cast<int>(state.range()));
     (void)Drawing::Capture();
 
     FrameTimes times(state);
     for ([[maybe_unused]] auto _ : state) {
         times.Time([&] {
-            bench.Step();
+            battle.bench.Step();
             benchmark::DoNotOptimize(Drawing::Capture());
         });
     }
     state.counters["draws"] = Drawing::DrawCalls();
-    state.counters["seen"] = CountSeen(mine.Units()) + CountSeen(theirs.Units());
+    state.counters["seen"] = battle.Seen();
 }
 BENCHMARK(BattleDrawn)->Arg(300)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// What a window's frame of that battle adds to learn whether its picture changed: the record of its meshes
+/// and its interface, and the comparison with the record before. To be set against BattleDrawn.
+void BattleRecord(benchmark::State& state) {
+    DrawnBattle battle(static_cast<int>(state.range()));
+    MeshBatches meshes;
+    DrawList list;
+    PictureRecord record;
+    PictureRecord shown;
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        battle.bench.Step();
+        meshes.Collect(*Camera::Main());
+        list.Clear();
+        Drawing::PaintOverlays(nullptr, list);
+        state.ResumeTiming();
+        record.Clear();
+        record.Add(meshes);
+        record.Add(list);
+        benchmark::DoNotOptimize(record == shown);
+        std::swap(record, shown);
+    }
+}
+BENCHMARK(BattleRecord)->Arg(300)->Iterations(60)->Unit(benchmark::kMicrosecond);
 
 /// From nothing to the main menu's first picture: the app's start, the loading of the game's scene and its
 /// first drawn frame, which starts the graphics device and gives it the models and pictures.

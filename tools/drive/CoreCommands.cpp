@@ -119,6 +119,12 @@ void AddCoreCommands(Driver& driver) {
                       [&](const Arguments& words) { driver.StepFrames(Driver::Frames(words[0])); });
     driver.AddCommand("clock", "SECONDS",
                       [&](const Arguments& words) { driver.GetClock().Advance(Driver::Number(words[0])); });
+    driver.AddCommand("focus", "on|off", [&](const Arguments& words) {
+        if (words[0] != "on" && words[0] != "off") {
+            throw std::runtime_error("`focus` takes on or off");
+        }
+        driver.GetApp().SetFocused(words[0] == "on");
+    });
     driver.AddCommand("call", "PATH Class.action [ARG]",
                       [&](const Arguments& words) { Call(driver.Find(words[0]), words); });
     driver.AddCommand("expect", "VALUE OP LITERAL", [&](const Arguments& words) { Await(driver, words, 0); });

@@ -71,8 +71,8 @@ private:
 /// Calls `visit` for every live object, in scene order.
 void ForEachObject(const std::function<void(Engine::SceneObject&)>& visit);
 
-/// pref, start, restart, wait, clock, call, expect, until, print; pref:, negative:, count:, faults, hash,
-/// rss.
+/// pref, start, restart, wait, clock, focus, call, expect, until, print; pref:, negative:, count:, faults,
+/// hash, rss.
 void AddCoreCommands(Driver& driver);
 /// shot; draws.
 void AddDrawingCommands(Driver& driver);

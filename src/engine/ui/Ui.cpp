@@ -79,7 +79,12 @@ void InstallUi(App& app) {
             Notice::Show(notice);
         }
     });
-    app.On(Phase::interfaceEvents, [] { PointerRouter::Current().Route(); });
+    app.On(Phase::interfaceEvents, [] {
+        // A scene that has just loaded has not been laid out yet: without this, a tap in its first frame
+        // would be tested against elements that its layouts have still to place.
+        Ui::LayOutNow();
+        PointerRouter::Current().Route();
+    });
     app.On(Phase::layout, [] {
         Ui::LayOutNow();
         GlyphAtlas::Current().Trim();

@@ -283,7 +283,6 @@ void NPCBuildingConstructor::OnBuildingConstructionRequestInternal(IBuilding* bu
     }
     const IEntityWorkerManager* workers = building->WorkerMgr();
     const int missingAmount = targetBuildersAmount - (workers ? workers->Amount() : 0);
-    int missing = missingAmount;
     const NPCUnitRegulator* regulator =
         npcUnitCreator && builderMonitor
             ? npcUnitCreator->GetActiveUnitRegulator(builderMonitor->RandomCode())
@@ -292,24 +291,17 @@ void NPCBuildingConstructor::OnBuildingConstructionRequestInternal(IBuilding* bu
         LogEvent(Format("{0}: Unable to find valid unit regulator for builder unit!", building->Code()));
         return;
     }
-    for (const Ref<IUnit>& unit : regulator->InstancesIdleFirst()) {
-        if (missing <= 0 || !Engine::Exists(building)) {
-            break;
-        }
-        if (!WarloomHelper::IsValid(unit.Get())) {
-            continue;
-        }
-        IBuilder* builder = unit->BuilderComponent();
+    assignedBuilders = regulator->SendIdleFirst(building, missingAmount, [&](IUnit& unit) {
+        IBuilder* builder = unit.BuilderComponent();
         // A unit sent in this walk is idle until it sets off: it counts as busy.
         if (!Engine::Exists(builder) ||
-            !((unit->IsIdle() && !builder->HasTarget()) || (forceSwitch && !builder->HasTarget())) ||
+            !((unit.IsIdle() && !builder->HasTarget()) || (forceSwitch && !builder->HasTarget())) ||
             !builder->IsActive() || builder->BuildingTarget().instance.Get() == building) {
-            continue;
+            return false;
         }
         builder->SetTarget(TargetData<IEntity>(building), true);
-        ++assignedBuilders;
-        --missing;
-    }
+        return true;
+    });
     LogEvent(Format("{0}: Sent {1}/{2} builders to construct building!", building->Code(), assignedBuilders,
                     missingAmount));
 }

@@ -4,7 +4,6 @@
 #include "warloom/match/contracts/IGameLoggingService.h"
 #include "warloom/match/contracts/IGameManager.h"
 #include "warloom/match/contracts/IGlobalEventPublisher.h"
-#include "warloom/match/contracts/IInputManager.h"
 #include "warloom/match/helpers/Factions.h"
 
 namespace Warloom {
@@ -19,7 +18,6 @@ void NPCComponentBase::Init(IGameManager& newGameMgr, INPCManager& newNpcMgr) {
     gameMgr = &newGameMgr;
     globalEvent = gameMgr->GetService<IGlobalEventPublisher>();
     logger = gameMgr->GetService<IGameLoggingService>();
-    inputMgr = gameMgr->GetService<IInputManager>();
     npcMgr = &newNpcMgr;
     factionMgr = npcMgr->FactionMgr();
     factionSlot = factionMgr->Slot();

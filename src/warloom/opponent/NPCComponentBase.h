@@ -54,7 +54,6 @@ protected:
     IGameManager* gameMgr = nullptr;
     IGlobalEventPublisher* globalEvent = nullptr;
     IGameLoggingService* logger = nullptr;
-    IInputManager* inputMgr = nullptr;
     std::vector<std::string> activeLogs;
 
 private:

@@ -62,6 +62,20 @@ public:
         all.insert(all.end(), nonIdleInstances.begin(), nonIdleInstances.end());
         return all;
     }
+    /// Offers its valid entities, idle ones first, to `send` until it has sent `wanted` of them or `target`
+    /// is gone, and answers how many it sent. `send` answers whether it sent the one offered.
+    template <class Target, class Send> int SendIdleFirst(const Target* target, int wanted, Send send) const {
+        int sent = 0;
+        for (const Ref<T>& instance : InstancesIdleFirst()) {
+            if (sent >= wanted || !Engine::Exists(target)) {
+                break;
+            }
+            if (WarloomHelper::IsValid(instance.Get()) && send(*instance)) {
+                ++sent;
+            }
+        }
+        return sent;
+    }
 
     void AddExisting(T* instance) {
         if (Add(instance)) {

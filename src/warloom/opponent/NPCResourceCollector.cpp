@@ -334,7 +334,6 @@ void NPCResourceCollector::OnResourceCollectionRequestInternal(IResource* resour
     }
     const IResourceWorkerManager* workers = resource->GetResourceWorkerMgr();
     const int missingAmount = targetCollectorsAmount - (workers ? workers->Amount() : 0);
-    int missing = missingAmount;
     const NPCUnitRegulator* regulator =
         npcUnitCreator ? npcUnitCreator->GetActiveUnitRegulator(tracker->CollectorMonitor().RandomCode())
                        : nullptr;
@@ -342,28 +341,21 @@ void NPCResourceCollector::OnResourceCollectionRequestInternal(IResource* resour
         LogEvent(Format("{0}: Unable to find valid unit regulator for collector unit!", resource->Code()));
         return;
     }
-    for (const Ref<IUnit>& unit : regulator->InstancesIdleFirst()) {
-        if (missing <= 0 || !Engine::Exists(resource)) {
-            break;
-        }
-        if (!WarloomHelper::IsValid(unit.Get())) {
-            continue;
-        }
+    assignedCollectors = regulator->SendIdleFirst(resource, missingAmount, [&](IUnit& unit) {
         // A collector type may have been upgraded into a unit that cannot gather.
-        IResourceCollector* collector = unit->CollectorComponent();
+        IResourceCollector* collector = unit.CollectorComponent();
         if (!Engine::Exists(collector) || collector->ResourceTarget().instance.Get() == resource) {
-            continue;
+            return false;
         }
         // A unit sent in this walk is idle until it sets off: it counts as busy, or the next resource would
         // take it back.
-        const bool isIdle = unit->IsIdle() && !collector->HasTarget();
-        if (!isIdle && !(force && CanPullAway(*unit))) {
-            continue;
+        const bool isIdle = unit.IsIdle() && !collector->HasTarget();
+        if (!isIdle && !(force && CanPullAway(unit))) {
+            return false;
         }
         collector->SetTarget(TargetData<IEntity>(resource), true);
-        ++assignedCollectors;
-        --missing;
-    }
+        return true;
+    });
     LogEvent(Format("{0}: Sent {1}/{2} collectors to gather resource!", resource->Code(), assignedCollectors,
                     missingAmount));
 }

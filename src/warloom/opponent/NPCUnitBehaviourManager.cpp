@@ -102,9 +102,7 @@ void NPCUnitBehaviourManager::ActivateUnitRegulators() {
     for (const Ref<SceneObject>& element : std::vector(templates)) {
         IUnit* unit = element ? element->GetComponent<IUnit>() : nullptr;
         if (!unit) {
-            logger->LogError(
-                Format("[{0} - {1}] 'Prefabs' field has some unassigned elements.", ClassName(), FactionID()),
-                this);
+            ReportConfiguration("'Prefabs' field has some unassigned elements.");
             return;
         }
         if (npcUnitCreator && npcUnitCreator->ActivateUnitRegulator(unit)) {
@@ -178,31 +176,9 @@ void NPCUnitBehaviourManager::HandleAttackEngageOrderResponse() {
     state = NPCUnitBehaviourState::attacking;
     LogEvent("[ORDER UPDATED] Attack Order Received.");
     awaitingAttackEngageOrderResponse = false;
-    sendableUnits.clear();
     const NPCAttackEngageOrderTargetData order = nextAttackEngageOrderTargetData;
     IFactionEntity* target = order.target.Get();
-    for (NPCUnitRegulator* regulator : Regulators()) {
-        if (!attackEngageOrderBehaviour.sendIdleOnly && !attackEngageOrderBehaviour.sendNoTargetThreatOnly) {
-            sendableUnits.insert(sendableUnits.end(), regulator->Instances().begin(),
-                                 regulator->Instances().end());
-            continue;
-        }
-        const auto& idle = regulator->IdleInstances();
-        sendableUnits.insert(sendableUnits.end(), idle.begin(), idle.end());
-        if (attackEngageOrderBehaviour.sendIdleOnly) {
-            continue;
-        }
-        for (const Ref<IUnit>& unit : regulator->NonIdleInstances()) {
-            // A unit that cannot attack has no target, and goes along.
-            const IAttackComponent* attack = unit ? unit->FirstActiveAttackComponent() : nullptr;
-            const bool isExcepted =
-                attack && ((target && attack->Target().instance.Get() == target) || HasArmedTarget(*unit));
-            if (unit && !isExcepted) {
-                sendableUnits.push_back(unit);
-            }
-        }
-    }
-    std::erase_if(sendableUnits, [](const Ref<IUnit>& unit) { return !unit; });
+    CollectSendableUnits(target);
     if (sendableUnits.empty()) {
         return;
     }
@@ -237,6 +213,32 @@ void NPCUnitBehaviourManager::HandleAttackEngageOrderResponse() {
                           .target = target,
                           .mvtSource = {.playerCommand = true}});
     }
+}
+
+void NPCUnitBehaviourManager::CollectSendableUnits(const IFactionEntity* target) {
+    sendableUnits.clear();
+    for (NPCUnitRegulator* regulator : Regulators()) {
+        if (!attackEngageOrderBehaviour.sendIdleOnly && !attackEngageOrderBehaviour.sendNoTargetThreatOnly) {
+            sendableUnits.insert(sendableUnits.end(), regulator->Instances().begin(),
+                                 regulator->Instances().end());
+            continue;
+        }
+        const auto& idle = regulator->IdleInstances();
+        sendableUnits.insert(sendableUnits.end(), idle.begin(), idle.end());
+        if (attackEngageOrderBehaviour.sendIdleOnly) {
+            continue;
+        }
+        for (const Ref<IUnit>& unit : regulator->NonIdleInstances()) {
+            // A unit that cannot attack has no target, and goes along.
+            const IAttackComponent* attack = unit ? unit->FirstActiveAttackComponent() : nullptr;
+            const bool isExcepted =
+                attack && ((target && attack->Target().instance.Get() == target) || HasArmedTarget(*unit));
+            if (unit && !isExcepted) {
+                sendableUnits.push_back(unit);
+            }
+        }
+    }
+    std::erase_if(sendableUnits, [](const Ref<IUnit>& unit) { return !unit; });
 }
 
 void NPCUnitBehaviourManager::HandleAttackCancelled() {

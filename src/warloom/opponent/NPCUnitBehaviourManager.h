@@ -72,6 +72,8 @@ private:
     [[nodiscard]] std::vector<NPCUnitRegulator*> Regulators() const;
     void OnForceCreationUpdate();
     void HandleAttackEngageOrderResponse();
+    /// Fills sendableUnits with the units that the attack order's behaviour lets go to the target.
+    void CollectSendableUnits(const IFactionEntity* target);
     void SendToSpawnPoints();
     void HandleAttackEngageOrder(INPCAttackManager& sender, const NPCAttackEngageEventArgs& args);
     void HandleAttackCancelled();

@@ -15,7 +15,6 @@ class INPCUnitCreator;
 class IUnitCreator;
 struct NPCLedger;
 struct PendingTaskEventArgs;
-struct ResourceUpdateEventArgs;
 template <class T> struct EntityComponentEventArgs;
 
 class NPCUnitRegulatorData final : public NPCRegulatorData {

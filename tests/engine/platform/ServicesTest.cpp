@@ -5,8 +5,12 @@
 #include "engine/platform/store/StoreButton.h"
 #include "support/AppTest.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -103,6 +107,27 @@ TEST_F(ServicesTest, TheScheduleOutlastsARestartAndHoldsEachIdOnce) {
     const Json schedule = Json::Parse(text).value();
     ASSERT_EQ(schedule.AsArray()->size(), 2U);
     EXPECT_EQ(*schedule.AsArray()->back().Find("title"), Json("new"));
+}
+
+TEST_F(ServicesTest, AScheduleThatCannotBeWrittenKeepsTheOneBefore) {
+    const std::string file = DataFile("notifications.json");
+    const auto read = [&] { return (std::ostringstream() << std::ifstream(file).rdbuf()).str(); };
+    INotificationService::Current().Schedule({.id = 1, .title = "kept"});
+    const std::string before = read();
+    {
+        // No file may grow beyond the schedule as it is, as on a disk that has just filled up.
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{.rlim_cur = before.size(), .rlim_max = limit.rlim_max};
+        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        INotificationService::Current().Schedule({.id = 2, .title = "more than there is room for"});
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, signal);
+    }
+    EXPECT_EQ(read(), before);
+    EXPECT_EQ(Logged("The schedule of notifications cannot be written: File too large."), 1);
+    EXPECT_FALSE(std::filesystem::exists(file + ".writing"));
 }
 
 TEST_F(ServicesTest, JournalsAreWrittenAtPauseAndStayBounded) {

@@ -175,4 +175,19 @@ TEST_F(PointerTest, AHandlerMayDestroyItsWindowOrThrow) {
     EXPECT_EQ(Ui::HitTest({270, 480}), nullptr);
 }
 
+TEST_F(PointerTest, ATapInTheFirstFrameOfAFreshSceneReachesIt) {
+    StartCanvas("Old: {rect: fill, image: {}}");
+    // Placed by its anchors, or only by the layout of its row.
+    for (const char* box :
+         {"Box: {rect: {anchor: topRight, size: 200}, image: {}, components: {Presses: {}}}",
+          "Row: {rect: {anchor: topRight, size: [400, 200]}, row: {align: right}, children: {"
+          "Box: {rect: {}, layout: {size: 200}, image: {}, components: {Presses: {}}}}}"}) {
+        StartScene(Format("children: {{Ui: {{rect: fill, canvas: {{}}, children: {{{0}}}}}}}", box));
+        InputFeed::TouchDown(0, {500, 920});
+        InputFeed::TouchUp(0, {500, 920});
+        Step(2);
+        EXPECT_EQ(Heard(), "Box.down Box.up Box.left") << box;
+    }
+}
+
 } // namespace

@@ -30,6 +30,15 @@ TEST_F(ShellTextTest, TablesAreReadInOrderAndSurviveMalformedLines) {
     EXPECT_EQ(L::s("One"), "One");
 }
 
+TEST_F(ShellTextTest, ASwitchBetweenTwoOtherLanguagesReadsOnlyTheSecondsTable) {
+    Write("text/Localization/German/Menu.txt", "One;Eins\nTwo;Zwei");
+    Write("text/Localization/French/Menu.txt", "One;Un");
+    LocalizationController::setLanguage(SystemLanguage::German);
+    LocalizationController::setLanguage(SystemLanguage::French);
+    EXPECT_EQ(L::s("One"), "Un");
+    EXPECT_EQ(L::s("Two"), "Two");
+}
+
 TEST_F(ShellTextTest, AStoredNumberThatIsNoLanguageFollowsTheDevice) {
     Stored().SetInt("LANGUAGE", 999);
     EXPECT_EQ(LocalizationController::language(), deviceLanguage());

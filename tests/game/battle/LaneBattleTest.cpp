@@ -253,8 +253,7 @@ TEST_F(LaneBattleTest, ATrialCharacterWalksWhereTheCameraLooksAndActsOnItsKeys) 
     Step(2);
     EXPECT_FALSE(animator.GetBool("IsMoving"));
     EXPECT_TRUE(Find<CharacterController>("Walker").AnimatorHasParameter("DeathTrigger"));
-    Engine::InputFeed::SetKey(Engine::KeyCode::R, true);
-    Step();
+    SetKey(Engine::KeyCode::R, true);
     EXPECT_TRUE(animator.GetBool("DeathTrigger"));
     EXPECT_FALSE(animator.GetBool("AttackTrigger"));
 }

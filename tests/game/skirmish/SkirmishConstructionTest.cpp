@@ -1,4 +1,3 @@
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "game/skirmish/SkirmishTest.h"
 #include "warloom/construction/builders/BuildingCreationTask.h"
@@ -82,17 +81,7 @@ protected:
     Vector2 OnScreen(Vector3 point) {
         return Match().GetService<IMainCameraController>()->MainCamera()->WorldToScreenPoint(point);
     }
-    void MoveMouse(Vector3 spot) {
-        Engine::InputFeed::MoveMouse(OnScreen(spot));
-        Step(2);
-    }
-    void Click(Vector3 spot, int button = 0) {
-        MoveMouse(spot);
-        for (const bool held : {true, false}) {
-            Engine::InputFeed::SetButton(button, held);
-            Step();
-        }
-    }
+    void Click(Vector3 spot, int button = 0) { AppTest::Click(OnScreen(spot), button); }
     /// Selects the worker and clicks its button, as the task panel would: false when no placement started.
     bool Order(IUnit& worker, std::string_view code) {
         Match().GetService<ISelectionManager>()->Add(&worker, SelectionType::single);

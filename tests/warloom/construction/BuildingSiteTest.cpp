@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "warloom/construction/ConstructionTest.h"
 #include "warloom/construction/contracts/IEntityWorkerManager.h"
 #include "warloom/entities/attack/BuildingAttack.h"
@@ -66,8 +67,7 @@ TEST_F(BuildingSiteTest, WithTheQueueKeyHeldABusyBuilderTakesTheNewHutAfterItsWo
     ASSERT_TRUE(StepUntil([&] { return busy.InProgress(); }, 5));
     ASSERT_TRUE(Selection().Add({busy.GetEntity(), idle.GetEntity()}));
 
-    Engine::InputFeed::SetKey(Key::LeftShift, true);
-    Step();
+    SetKey(Key::LeftShift, true);
     const Ref<Building> second = PlaceHut({8, 0, 0});
     Engine::InputFeed::SetKey(Key::LeftShift, false);
     EXPECT_EQ(SiteOf(idle), second.Get());

@@ -1,4 +1,3 @@
-#include "engine/input/Input.h"
 #include "warloom/entities/CombatTest.h"
 #include "warloom/entities/contracts/EntityComponentAwaitingTask.h"
 #include "warloom/entities/contracts/IEntityComponentTaskInput.h"
@@ -15,8 +14,7 @@ class OrderQueueTest : public CombatTest {
 protected:
     void HoldQueueKey(bool held) {
         Match();
-        Engine::InputFeed::SetKey(Engine::KeyCode::LeftShift, held);
-        Step();
+        SetKey(Engine::KeyCode::LeftShift, held);
     }
     static void Order(IEntity* entity, const TargetData<IEntity>& target) {
         entity->SetTargetFirst({.target = target, .playerCommand = true, .includeMovement = true});

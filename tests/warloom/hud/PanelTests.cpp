@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "warloom/PlayerTest.h"

@@ -1,4 +1,3 @@
-#include "engine/input/Input.h"
 #include "warloom/match/BareMatchTest.h"
 #include "warloom/match/contracts/IGameControlsManager.h"
 
@@ -17,11 +16,6 @@ protected:
         controls = &Service<IGameControlsManager>();
     }
 
-    void SetKey(bool held) {
-        Engine::InputFeed::SetKey(hold->DefaultKeyCode(), held);
-        Step();
-    }
-
     ControlType* hold = nullptr;
     ControlType* toggle = nullptr;
     IGameControlsManager* controls = nullptr;
@@ -32,17 +26,17 @@ TEST_F(GameControlsTest, AHoldFollowsItsKeyAndAToggleFlipsAtEachRelease) {
     EXPECT_FALSE(controls->InitControlType(toggle));
 
     for (const bool wasOn : {false, true}) {
-        SetKey(true);
+        SetKey(hold->DefaultKeyCode(), true);
         EXPECT_TRUE(controls->GetDown(hold) && controls->IsControlTypeEnabled(hold));
         EXPECT_EQ(controls->IsControlTypeEnabled(toggle), wasOn);
-        SetKey(false);
+        SetKey(hold->DefaultKeyCode(), false);
         EXPECT_TRUE(controls->GetUp(hold) && !controls->IsControlTypeEnabled(hold));
         EXPECT_EQ(controls->IsControlTypeEnabled(toggle), !wasOn);
     }
 }
 
 TEST_F(GameControlsTest, OnlyAKeyTestRegistersAControl) {
-    SetKey(true);
+    SetKey(hold->DefaultKeyCode(), true);
     EXPECT_FALSE(controls->IsControlTypeEnabled(hold));
     EXPECT_TRUE(controls->Get(hold));
     EXPECT_TRUE(controls->IsControlTypeEnabled(hold));

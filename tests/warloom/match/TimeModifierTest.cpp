@@ -43,6 +43,20 @@ TEST_F(TimeModifierTest, RefusesFactorsThatTheStateForbids) {
     EXPECT_EQ(Speed().SetModifier(2, false), ErrorMessage::gameFrozen);
 }
 
+TEST_F(TimeModifierTest, LeavingAMatchPutsBackTheFactorItFound) {
+    using enum GameStateType;
+    for (const GameStateType left : {pause, frozen, won, running}) {
+        SCOPED_TRACE(Format("left while {0}", left));
+        StartMatch();
+        Speed().SetOptions({{"fast", 3}}, 0);
+        Match().SetState(running);
+        Speed().SetModifier(3, false);
+        Match().SetState(left);
+        StartScene("children: {Menu: {}}");
+        EXPECT_EQ(Factor(), 1);
+    }
+}
+
 TEST_F(TimeModifierTest, ResumesWithTheChosenOption) {
     const auto pauseAndResume = [&] {
         Match().SetState(GameStateType::pause);

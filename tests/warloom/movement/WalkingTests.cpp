@@ -129,6 +129,18 @@ TEST_F(FormationTest, AReachLeavesOutOnlyTheRingsOfTheLastTypeThatLieWhollyBeyon
     const std::vector<Vector3> rings = Places("{type: test/Circle}", 1, 3);
     ASSERT_FALSE(rings.empty());
     EXPECT_EQ(Places("{type: test/Circle}", 1, 3, {}, {Vector3(), 1}), rings);
+
+    // A spacing below minus the radius draws each ring inside the last: a far first ring tells nothing.
+    const std::string_view inwards =
+        "{type: test/Row, properties: {floatProperties: [{name: spacing, value: -2.5}]}}";
+    const auto ringsWithin = [](const PathDestinationInputData& input, Vector3 place) {
+        return input.formationSelector->type->Key() == "circle" && Engine::Length(place) <= 2.5F
+                   ? ErrorMessage::none
+                   : ErrorMessage::invalid;
+    };
+    const std::vector<Vector3> nearRing = Places(inwards, 1, 8, ringsWithin);
+    ASSERT_FALSE(nearRing.empty());
+    EXPECT_EQ(Places(inwards, 1, 8, ringsWithin, {Vector3(), 3}), nearRing);
 }
 
 TEST_F(MovementTest, AUnitSentToAnEntityStopsShortOnItsOwnSideAndKeepsFacingIt) {

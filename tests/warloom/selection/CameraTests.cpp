@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "warloom/PlayerTest.h"
 
 namespace Testing {

@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "warloom/PlayerTest.h"
 #include "warloom/hud/contracts/IGameUIManager.h"

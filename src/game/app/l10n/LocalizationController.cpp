@@ -42,9 +42,9 @@ void LocalizationController::setLanguage(SystemLanguage chosen) {
 
 void LocalizationController::apply(SystemLanguage wanted) {
     const Engine::Content& content = Engine::Content::Current();
-    if (wanted == SystemLanguage::English) {
-        texts->clear();
-    } else {
+    // Emptied for every language, so that nothing of the one before outlives a switch.
+    texts->clear();
+    if (wanted != SystemLanguage::English) {
         const std::string folder = Format("Localization/{0}", wanted);
         for (const std::string& name : content.List("text/" + folder, ".txt")) {
             readTable(content.Text(Format("{0}/{1}", folder, name)).value_or(""));

@@ -27,7 +27,7 @@ class ITimeModifier : public virtual IPreRunGameService {
 public:
     const std::type_info& ServiceKey() const override { return typeid(ITimeModifier); }
 
-    /// One for the whole app: it outlives the match that set it.
+    /// One for the whole app. A match that ends puts back the factor that it found (1 when that was 0).
     [[nodiscard]] static float CurrentModifier() { return *currentModifier; }
     [[nodiscard]] static float ApplyModifier(float value) { return value * CurrentModifier(); }
 

@@ -82,6 +82,9 @@ ErrorMessage TimeModifier::Refuse(std::string_view reason) const {
 }
 
 void TimeModifier::Apply(float modifier) {
+    if (!foundModifier) {
+        foundModifier = *currentModifier;
+    }
     currentModifier = modifier;
     const int index = WarloomHelper::FindIndex(
         options.values, [&](const TimeModifierOption& option) { return option.modifier == modifier; });
@@ -89,6 +92,14 @@ void TimeModifier::Apply(float modifier) {
         currOptionIndex = index;
     }
     ModifierUpdated.Raise(*this);
+}
+
+void TimeModifier::OnDestroy() {
+    // What runs outside a match (menus, the lobby, its tweens and timers) must not stay frozen by a match
+    // that was left while paused.
+    if (foundModifier) {
+        currentModifier = *foundModifier > 0 ? *foundModifier : 1;
+    }
 }
 
 void TimeModifier::HandleGameStateUpdated() {

@@ -34,6 +34,7 @@ private:
     };
 
     void OnFrame() override;
+    void OnDestroy() override;
     void HandleGameStateUpdated();
     void Apply(float modifier);
     ErrorMessage Refuse(std::string_view reason) const;
@@ -46,6 +47,8 @@ private:
     std::uint64_t lastRegistration = 0;
     IGameManager* gameMgr = nullptr;
     IInputManager* inputMgr = nullptr;
+    /// The factor before this match first changed it, which its end puts back.
+    std::optional<float> foundModifier;
 };
 
 } // namespace Warloom

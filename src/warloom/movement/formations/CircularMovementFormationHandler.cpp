@@ -16,8 +16,8 @@ ErrorMessage CircularMovementFormationHandler::GeneratePathDestinations(
     const float spacing = input.formationSelector->GetFloatPropertyValue("spacing");
     const float radius = Ref(input.refMvtComp->Controller())->Radius();
     // Its places lie `offset` from the centre, or up to a radius nearer once moved onto the mesh; and the
-    // next pass lies farther still.
-    if (input.reach.IsBeyond(input.target.position, offset - radius)) {
+    // next pass lies farther still, unless a negative spacing draws the rings inwards.
+    if (spacing + radius >= 0 && input.reach.IsBeyond(input.target.position, offset - radius)) {
         return ErrorMessage::mvtTargetPositionNotFound;
     }
     int count = Ring::CountFor(offset, radius);
