@@ -14,6 +14,7 @@ import time
 import unittest
 
 PROGRAM = [*shlex.split(os.environ.get("WARLOOM_EMULATOR", "")), sys.argv.pop(1)]
+STILL = 3  # seconds without a change in which a picture counts as still
 PATIENCE = 60  # Seconds; drawing is done in software here, perhaps under the sanitizers.
 
 
@@ -177,10 +178,13 @@ class WindowTest(unittest.TestCase):
                           ("the arena opened", lambda: self.click(window, arena))]:
             with self.subTest(step):
                 act()
-                shown, deadline = None, time.monotonic() + PATIENCE
-                while shown != self.picture(window, clock):  # Until it stands still.
+                # Until it has stood still for a while: where frames are slow, as under an emulator, two looks half a
+                # second apart can fall between two frames of a tween.
+                shown, since, deadline = None, time.monotonic(), time.monotonic() + PATIENCE
+                while time.monotonic() - since < STILL:
                     self.assertLess(time.monotonic(), deadline, "it never stood still")
-                    shown = self.picture(window, clock)
+                    if (now := self.picture(window, clock)) != shown:
+                        shown, since = now, time.monotonic()
                     time.sleep(0.5)
                 cover_and_uncover(self.display, self.geometry(window))
                 deadline = time.monotonic() + 10
