@@ -1,6 +1,7 @@
 #include "warloom/construction/builders/BuildingCreationTask.h"
 #include "warloom/construction/contracts/IBuilder.h"
 #include "warloom/construction/contracts/IBuildingPlacer.h"
+#include "warloom/construction/contracts/ResourceTypeInfo.h"
 #include "warloom/construction/upgrades/Upgrade.h"
 #include "warloom/movement/contracts/ITerrainManager.h"
 #include "warloom/opponent/NPCBuildingCreator.h"

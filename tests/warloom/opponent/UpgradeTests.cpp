@@ -1,3 +1,4 @@
+#include "warloom/construction/contracts/ResourceTypeInfo.h"
 #include "warloom/opponent/NPCLedger.h"
 #include "warloom/opponent/NPCUpgradeManager.h"
 #include "warloom/opponent/OpponentTest.h"
