@@ -14,7 +14,9 @@ import time
 import unittest
 
 PROGRAM = [*shlex.split(os.environ.get("WARLOOM_EMULATOR", "")), sys.argv.pop(1)]
-STILL = 3  # seconds without a change in which a picture counts as still
+# Under an emulator a frame can take seconds, the more so while other tests run beside it.
+EMULATED = bool(os.environ.get("WARLOOM_EMULATOR"))
+STILL = 10 if EMULATED else 3  # seconds without a change in which a picture counts as still
 PATIENCE = 60  # Seconds; drawing is done in software here, perhaps under the sanitizers.
 
 
@@ -187,7 +189,7 @@ class WindowTest(unittest.TestCase):
                         shown, since = now, time.monotonic()
                     time.sleep(0.5)
                 cover_and_uncover(self.display, self.geometry(window))
-                deadline = time.monotonic() + 10
+                deadline = time.monotonic() + (30 if EMULATED else 10)
                 while (drawn := self.picture(window, clock)) != shown and time.monotonic() < deadline:
                     time.sleep(0.2)
                 self.assertEqual(sum(a != b for a, b in zip(shown, drawn)), 0,
