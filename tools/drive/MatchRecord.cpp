@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 #include "engine/Engine.h"
 #include "warloom/construction/contracts/IBuilder.h"
+#include "warloom/construction/contracts/IEntityWorkerManager.h"
 #include "warloom/construction/contracts/IFactionResourceHandler.h"
 #include "warloom/construction/contracts/IFactionSlotResourceManager.h"
 #include "warloom/construction/contracts/IResourceCollector.h"
@@ -8,6 +9,7 @@
 #include "warloom/construction/contracts/ResourceInput.h"
 #include "warloom/construction/contracts/ResourceTypeInfo.h"
 #include "warloom/entities/contracts/IBuilding.h"
+#include "warloom/entities/contracts/IEntityHealth.h"
 #include "warloom/entities/contracts/IResource.h"
 #include "warloom/entities/contracts/IUnit.h"
 #include "warloom/match/contracts/IFactionManager.h"
@@ -16,6 +18,7 @@
 #include "warloom/match/contracts/IGlobalEventPublisher.h"
 #include "warloom/opponent/NPCBuildingPlacer.h"
 #include "warloom/opponent/NPCLedger.h"
+#include "warloom/opponent/contracts/INPCBuildingConstructor.h"
 
 #include <set>
 
@@ -73,6 +76,22 @@ std::map<std::string, std::string> LiveFields(IGameManager& match, int factionID
         }
     }
     fields["placing"] = placing;
+    // Its finished buildings below full health: how many, how many its opponent lists for builders, and how
+    // many have a worker at them.
+    const auto* constructor = npcMgr ? npcMgr->GetNPCComponent<INPCBuildingConstructor>() : nullptr;
+    std::array<int, 3> damaged{};
+    for (const Ref<IBuilding>& building :
+         factionMgr ? factionMgr->Buildings() : std::vector<Ref<IBuilding>>()) {
+        const IEntityHealth* health = building ? building->Health() : nullptr;
+        if (!health || !building->IsBuilt() || health->IsDead() ||
+            health->CurrHealth() >= health->MaxHealth()) {
+            continue;
+        }
+        ++damaged[0];
+        damaged[1] += constructor && constructor->IsBuildingUnderConstruction(building.Get()) ? 1 : 0;
+        damaged[2] += building->WorkerMgr() && building->WorkerMgr()->Amount() > 0 ? 1 : 0;
+    }
+    fields["damaged"] = Format("{0}/{1}/{2}", damaged[0], damaged[1], damaged[2]);
     std::array<int, 4> workers{};
     for (const Ref<IUnit>& unit : factionMgr ? factionMgr->Units() : std::vector<Ref<IUnit>>()) {
         const IResourceCollector* collector = unit ? unit->CollectorComponent() : nullptr;

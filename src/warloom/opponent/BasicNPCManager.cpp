@@ -68,9 +68,12 @@ void BasicNPCManager::HandleGameStartRunning() {
     InitComplete.Raise(*this);
 }
 
-Engine::Component* BasicNPCManager::FindComponent(const std::type_info& key) {
+Engine::Component* BasicNPCManager::FindComponent(const std::type_info& key, bool logMissing) {
     if (const auto found = FindEntry(oneInstanceComponents, key); found != oneInstanceComponents.end()) {
         return found->second.Get();
+    }
+    if (!logMissing) {
+        return nullptr;
     }
     logger->LogError(
         Format("[NPCManager - {0}] NPC Faction does not have an active instance of type '{1}' that "

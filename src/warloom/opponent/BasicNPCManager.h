@@ -19,7 +19,7 @@ public:
     IFactionManager* FactionMgr() const override { return factionMgr; }
 
 protected:
-    Engine::Component* FindComponent(const std::type_info& key) override;
+    Engine::Component* FindComponent(const std::type_info& key, bool logMissing) override;
     std::vector<Engine::Component*> FindComponentSet(const std::type_info& key) override;
 
 private:

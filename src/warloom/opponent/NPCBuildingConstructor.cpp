@@ -6,7 +6,10 @@
 #include "warloom/entities/contracts/IBuilding.h"
 #include "warloom/entities/contracts/IUnit.h"
 #include "warloom/match/contracts/EventArgs.h"
+#include "warloom/opponent/NPCTerritoryManager.h"
 #include "warloom/opponent/NPCUnitRegulator.h"
+#include "warloom/opponent/NPCUpgradeManager.h"
+#include "warloom/opponent/contracts/INPCManager.h"
 #include "warloom/opponent/contracts/INPCUnitCreator.h"
 
 namespace Warloom {
@@ -228,6 +231,22 @@ void NPCBuildingConstructor::DropLost() {
     }
 }
 
+bool NPCBuildingConstructor::HasRepairs() const {
+    return std::ranges::any_of(buildingsToConstruct, [](const Ref<IBuilding>& building) {
+        return Engine::Exists(building.Get()) && building->IsBuilt() && !IsDeadBuilding(*building) &&
+               IsBelowMaxHealth(*building);
+    });
+}
+
+void NPCBuildingConstructor::ReleaseSavings() {
+    if (auto* territory = As<NPCTerritoryManager>(npcMgr->FindNPCComponent<INPCTerritoryManager>())) {
+        territory->ReleaseSavings();
+    }
+    if (auto* upgrades = npcMgr->FindNPCComponent<NPCUpgradeManager>()) {
+        upgrades->ReleaseSavings();
+    }
+}
+
 void NPCBuildingConstructor::OnActiveUpdate() {
     if (!constructionTimer.ModifiedDecrease()) {
         return;
@@ -240,6 +259,9 @@ void NPCBuildingConstructor::OnActiveUpdate() {
     }
     DropLost();
     SetActive(!buildingsToConstruct.empty());
+    if (HasRepairs()) {
+        ReleaseSavings();
+    }
     for (const Ref<IBuilding>& building : std::vector(buildingsToConstruct)) {
         const IEntityWorkerManager* workers =
             Engine::Exists(building.Get()) ? building->WorkerMgr() : nullptr;

@@ -28,6 +28,9 @@ public:
     [[nodiscard]] const std::vector<Ref<IBuilding>>& BuildingsToConstruct() const {
         return buildingsToConstruct;
     }
+    /// Whether a finished building of the faction waits for repair. A repair is paid as it goes, so what the
+    /// opponent saves for waits meanwhile.
+    [[nodiscard]] bool HasRepairs() const;
 
 private:
     void OnPreInit() override;
@@ -48,6 +51,8 @@ private:
     void RemoveFromConstruction(IBuilding* building);
     /// Drops what no state update would: dead, destroyed and converted buildings.
     void DropLost();
+    /// Has what the territory and upgrade managers hold back of the stock given back, for the repairs.
+    void ReleaseSavings();
     void OnBuildingConstructionRequestInternal(IBuilding* building, int targetBuildersAmount,
                                                int& assignedBuilders, bool forceSwitch);
     void HandleBuildingStateEvent(IBuilding& building);

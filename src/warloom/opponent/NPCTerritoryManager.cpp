@@ -6,6 +6,7 @@
 #include "warloom/entities/contracts/IBuilding.h"
 #include "warloom/match/contracts/EventArgs.h"
 #include "warloom/movement/contracts/ITerrainManager.h"
+#include "warloom/opponent/NPCBuildingConstructor.h"
 #include "warloom/opponent/NPCBuildingRegulator.h"
 #include "warloom/opponent/contracts/INPCBuildingCreator.h"
 
@@ -24,6 +25,7 @@ void NPCTerritoryManager::OnPreInit() {
     terrainMgr = gameMgr->GetService<ITerrainManager>();
     resourceMgr = gameMgr->GetService<IResourceManager>();
     npcBuildingCreator = npcMgr->GetNPCComponent<INPCBuildingCreator>();
+    constructor = As<NPCBuildingConstructor>(npcMgr->FindNPCComponent<INPCBuildingConstructor>());
     centerMonitor = std::make_unique<NPCActiveRegulatorMonitor>(*gameMgr, *factionMgr);
     if (npcBuildingCreator) {
         npcBuildingCreator->FirstBuildingCenterInitialized.Subscribe(
@@ -183,7 +185,8 @@ void NPCTerritoryManager::OnExpandRequestInternal() {
 
 void NPCTerritoryManager::SaveFor(std::string_view code) {
     const BuildingCreationTask* task = npcBuildingCreator->FindCreationTask(code);
-    if (!task || !resourceMgr || resourceMgr->HasResources(task->RequiredResources(), FactionID())) {
+    if (!task || !resourceMgr || resourceMgr->HasResources(task->RequiredResources(), FactionID()) ||
+        (constructor && constructor->HasRepairs())) {
         return;
     }
     savings.Hold(resourceMgr, FactionID(), task->RequiredResources());

@@ -10,6 +10,7 @@ namespace Warloom {
 
 class IBorder;
 class INPCBuildingCreator;
+class NPCBuildingConstructor;
 class IResourceManager;
 class ITerrainManager;
 struct DeadEventArgs;
@@ -35,6 +36,8 @@ public:
     }
     /// What it holds back of the faction's stock for the next centre; empty while it saves for none.
     [[nodiscard]] const std::vector<ResourceInput>& Savings() const { return savings.Held(); }
+    /// Gives back what it holds, and holds nothing while a repair waits, until it is refused again.
+    void ReleaseSavings() { savings.Release(); }
 
 private:
     /// A centre, or the ghost of one, whose surface is in the ratio.
@@ -77,6 +80,7 @@ private:
     Ref<INPCBuildingCreator> npcBuildingCreator;
     ITerrainManager* terrainMgr = nullptr;
     IResourceManager* resourceMgr = nullptr;
+    Ref<NPCBuildingConstructor> constructor; ///< Whose repairs come before its savings; may be absent.
     NPCSavings savings;
 };
 

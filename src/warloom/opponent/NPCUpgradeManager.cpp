@@ -9,6 +9,7 @@
 #include "warloom/match/contracts/ErrorMessage.h"
 #include "warloom/match/contracts/IGlobalEventPublisher.h"
 #include "warloom/match/helpers/Lists.h"
+#include "warloom/opponent/NPCBuildingConstructor.h"
 #include "warloom/opponent/NPCTerritoryManager.h"
 #include "warloom/opponent/contracts/INPCEntityComponentTracker.h"
 #include "warloom/opponent/contracts/INPCResourceManager.h"
@@ -30,6 +31,7 @@ void NPCUpgradeManager::OnPreInit() {
     npcResourceMgr = npcMgr->GetNPCComponent<INPCResourceManager>();
     resourceMgr = gameMgr->GetService<IResourceManager>();
     territoryMgr = As<NPCTerritoryManager>(npcMgr->GetNPCComponent<INPCTerritoryManager>());
+    constructor = As<NPCBuildingConstructor>(npcMgr->FindNPCComponent<INPCBuildingConstructor>());
     upgradeTimer.Reload(upgradeReloadRange);
 }
 
@@ -108,7 +110,8 @@ bool NPCUpgradeManager::OnUpgradeLaunchRequestInternal(IUpgradeLauncher* upgrade
         if (npcResourceMgr) {
             npcResourceMgr->OnIncreaseMissingResourceRequest(task->RequiredResources());
         }
-        if (!territoryMgr || territoryMgr->HasReachedMinTerritory()) {
+        if ((!territoryMgr || territoryMgr->HasReachedMinTerritory()) &&
+            (!constructor || !constructor->HasRepairs())) {
             savings.Hold(resourceMgr, FactionID(), task->RequiredResources());
         }
     }

@@ -9,6 +9,7 @@ namespace Warloom {
 
 class INPCEntityComponentTracker;
 class INPCResourceManager;
+class NPCBuildingConstructor;
 class NPCTerritoryManager;
 class IResourceManager;
 class IPendingTaskEntityComponent;
@@ -27,6 +28,8 @@ public:
     bool OnUpgradeLaunchRequest(IUpgradeLauncher* upgradeLauncher, int taskID) override;
     /// What it holds back of the faction's stock for an upgrade; empty while it saves for none.
     [[nodiscard]] const std::vector<ResourceInput>& Savings() const { return savings.Held(); }
+    /// Gives back what it holds, and holds nothing while a repair waits, until it is refused again.
+    void ReleaseSavings() { savings.Release(); }
 
 private:
     void OnPreInit() override;
@@ -50,6 +53,7 @@ private:
     Ref<INPCResourceManager> npcResourceMgr;
     IResourceManager* resourceMgr = nullptr;
     Ref<NPCTerritoryManager> territoryMgr;
+    Ref<NPCBuildingConstructor> constructor; ///< Whose repairs come before its savings; may be absent.
     NPCSavings savings;
 };
 

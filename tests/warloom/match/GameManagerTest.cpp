@@ -54,7 +54,7 @@ public:
     IFactionManager* FactionMgr() const override { return factionMgr; }
 
 private:
-    Component* FindComponent(const std::type_info&) override { return nullptr; }
+    Component* FindComponent(const std::type_info&, bool) override { return nullptr; }
     std::vector<Component*> FindComponentSet(const std::type_info&) override { return {}; }
 
     NPCType* type = nullptr;

@@ -3,7 +3,9 @@
 #include "warloom/construction/contracts/IBuildingPlacer.h"
 #include "warloom/construction/contracts/ResourceTypeInfo.h"
 #include "warloom/construction/upgrades/Upgrade.h"
+#include "warloom/movement/contracts/IMovementManager.h"
 #include "warloom/movement/contracts/ITerrainManager.h"
+#include "warloom/movement/contracts/SetPathDestinationData.h"
 #include "warloom/opponent/NPCBuildingCreator.h"
 #include "warloom/opponent/NPCBuildingPlacer.h"
 #include "warloom/opponent/NPCLedger.h"
@@ -25,15 +27,43 @@ protected:
               "value: {amount: 10}}]}, {taskUI: test/BuildWell, templateObject: test/Castle}]}}}");
     }
 
-    /// `delay` is how long a placement waits before it may complete; `more` are further components.
-    void Start(float delay, std::string_view more = {}) {
+    /// `delay` is how long a placement waits before it may complete; `more` are further components, of the
+    /// opponent and of its first castle.
+    void Start(float delay, std::string_view more = {}, std::string_view castleParts = {}) {
         StartOpponent(
             Format("NPCEventPublisher: {{}}, NPCBuildingPlacer: {{logEvents: true, "
                    "defaultPlacementHandler: {{placementDelayRange: {0}, placementMoveReload: 0.5}}}} {1}",
                    delay, more));
         SetGold(100);
-        castle = Castle({0, 0, 0});
+        castle = Build("Castle", {0, 0, 0}, castleParts);
         mason = SpawnUnit("Mason", Rival, {-6, 0, 6});
+    }
+    /// An opponent whose founder builds castles for 50 gold, with 30 gold: its territory manager wants one
+    /// more castle than it has, and saves for it. `castleParts` are further components of the castles.
+    void StartSaving(std::string_view castleParts = {}) {
+        Write(
+            "templates/test/Founder.yaml",
+            "{base: test/Mason, components: {Unit: {_name: Founder, code: founder}, Builder: {creationTasks: "
+            "[{taskUI: test/BuildWell, templateObject: test/Castle, requiredResources: [{type: test/Gold, "
+            "value: {amount: 50}}]}]}}}");
+        // One more castle at most, and only when the territory manager asks.
+        Write("data/test/Outpost.yaml",
+              "{class: NPCBuildingRegulatorData, maxAmountRange: 2, autoCreate: false, "
+              "regulatePerBuildingCenter: false, placeAround: [{entityType: {codes: [castle]}, range: [1, "
+              "9]}]}");
+        Start(0.5F,
+              ", NPCEntityComponentTracker: {}, NPCUnitCreator: {defaultRegulatorData: test/OnDemand}, "
+              "NPCBuildingCreator: {defaultRegulatorData: test/Outpost}, NPCBuildingConstructor: "
+              "{builders: [test/Founder], constructionTimerRange: 1}, NPCTerritoryManager: "
+              "{buildingCenters: [test/Castle], targetTerritoryRatio: [0.9, 1], expandDelayRange: 0, "
+              "expandReloadRange: 1}",
+              castleParts);
+        const Ref<Unit> founder = SpawnUnit("Founder", Rival, {6, 0, -6});
+        // It walks a step, so that it is in its regulator's idle list once it stops.
+        Service<IMovementManager>().SetPathDestinationLocal(
+            SingleMoveData{.source = founder.Get(), .destination = Vector3(6, 0, -5)});
+        SetGold(30);
+        Wait(2.5F);
     }
     NPCFactionPlacementHandler& Handler() {
         return Ref(Opponent().GetComponent<NPCBuildingPlacer>())->DefaultPlacementHandler();
@@ -171,25 +201,7 @@ TEST_F(OpponentPlacementTest, AGhostIsPlacedOnlyWhereItMayStandWhenItsTimeComes)
 }
 
 TEST_F(OpponentPlacementTest, ACentreThatItCannotPayForYetHoldsBackItsCostUntilItIsPlaced) {
-    Write("templates/test/Founder.yaml",
-          "{base: test/Mason, components: {Unit: {_name: Founder, code: founder}, Builder: {creationTasks: "
-          "[{taskUI: test/BuildWell, templateObject: test/Castle, requiredResources: [{type: test/Gold, "
-          "value: {amount: 50}}]}]}}}");
-    // One more castle at most, and only when the territory manager asks.
-    Write(
-        "data/test/Outpost.yaml",
-        "{class: NPCBuildingRegulatorData, maxAmountRange: 2, autoCreate: false, regulatePerBuildingCenter: "
-        "false, placeAround: [{entityType: {codes: [castle]}, range: [1, 9]}]}");
-    const auto start = [&] {
-        Start(0.5F, ", NPCEntityComponentTracker: {}, NPCUnitCreator: {defaultRegulatorData: test/OnDemand}, "
-                    "NPCBuildingCreator: {defaultRegulatorData: test/Outpost}, NPCBuildingConstructor: "
-                    "{builders: [test/Founder]}, NPCTerritoryManager: {buildingCenters: [test/Castle], "
-                    "targetTerritoryRatio: [0.9, 1], expandDelayRange: 0, expandReloadRange: 1}");
-        SpawnUnit("Founder", Rival, {6, 0, -6});
-        SetGold(30);
-        Wait(2.5F);
-    };
-    start();
+    StartSaving();
     const auto& territory = *Ref(Opponent().GetComponent<NPCTerritoryManager>());
     const auto& resources = Service<IResourceManager>();
     const ResourceInput grunt{resources.TryGetResourceTypeWithKey("gold"), {10}};
@@ -208,11 +220,32 @@ TEST_F(OpponentPlacementTest, ACentreThatItCannotPayForYetHoldsBackItsCostUntilI
     EXPECT_EQ(Stock("gold").ReservedAmount(), 0);
 
     // An opponent that goes while it saves gives its savings back.
-    start();
+    StartSaving();
     ASSERT_EQ(Stock("gold").ReservedAmount(), 50);
     Engine::Destroy(&Opponent().Object());
     Step(3);
     EXPECT_EQ(Stock("gold").ReservedAmount(), 0);
+}
+
+TEST_F(OpponentPlacementTest, ARepairComesBeforeWhatItSavesFor) {
+    // A repair from 1 to full health costs 99 gold, paid as it goes.
+    StartSaving("BuildingHealth: {repairCosts: [{type: test/Gold, value: {amount: 99}}]}");
+    const auto& territory = *Ref(Opponent().GetComponent<NPCTerritoryManager>());
+    ASSERT_EQ(Stock("gold").ReservedAmount(), 50);
+
+    castle->Health()->Add({-20, {}});
+    ASSERT_TRUE(StepUntil([&] { return Stock("gold").ReservedAmount() == 0; }, 3))
+        << "the gold that it saves stays held while its castle waits for repair";
+    EXPECT_TRUE(
+        StepUntil([&] { return castle->Health()->CurrHealth() == castle->Health()->MaxHealth(); }, 30))
+        << "the castle was never repaired";
+    EXPECT_EQ(Stock("gold").Amount(), 10) << "the repair took its 20 gold";
+    EXPECT_EQ(CheckNPCLedgers(Match()), std::vector<std::string>());
+
+    // Repaired, it saves again at its next refused request.
+    SetGold(30);
+    EXPECT_TRUE(StepUntil([&] { return !territory.Savings().empty(); }, 5));
+    EXPECT_EQ(Stock("gold").ReservedAmount(), 50);
 }
 
 } // namespace

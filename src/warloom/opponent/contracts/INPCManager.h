@@ -15,7 +15,9 @@ public:
     [[nodiscard]] virtual IFactionManager* FactionMgr() const = 0;
 
     /// The one component registered under exactly T. A missing one is logged and gives null.
-    template <class T> [[nodiscard]] T* GetNPCComponent() { return As<T>(FindComponent(typeid(T))); }
+    template <class T> [[nodiscard]] T* GetNPCComponent() { return As<T>(FindComponent(typeid(T), true)); }
+    /// The same for a partner that may be left out: a missing one gives null without a log.
+    template <class T> [[nodiscard]] T* FindNPCComponent() { return As<T>(FindComponent(typeid(T), false)); }
     /// Those registered under a T that allows several. A missing set is logged and gives an empty list.
     template <class T> [[nodiscard]] std::vector<T*> GetNPCComponentSet() {
         std::vector<T*> set;
@@ -29,7 +31,7 @@ public:
     Event<INPCManager&> InitComplete;
 
 protected:
-    virtual Engine::Component* FindComponent(const std::type_info& key) = 0;
+    virtual Engine::Component* FindComponent(const std::type_info& key, bool logMissing) = 0;
     virtual std::vector<Engine::Component*> FindComponentSet(const std::type_info& key) = 0;
 };
 
