@@ -4,7 +4,8 @@ import re
 import sys
 
 kind, folder, first, last = sys.argv[1], pathlib.Path(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
-names = {"watch": {"0": "hard", "1": "easy"}, "idle-hard": {"0": "player", "1": "hard"}}.get(
+names = {"watch": {"0": "hard", "1": "easy"}, "idle-hard": {"0": "player", "1": "hard"},
+         "raid-hard": {"0": "player", "1": "hard"}}.get(
     kind, {"0": "player", "1": "easy"})
 
 
