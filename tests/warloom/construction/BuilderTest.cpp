@@ -12,10 +12,11 @@ using enum ErrorMessage;
 
 class BuilderTest : public ConstructionTest {
 protected:
-    /// A hut of the player's at 1 health, or at `health`, ten to the east of a builder that stands at the
-    /// origin.
-    Ref<Building> Site(int health = 1, std::string_view components = {}, int faction = Player) {
-        auto& hut = Copy<Building>(Template("Hut", components), {10, 0, 0});
+    /// A hut (or another template) of the player's at 1 health, or at `health`, ten to the east of a builder
+    /// that stands at the origin.
+    Ref<Building> Site(int health = 1, std::string_view components = {}, int faction = Player,
+                       std::string_view name = "Hut") {
+        auto& hut = Copy<Building>(Template(name, components), {10, 0, 0});
         InitBuildingParameters parameters;
         parameters.factionID = faction;
         parameters.setInitialHealth = true;
@@ -65,6 +66,18 @@ TEST_F(BuilderTest, ABuilderTakesASlotAndAddsHealthStepByStepUntilTheHutIsBuilt)
     Step();
     EXPECT_FALSE(builder.HasTarget());
     EXPECT_TRUE(slots.Workers().empty());
+}
+
+TEST_F(BuilderTest, ABuilderWhoCannotQuiteReachItsSlotWorksFromAsNearAsItStops) {
+    // The west slot, nearest the builder, is half a unit above the ground: the unit stops below it.
+    Write("templates/test/Perch.yaml",
+          "{base: test/Hut, children: {Slots: {children: {West: {position: [-2, 0.5, 0]}}}}}");
+    IBuilder& builder = Worker({0, 0, 0}, "Builder: {healthPerProgress: 33, progressMaxDistance: 1}");
+    const Ref<Building> hut = Site(1, {}, Player, "Perch");
+    ASSERT_EQ(builder.SetTarget(hut.Get(), true), none);
+    ASSERT_TRUE(StepUntil([&] { return builder.InProgress(); }, 5)) << "it stood below its slot for ever";
+    EXPECT_TRUE(IsNear(builder.GetEntity()->Object().Position(), {8, 0, 0}, 0.3F));
+    EXPECT_TRUE(BuildsUntilWhole(hut, 2));
 }
 
 TEST_F(BuilderTest, WhereBuildingsGrowWithTimeEachBuilderSpeedsThemUp) {
