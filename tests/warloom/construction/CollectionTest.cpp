@@ -9,6 +9,7 @@
 #include "warloom/construction/contracts/ResourceTypeInfo.h"
 #include "warloom/entities/contracts/IResourceHealth.h"
 #include "warloom/match/contracts/EventArgs.h"
+#include "warloom/movement/contracts/IMovementComponent.h"
 
 namespace Testing {
 namespace {
@@ -195,6 +196,23 @@ TEST_F(CollectionTest, AFreeGathererHasNowhereToUnload) {
     EXPECT_FALSE(Load(unit).HasTarget());
     Wait(3);
     EXPECT_EQ(Gold(Player), 0);
+}
+
+TEST_F(CollectionTest, AGathererStoppedShortOfItsSlotGoesOnOrWorksFromAsNearAsItCanGet) {
+    // The only slot is half a unit above the ground, on the gatherer's side: it stops below it.
+    Write(
+        "templates/test/Ledge.yaml",
+        "{base: test/Deposit, components: {Resource: {canCollectOutsideBorder: true, autoCollect: true}, "
+        "ResourceWorkerManager: {workerPositions: ['@Slot']}}, children: {Slot: {position: [-2, 0.5, 0]}}}");
+    const Ref<Resource> ledge = SpawnResource("Ledge", {6, 0, 0});
+    const Ref<Unit> unit = SpawnUnit("Dummy", Player, {}, Collector);
+    const int before = Gold(Player);
+    ASSERT_EQ(Gathering(unit).SetTarget(TargetData<IEntity>(ledge.Get()), false), none);
+    Step(3);
+    // Stopped on its way, it sets off again rather than stand there with its slot.
+    unit->MovementComponent()->Stop();
+    EXPECT_TRUE(StepUntil([&] { return Gold(Player) > before; }, 10)) << "it never gathered";
+    EXPECT_TRUE(IsNear(unit->Object().Position(), {4, 0, 0}, 0.3F));
 }
 
 } // namespace

@@ -143,7 +143,12 @@ bool ResourceCollector::IsTargetInRange(Vector3 sourcePosition, const TargetData
     }
     Vector3 slot;
     if (OccupiedPosition(*resource, slot)) {
-        return mvtMgr->IsPositionReached(sourcePosition, slot);
+        // As a builder does: where the ground does not quite reach the slot, it works from as near as it
+        // stops.
+        const IMovementComponent* movement = GetEntity()->MovementComponent();
+        return mvtMgr->IsPositionReached(sourcePosition, slot) ||
+               (movement && !movement->HasTarget() &&
+                Engine::Length(sourcePosition - slot) <= ProgressMaxDistance());
     }
     return TargetProgressComponentBase::IsTargetInRange(sourcePosition, testTarget);
 }
@@ -255,8 +260,16 @@ bool ResourceCollector::MustStopProgress() {
 
 bool ResourceCollector::CanEnableProgress() {
     const DropOffState state = DropOffStateOf();
-    return IsInRange() &&
-           (CanAutoCollect() || state == DropOffState::inactive || state == DropOffState::goingBack);
+    if (IsInRange()) {
+        return CanAutoCollect() || state == DropOffState::inactive || state == DropOffState::goingBack;
+    }
+    // Stopped short of its slot with nothing to carry (its path was cut, or a building went up in its way):
+    // it would stand there for ever, holding the slot. On its way again, as a builder is.
+    if (const IMovementComponent* movement = GetEntity()->MovementComponent();
+        state == DropOffState::inactive && movement && !movement->HasTarget()) {
+        SetTarget(TargetInputData());
+    }
+    return false;
 }
 
 bool ResourceCollector::MustDisableProgress() {
