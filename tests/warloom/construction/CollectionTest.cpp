@@ -215,5 +215,23 @@ TEST_F(CollectionTest, AGathererStoppedShortOfItsSlotGoesOnOrWorksFromAsNearAsIt
     EXPECT_TRUE(IsNear(unit->Object().Position(), {4, 0, 0}, 0.3F));
 }
 
+TEST_F(CollectionTest, AGathererThatCannotGetNearerToItsSlotGivesItUpRatherThanBeOrderedInEveryFrame) {
+    // The only slot is three units above the ground: sent on, the gatherer stops below it, out of reach.
+    Write(
+        "templates/test/Cliff.yaml",
+        "{base: test/Deposit, components: {Resource: {canCollectOutsideBorder: true, autoCollect: true}, "
+        "ResourceWorkerManager: {workerPositions: ['@Slot']}}, children: {Slot: {position: [-2, 3, 0]}}}");
+    const Ref<Resource> cliff = SpawnResource("Cliff", {6, 0, 0});
+    const Ref<Unit> unit = SpawnUnit("Dummy", Player, {}, Collector);
+    int orders = 0;
+    unit->CollectorComponent()->TargetUpdated.Subscribe(
+        &listener, [&](IEntityTargetComponent&, const TargetDataEventArgs&) { ++orders; });
+    ASSERT_EQ(Gathering(unit).SetTarget(TargetData<IEntity>(cliff.Get()), false), none);
+    Step(60);
+    EXPECT_LE(orders, 2) << "it was sent on to the same spot again and again";
+    EXPECT_FALSE(Gathering(unit).HasTarget());
+    EXPECT_TRUE(cliff->GetResourceWorkerMgr()->Workers().empty()) << "it kept the slot that it cannot reach";
+}
+
 } // namespace
 } // namespace Testing

@@ -176,6 +176,10 @@ void ResourceCollector::OnSetTargetError(const SetTargetInputData& input, ErrorM
 }
 
 void ResourceCollector::OnTargetPostLocked(const SetTargetInputData& input, bool /*sameTarget*/) {
+    // Sending it on gives the target up and takes it again, so the last target tells a new one.
+    if (input.target.instance != lastTarget.instance) {
+        sentOnFrom.reset();
+    }
     IResource* resource = Resource();
     if (!resource) {
         return;
@@ -267,6 +271,15 @@ bool ResourceCollector::CanEnableProgress() {
     // it would stand there for ever, holding the slot. On its way again, as a builder is.
     if (const IMovementComponent* movement = GetEntity()->MovementComponent();
         state == DropOffState::inactive && movement && !movement->HasTarget()) {
+        // Sent on once already and stopped again no nearer: the ground does not take it there. Sent on
+        // again, it would be ordered in every frame; it gives the slot up instead.
+        const Vector3 position = GetEntity()->Object().Position();
+        if (sentOnFrom && Engine::Length(position - *sentOnFrom) <= mvtMgr->StoppingDistance()) {
+            sentOnFrom.reset();
+            Stop();
+            return false;
+        }
+        sentOnFrom = position;
         SetTarget(TargetInputData());
     }
     return false;
@@ -277,6 +290,7 @@ bool ResourceCollector::MustDisableProgress() {
 }
 
 void ResourceCollector::OnInProgressEnabled() {
+    sentOnFrom.reset();
     CollectableResourceData& data = *DataOf(Resource()->ResourceType());
     // The type's sound in place of the component's own, which is chosen anew for every target.
     audioMgr->PlaySFX(unit->AudioSourceComponent(), data.enableAudio);

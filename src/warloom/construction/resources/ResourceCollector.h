@@ -88,6 +88,8 @@ private:
     Ref<IUnit> unit;
     Condition nextResourceCondition; ///< Active while it is set.
     Ref<IEntityHealth> subscribedHealth;
+    /// Where it stood when it was last sent on to its slot, until it works again.
+    std::optional<Vector3> sentOnFrom;
 };
 
 } // namespace Warloom
