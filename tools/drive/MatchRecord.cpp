@@ -78,7 +78,7 @@ std::map<std::string, std::string> LiveFields(IGameManager& match, int factionID
     fields["placing"] = placing;
     // Its finished buildings below full health: how many, how many its opponent lists for builders, and how
     // many have a worker at them.
-    const auto* constructor = npcMgr ? npcMgr->GetNPCComponent<INPCBuildingConstructor>() : nullptr;
+    const auto* constructor = npcMgr ? npcMgr->FindNPCComponent<INPCBuildingConstructor>() : nullptr;
     std::array<int, 3> damaged{};
     for (const Ref<IBuilding>& building :
          factionMgr ? factionMgr->Buildings() : std::vector<Ref<IBuilding>>()) {

@@ -280,7 +280,10 @@ bool ResourceCollector::CanEnableProgress() {
             return false;
         }
         sentOnFrom = position;
-        SetTarget(TargetInputData());
+        // Its own order again, not a new one: the orders that the player queued after it stay.
+        SetTargetInputData again = TargetInputData();
+        again.fromTasksQueue = true;
+        SetTarget(again);
     }
     return false;
 }
