@@ -217,10 +217,9 @@ TEST_F(CollectionTest, AGathererStoppedShortOfItsSlotGoesOnOrWorksFromAsNearAsIt
 
 TEST_F(CollectionTest, AGathererThatCannotGetNearerToItsSlotGivesItUpRatherThanBeOrderedInEveryFrame) {
     // The only slot is three units above the ground: sent on, the gatherer stops below it, out of reach.
-    Write(
-        "templates/test/Cliff.yaml",
-        "{base: test/Deposit, components: {Resource: {canCollectOutsideBorder: true, autoCollect: true}, "
-        "ResourceWorkerManager: {workerPositions: ['@Slot']}}, children: {Slot: {position: [-2, 3, 0]}}}");
+    Write("templates/test/Cliff.yaml",
+          "{base: test/Deposit, components: {Resource: {canCollectOutsideBorder: true, autoCollect: true}, "
+          "ResourceWorkerManager: {workerPositions: ['@Slot']}}, children: {Slot: {position: [-2, 3, 0]}}}");
     const Ref<Resource> cliff = SpawnResource("Cliff", {6, 0, 0});
     const Ref<Unit> unit = SpawnUnit("Dummy", Player, {}, Collector);
     int orders = 0;
