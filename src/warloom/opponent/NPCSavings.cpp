@@ -1,18 +1,20 @@
 #include "warloom/opponent/NPCSavings.h"
 
 #include "warloom/construction/contracts/IResourceManager.h"
+#include "warloom/opponent/NPCBuildingConstructor.h"
 
 namespace Warloom {
 
-void NPCSavings::Hold(IResourceManager* manager, int faction, std::span<const ResourceInput> inputs) {
-    if (!manager || !held.empty()) {
-        return;
+bool NPCSavings::Hold(IResourceManager* manager, int faction, std::span<const ResourceInput> inputs) {
+    if (!manager || !held.empty() || (repairs && repairs->HasRepairs())) {
+        return false;
     }
     resourceMgr = manager;
     factionID = faction;
     std::ranges::copy_if(inputs, std::back_inserter(held),
                          [](const ResourceInput& input) { return !input.nonConsumable; });
     resourceMgr->UpdateReserveResources(held, factionID);
+    return true;
 }
 
 void NPCSavings::Release() {

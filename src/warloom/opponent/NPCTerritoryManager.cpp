@@ -25,7 +25,7 @@ void NPCTerritoryManager::OnPreInit() {
     terrainMgr = gameMgr->GetService<ITerrainManager>();
     resourceMgr = gameMgr->GetService<IResourceManager>();
     npcBuildingCreator = npcMgr->GetNPCComponent<INPCBuildingCreator>();
-    constructor = As<NPCBuildingConstructor>(npcMgr->FindNPCComponent<INPCBuildingConstructor>());
+    savings.GiveWayTo(As<NPCBuildingConstructor>(npcMgr->FindNPCComponent<INPCBuildingConstructor>()));
     centerMonitor = std::make_unique<NPCActiveRegulatorMonitor>(*gameMgr, *factionMgr);
     if (npcBuildingCreator) {
         npcBuildingCreator->FirstBuildingCenterInitialized.Subscribe(
@@ -185,12 +185,10 @@ void NPCTerritoryManager::OnExpandRequestInternal() {
 
 void NPCTerritoryManager::SaveFor(std::string_view code) {
     const BuildingCreationTask* task = npcBuildingCreator->FindCreationTask(code);
-    if (!task || !resourceMgr || resourceMgr->HasResources(task->RequiredResources(), FactionID()) ||
-        (constructor && constructor->HasRepairs())) {
-        return;
+    if (task && resourceMgr && !resourceMgr->HasResources(task->RequiredResources(), FactionID()) &&
+        savings.Hold(resourceMgr, FactionID(), task->RequiredResources())) {
+        LogEvent(Format("{0}: Holding back its cost until it can be placed", code));
     }
-    savings.Hold(resourceMgr, FactionID(), task->RequiredResources());
-    LogEvent(Format("{0}: Holding back its cost until it can be placed", code));
 }
 
 void NPCTerritoryManager::OnDestroyed() {

@@ -10,7 +10,6 @@ namespace Warloom {
 
 class IBorder;
 class INPCBuildingCreator;
-class NPCBuildingConstructor;
 class IResourceManager;
 class ITerrainManager;
 struct DeadEventArgs;
@@ -80,7 +79,6 @@ private:
     Ref<INPCBuildingCreator> npcBuildingCreator;
     ITerrainManager* terrainMgr = nullptr;
     IResourceManager* resourceMgr = nullptr;
-    Ref<NPCBuildingConstructor> constructor; ///< Whose repairs come before its savings; may be absent.
     NPCSavings savings;
 };
 

@@ -31,7 +31,7 @@ void NPCUpgradeManager::OnPreInit() {
     npcResourceMgr = npcMgr->GetNPCComponent<INPCResourceManager>();
     resourceMgr = gameMgr->GetService<IResourceManager>();
     territoryMgr = As<NPCTerritoryManager>(npcMgr->GetNPCComponent<INPCTerritoryManager>());
-    constructor = As<NPCBuildingConstructor>(npcMgr->FindNPCComponent<INPCBuildingConstructor>());
+    savings.GiveWayTo(As<NPCBuildingConstructor>(npcMgr->FindNPCComponent<INPCBuildingConstructor>()));
     upgradeTimer.Reload(upgradeReloadRange);
 }
 
@@ -110,8 +110,7 @@ bool NPCUpgradeManager::OnUpgradeLaunchRequestInternal(IUpgradeLauncher* upgrade
         if (npcResourceMgr) {
             npcResourceMgr->OnIncreaseMissingResourceRequest(task->RequiredResources());
         }
-        if ((!territoryMgr || territoryMgr->HasReachedMinTerritory()) &&
-            (!constructor || !constructor->HasRepairs())) {
+        if (!territoryMgr || territoryMgr->HasReachedMinTerritory()) {
             savings.Hold(resourceMgr, FactionID(), task->RequiredResources());
         }
     }

@@ -9,7 +9,6 @@ namespace Warloom {
 
 class INPCEntityComponentTracker;
 class INPCResourceManager;
-class NPCBuildingConstructor;
 class NPCTerritoryManager;
 class IResourceManager;
 class IPendingTaskEntityComponent;
@@ -53,7 +52,6 @@ private:
     Ref<INPCResourceManager> npcResourceMgr;
     IResourceManager* resourceMgr = nullptr;
     Ref<NPCTerritoryManager> territoryMgr;
-    Ref<NPCBuildingConstructor> constructor; ///< Whose repairs come before its savings; may be absent.
     NPCSavings savings;
 };
 

@@ -125,13 +125,7 @@ void Builder::OnTargetPostLocked(const SetTargetInputData& input, bool /*sameTar
 
 bool Builder::IsTargetInRange(Vector3 sourcePosition, const TargetData<IEntity>& testTarget) {
     if (const auto slot = OccupiedSlot(testTarget.instance)) {
-        // Where the ground does not quite reach its slot (beside a wall, or where the ground ends), the unit
-        // stops as near as it can, and from there, within its reach, it works: sent on again, it would stop
-        // there for ever, holding the slot.
-        const IMovementComponent* movement = GetEntity()->MovementComponent();
-        return mvtMgr->IsPositionReached(sourcePosition, *slot) ||
-               (movement && !movement->HasTarget() &&
-                Engine::Length(sourcePosition - *slot) <= ProgressMaxDistance());
+        return IsSlotReached(sourcePosition, *slot);
     }
     return TargetProgressComponentBase::IsTargetInRange(sourcePosition, testTarget);
 }

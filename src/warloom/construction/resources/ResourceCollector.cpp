@@ -143,12 +143,7 @@ bool ResourceCollector::IsTargetInRange(Vector3 sourcePosition, const TargetData
     }
     Vector3 slot;
     if (OccupiedPosition(*resource, slot)) {
-        // As a builder does: where the ground does not quite reach the slot, it works from as near as it
-        // stops.
-        const IMovementComponent* movement = GetEntity()->MovementComponent();
-        return mvtMgr->IsPositionReached(sourcePosition, slot) ||
-               (movement && !movement->HasTarget() &&
-                Engine::Length(sourcePosition - slot) <= ProgressMaxDistance());
+        return IsSlotReached(sourcePosition, slot);
     }
     return TargetProgressComponentBase::IsTargetInRange(sourcePosition, testTarget);
 }

@@ -9,6 +9,7 @@
 #include "warloom/match/contracts/ErrorMessage.h"
 #include "warloom/movement/contracts/IGridSearchHandler.h"
 #include "warloom/movement/contracts/IMovementComponent.h"
+#include "warloom/movement/contracts/IMovementManager.h"
 
 namespace Warloom {
 
@@ -188,6 +189,13 @@ void TargetProgressComponentBase::ShowEffect(Ref<IEffectObject>& shown, IEffectO
 
 Vector3 TargetProgressComponentBase::GetProgressCenter() {
     return GetEntity()->Object().Position();
+}
+
+bool TargetProgressComponentBase::IsSlotReached(Vector3 sourcePosition, Vector3 slot) const {
+    const IMovementComponent* movement = GetEntity()->MovementComponent();
+    return mvtMgr->IsPositionReached(sourcePosition, slot) ||
+           (movement && !movement->HasTarget() &&
+            Engine::Length(sourcePosition - slot) <= progressMaxDistance);
 }
 
 bool TargetProgressComponentBase::IsTargetInRange(Vector3 sourcePosition,

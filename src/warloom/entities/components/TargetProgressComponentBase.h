@@ -68,6 +68,10 @@ protected:
                            bool sameTarget) override;
     void OnDestroy() override;
 
+    /// Whether a unit at `sourcePosition` has reached its worker slot: at it or, where the ground does not
+    /// quite reach the slot (beside a wall, or where the ground ends), stopped as near as it could, within
+    /// its reach. Sent on again from there, it would stop there for ever, holding the slot.
+    [[nodiscard]] bool IsSlotReached(Vector3 sourcePosition, Vector3 slot) const;
     /// Leaves the progress and keeps the target.
     void DisableProgress();
     void ToggleSourceTargetEffect(bool enable);
