@@ -84,6 +84,32 @@ TEST_F(ShopTest, AOneShotSetIsSoldOnceThenHiddenAfterADay) {
     EXPECT_FALSE(Row("SetsContent/StarterSet").IsActiveSelf());
 }
 
+// The reward window shows every row after the first as a reward, whatever its currency, so each is paid.
+TEST_F(ShopTest, ASetPaysEveryCurrencyRowAfterTheFirstAsItsRewardWindowShowsThem) {
+    Write("data/shop/CommanderSet.yaml",
+          "{class: ShopSetConfig, _buyId: set2, _title: Test set, _gemsCount: 800, _energyCount: 150, "
+          "_rewardItemsList: [{count: 800, currencyType: Gem}, {count: 50, currencyType: Gem}, "
+          "{count: 1000, currencyType: Coin}]}");
+    StartGame();
+    const int gems = Balance(Gem);
+    const int coins = Balance(Coin);
+    const int energy = Balance(Energy);
+    ShopController::BuyShopSet("set2");
+    EXPECT_EQ(Balance(Gem), gems + 800 + 50);
+    EXPECT_EQ(Balance(Coin), coins + 1000);
+    EXPECT_EQ(Balance(Energy), energy + 150);
+
+    Wait(1);
+    const auto shown = [this](std::string_view entry) {
+        const std::string path = Format("/Economy/ShopSetRewardPopup/Window/Body/Grid/{0}/Holder", entry);
+        return Find(path).IsActiveSelf() ? Find(path + "/Count").GetComponent<Engine::Text>()->GetText() : "";
+    };
+    EXPECT_EQ(shown("Gems"), "x800");
+    EXPECT_EQ(shown("Row1"), "x50");
+    EXPECT_EQ(shown("Row2"), "x1000");
+    EXPECT_EQ(shown("Row3"), "");
+}
+
 TEST_F(ShopTest, ARowSellsForAdsThenCoinsThenGemsFromItsStock) {
     StartGame();
     Shop().showShop("ChipsSale");
