@@ -75,8 +75,6 @@ protected:
                  {"StarterSet/Buy", 1},
                  {"StoreBuyButton", 3},
                  {"ShopSetRewardPopup/Window/Body/OkButton", 1},
-                 {"SupplyChest/Price", 1},
-                 {"RewardOkButton", 1},
                  {"ShopPopup/Tween/CloseButton", 1},
                  {"MainUI/Safe/Energy", 1},
                  {"EnergyForAd", 4},
