@@ -200,9 +200,13 @@ void App::SetFocused(bool focused) {
 void App::SetPaused(bool paused) {
     if (std::exchange(state->paused, paused) != paused) {
         state->scene->NotifyPause(paused);
-        state->preferences->Flush(); // A phone may end a paused app without warning.
-        Journal::FlushAll();
+        FlushStores(); // A phone may end a paused app without warning.
     }
+}
+
+void App::FlushStores() {
+    state->preferences->Flush();
+    Journal::FlushAll();
 }
 
 ScreenSize App::GetScreenSize() const {

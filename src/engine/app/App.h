@@ -83,6 +83,9 @@ public:
     void SetPaused(bool paused);
     [[nodiscard]] bool IsFocused() const;
     [[nodiscard]] bool IsPaused() const;
+    /// Sends what is stored so far to the disk, as the end of a frame does, and waits for it: for when no
+    /// frame may come for a while.
+    void FlushStores();
 
     /// In pixels.
     [[nodiscard]] ScreenSize GetScreenSize() const;

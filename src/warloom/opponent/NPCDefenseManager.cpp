@@ -6,7 +6,9 @@
 #include "warloom/entities/contracts/IBuilding.h"
 #include "warloom/entities/contracts/IUnit.h"
 #include "warloom/entities/contracts/LaunchAttackData.h"
+#include "warloom/match/helpers/Aiming.h"
 #include "warloom/match/helpers/Entities.h"
+#include "warloom/match/helpers/Orders.h"
 #include "warloom/movement/contracts/IGridSearchHandler.h"
 #include "warloom/opponent/contracts/INPCAttackManager.h"
 #include "warloom/opponent/contracts/INPCEventPublisher.h"
@@ -122,15 +124,12 @@ bool NPCDefenseManager::OnUnitSupportRequest(Vector3 position, IFactionEntity* t
         return true;
     }
     LogEvent(Format("Enabled unit support on position {0} with {1} units!", position, units.size()));
-    Vector3 targetPosition = target->Object().Position();
-    IUnit& first = *units.front();
-    if (IAttackComponent* attack = first.FirstActiveAttackComponent();
-        attack &&
-        !attackMgr->TryGetAttackPosition(&first, *attack, target, targetPosition, false, targetPosition)) {
-        targetPosition = target->Object().Position();
-    }
-    GroupLaunchAttackData order{
-        .mode = LaunchAttackTypeMode::firstActive, .targetEntity = target, .targetPosition = targetPosition};
+    // The point of the target that the first unit aims at, around which the attack service places them all:
+    // a place to stand from which to strike would be taken for the target and put them out of its reach.
+    GroupLaunchAttackData order{.mode = LaunchAttackTypeMode::firstActive,
+                                .targetEntity = target,
+                                .targetPosition = WarloomHelper::GetAttackTargetPosition(
+                                    units.front().Get(), WarloomHelper::ToTargetData(target))};
     for (const Ref<IUnit>& unit : units) {
         order.source.emplace_back(unit.Get());
     }

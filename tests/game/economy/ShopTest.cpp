@@ -84,23 +84,58 @@ TEST_F(ShopTest, AOneShotSetIsSoldOnceThenHiddenAfterADay) {
     EXPECT_FALSE(Row("SetsContent/StarterSet").IsActiveSelf());
 }
 
-TEST_F(ShopTest, ARowSellsForAdsThenCoinsThenGemsFromItsStock) {
+// The reward window shows every row after the first as a reward, whatever its currency, so each is paid.
+TEST_F(ShopTest, ASetPaysEveryCurrencyRowAfterTheFirstAsItsRewardWindowShowsThem) {
+    Write("data/shop/CommanderSet.yaml",
+          "{class: ShopSetConfig, _buyId: set2, _title: Test set, _gemsCount: 800, _energyCount: 150, "
+          "_rewardItemsList: [{count: 800, currencyType: Gem}, {count: 50, currencyType: Gem}, "
+          "{count: 1000, currencyType: Coin}]}");
     StartGame();
-    Shop().showShop("ChipsSale");
+    const int gems = Balance(Gem);
+    const int coins = Balance(Coin);
+    const int energy = Balance(Energy);
+    ShopController::BuyShopSet("set2");
+    EXPECT_EQ(Balance(Gem), gems + 800 + 50);
+    EXPECT_EQ(Balance(Coin), coins + 1000);
+    EXPECT_EQ(Balance(Energy), energy + 150);
+
+    Wait(1);
+    const auto shown = [this](std::string_view entry) {
+        const std::string path = Format("/Economy/ShopSetRewardPopup/Window/Body/Grid/{0}/Holder", entry);
+        return Find(path).IsActiveSelf() ? Find(path + "/Count").GetComponent<Engine::Text>()->GetText() : "";
+    };
+    EXPECT_EQ(shown("Gems"), "x800");
+    EXPECT_EQ(shown("Row1"), "x50");
+    EXPECT_EQ(shown("Row2"), "x1000");
+    EXPECT_EQ(shown("Row3"), "");
+}
+
+TEST_F(ShopTest, ARowSellsForAdsThenCoinsThenGemsFromItsStock) {
+    // The shop offers no catalogue item, as the game keeps none: a sale row of the test's own.
+    Write("scenes/sale.yaml", R"(base: scenes/game
+children: {Economy: {children: {ShopPopup: {children: {"Window/Scroll View/Viewport/Content/ChipsSaleContent": {
+    active: true,
+    children: {Gift: {base: ui/shop/ItemRow, params: {item: items/Gift, icon: icons/gift.png, amount: Gift,
+                                                      price: 8}}}}}}}}})");
+    LoadScene("sale");
+    Step(4);
+    Shop().showShop("");
     Step(3);
-    auto& sale = *Row("ChipsSaleContent/Gift").GetComponent<ShopItem>();
-    EXPECT_EQ(sale.left(), 3); // Stocked at the first showing.
+    SceneObject& row = Row("ChipsSaleContent/Gift");
+    auto& sale = *row.GetComponent<ShopItem>();
+    sale.setDefaultCounts();
+    EXPECT_EQ(sale.left(), 3);
     sale.setForCoins(1);
     Wallet(Gem).setValue(100);
     Wallet(Coin).setValue(1000);
     const int coins = Balance(Coin);
-    Shop().buyItem(Row("ChipsSaleContent/Gift"));
+    Shop().buyItem(row);
     EXPECT_EQ(Balance(Coin), coins - 800);
-    Shop().buyItem(Row("ChipsSaleContent/Gift"));
+    Shop().buyItem(row);
     EXPECT_EQ(Balance(Gem), 92);
     EXPECT_EQ(sale.left(), 1);
     Wallet(Gem).setValue(3);
-    Shop().buyItem(Row("ChipsSaleContent/Gift"));
+    Shop().buyItem(row);
     EXPECT_EQ(sale.left(), 1);
     EXPECT_EQ(Balance(Gem), 3);
 }

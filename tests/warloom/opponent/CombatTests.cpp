@@ -97,6 +97,20 @@ TEST_F(OpponentCombatTest, NearbyUnitsAnswerAHitOutsideTheTerritoryUnlessTheyFig
     EXPECT_FALSE(Defense().IsDefending()) << "neither a friend's hit nor healing counts";
 }
 
+TEST_F(OpponentCombatTest, ALoneUnitNearbyAnswersAHitOnAnUnarmedOne) {
+    Start();
+    Match().SetPeaceTime(0);
+    Castle({-20, 0, 0});
+    const Ref<Unit> settler = SpawnUnit("Dummy", Rival, {10, 0, 0});
+    const Ref<Unit> guard =
+        SpawnUnit("Soldier", Rival, {14, 0, 2}, "UnitAttack: {targetFinderData: {enabled: false}}");
+    const Ref<Unit> raider = SpawnUnit("Dummy", Player, {10, 0, -3});
+
+    settler->Health()->AddLocal({.value = -5, .source = raider});
+    EXPECT_EQ(guard->FirstActiveAttackComponent()->Target().instance.Get(), raider.Get());
+    EXPECT_TRUE(StepUntil([&] { return HealthOf(raider) < 100; }, 3)) << "it comes and strikes";
+}
+
 TEST_F(OpponentCombatTest, OnlyIdleUnitsAnswerAnOrderWhenSoConfigured) {
     Start("sendIdleOnly: true");
     Match().SetPeaceTime(0);

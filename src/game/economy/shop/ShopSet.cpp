@@ -131,7 +131,9 @@ void ShopSetPanel::SwitchFreeSetUI() const {
 void ShopSetPanel::ClaimReward() {
     ShopSetConfig& set = *_setConfig;
     const std::vector<OfferItem>& rows = set._rewardItemsList;
-    for (std::size_t i = 1; i < rows.size(); ++i) { // Row 0 deliberately grants nothing.
+    // Row 0 deliberately grants nothing: it shows the gem count. Every currency row after it pays, of
+    // whatever kind, as the reward window shows each of them as a reward.
+    for (std::size_t i = 1; i < rows.size(); ++i) {
         if (!rows[i].item) {
             if (Currency* currency = Currency::find(rows[i].currencyType)) {
                 currency->add(rows[i].count, "ShopSetPanel");
