@@ -5,7 +5,7 @@
       Random play on many seeds, best under the sanitizers (build/sanitize, the default). After each round
       of random play the player must find the way back to the scene's menu, and no stored balance may be
       negative; a fault, a leak or a sanitizer's report fails the run.
-  tools/endure.py [--build DIR] kill [--rounds N]
+  tools/endure.py [--build DIR] kill [--rounds N] [--play battle|coins|shop|store ...]
       Kills the game at random moments of battles and purchases, and checks that it starts again with
       balances that agree with what was bought, and that every purchase paid through the store is granted
       once, at the latest at the next start.
@@ -151,7 +151,7 @@ def kill(arguments):
     store_purchases = 0
     caught = 0  # Kills between a payment and its grant.
     for round_number in range(1, arguments.rounds + 1):
-        play = random_source.choice(sorted(PLAYS))
+        play = random_source.choice(sorted(arguments.play or PLAYS))
         before = stored(folder)
         game = subprocess.Popen([*drive_command(arguments.build), "--data-dir", folder, "--seed", str(round_number),
                                  "-"], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
@@ -215,6 +215,8 @@ def main():
     kill_command.add_argument("--rounds", type=int, default=100)
     kill_command.add_argument("--longest", type=float, default=12, help="the latest moment to kill, in seconds")
     kill_command.add_argument("--seed", type=int, default=1)
+    kill_command.add_argument("--play", action="append", choices=sorted(PLAYS),
+                              help="what the rounds play, chosen at random (by default all of them)")
     arguments = parser.parse_args()
     return {"monkey": monkey, "kill": kill}[arguments.command](arguments)
 

@@ -90,9 +90,10 @@ class WindowTest(unittest.TestCase):
         self.addCleanup(process.terminate)
         return process
 
-    def start(self, *options, scene="gallery", data=None, **env):
-        return self.spawn([*PROGRAM, "--no-sound", "--scene", scene, "--data-dir", data or self.folder + "/data",
-                           *options], env=self.env | env, stderr=subprocess.PIPE)
+    def start(self, *options, scene="gallery", data=None, sound=False, **env):
+        return self.spawn([*PROGRAM, *([] if sound else ["--no-sound"]), "--scene", scene,
+                           "--data-dir", data or self.folder + "/data", *options], env=self.env | env,
+                          stderr=subprocess.PIPE)
 
     def xdotool(self, *words):
         return subprocess.run(["xdotool", *map(str, words)], env=self.env, check=True, capture_output=True,
@@ -261,6 +262,14 @@ class WindowTest(unittest.TestCase):
             self.assertAlmostEqual(place["WIDTH"] / place["HEIGHT"], 9 / 16, places=2)
             game.send_signal(number)
             self.assert_ends_cleanly(game)
+
+    def test_without_a_sound_device_the_terminal_shows_only_what_the_game_says(self):
+        # A sound card that is not there, as on a machine without one.
+        game = self.start(sound=True, ALSOFT_DRIVERS="alsa", ALSA_CARD="nowhere")
+        self.find_window()
+        game.send_signal(signal.SIGTERM)
+        errors = game.communicate(timeout=PATIENCE)[1]
+        self.assertEqual(errors.splitlines(), ["warning: No sound device could be opened: running without sound"])
 
     def test_what_keeps_it_from_starting_is_told(self):
         for told, options, how in [("--size", ["--size", "huge"], {}),

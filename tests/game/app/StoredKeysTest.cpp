@@ -20,9 +20,9 @@ protected:
                                                    "MainUI/Safe/Tabs/ArenaButton",
                                                    "MainUI/Safe/Tabs/PuzzleButton",
                                                    "MainUI/Safe/Tabs/SettingsButton",
-                                                   "MainUI/Safe/Side/VipButton",
-                                                   "MainUI/Safe/Side/InventoryButton",
-                                                   "MainUI/Safe/Side/RateButton",
+                                                   "MainUI/Safe/Worlds/Side/VipButton",
+                                                   "MainUI/Safe/Worlds/Side/InventoryButton",
+                                                   "MainUI/Safe/Worlds/Side/RateButton",
                                                    "MainUI/Safe/Energy",
                                                    "Wallet/Safe/Coins",
                                                    "Wallet/Safe/Gems"};

@@ -84,6 +84,22 @@ TEST_F(ShopTest, AOneShotSetIsSoldOnceThenHiddenAfterADay) {
     EXPECT_FALSE(Row("SetsContent/StarterSet").IsActiveSelf());
 }
 
+TEST_F(ShopTest, ASetSoldWhileTheClockWasAheadIsGoneADayAfterTheClockIsPutRight) {
+    constexpr double Year = 365 * 86'400.0;
+    clock->Advance(Year);
+    StartGame();
+    ShopController::BuyShopSet("set1");
+    clock->Advance(-Year);
+    for (const auto& [hours, shown] : {std::pair{0, true}, {25, false}}) {
+        clock->Advance(hours * 3600.0);
+        Restart();
+        StartGame();
+        ShopController::instance->showShop("");
+        Step(3);
+        EXPECT_EQ(Row("SetsContent/StarterSet").IsActiveSelf(), shown) << hours << " hours after";
+    }
+}
+
 // The reward window shows every row after the first as a reward, whatever its currency, so each is paid.
 TEST_F(ShopTest, ASetPaysEveryCurrencyRowAfterTheFirstAsItsRewardWindowShowsThem) {
     Write("data/shop/CommanderSet.yaml",
