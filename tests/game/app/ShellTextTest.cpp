@@ -94,15 +94,21 @@ TEST_F(ShellTextTest, NothingThatTheGameShowsInRussianIsLeftInEnglish) {
         }
     };
     look("the menu");
-    for (const char* offer : {"OfferButton", "ProgressionOfferButton"}) {
-        Click(Format("/Economy/SideOffers/Safe/Column/{0}", offer));
-        Wait(1);
-        look(offer);
-        if (Popup* shown = UIController::activePopup()) {
-            shown->hidePopup();
+    int offers = 0;
+    for (Engine::Button* offer : Engine::Scene::Current().FindComponents<Engine::Button>()) {
+        if (const std::string& name = offer->Object().Name();
+            name == "OfferButton" || name == "ProgressionOfferButton") {
+            offer->Click();
+            ++offers;
+            Wait(1);
+            look(name);
+            if (Popup* shown = UIController::activePopup()) {
+                shown->hidePopup();
+            }
+            Wait(0.5);
         }
-        Wait(0.5);
     }
+    EXPECT_EQ(offers, 2);
     for (const auto& [name, popup] : *UIController::popups) {
         popup->showPopup();
         Wait(1);
