@@ -169,10 +169,16 @@ ErrorMessage AttackManager::LaunchAttackLocal(SingleLaunchAttackData data) {
     if (isLocalPlayersOrder) {
         Acknowledge(*attack, data.targetEntity, data.targetPosition);
     }
-    Vector3 place;
-    if (!attacker->CanMove() || !TryGetAttackPosition(attacker, *attack, data.targetEntity,
-                                                      data.targetPosition, data.playerCommand, place)) {
-        place = attacker->Object().Position();
+    // One that has the target in range where it stands halts there, whatever place a formation would give
+    // it: in a packed battle, laying one for a unit that keeps up with a walking target was a tenth of a
+    // frame.
+    const Vector3 standing = attacker->Object().Position();
+    Vector3 place = standing;
+    if (attacker->CanMove() &&
+        !attack->IsTargetInRange(standing, {standing, data.targetEntity, data.targetPosition}) &&
+        !TryGetAttackPosition(attacker, *attack, data.targetEntity, data.targetPosition, data.playerCommand,
+                              place)) {
+        place = standing;
     }
     return attack->SetTargetLocal(data.ToSetTargetInputData({place, data.targetEntity, data.targetPosition}));
 }
