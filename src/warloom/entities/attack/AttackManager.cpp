@@ -170,15 +170,22 @@ ErrorMessage AttackManager::LaunchAttackLocal(SingleLaunchAttackData data) {
         Acknowledge(*attack, data.targetEntity, data.targetPosition);
     }
     // One that has the target in range where it stands halts there, whatever place a formation would give
-    // it: in a packed battle, laying one for a unit that keeps up with a walking target was a tenth of a
-    // frame.
+    // it. One that must walk is refused a place beyond the range, unless the player sent it, so that the
+    // formation need not be laid that far: in a packed battle, units that kept up with walking targets laid
+    // their formations ring after ring, a tenth of a 4,000-unit frame.
     const Vector3 standing = attacker->Object().Position();
+    const TargetData<IFactionEntity> aimed{standing, data.targetEntity, data.targetPosition};
     Vector3 place = standing;
-    if (attacker->CanMove() &&
-        !attack->IsTargetInRange(standing, {standing, data.targetEntity, data.targetPosition}) &&
-        !TryGetAttackPosition(attacker, *attack, data.targetEntity, data.targetPosition, data.playerCommand,
-                              place)) {
-        place = standing;
+    if (attacker->CanMove() && !attack->IsTargetInRange(standing, aimed)) {
+        const PlaceReach inRange = data.playerCommand
+                                       ? PlaceReach{}
+                                       : PlaceReach{WarloomHelper::GetAttackTargetPosition(*attack, aimed),
+                                                    attack->AttackDistanceHandler().GetStoppingDistance(
+                                                        data.targetEntity, false, false)};
+        if (!TryGetAttackPosition(attacker, *attack, data.targetEntity, data.targetPosition,
+                                  data.playerCommand, place, inRange)) {
+            place = standing;
+        }
     }
     return attack->SetTargetLocal(data.ToSetTargetInputData({place, data.targetEntity, data.targetPosition}));
 }
