@@ -10,6 +10,8 @@ pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET glesv2 stb)
 pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal)
+# Linux's sound layer, under the sound library, whose own error lines the engine silences where it is found.
+pkg_check_modules(SoundCard IMPORTED_TARGET alsa)
 pkg_check_modules(Http REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Collision REQUIRED IMPORTED_TARGET bullet)
 

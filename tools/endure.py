@@ -5,9 +5,10 @@
       Random play on many seeds, best under the sanitizers (build/sanitize, the default). After each round
       of random play the player must find the way back to the scene's menu, and no stored balance may be
       negative; a fault, a leak or a sanitizer's report fails the run.
-  tools/endure.py [--build DIR] kill [--rounds N]
+  tools/endure.py [--build DIR] kill [--rounds N] [--play battle|coins|shop|store ...]
       Kills the game at random moments of battles and purchases, and checks that it starts again with
-      balances that agree with what was bought.
+      balances that agree with what was bought, and that every purchase paid through the store is granted
+      once, at the latest at the next start.
 
 Game time is stepped as fast as the machine allows, not at the wall clock's pace. The figures are printed.
 tests/tools/disk_test.py plays on a full disk and on a read-only one."""
@@ -94,12 +95,17 @@ def monkey(arguments):
 
 # A round plays one of these over and over until it is killed; the data folder is kept from round to round.
 COIN_ROW = "Coins500"
+STORE_ROW = "Gems100"  # Bought with money, and granted a frame after the sheet is answered.
 PLAYS = {
     "battle": ["tap BattleButton", "monkey 20", "leave 60 BattleButton"],
     # Nothing but the row pays or brings coins here.
     "coins": ["tap Wallet/Safe/Coins", "wait 2", "repeat 20", f"tap {COIN_ROW}/Price", "wait 1",
               "tap RewardOkButton", "wait 0.7", "end", "tap ShopPopup/Tween/CloseButton", "wait 1"],
     "shop": ["tap ShopButton", "monkey 20", "leave 60 BattleButton"],
+    # Nothing but the store row brings gems here. The gem rows lie below the first screen of the shop.
+    "store": ["tap Wallet/Safe/Gems", "wait 2", "drag 0.5,0.4 0.5,0.8 0.5", "wait 1", "repeat 20",
+              f"tap {STORE_ROW}/Price", "wait 0.5", "tap StoreBuyButton", "wait 1", "tap RewardOkButton", "wait 0.7",
+              "end", "tap ShopPopup/Tween/CloseButton", "wait 1"],
 }
 GEMS = 100_000_000  # Enough for every coin round.
 
@@ -120,10 +126,16 @@ def restart_after_kill(build, folder):
     return problems
 
 
+def pending(values):
+    """The store's purchases that were paid for and not yet granted."""
+    return sum(key.startswith("SANDBOX_PENDING_") for key in values)
+
+
 def coin_row(build, folder):
     """The price in gems and the coins of the shop row that the coin rounds buy."""
     script = [f"pref CURRENCY_Gem {GEMS}", "pref CURRENCY_Coin 0", "pref CURRENCY_Energy 1000", "start",
-              "tap Wallet/Safe/Coins", "wait 2", f"print text:{COIN_ROW}/Price", f"print text:{COIN_ROW}/Title"]
+              "tap Wallet/Safe/Coins", "wait 2", f"print text:{COIN_ROW}/Price", f"print text:{COIN_ROW}/Title",
+              f"print text:{STORE_ROW}/FirstPurchase/ValueText"]
     result = drive(build, "\n".join(script) + "\n", "--data-dir", folder)
     if result.returncode != 0:
         sys.exit(result.stderr)
@@ -133,11 +145,13 @@ def coin_row(build, folder):
 def kill(arguments):
     random_source = random.Random(arguments.seed)
     folder = tempfile.mkdtemp(prefix="endure-kill-")
-    price, amount = coin_row(arguments.build, folder)
+    price, amount, store_gems = coin_row(arguments.build, folder)
     failed = 0
     purchases = 0
+    store_purchases = 0
+    caught = 0  # Kills between a payment and its grant.
     for round_number in range(1, arguments.rounds + 1):
-        play = random_source.choice(sorted(PLAYS))
+        play = random_source.choice(sorted(arguments.play or PLAYS))
         before = stored(folder)
         game = subprocess.Popen([*drive_command(arguments.build), "--data-dir", folder, "--seed", str(round_number),
                                  "-"], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
@@ -153,6 +167,7 @@ def kill(arguments):
             game.wait()
             problems = []
         after = stored(folder)
+        caught += bool(pending(after))
         if play == "coins":
             # Gems pay for whole rows only, and every row paid for brings its coins.
             paid = before.get("CURRENCY_Gem", 0) - after.get("CURRENCY_Gem", 0)
@@ -162,10 +177,21 @@ def kill(arguments):
                 problems.append(f"{paid} gems were paid, and {bought} coins came")
         if not game.returncode or game.returncode == -9:
             problems += restart_after_kill(arguments.build, folder)
+        started = stored(folder)
+        if pending(started):
+            problems.append(f"{pending(started)} paid purchases were still not granted after a start")
+        if play == "store":
+            # Every purchase paid for is granted once, at the latest at the next start.
+            paid = started.get("SANDBOX_TRANSACTIONS", 0) - before.get("SANDBOX_TRANSACTIONS", 0)
+            granted = started.get("CURRENCY_Gem", 0) - before.get("CURRENCY_Gem", 0)
+            store_purchases += paid
+            if granted != paid * store_gems:
+                problems.append(f"{paid} store purchases were paid, and {granted} gems came")
         failed += bool(problems)
         print(f"round {round_number:3}: {play:6} killed after {moment:4.1f} s; gems {after.get('CURRENCY_Gem')}, "
               f"coins {after.get('CURRENCY_Coin')}: {'; '.join(problems) or 'ok'}", flush=True)
-    print(f"{arguments.rounds} rounds, {purchases} coin purchases; {failed} failed")
+    print(f"{arguments.rounds} rounds, {purchases} coin purchases, {store_purchases} store purchases, "
+          f"{caught} kills between a payment and its grant; {failed} failed")
     if failed:
         print(f"The data folder is kept: {folder}")
         return 1
@@ -189,6 +215,8 @@ def main():
     kill_command.add_argument("--rounds", type=int, default=100)
     kill_command.add_argument("--longest", type=float, default=12, help="the latest moment to kill, in seconds")
     kill_command.add_argument("--seed", type=int, default=1)
+    kill_command.add_argument("--play", action="append", choices=sorted(PLAYS),
+                              help="what the rounds play, chosen at random (by default all of them)")
     arguments = parser.parse_args()
     return {"monkey": monkey, "kill": kill}[arguments.command](arguments)
 

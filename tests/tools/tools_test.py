@@ -5,6 +5,7 @@ Cross-built programs run under the emulator that WARLOOM_EMULATOR names, with it
 import os
 import pathlib
 import shlex
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -12,6 +13,7 @@ import unittest
 
 DRIVE, LINT = sys.argv.pop(1), sys.argv.pop(1)
 EMULATOR = shlex.split(os.environ.get("WARLOOM_EMULATOR", ""))
+CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
 
 
 def run(*command, text=""):
@@ -79,13 +81,29 @@ class DriveTest(unittest.TestCase):
         self.assertRegex(result.stdout, r"^hash = h\d+\n$")
 
 class LintTest(unittest.TestCase):
-    def lint(self, files):
+    def lint(self, files, base=None):
         folder = self.enterContext(tempfile.TemporaryDirectory())
+        if base:
+            shutil.copytree(base, folder, dirs_exist_ok=True)
         for name, text in files.items():
             path = pathlib.Path(folder, name)
-            path.parent.mkdir(exist_ok=True)
+            path.parent.mkdir(parents=True, exist_ok=True)
             path.write_text(text)
         return run(LINT, folder)
+
+    def test_damage_that_the_game_would_meet_later_is_a_mistake_with_its_place(self):
+        coin = (CONTENT / "data/battle/Coin.yaml").read_text()
+        for name, text, told in [
+            ("data/battle/Coin.yaml", coin + "junk: [1, {\n", "data/battle/Coin.yaml:3: bad YAML"),
+            ("data/battle/Coin.yaml", coin + "---\nkey: gem\n", "data/battle/Coin.yaml:3: more follows"),
+            ("data/battle/Coin.yaml", coin.rstrip() + " {key: gem}\n", "data/battle/Coin.yaml:1: more follows"),
+            ("fonts/Play-Regular.ttf", "", "'fonts/Play-Regular.ttf' cannot be read"),
+            ("sounds/tap.wav", "RIFF", "ui/kit/ButtonFrame.yaml:10: Button.sound: 'sounds/tap.wav' cannot be read"),
+        ]:
+            with self.subTest(told):
+                result = self.lint({name: text}, base=CONTENT)
+                self.assertIn(told, result.stdout)
+                self.assertEqual(result.returncode, 1)
 
     def test_every_mistake_is_a_line_with_its_place(self):
         result = self.lint({"templates/Crate.yaml": "components:\n  BoxCollider:\n    sise: 2\n",
@@ -96,7 +114,11 @@ class LintTest(unittest.TestCase):
 
     def test_sound_content_passes_but_a_folder_without_any_does_not(self):
         self.assertEqual(self.lint({"scenes/yard.yaml": "children: {Crate: {}}"}).returncode, 0)
-        self.assertEqual(self.lint({"yard.yaml": "children: {Crate: {}}"}).returncode, 2)
+        for files in [{"yard.yaml": "children: {Crate: {}}"}, {}]:
+            result = self.lint(files)
+            self.assertEqual(result.returncode, 2)
+            self.assertIn("holds no content: it has no scenes/, templates/, ui/ or data/ folder", result.stderr)
+        self.assertEqual(run(LINT, "--help").returncode, 0)
 
 
 unittest.main()

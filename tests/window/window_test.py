@@ -58,6 +58,23 @@ def cover_and_uncover(display_name, place):
     xlib.XCloseDisplay(display)
 
 
+def focus_elsewhere(display_name):
+    """Maps a small window of another program away from the game's and gives it the keyboard's focus."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XCreateSimpleWindow.restype = ctypes.c_ulong
+    xlib.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + \
+        [ctypes.c_uint] * 3 + [ctypes.c_ulong] * 2
+    display = ctypes.c_void_p(xlib.XOpenDisplay(display_name.encode()))
+    other = xlib.XCreateSimpleWindow(display, xlib.XDefaultRootWindow(display), 1270, 1014, 10, 10, 0, 0, 0)
+    xlib.XMapRaised(display, ctypes.c_ulong(other))
+    xlib.XSync(display, 0)
+    time.sleep(0.2)  # Focus goes only to a window that is mapped.
+    xlib.XSetInputFocus(display, ctypes.c_ulong(other), 1, ctypes.c_ulong(0))
+    xlib.XSync(display, 0)
+    return display
+
+
 class WindowTest(unittest.TestCase):
     def setUp(self):
         self.folder = self.enterContext(tempfile.TemporaryDirectory())
@@ -73,9 +90,10 @@ class WindowTest(unittest.TestCase):
         self.addCleanup(process.terminate)
         return process
 
-    def start(self, *options, scene="gallery", data=None, **env):
-        return self.spawn([*PROGRAM, "--no-sound", "--scene", scene, "--data-dir", data or self.folder + "/data",
-                           *options], env=self.env | env, stderr=subprocess.PIPE)
+    def start(self, *options, scene="gallery", data=None, sound=False, **env):
+        return self.spawn([*PROGRAM, *([] if sound else ["--no-sound"]), "--scene", scene,
+                           "--data-dir", data or self.folder + "/data", *options], env=self.env | env,
+                          stderr=subprocess.PIPE)
 
     def xdotool(self, *words):
         return subprocess.run(["xdotool", *map(str, words)], env=self.env, check=True, capture_output=True,
@@ -197,6 +215,45 @@ class WindowTest(unittest.TestCase):
         press_close_button(self.display, window)
         self.assert_ends_cleanly(game)
 
+    def is_moving(self, window, seconds):
+        """Whether the picture changes within that many seconds."""
+        first, deadline = self.picture(window), time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            time.sleep(0.2)
+            if self.picture(window) != first:
+                return True
+        return False
+
+    def test_a_battle_stands_still_while_the_window_has_lost_the_focus_and_the_game_still_hears_of_it(self):
+        data = self.folder + "/data"
+        game = self.start("--size", "540x960", scene="game", data=data)
+        window = self.find_window()
+        battle_button = (200, 780)
+        self.await_pixel(window, battle_button, lambda pixel: pixel[2] > 200, "the menu never showed")
+        time.sleep(1)
+        self.click(window, battle_button)
+        self.assertTrue(self.is_moving(window, PATIENCE), "the battle never moved")
+        # Never given the focus, as here at first, the window plays: with no window manager, nobody gives it.
+        self.assertTrue(self.is_moving(window, STILL), "a window that was never focused stood still")
+        self.xdotool("windowfocus", "--sync", window)
+        self.assertTrue(self.is_moving(window, STILL), "the focused battle stood still")
+
+        display = focus_elsewhere(self.display)
+        schedule = data + "/notifications.json"
+        deadline = time.monotonic() + PATIENCE
+        while not os.path.exists(schedule):
+            self.assertLess(time.monotonic(), deadline, "the game never heard that it lost the focus")
+            time.sleep(0.1)
+        time.sleep(1)  # The frame that was under way when the focus went.
+        self.assertFalse(self.is_moving(window, STILL), "the battle played on without the player")
+
+        self.xdotool("windowfocus", "--sync", window)
+        self.assertTrue(self.is_moving(window, PATIENCE), "the battle never went on")
+        self.assertFalse(os.path.exists(schedule), "the game never heard that it has the focus back")
+        ctypes.CDLL("libX11.so.6").XCloseDisplay(display)
+        press_close_button(self.display, window)
+        self.assert_ends_cleanly(game)
+
     def test_it_fits_the_desktop_upright_and_ends_on_a_signal(self):
         for number in (signal.SIGINT, signal.SIGTERM):
             game = self.start()
@@ -205,6 +262,14 @@ class WindowTest(unittest.TestCase):
             self.assertAlmostEqual(place["WIDTH"] / place["HEIGHT"], 9 / 16, places=2)
             game.send_signal(number)
             self.assert_ends_cleanly(game)
+
+    def test_without_a_sound_device_the_terminal_shows_only_what_the_game_says(self):
+        # A sound card that is not there, as on a machine without one.
+        game = self.start(sound=True, ALSOFT_DRIVERS="alsa", ALSA_CARD="nowhere")
+        self.find_window()
+        game.send_signal(signal.SIGTERM)
+        errors = game.communicate(timeout=PATIENCE)[1]
+        self.assertEqual(errors.splitlines(), ["warning: No sound device could be opened: running without sound"])
 
     def test_what_keeps_it_from_starting_is_told(self):
         for told, options, how in [("--size", ["--size", "huge"], {}),

@@ -88,5 +88,7 @@ void AddInputCommands(Driver& driver);
 void AddMatchCommands(Driver& driver);
 /// record; record:, faction:, match, ledger.
 void AddMatchRecord(Driver& driver);
+/// fight.
+void AddBattleCommands(Driver& driver);
 
 } // namespace Drive

@@ -85,28 +85,6 @@ void MonkeyOnce(const Driver& driver, Random::Stream& random) {
     driver.StepFrames(random.Range(0, LongestPause));
 }
 
-/// Whether a control's name says that it closes, goes back or moves on: what a lost player looks for first.
-/// The name's words are compared, so that "ResultOkButton" is one and "BookButton" is not.
-bool LooksLikeAWayOut(const SceneObject& object) {
-    static const std::set<std::string, std::less<>> ways = {"close", "back",   "exit",     "leave", "home",
-                                                            "ok",    "cancel", "continue", "skip",  "collect",
-                                                            "claim", "resume", "later",    "no",    "done"};
-    std::string word;
-    for (const char letter : object.Name() + ' ') {
-        if (std::isupper(static_cast<unsigned char>(letter)) ||
-            !std::isalpha(static_cast<unsigned char>(letter))) {
-            if (ways.contains(word)) {
-                return true;
-            }
-            word.clear();
-        }
-        if (std::isalpha(static_cast<unsigned char>(letter))) {
-            word += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-        }
-    }
-    return false;
-}
-
 /// Taps until one of the targets can be pressed, ways out first, as a player who wants back would. Throws,
 /// naming what could be tapped, when that takes longer than `seconds`: a screen that cannot be left.
 void Leave(const Driver& driver, Random::Stream& random, const std::string& seconds,
@@ -158,6 +136,31 @@ std::string ReadText(const Driver& driver, const std::string& path) {
 }
 
 } // namespace
+
+// The name's words are compared, so that "ResultOkButton" is one and "BookButton" is not.
+bool LooksLikeAWayOut(const SceneObject& object) {
+    static const std::set<std::string, std::less<>> ways = {"close", "back",   "exit",     "leave", "home",
+                                                            "ok",    "cancel", "continue", "skip",  "collect",
+                                                            "claim", "resume", "later",    "no",    "done"};
+    std::string word;
+    for (const char letter : object.Name() + ' ') {
+        if (std::isupper(static_cast<unsigned char>(letter)) ||
+            !std::isalpha(static_cast<unsigned char>(letter))) {
+            if (ways.contains(word)) {
+                return true;
+            }
+            word.clear();
+        }
+        if (std::isalpha(static_cast<unsigned char>(letter))) {
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        }
+    }
+    return false;
+}
+
+void TapAt(const Driver& driver, Vector2 point) {
+    Swipe(driver, point, point, 1);
+}
 
 void AddInputCommands(Driver& driver) {
     driver.AddCommand("tap", "TARGET [BUTTON]", [&](const Arguments& words) { Tap(driver, words); });

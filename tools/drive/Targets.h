@@ -26,4 +26,9 @@ struct Tappable {
 /// All that would react to a tap now, in scene order.
 [[nodiscard]] std::vector<Tappable> Tappables();
 
+/// A finger's tap there, through the real pointer path: two frames.
+void TapAt(const Driver& driver, Engine::Vector2 point);
+/// Whether a control's name says that it closes, goes back or moves on: what a lost player looks for first.
+[[nodiscard]] bool LooksLikeAWayOut(const Engine::SceneObject& object);
+
 } // namespace Drive

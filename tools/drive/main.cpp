@@ -24,6 +24,7 @@ void Play(Engine::AppOptions options, const std::string& scene, std::istream& sc
     Drive::AddInputCommands(driver);
     Drive::AddMatchCommands(driver);
     Drive::AddMatchRecord(driver);
+    Drive::AddBattleCommands(driver);
     driver.Play(Drive::ParseScript(script));
 }
 

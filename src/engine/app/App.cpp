@@ -61,7 +61,24 @@ struct App::State {
     bool focused = false;
     bool paused = false;
     bool quitting = false;
+    /// How many calls into the scene's hooks are under way. A scene loaded while one runs would free the
+    /// component whose hook it is, so such a load waits for the end of the frame.
+    int hooksRunning = 0;
 };
+
+namespace {
+/// Counts the scene's hooks as running for as long as it lives.
+class RunningHooks {
+public:
+    explicit RunningHooks(int& counter) : count(++counter) {}
+    RunningHooks(const RunningHooks&) = delete;
+    RunningHooks& operator=(const RunningHooks&) = delete;
+    ~RunningHooks() { --count; }
+
+private:
+    int& count;
+};
+} // namespace
 
 std::optional<ScreenSize> ScreenSize::Parse(std::string_view text) {
     const std::vector<std::string> sides = Split(text, 'x');
@@ -99,7 +116,10 @@ App::App(AppOptions options) : state(std::make_unique<State>(WithDefaults(std::m
 }
 
 App::~App() {
-    state->scene->NotifyQuit();
+    {
+        const RunningHooks running(state->hooksRunning);
+        state->scene->NotifyQuit();
+    }
     ShutDown();
 }
 
@@ -115,7 +135,12 @@ void App::ShutDown() {
 }
 
 void App::LoadScene(std::string_view name) {
+    if (state->hooksRunning > 0) {
+        RequestScene(std::string(name));
+        return;
+    }
     LoadedScene loaded = state->content->LoadScene(name);
+    const RunningHooks running(state->hooksRunning);
     state->scene->Unload(false);
     state->sceneName = name;
     state->landscape = loaded.landscape;
@@ -130,6 +155,12 @@ void App::LoadRequestedScene() {
 }
 
 void App::Frame(double seconds) {
+    RunFrame(seconds);
+    LoadRequestedScene();
+}
+
+void App::RunFrame(double seconds) {
+    const RunningHooks running(state->hooksRunning);
     Scene& scene = *state->scene;
     AdvanceTime(seconds);
     Run(Phase::input);
@@ -156,7 +187,6 @@ void App::Frame(double seconds) {
 
     scene.Sweep();
     state->preferences->Commit();
-    LoadRequestedScene();
 }
 
 void App::AdvanceTime(double seconds) {
@@ -193,16 +223,22 @@ void App::Run(Phase phase) {
 
 void App::SetFocused(bool focused) {
     if (std::exchange(state->focused, focused) != focused) {
+        const RunningHooks running(state->hooksRunning);
         state->scene->NotifyFocus(focused);
     }
 }
 
 void App::SetPaused(bool paused) {
     if (std::exchange(state->paused, paused) != paused) {
+        const RunningHooks running(state->hooksRunning);
         state->scene->NotifyPause(paused);
-        state->preferences->Flush(); // A phone may end a paused app without warning.
-        Journal::FlushAll();
+        FlushStores(); // A phone may end a paused app without warning.
     }
+}
+
+void App::FlushStores() {
+    state->preferences->Flush();
+    Journal::FlushAll();
 }
 
 ScreenSize App::GetScreenSize() const {

@@ -65,7 +65,9 @@ public:
     App& operator=(const App&) = delete;
     ~App();
 
-    /// Replaces the scene on the spot; not from inside a frame. After a ContentError the old one stays.
+    /// Replaces the scene on the spot, and throws a ContentError that leaves the old one in place. Asked from
+    /// inside a hook, a callback or a routine, it waits for the end of the frame instead, as RequestScene
+    /// does, so that nothing that runs is freed.
     void LoadScene(std::string_view name);
     /// Replaces the scene at the end of this frame.
     void RequestScene(std::string name);
@@ -83,6 +85,9 @@ public:
     void SetPaused(bool paused);
     [[nodiscard]] bool IsFocused() const;
     [[nodiscard]] bool IsPaused() const;
+    /// Sends what is stored so far to the disk, as the end of a frame does, and waits for it: for when no
+    /// frame may come for a while.
+    void FlushStores();
 
     /// In pixels.
     [[nodiscard]] ScreenSize GetScreenSize() const;
@@ -105,6 +110,7 @@ private:
     struct State;
 
     void Run(Phase phase);
+    void RunFrame(double seconds);
     void AdvanceTime(double seconds);
     void RunFixedSteps();
     void LoadRequestedScene();

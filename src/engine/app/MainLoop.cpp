@@ -15,7 +15,7 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
-/// How often a paused app looks whether it has been brought back.
+/// How often an app that is not stepped looks whether it has been brought back.
 constexpr Duration PausedInterval{0.1};
 
 volatile std::sig_atomic_t stopRequested = 0;
@@ -39,21 +39,30 @@ public:
 
         for (auto last = SteadyClock::now(); !app.IsQuitting() && stopRequested == 0;) {
             const auto now = SteadyClock::now();
-            const bool wasPaused = app.IsPaused();
-            if (screen.PumpEvents(app) || wasPaused) {
+            const bool wasAsleep = IsAsleep(screen);
+            if (screen.PumpEvents(app) || wasAsleep) {
                 renderer.ForgetWindow();
             }
-            if (!app.IsPaused()) {
+            const bool asleep = IsAsleep(screen);
+            if (asleep && !wasAsleep) {
+                app.FlushStores(); // What the hooks stored on losing the focus waits for no frame.
+            }
+            if (!asleep) {
+                // The first frame after a sleep counts all of it, which the app caps.
                 drawn = false;
                 app.Frame(Duration(now - std::exchange(last, now)).count());
                 screen.Present(drawn);
             }
-            std::this_thread::sleep_until(
-                now + (app.IsPaused() ? PausedInterval : Duration(1) / app.TargetFrameRate()));
+            std::this_thread::sleep_until(now +
+                                          (asleep ? PausedInterval : Duration(1) / app.TargetFrameRate()));
         }
     }
 
 private:
+    /// Not stepped: the platform paused it, or the player turned away from its window, as from a phone's app
+    /// that the system stops. The focus and pause hooks have run all the same.
+    [[nodiscard]] bool IsAsleep(const Window& screen) const { return app.IsPaused() || screen.IsAway(); }
+
     /// Not before now, so that broken content opens no window; and not later, so that hooks see its size.
     void PrepareWindow() {
         if (!window) {

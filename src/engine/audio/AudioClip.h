@@ -12,6 +12,8 @@ namespace Engine {
 class AudioClip final : public Asset {
 public:
     static constexpr std::string_view Folder = "sounds";
+    /// A sound that is damaged or missing plays nothing: the game can go on without it.
+    static constexpr bool MayBeMissing = true;
     /// Reads a mono or stereo WAV file. One that is damaged, cut short or empty is an error.
     static std::unique_ptr<AudioClip> Load(const std::string& bytes);
 

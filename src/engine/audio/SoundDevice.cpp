@@ -2,9 +2,13 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#ifdef WARLOOM_SOUND_CARD_ERRORS
+#include <alsa/error.h>
+#endif
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <unordered_map>
 
 namespace Engine {
@@ -56,6 +60,21 @@ struct Channel {
     }
 };
 
+#ifdef WARLOOM_SOUND_CARD_ERRORS
+void IgnoreSoundCardError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                          const char* /*format*/, ...) {}
+#endif
+
+/// Where no device can be opened, the libraries would each write lines of their own to the terminal (eight
+/// and more without a sound card), and the app says what matters in one line instead. A setting of the user's
+/// own for the sound library's log stands.
+void SilenceLibraries() {
+#ifdef WARLOOM_SOUND_CARD_ERRORS
+    snd_lib_error_set_handler(IgnoreSoundCardError);
+#endif
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+}
+
 void CloseContext(ALCcontext* context) {
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context);
@@ -91,6 +110,7 @@ struct SoundDevice::State {
 
 SoundDevice::SoundDevice(Kind kind) : state(std::make_unique<State>()) {
     state->kind = kind;
+    SilenceLibraries();
     state->device.reset(kind == Kind::loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
     // The limiter keeps the sum of many shots from clipping.
     std::vector<ALCint> settings{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};

@@ -4,8 +4,10 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/content/ObjectBuilder.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
+#include <set>
 
 namespace Engine {
 
@@ -63,6 +65,8 @@ struct Content::Library {
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> assets;
     std::map<std::string, Cached<DataAsset>, std::less<>> data;
     std::map<std::string, Cached<SceneObject>, std::less<>> templates;
+    std::set<std::string, std::less<>> unreadable; ///< Paths of assets that were left out.
+    bool checking = false;
 };
 
 Content& Content::Current() {
@@ -153,6 +157,20 @@ Asset& Content::LoadAsset(std::string_view name, AssetKind kind) {
     return *library->assets.emplace(path, std::move(asset)).first->second;
 }
 
+Asset* Content::LoadAssetOrNone(std::string_view name, AssetKind kind) {
+    std::string path = Format("{0}/{1}", kind.folder, name);
+    if (library->unreadable.contains(path)) {
+        return nullptr;
+    }
+    try {
+        return &LoadAsset(name, kind);
+    } catch (const MissingContent& error) {
+        Log::Warning(Format("{0}. It is left out, and the app goes on without it.", error.what()));
+        library->unreadable.insert(std::move(path));
+        return nullptr;
+    }
+}
+
 std::optional<std::string> Content::Text(std::string_view name) const {
     return ReadFile(Format("text/{0}.txt", name));
 }
@@ -183,6 +201,7 @@ LoadedScene Content::LoadScene(std::string_view name) {
 }
 
 std::vector<std::string> Content::CheckAll() {
+    library->checking = true;
     std::vector<std::string> mistakes;
     const auto checkEach = [&](std::string_view folder, const std::function<void(const std::string&)>& load) {
         for (const std::string& name : List(folder, ".yaml")) {
@@ -202,7 +221,12 @@ std::vector<std::string> Content::CheckAll() {
     checkEach("templates", checkObject);
     checkEach("ui", [&](const std::string& name) { checkObject("ui/" + name); });
     checkEach("scenes", [&](const std::string& name) { (void)LoadScene(name); });
+    library->checking = false;
     return ContentError(std::move(mistakes)).Mistakes();
+}
+
+bool Content::IsChecking() const {
+    return library->checking;
 }
 
 const ClassRegistry& Content::Classes() const {

@@ -51,6 +51,8 @@ public:
     [[nodiscard]] LoadedScene LoadScene(std::string_view name);
     /// Loads every scene, template and data asset and answers all mistakes, each once.
     [[nodiscard]] std::vector<std::string> CheckAll();
+    /// While CheckAll runs, an asset that the app could do without is a mistake all the same.
+    [[nodiscard]] bool IsChecking() const;
 
     [[nodiscard]] const ClassRegistry& Classes() const;
 
@@ -60,6 +62,8 @@ private:
 
     DataAsset& LoadData(std::string_view name);
     Asset& LoadAsset(std::string_view name, AssetKind kind);
+    /// Null, with one warning for each file, when it cannot be read.
+    Asset* LoadAssetOrNone(std::string_view name, AssetKind kind);
     void LoadLayerNames() const;
 
     std::unique_ptr<Library> library;

@@ -80,7 +80,15 @@ ContentError::ContentError(SourceLocation where, std::string_view message)
 ContentNode ContentNode::Parse(const std::string& yaml, std::string_view file) {
     const std::string* name = SourceLocation::Intern(file);
     try {
-        return Converter().Convert(YAML::Load(yaml), {name, 1}, 0);
+        // All of the file is read: what follows the first document would otherwise go without a word.
+        const std::vector<YAML::Node> documents = YAML::LoadAll(yaml);
+        if (documents.size() > 1) {
+            throw ContentError(
+                {name, documents[1].Mark().line + 1},
+                "more follows the end of the file's content here, as a second document: remove "
+                "it, or make it part of the content above");
+        }
+        return Converter().Convert(documents.empty() ? YAML::Node() : documents.front(), {name, 1}, 0);
     } catch (const YAML::Exception& error) {
         throw ContentError({name, std::max(error.mark.line + 1, 1)}, "bad YAML: " + error.msg);
     }

@@ -154,7 +154,11 @@ DataAsset* ContentReader::FindData(const ContentNode& node) {
 }
 
 Asset* ContentReader::FindAsset(const ContentNode& node, AssetKind kind) {
-    return Loaded(node, [&]() -> Asset& { return Content::Current().LoadAsset(node.text, kind); });
+    Content& content = Content::Current();
+    if (kind.mayBeMissing && !content.IsChecking() && node.IsScalar()) {
+        return content.LoadAssetOrNone(node.text, kind);
+    }
+    return Loaded(node, [&]() -> Asset& { return content.LoadAsset(node.text, kind); });
 }
 
 SceneObject* ContentReader::Resolve(const ContentNode& node, std::string_view reference) {

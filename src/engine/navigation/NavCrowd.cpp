@@ -3,10 +3,13 @@
 #include "engine/core/AppStatic.h"
 #include "engine/navigation/NavAgent.h"
 
-#include <recastnavigation/DetourProximityGrid.h>
-
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <numeric>
+#include <span>
 
 namespace Engine {
 namespace {
@@ -26,7 +29,8 @@ constexpr float SettlingSeconds = 4;
 constexpr float GoldenAngle = 2.3999632F;
 
 constexpr float GridCellSize = 2;
-constexpr int MaxGridEntries = 65534; ///< The grid counts in 16 bits. Agents beyond it are not avoided.
+/// The most cells along either side of the neighbourhood's table: beyond it, far cells share its slots.
+constexpr int MaxTableSide = 256;
 constexpr int MaxNeighbours = 32;
 
 Vector3 InWorld(Vector2 point) {
@@ -45,6 +49,108 @@ Vector2 PartingDirection(std::size_t self, std::size_t other) {
 }
 
 } // namespace
+
+/// Which bodies may overlap which: each body is filed under every cell of `GridCellSize` that its square
+/// touches. The cells lie in a table that wraps round, so that it stays small however far apart the bodies
+/// are, and each entry keeps its own cell. A query meets the bodies cell by cell, a row at a time, and the
+/// later bodies of a cell first; the pushes are summed in that order, so it decides where everyone stands.
+class NavCrowd::Neighbourhood {
+public:
+    void Fill(std::span<const Body> bodies) {
+        glm::ivec2 low(INT_MAX);
+        glm::ivec2 high(INT_MIN);
+        for (const Body& body : bodies) {
+            const GroundRect square = SquareOf(body);
+            low = glm::min(low, CellOf(square.min));
+            high = glm::max(high, CellOf(square.max));
+        }
+        const auto side = [](int from, int to) {
+            const std::int64_t cells = std::int64_t{to} - from + 1;
+            return static_cast<int>(
+                std::bit_ceil(static_cast<unsigned>(std::clamp<std::int64_t>(cells, 1, MaxTableSide))));
+        };
+        columns = side(low.x, high.x);
+        rows = side(low.y, high.y);
+        slotStarts.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
+        ForEachFiling(bodies, [&](glm::ivec2 cell, std::size_t) { ++slotStarts[SlotOf(cell) + 1]; });
+        std::partial_sum(slotStarts.begin(), slotStarts.end(), slotStarts.begin());
+        entries.resize(slotStarts.back());
+        filled.assign(slotStarts.begin(), slotStarts.end() - 1);
+        ForEachFiling(bodies, [&](glm::ivec2 cell, std::size_t body) {
+            entries[filled[SlotOf(cell)]++] = {cell, static_cast<std::uint32_t>(body)};
+        });
+        seenAt.resize(bodies.size());
+    }
+
+    /// The bodies whose squares touch a cell of this rectangle, each once, and at most `MaxNeighbours`.
+    std::span<const std::uint32_t> Near(const GroundRect& rect) {
+        if (++query == 0) { // After four billion queries the marks begin again.
+            std::ranges::fill(seenAt, 0);
+            query = 1;
+        }
+        const glm::ivec2 low = CellOf(rect.min);
+        const glm::ivec2 high = CellOf(rect.max);
+        std::size_t count = 0;
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) {
+                const std::size_t slot = SlotOf({x, y});
+                for (std::uint32_t i = slotStarts[slot]; i < slotStarts[slot + 1]; ++i) {
+                    const Entry& entry = entries[i];
+                    if (entry.cell != glm::ivec2(x, y) || seenAt[entry.body] == query) {
+                        continue;
+                    }
+                    if (count == found.size()) {
+                        return found;
+                    }
+                    seenAt[entry.body] = query;
+                    found[count++] = entry.body;
+                }
+            }
+        }
+        return std::span(found).first(count);
+    }
+
+    [[nodiscard]] static GroundRect SquareOf(const Body& body) {
+        return GroundRect{body.position, body.position}.Grown(body.radius);
+    }
+
+private:
+    struct Entry {
+        glm::ivec2 cell;
+        std::uint32_t body;
+    };
+
+    [[nodiscard]] static glm::ivec2 CellOf(Vector2 point) {
+        constexpr float PerUnit = 1 / GridCellSize;
+        return {static_cast<int>(std::floor(point.x * PerUnit)),
+                static_cast<int>(std::floor(point.y * PerUnit))};
+    }
+    [[nodiscard]] std::size_t SlotOf(glm::ivec2 cell) const {
+        return static_cast<std::size_t>((cell.y & (rows - 1)) * columns + (cell.x & (columns - 1)));
+    }
+    /// Later bodies first, so that they come first in each cell.
+    template <class File> static void ForEachFiling(std::span<const Body> bodies, File file) {
+        for (std::size_t body = bodies.size(); body-- > 0;) {
+            const GroundRect square = SquareOf(bodies[body]);
+            const glm::ivec2 low = CellOf(square.min);
+            const glm::ivec2 high = CellOf(square.max);
+            for (int y = low.y; y <= high.y; ++y) {
+                for (int x = low.x; x <= high.x; ++x) {
+                    file(glm::ivec2(x, y), body);
+                }
+            }
+        }
+    }
+
+    int columns = 1; ///< A power of two, as is `rows`.
+    int rows = 1;
+    std::vector<std::uint32_t> slotStarts; ///< Where each slot's entries begin, and after the last, the end.
+    std::vector<Entry> entries;
+    std::vector<std::uint32_t> filled;
+    std::vector<std::uint32_t> seenAt; ///< For each body, the last query that met it.
+    std::uint32_t query = 0;
+    std::array<std::uint32_t, MaxNeighbours> found{};
+};
 
 struct NavCrowd::Member {
     NavAgent* agent = nullptr;
@@ -197,7 +303,10 @@ void NavCrowd::Step(float seconds) {
     if (std::ranges::none_of(bodies, &Body::yields)) {
         return;
     }
-    FillGrid();
+    if (!neighbourhood) {
+        neighbourhood = std::make_unique<Neighbourhood>();
+    }
+    neighbourhood->Fill(bodies);
     for (std::size_t i = 0; i < count; ++i) {
         if (bodies[i].yields) {
             members[i]->agent->hasPath ? Walk(i, seconds) : Settle(i, seconds);
@@ -227,34 +336,11 @@ NavCrowd::Body NavCrowd::Intend(Member& member, float seconds) {
     return {member.Position() + heading * std::min(speed * seconds, distance), heading, agent.radius, true};
 }
 
-void NavCrowd::FillGrid() {
-    int entries = 0;
-    for (const Body& body : bodies) {
-        const int side = CeilToInt(2 * body.radius / GridCellSize) + 1;
-        entries += side * side;
-    }
-    if (std::min(entries, MaxGridEntries) > gridCapacity) {
-        gridCapacity = std::min(2 * entries, MaxGridEntries);
-        grid = std::make_unique<dtProximityGrid>();
-        grid->init(gridCapacity, GridCellSize);
-    }
-    grid->clear();
-    for (std::size_t i = 0; i < count; ++i) {
-        const GroundRect rect = GroundRect{bodies[i].position, bodies[i].position}.Grown(bodies[i].radius);
-        grid->addItem(static_cast<unsigned short>(i), rect.min.x, rect.min.y, rect.max.x, rect.max.y);
-    }
-}
-
 /// Calls `visit(other, offset, distance)` for each body that overlaps this one; the offset leads away from
 /// it.
 template <class Visit> void NavCrowd::ForEachNeighbour(std::size_t index, Visit visit) const {
     const Body& body = bodies[index];
-    const GroundRect rect = GroundRect{body.position, body.position}.Grown(body.radius);
-    std::array<unsigned short, MaxNeighbours> near;
-    const int found =
-        grid->queryItems(rect.min.x, rect.min.y, rect.max.x, rect.max.y, near.data(), MaxNeighbours);
-    for (int i = 0; i < found; ++i) {
-        const std::size_t other = near[i];
+    for (const std::size_t other : neighbourhood->Near(Neighbourhood::SquareOf(body))) {
         const Vector2 offset = body.position - bodies[other].position;
         const float contact = body.radius + bodies[other].radius;
         if (other != index && SqrLength(offset) < contact * contact) {

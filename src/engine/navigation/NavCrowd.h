@@ -4,8 +4,6 @@
 
 #include <memory>
 
-class dtProximityGrid;
-
 namespace Engine {
 
 class NavAgent;
@@ -49,7 +47,8 @@ private:
     static void MoveTo(Member& member, NavGraph::Location location);
 
     [[nodiscard]] static Body Intend(Member& member, float seconds);
-    void FillGrid();
+    class Neighbourhood;
+
     template <class Visit> void ForEachNeighbour(std::size_t index, Visit visit) const;
     [[nodiscard]] Vector2 Push(std::size_t index, float seconds) const;
     [[nodiscard]] std::optional<NavGraph::Location> GiveWay(std::size_t index, float seconds) const;
@@ -59,8 +58,7 @@ private:
     std::vector<std::unique_ptr<Member>> members; ///< Those past `count` wait to be used again.
     std::size_t count = 0;
     std::vector<Body> bodies;
-    std::unique_ptr<dtProximityGrid> grid;
-    int gridCapacity = 0;
+    std::unique_ptr<Neighbourhood> neighbourhood;
     NavPath scratchPath;
 };
 

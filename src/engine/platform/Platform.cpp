@@ -5,6 +5,7 @@
 #include "engine/platform/ads/TestAdCard.h"
 #include "engine/platform/store/SandboxSheet.h"
 #include "engine/platform/store/StoreButton.h"
+#include "engine/platform/store/StorePage.h"
 
 namespace Engine {
 
@@ -17,7 +18,7 @@ void PostPlatformCallback(std::function<void()> callback) {
 }
 
 void RegisterPlatformClasses(ClassRegistry& classes) {
-    classes.Add<TestAdCard, SandboxSheet, StoreButton, StoreCatalog>();
+    classes.Add<TestAdCard, SandboxSheet, StoreButton, StoreCatalog, StorePageCard>();
 }
 
 void InstallPlatform(App& app) {

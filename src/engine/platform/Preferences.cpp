@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/PreferencesStore.h"
 
+#include <filesystem>
+
 namespace Engine {
 
 namespace {
@@ -29,24 +31,48 @@ Preferences::Preferences(const std::string& folder) : store(std::make_unique<Sto
     try {
         values = store->Open();
     } catch (const StoreError& error) {
-        if (!error.IsDamage()) {
+        if (error.IsDamage()) {
+            damagedInPlace = true;
+            SetDamageAside(error.what());
+        } else {
             // A full or read-only disk: the game plays on with what it can read, and keeps trying to save.
             values = store->ReadOnly();
             Log::Error(Format("The saved progress in '{0}' cannot be written: {1}. It will be tried again.",
                               folder, error.what()));
-            notice = CannotSave;
-            failing = true;
-            commitsUntilRetry = CommitsBetweenRetries;
-            current = this;
-            return;
+            StartFailing();
         }
-        const std::string aside = store->SetAside();
-        Log::Error(
-            Format("The saved progress is damaged ({0}); it was moved to '{1}'.", error.what(), aside));
-        notice = "Your saved progress was damaged, so the game starts anew. The old file was kept.";
-        values = store->Open();
     }
     current = this;
+}
+
+void Preferences::SetDamageAside(const std::string& damage) {
+    try {
+        const std::string aside = store->SetAside();
+        damagedInPlace = false;
+        Log::Error(Format("The saved progress is damaged ({0}); it was moved to '{1}'.", damage, aside));
+        notice = "Your saved progress was damaged, so the game starts anew. The old file was kept.";
+        values = store->Open();
+    } catch (const StoreError& error) {
+        CannotBegin(damage, error);
+    } catch (const std::filesystem::filesystem_error& error) {
+        CannotBegin(damage, error);
+    }
+}
+
+void Preferences::CannotBegin(const std::string& damage, const std::exception& error) {
+    // A read-only disk or folder, as on a full one: fresh progress in memory, and the damaged file stays
+    // where it is until it can be set aside.
+    Log::Error(Format("The saved progress is damaged ({0}), and a fresh one cannot be begun: {1}. It will be "
+                      "tried again.",
+                      damage, error.what()));
+    values.clear();
+    StartFailing();
+}
+
+void Preferences::StartFailing() {
+    notice = CannotSave;
+    failing = true;
+    commitsUntilRetry = CommitsBetweenRetries;
 }
 
 Preferences::~Preferences() {
@@ -92,15 +118,46 @@ void Preferences::Commit() {
         return;
     }
     try {
+        Reopen();
         store->Write(changedKeys, values);
         changedKeys.clear();
         failing = false;
     } catch (const StoreError& error) {
-        commitsUntilRetry = CommitsBetweenRetries;
-        if (!std::exchange(failing, true)) {
-            Log::Error(Format("Progress cannot be saved: {0}. It will be tried again.", error.what()));
-            notice = CannotSave;
+        WriteFailed(error);
+    } catch (const std::filesystem::filesystem_error& error) {
+        WriteFailed(error);
+    }
+}
+
+void Preferences::Reopen() {
+    if (!damagedInPlace && !store->IsOpen()) {
+        try {
+            (void)store->Open();
+        } catch (const StoreError& error) {
+            if (!error.IsDamage()) {
+                throw;
+            }
+            // Found damaged only once it could be opened for writing, as after a start on a read-only disk.
+            damagedInPlace = true;
         }
+    }
+    if (damagedInPlace) {
+        store->SetAside();
+        damagedInPlace = false;
+        // The fresh file begins with all that is held in memory.
+        for (const auto& [key, value] : values) {
+            changedKeys.insert(key);
+        }
+        Log::Info("The damaged saved progress was set aside, and a fresh one begun.");
+        (void)store->Open();
+    }
+}
+
+void Preferences::WriteFailed(const std::exception& error) {
+    commitsUntilRetry = CommitsBetweenRetries;
+    if (!std::exchange(failing, true)) {
+        Log::Error(Format("Progress cannot be saved: {0}. It will be tried again.", error.what()));
+        notice = CannotSave;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <set>
@@ -23,7 +24,7 @@ public:
 
     /// Throws std::runtime_error when the folder cannot be made or another copy of the game uses it. A
     /// damaged store is set aside and an empty one begun. On a full or read-only disk it holds what can be
-    /// read, and Commit keeps trying to store.
+    /// read (nothing of a damaged store), and Commit keeps trying to store.
     explicit Preferences(const std::string& folder);
     ~Preferences();
 
@@ -52,6 +53,13 @@ private:
     class Store;
 
     void Set(std::string_view key, Value value);
+    void SetDamageAside(const std::string& damage);
+    void CannotBegin(const std::string& damage, const std::exception& error);
+    void WriteFailed(const std::exception& error);
+    /// Opens the store for writing again after a failure, and sets aside a damaged one.
+    void Reopen();
+    /// Until a write goes through, the player is told, and writes are tried again now and then.
+    void StartFailing();
 
     std::unique_ptr<Store> store;
     Values values;
@@ -59,6 +67,7 @@ private:
     std::string notice;
     int commitsUntilRetry = 0;
     bool failing = false;
+    bool damagedInPlace = false; ///< The damaged file could not be set aside yet.
 };
 
 } // namespace Engine

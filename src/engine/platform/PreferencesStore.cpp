@@ -1,13 +1,17 @@
 #include "engine/platform/PreferencesStore.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <utility>
 
 namespace Engine {
 
@@ -118,9 +122,6 @@ std::string Preferences::Store::SetAside() {
 }
 
 void Preferences::Store::Write(const std::set<std::string, std::less<>>& keys, const Values& values) {
-    if (!database) {
-        (void)Open();
-    }
     try {
         Execute("BEGIN IMMEDIATE");
         for (const std::string& key : keys) {
@@ -130,6 +131,8 @@ void Preferences::Store::Write(const std::set<std::string, std::less<>>& keys, c
         Execute("COMMIT");
     } catch (const StoreError&) {
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        // The next try opens it again, as the disk or the file may have become writable by then.
+        database.reset();
         throw;
     }
 }
@@ -164,6 +167,11 @@ Preferences::Values Preferences::Store::OpenAndRead() {
     sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (const Statement check = Prepare("PRAGMA quick_check"); !Step(check) || TextAt(check, 0) != "ok") {
         throw StoreError(SQLITE_CORRUPT, "its pages are inconsistent");
+    }
+    // SQLite quietly opens for reading only (at the first read) a file that it may not write, and nothing
+    // would ever be stored then.
+    if (sqlite3_db_readonly(database.get(), "main") == 1) {
+        throw StoreError(SQLITE_READONLY, "the file can only be read");
     }
     // With a log, a commit need not wait for the disk to survive the end of the process.
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
@@ -200,14 +208,30 @@ std::string Preferences::Store::TextAt(const Statement& row, int column) {
     return {text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row.get(), column))};
 }
 
+std::optional<Preferences::Value> Preferences::Store::ValueAt(const Statement& row, int column) {
+    // Read whole, as a tampered or bit-flipped file may hold what would wrap into a small or negative value.
+    if (sqlite3_column_type(row.get(), column) == SQLITE_INTEGER) {
+        const std::int64_t whole = sqlite3_column_int64(row.get(), column);
+        return std::in_range<int>(whole) ? std::optional<Value>(static_cast<int>(whole)) : std::nullopt;
+    }
+    if (sqlite3_column_type(row.get(), column) == SQLITE_FLOAT) {
+        const double real = sqlite3_column_double(row.get(), column);
+        const bool fits = !std::isfinite(real) || std::abs(real) <= std::numeric_limits<float>::max();
+        return fits ? std::optional<Value>(static_cast<float>(real)) : std::nullopt;
+    }
+    return TextAt(row, column);
+}
+
 Preferences::Values Preferences::Store::ReadAll() const {
     Values values;
     for (const Statement row = Prepare("SELECT key, value FROM preferences"); Step(row);) {
-        Value& value = values[TextAt(row, 0)];
-        switch (sqlite3_column_type(row.get(), 1)) {
-        case SQLITE_INTEGER: value = sqlite3_column_int(row.get(), 1); break;
-        case SQLITE_FLOAT: value = static_cast<float>(sqlite3_column_double(row.get(), 1)); break;
-        default: value = TextAt(row, 1);
+        std::string key = TextAt(row, 0);
+        if (std::optional<Value> value = ValueAt(row, 1)) {
+            values.insert_or_assign(std::move(key), std::move(*value));
+        } else {
+            Log::Error(Format("The stored value of '{0}' ({1}) is out of range: it is taken as damaged, and "
+                              "the game reads its default instead.",
+                              key, TextAt(row, 1)));
         }
     }
     return values;

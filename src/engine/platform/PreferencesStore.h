@@ -48,7 +48,8 @@ public:
     Values ReadOnly();
     /// Renames the file and its log to a name that is free, which it answers.
     std::string SetAside();
-    /// Opens it first when it is closed, as after a start on a full or read-only disk.
+    [[nodiscard]] bool IsOpen() const { return database != nullptr; }
+    /// Into the open file; a failure closes it.
     void Write(const std::set<std::string, std::less<>>& keys, const Values& values);
     void WaitForDisk();
 
@@ -66,6 +67,8 @@ private:
     [[nodiscard]] Statement Prepare(const char* sql) const;
     bool Step(const Statement& statement) const;
     static std::string TextAt(const Statement& row, int column);
+    /// None for a number beyond its type's range.
+    static std::optional<Value> ValueAt(const Statement& row, int column);
 
     [[nodiscard]] Values ReadAll() const;
     void WriteOne(const std::string& key, const Value* value) const;

@@ -5,6 +5,7 @@
 
 struct SDL_Cursor;
 struct SDL_Window;
+union SDL_Event;
 
 namespace Engine {
 
@@ -30,7 +31,11 @@ public:
 
     /// Passes what has happened on to the app and to InputFeed. Answers whether the window may have lost its
     /// picture (it was uncovered, shown again or resized), which must then be drawn even if nothing changed.
-    [[nodiscard]] bool PumpEvents(App& app) const;
+    [[nodiscard]] bool PumpEvents(App& app);
+    /// Whether the player has turned away from the window: it is hidden, or it had the focus and lost it. A
+    /// phone's system stops an app then, and so does the loop; a window that was never given the focus, as on
+    /// a bare X server, plays on.
+    [[nodiscard]] bool IsAway() const { return hidden || (everFocused && !focused); }
     /// Shows the new picture if one was `drawn`; and the cursor, and the keyboard if text is being typed.
     void Present(bool drawn);
 
@@ -44,6 +49,8 @@ private:
     };
 
     void Open(ScreenSize size, std::uint32_t flags, bool multisampled);
+    /// Answers whether the window may have lost what it showed.
+    bool HandleAppEvent(const SDL_Event& event, App& app);
     void ShowCursor(const Cursor& wanted);
 
     Video video;
@@ -52,6 +59,9 @@ private:
     std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> cursorImage;
     Cursor cursor;
     bool landscape = false;
+    bool hidden = false;
+    bool focused = false;
+    bool everFocused = false;
 };
 
 } // namespace Engine

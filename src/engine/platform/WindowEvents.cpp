@@ -52,34 +52,6 @@ int ToButton(int button) {
                : (button == SDL_BUTTON_RIGHT ? 1 : (button == SDL_BUTTON_MIDDLE ? 2 : -1));
 }
 
-/// Answers whether the window may have lost what it showed.
-bool HandleAppEvent(const SDL_Event& event, App& app) {
-    if (event.type == SDL_QUIT) {
-        app.Quit();
-    } else if (event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERFOREGROUND) {
-        app.SetPaused(event.type == SDL_APP_WILLENTERBACKGROUND);
-        return !app.IsPaused();
-    }
-    if (event.type != SDL_WINDOWEVENT) {
-        return false;
-    }
-    switch (event.window.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: app.SetFocused(true); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        InputFeed::ReleaseAll();
-        app.SetFocused(false);
-        break;
-    case SDL_WINDOWEVENT_MINIMIZED: app.SetPaused(true); break;
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED: app.SetPaused(false); return true;
-    case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: return true;
-    default: break;
-    }
-    return false;
-}
-
 /// `pixels` is the window's size as it is drawn, and `points` as the desktop counts it.
 void HandleInputEvent(const SDL_Event& event, Vector2 pixels, Vector2 points) {
     const auto atFraction = [&](Vector2 fromTopLeft) {
@@ -109,7 +81,39 @@ void HandleInputEvent(const SDL_Event& event, Vector2 pixels, Vector2 points) {
 
 } // namespace
 
-bool Window::PumpEvents(App& app) const {
+bool Window::HandleAppEvent(const SDL_Event& event, App& app) {
+    if (event.type == SDL_QUIT) {
+        app.Quit();
+    } else if (event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERFOREGROUND) {
+        app.SetPaused(event.type == SDL_APP_WILLENTERBACKGROUND);
+        return !app.IsPaused();
+    }
+    if (event.type != SDL_WINDOWEVENT) {
+        return false;
+    }
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        focused = everFocused = true;
+        app.SetFocused(true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        focused = false;
+        InputFeed::ReleaseAll();
+        app.SetFocused(false);
+        break;
+    case SDL_WINDOWEVENT_HIDDEN: hidden = true; break;
+    case SDL_WINDOWEVENT_MINIMIZED: app.SetPaused(true); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: app.SetPaused(false); return true;
+    case SDL_WINDOWEVENT_SHOWN: hidden = false; return true;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return true;
+    default: break;
+    }
+    return false;
+}
+
+bool Window::PumpEvents(App& app) {
     bool lost = false;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         glm::ivec2 points;

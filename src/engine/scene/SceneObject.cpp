@@ -197,14 +197,22 @@ void SceneObject::RefreshWorld() const {
         world = local;
     }
     worldIsStale = false;
+    // Those above were refreshed first, so none above the first that knows of a fresh descendant can be
+    // unaware of one.
+    for (SceneObject* above = parent; above && above->descendantsAreStale; above = above->parent) {
+        above->descendantsAreStale = false;
+    }
     ++poseVersion;
 }
 
 void SceneObject::InvalidateWorld() {
     if (!worldIsStale) {
         worldIsStale = true;
-        for (const Owned& child : children) {
-            child->InvalidateWorld();
+        if (!descendantsAreStale) {
+            for (const Owned& child : children) {
+                child->InvalidateWorld();
+            }
+            descendantsAreStale = true;
         }
     }
 }

@@ -208,6 +208,9 @@ private:
     }
 
     mutable bool worldIsStale = true; ///< When set, it is set on all descendants too.
+    /// When set, every descendant's world is stale, so that invalidating this one's need not visit them: a
+    /// walking unit's parts are seldom read between its steps.
+    mutable bool descendantsAreStale = true;
     bool activeSelf = true;
     bool active = false;
     bool isTemplate = false;

@@ -23,6 +23,7 @@
 #include "engine/ui/layout/SafeArea.h"
 #include "engine/ui/notice/Notice.h"
 #include "engine/ui/pointer/PointerRouter.h"
+#include "engine/ui/text/Font.h"
 #include "engine/ui/text/GlyphAtlas.h"
 
 namespace Engine {
@@ -71,6 +72,11 @@ void RegisterUiClasses(ClassRegistry& classes) {
 }
 
 void InstallUi(App& app) {
+    // Without its typeface the interface cannot show a word: better a clear error now than a fault at the
+    // first text.
+    for (const bool bold : {false, true}) {
+        (void)Font::Standard(bold);
+    }
     app.On(Phase::platform, [&app] {
         if (app.SceneName().empty()) {
             return;

@@ -172,6 +172,7 @@ void BattleController::endBattle(bool won) {
         return;
     }
     Log::Info("endBattle");
+    UnitSpawnButton::onEndBattle();
     win = won;
     Log::Info(win ? "win" : "lose");
     if (win && !isArena) {

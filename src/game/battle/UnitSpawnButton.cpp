@@ -136,6 +136,23 @@ void UnitSpawnButton::onStartBattle() {
     }
 }
 
+void UnitSpawnButton::onEndBattle() {
+    for (UnitSpawnButton* button : *buttons) {
+        if (button) {
+            button->refundQueue();
+        }
+    }
+}
+
+void UnitSpawnButton::refundQueue() {
+    // The cooldown that runs goes on to its end and resets the button there, as ever: the queue is emptied
+    // now, so nothing is fielded and nothing is given back twice.
+    if (counter > 0) {
+        wallet().add(counter * priceOf(*unit), "RefundUnit");
+        setCounter(0);
+    }
+}
+
 void UnitSpawnButton::onUnitDead() {
     for (UnitSpawnButton* button : *buttons) {
         if (button && std::exchange(button->pause, false)) {

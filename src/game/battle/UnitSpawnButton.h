@@ -15,10 +15,12 @@ public:
     static void Describe(Engine::Class<UnitSpawnButton>& type);
 
     void createUnitClick();
-    /// Queued units are dropped without a refund.
     void resetSpawn();
 
     static void onStartBattle();
+    /// Gives back what both queues hold, to the wallet that paid for it: the player is never charged for a
+    /// unit that the battle did not field.
+    static void onEndBattle();
     /// Resumes at most one button.
     static void onUnitDead();
 
@@ -35,6 +37,7 @@ private:
     void fillTo(float amount, void (UnitSpawnButton::*next)());
     void create();
     void setCounter(int queued);
+    void refundQueue();
     /// Shows the price in the currency that this battle charges.
     void showPrice() const;
     /// The wallet that this battle's units are paid from.

@@ -1,4 +1,7 @@
+#include "engine/platform/Folders.h"
 #include "support/AppTest.h"
+
+#include <filesystem>
 
 namespace Engine {
 namespace {
@@ -60,7 +63,12 @@ struct Thing final : virtual IThing {
 
 class ContentTest : public Testing::AppTest {
 protected:
-    void SetUp() override { options.contentFolders.resize(1); }
+    void SetUp() override {
+        options.contentFolders.resize(1);
+        // The interface's typeface, without which no app starts.
+        std::filesystem::create_directories(folder / "content");
+        std::filesystem::create_directory_symlink(Folders::Assets() + "/fonts", folder / "content/fonts");
+    }
     void Register(ClassRegistry& classes) override {
         classes.Add<Thing, Recipe, Round>();
         classes.AddShorthand<Thing>("thing", "size");
@@ -153,6 +161,10 @@ TEST_F(ContentTest, EveryMistakeIsReportedWithItsPlace) {
     const auto thing = [](const std::string& fields) { return "components:\n  Thing: {" + fields + "}"; };
     const std::pair<std::string, std::string_view> cases[] = {
         {"a: 1\nb: [1, 2}", "2: bad YAML"},
+        // Nothing after the first document goes unread.
+        {"{active: true}\nname: B", "2: more follows the end of the file's content"},
+        {"active: true\n---\nname: B", "3: more follows the end of the file's content"},
+        {"{active: true}\njunk: [1, {", "bad YAML"},
         {"active: true\nactive: false", "2: 'active' stands twice"},
         {"\n" + std::string(5000, '['), "bad YAML"},
         {"\nx: " + std::string(200, '[') + std::string(200, ']'), "2: this is nested too deeply"},

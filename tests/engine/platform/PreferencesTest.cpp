@@ -2,8 +2,10 @@
 #include "engine/core/Random.h"
 #include "support/AppTest.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -21,7 +23,47 @@ protected:
         std::ifstream stream(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(stream), {}};
     }
+
+    /// Runs `test` in a child process as an ordinary user, since permissions do not hold the superuser back.
+    void AsOrdinaryUser(const std::function<void()>& test) {
+        fs::create_directories(options.dataFolder);
+        const pid_t child = fork();
+        if (child == 0) {
+            constexpr uid_t Nobody = 65534;
+            if (geteuid() == 0) {
+                for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
+                    (void)lchown(entry.path().c_str(), Nobody, Nobody);
+                }
+                (void)chown(folder.Path().c_str(), Nobody, Nobody);
+                if (setgid(Nobody) != 0 || setuid(Nobody) != 0) {
+                    _exit(2);
+                }
+            }
+            test();
+            _exit(::testing::Test::HasFailure() ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's failures are above";
+    }
+
+    /// Writes past the preferences, as another program could.
+    void WriteRaw(const std::string& sql) const {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(StoreFile().c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    }
 };
+
+constexpr std::string_view CannotSave =
+    "Your progress cannot be saved right now: the storage is full or cannot be written.";
+
+void CommitFor(Preferences& preferences, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        preferences.Commit();
+    }
+}
 
 TEST_F(PreferencesTest, ValuesSurviveARestartWithTheirTypes) {
     const std::string awkward("'); DROP TABLE preferences; --\0x", 32);
@@ -101,6 +143,110 @@ TEST_F(PreferencesTest, ADamagedStoreIsSetAsideAndThePlayerIsTold) {
     }
     Restart();
     Step();
+}
+
+TEST_F(PreferencesTest, NumbersBeyondTheirTypeAreTakenAsDamagedNeverAsWrapped) {
+    struct Case {
+        const char* key;
+        const char* stored;
+        std::optional<int> read; ///< None: the reader's default.
+    };
+    const Case cases[] = {
+        {"CURRENCY_Gem", "4294967303", std::nullopt},  // Would wrap to 7.
+        {"CURRENCY_Coin", "2147483648", std::nullopt}, // Would wrap to the lowest integer.
+        {"CURRENCY_Energy", "2147483647", 2147483647},
+        {"BATTLE_LEVEL", "-2147483648", -2147483648},
+        {"PLAYER_LEVEL", "-2147483649", std::nullopt},
+        {"GEMS_IAP_ID", "-9223372036854775808", std::nullopt},
+        {"OFFER_RATE", "9223372036854775807", std::nullopt},
+    };
+    Preferences(options.dataFolder).SetInt("LEVEL", 1);
+    for (const Case& stored : cases) {
+        WriteRaw(Format("REPLACE INTO preferences VALUES ('{0}', {1})", stored.key, stored.stored));
+    }
+    WriteRaw("REPLACE INTO preferences VALUES ('RATIO', 1e300)");
+    GetApp();
+    const Preferences& read = Preferences::Current();
+    for (const Case& stored : cases) {
+        SCOPED_TRACE(stored.key);
+        EXPECT_EQ(read.GetInt(stored.key, -5), stored.read.value_or(-5));
+        EXPECT_EQ(Logged(Format("'{0}' ({1}) is out of range", stored.key, stored.stored)), !stored.read);
+    }
+    EXPECT_EQ(read.GetFloat("RATIO", 2), 2);
+    EXPECT_EQ(read.GetInt("LEVEL"), 1);
+}
+
+TEST_F(PreferencesTest, AFileThatCouldOnlyBeReadAtTheStartIsWrittenOnceItCanBe) {
+    // Once with the file itself read-only, once with all the folder, and the log that a crash left.
+    for (const bool afterACrash : {false, true}) {
+        SCOPED_TRACE(afterACrash ? "after a crash" : "a read-only file");
+        fs::remove_all(options.dataFolder);
+        Preferences(options.dataFolder).SetInt("LEVEL", 4);
+        AsOrdinaryUser([&] {
+            std::vector<fs::path> locked{StoreFile()};
+            if (afterACrash) {
+                // Killed with a write in the log, which the next start must read and not lose.
+                if (const pid_t child = fork(); child == 0) {
+                    Preferences crashing(options.dataFolder);
+                    crashing.SetInt("STARS", 9);
+                    crashing.Commit();
+                    _exit(0);
+                }
+                wait(nullptr);
+                ASSERT_TRUE(fs::exists(StoreFile() + "-wal"));
+                locked = {options.dataFolder, StoreFile() + "-wal", StoreFile() + "-shm", StoreFile()};
+            }
+            const auto writable = [&](fs::perm_options change) {
+                for (const fs::path& path : locked) {
+                    if (fs::exists(path)) {
+                        fs::permissions(path, fs::perms::owner_write, change);
+                    }
+                }
+            };
+            writable(fs::perm_options::remove);
+            std::optional<Preferences> preferences(options.dataFolder);
+            EXPECT_EQ(preferences->TakeNotice(), CannotSave);
+            EXPECT_EQ(preferences->GetInt("LEVEL"), 4);
+            EXPECT_EQ(preferences->GetInt("STARS"), afterACrash ? 9 : 0);
+            preferences->SetInt("GEMS", 100); // Bought while nothing can be stored.
+            CommitFor(*preferences, 100);
+
+            // As when the disk becomes writable: the log that SQLite made meanwhile too.
+            locked = {options.dataFolder, StoreFile() + "-wal", StoreFile() + "-shm", StoreFile()};
+            writable(fs::perm_options::add);
+            CommitFor(*preferences, 100);
+            preferences->SetInt("COINS", 500); // And after.
+            preferences->Commit();
+            const std::string copy = folder / (afterACrash ? "after a crash" : "a read-only file");
+            fs::copy(options.dataFolder, copy);
+            preferences.reset();
+            const Preferences reopened(copy);
+            EXPECT_EQ(reopened.GetInt("GEMS") + reopened.GetInt("COINS") + reopened.GetInt("LEVEL"), 604);
+        });
+    }
+}
+
+TEST_F(PreferencesTest, ADamagedStoreThatCannotBeSetAsideStartsAfreshInMemory) {
+    Preferences(options.dataFolder).SetString("LONG", std::string(20'000, 'a'));
+    fs::resize_file(StoreFile(), fs::file_size(StoreFile()) / 2);
+    const std::string damaged = Bytes(StoreFile());
+    AsOrdinaryUser([&] {
+        fs::permissions(options.dataFolder, fs::perms::owner_write, fs::perm_options::remove);
+        std::optional<Preferences> preferences(options.dataFolder);
+        EXPECT_EQ(preferences->TakeNotice(), CannotSave);
+        EXPECT_FALSE(preferences->Has("LONG"));
+        preferences->SetInt("GEMS", 100);
+        CommitFor(*preferences, 100);
+        EXPECT_TRUE(Bytes(StoreFile()) == damaged) << "the damaged file is kept as it is";
+
+        fs::permissions(options.dataFolder, fs::perms::owner_write, fs::perm_options::add);
+        CommitFor(*preferences, 100);
+        preferences.reset();
+        EXPECT_TRUE(Bytes(StoreFile() + ".damaged-1") == damaged) << "the damaged file is set aside";
+        Preferences reopened(options.dataFolder);
+        EXPECT_EQ(reopened.TakeNotice(), "");
+        EXPECT_EQ(reopened.GetInt("GEMS"), 100);
+    });
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsReportedOnceAndTriedAgain) {

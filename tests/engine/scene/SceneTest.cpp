@@ -179,5 +179,22 @@ TEST_F(SceneTest, ASceneChangeKeepsKeptObjectsAndAppStaticsButARestartDoesNot) {
     EXPECT_EQ(*trace, "");
 }
 
+TEST_F(SceneTest, ASceneLoadedFromAHookTakesEffectAtTheEndOfTheFrame) {
+    StartScene("children: {A: {components: {Probe: {}}}, B: {components: {Probe: {}}}}");
+    const std::string before = GetApp().SceneName();
+    Step();
+    // Each load frees the hook's own component, were it done on the spot.
+    Find("A").GetComponent<Probe>()->on["frame"] = [this] { GetApp().LoadScene("empty"); };
+    Find("B").GetComponent<Probe>()->on["focus"] = [this] { GetApp().LoadScene("empty"); };
+    TakeTrace();
+    GetApp().SetFocused(false);
+    EXPECT_EQ(GetApp().SceneName(), before);
+    Step();
+    EXPECT_TRUE(
+        TakeTrace().ends_with("A.frame B.frame A.late B.late A.disable B.disable A.destroy B.destroy "));
+    EXPECT_EQ(GetApp().SceneName(), "empty");
+    EXPECT_FALSE(GetApp().IsSceneRequested());
+}
+
 } // namespace
 } // namespace Engine

@@ -66,6 +66,25 @@ TEST_F(NamedTimerTest, AnUnreadableStartCountsAsNone) {
     EXPECT_NEAR(Reopen(0).secondsLeftFromStart(), 60, 0.01);
 }
 
+TEST_F(NamedTimerTest, AStartStoredWhileTheClockWasAheadIsTakenAsNow) {
+    constexpr double Day = 86'400;
+    for (const double ahead : {Day, 365 * Day, 36'525 * Day}) {
+        SCOPED_TRACE(ahead);
+        clock->Advance(ahead);
+        Reopen(0).startTimer();
+        clock->Advance(-ahead); // The clock is put right.
+        EXPECT_NEAR(Reopen(0).secondsLeftFromStart(), 3600, 0.01);
+        EXPECT_NEAR(Reopen(100).secondsLeftFromStart(), 3500, 0.01) << "the start taken as now is kept";
+    }
+    // A first countdown longer than the others begins ahead of now, rightly.
+    Timer& longFirst = TimerController::Create("Welcome", 60);
+    longFirst.firstDuration = 3600;
+    longFirst.init(false, false);
+    clock->Advance(100);
+    longFirst.init(false, false);
+    EXPECT_NEAR(longFirst.secondsLeftFromStart(), 3500, 0.01);
+}
+
 TEST_F(NamedTimerTest, AnEndActionMayChangeTheRegistry) {
     Reopen(0);
     TimerController::CreateAndStart("First", 5, 0, [] {

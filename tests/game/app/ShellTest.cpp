@@ -55,6 +55,20 @@ TEST_F(ShellTest, SessionsAndPlayTimeFollowTheFocus) {
     EXPECT_EQ(Member(Events("sent", "attribution.jsonl").at(0), "level_number"), "\"1\"");
 }
 
+TEST_F(ShellTest, APlayStoredWhileTheClockWasAheadStopsNoCountOfSessions) {
+    constexpr double Year = 365 * 86'400.0;
+    clock->Advance(Year);
+    StartGame();
+    Restart(); // Which stores the last play, a year ahead.
+    clock->Advance(-Year);
+    StartGame();
+    EXPECT_EQ(Stored().GetInt("SESSIONS_COUNT"), 2);
+    GetApp().SetFocused(false);
+    clock->Advance(29 * 60);
+    GetApp().SetFocused(true);
+    EXPECT_EQ(Stored().GetInt("SESSIONS_COUNT"), 2) << "the clock that was put right counts from now on";
+}
+
 TEST_F(ShellTest, TheSwitchesHoldFromTheStartAndTheFirstSecondIsSilent) {
     Stored().SetInt("MUSIC", 0);
     Stored().SetString("SOUNDS", "no number");
@@ -204,7 +218,7 @@ TEST_F(ShellTest, ASubscriptionIsPostedOnlyWithItsTokenWhichIsNeverLogged) {
     StartGame();
     AnalyticsController::sendEventPurchase(
         {.id = "month", .type = Engine::ProductType::subscription, .receipt = "{}"}, {});
-    Engine::IStoreService::Current().Purchase("week", [](const Engine::PurchaseResult& result) {
+    Engine::IStoreService::Current().Purchase("week", {}, [](const Engine::PurchaseResult& result) {
         AnalyticsController::sendEventPurchase(result.product, {.subscribedFrom = "Shop"});
     });
     Click("StoreSheet/Window/Body/StoreBuyButton");

@@ -5,11 +5,13 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/app/ShellTest.h"
+#include "game/app/windows/UIController.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/EnemiesController.h"
 #include "game/battle/Lane.h"
 #include "game/battle/effects/AnimationEffects.h"
 #include "game/battle/effects/CharacterController.h"
+#include "game/battle/windows/ArenaPopup.h"
 #include "game/battle/windows/BattleResultPopup.h"
 #include "game/battle/windows/MainUI.h"
 #include "game/economy/Currency.h"
@@ -123,6 +125,50 @@ TEST_F(LaneBattleTest, APriceThatCannotBePaidShowsRedAndItsTapBuysNothing) {
     Currency::coins->resetValue(100);
     Step(1);
     EXPECT_EQ(price.GetColor(), paid);
+}
+
+TEST_F(LaneBattleTest, WhatIsStillQueuedWhenTheBattleEndsGoesBackOnceToTheWalletThatPaid) {
+    StartGame();
+    const auto base = [](std::string_view name) {
+        const auto& units =
+            name == PlayerBaseName ? Battle().playerUnits : EnemiesController::instance->enemies;
+        return *std::ranges::find_if(units,
+                                     [name](const Warloom::Unit* unit) { return unit->Name() == name; });
+    };
+    const std::function<void()> exit = [] { Battle().exitBattleClick(); };
+    for (const auto& [how, level, arena, end] :
+         {std::tuple("exit", 1, false, exit),
+          {"victory", 1, false, [&] { Kill(*base(EnemyBaseName)); }},
+          {"defeat", 1, false, [&] { Kill(*base(PlayerBaseName)); }},
+          {"the clock", 10, false, [] { Battle().endTimer(); }},
+          {"exit from the arena", 1, true, exit},
+          {"defeat in the arena", 1, true, [&] { Kill(*base(PlayerBaseName)); }}}) {
+        SCOPED_TRACE(how);
+        MainUI::instance->levelChangeCheatClick(level - BattleController::battleLevel());
+        if (arena) {
+            UIController::popup("ArenaPopup").GetComponent<ArenaPopup>()->startArenaClick(1000);
+        } else {
+            Battle().startBattleClick();
+        }
+        Step();
+        Currency& wallet = arena ? **Currency::arenaCoins : **Currency::coins;
+        wallet.resetValue(1000);
+        for (const char* button : {"SpawnSoldier", "SpawnSoldier", "SpawnSoldier", "SpawnFlamer"}) {
+            Click(std::string("GameUI/Safe/") + button);
+        }
+        EXPECT_EQ(wallet.value(), 1000 - 3 * 50 - 100);
+        Wait(2.5); // One of each is fielded; two riflemen still wait.
+        ASSERT_EQ(Battle().playerUnits.size(), 6U + 2U);
+        end();
+        ASSERT_FALSE(Battle().battleStarted);
+        const int earned = Battle().battleCurrencies[arena ? ItemType::ArenaCoin : ItemType::Coin];
+        EXPECT_EQ(wallet.value() - earned, 1000 - 50 - 100);
+        Wait(3);
+        EXPECT_EQ(wallet.value() - earned, 1000 - 50 - 100) << "refunded twice";
+        EXPECT_EQ(Battle().playerUnits.size(), 0U);
+        BackToMenu();
+    }
+    EXPECT_EQ(TakeFaults(), 0);
 }
 
 TEST_F(LaneBattleTest, TheCooldownEndsAtZeroOnHighLevels) {

@@ -1,17 +1,38 @@
 #include "engine/platform/store/StoreButton.h"
 #include "engine/ui/Text.h"
 #include "game/economy/EconomyTest.h"
+#include "game/economy/offers/OfferBase.h"
+#include "game/economy/offers/OffersController.h"
 #include "game/economy/purchases/IAPController.h"
 #include "game/economy/purchases/PackPopup.h"
 #include "game/economy/shop/ShopController.h"
 #include "game/economy/shop/VipController.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
 using namespace Game;
 using enum Warloom::ItemType;
 
-class PurchaseTest : public Testing::EconomyTest {};
+class PurchaseTest : public Testing::EconomyTest {
+protected:
+    int Pending() {
+        return static_cast<int>(std::ranges::count_if(
+            Stored().All(), [](const auto& entry) { return entry.first.starts_with("SANDBOX_PENDING_"); }));
+    }
+};
+
+/// Clicks a button inside a frame, as the pointer does, and not between two frames as a test does.
+struct Presser final : Engine::Component {
+    Engine::Ref<Engine::Button> button;
+    void OnFrame() override {
+        if (Engine::Button* pressed = std::exchange(button, {})) {
+            pressed->Click();
+        }
+    }
+};
 
 TEST_F(PurchaseTest, EachProductGrantsWhatItsIdSaysAndEveryOneClosesTheWaitWindow) {
     struct Case {
@@ -63,6 +84,65 @@ TEST_F(PurchaseTest, APurchasePaidAfterItsButtonWasGoneIsStillGranted) {
     EXPECT_EQ(Balance(Coin), coins + 1000);
 }
 
+TEST_F(PurchaseTest, APurchaseKilledBetweenItsPaymentAndItsGrantIsGrantedOnceAtTheNextStart) {
+    struct Case {
+        const char* buyer;
+        const char* window;
+        int gems;
+    };
+    for (const auto& [buyer, window, gems] :
+         {Case{"/Economy/ShopPopup/Tween/Scroll View/Viewport/Content/GemsContent/Gems550/Price", "ShopPopup",
+               550 * 130 / 100}, // The row's own grant, with its first-purchase bonus.
+          {"/Economy/GemsPopup/Window/Body/Buy", "GemsPopup", 100}}) {
+        SCOPED_TRACE(buyer);
+        if (const pid_t child = fork(); child == 0) {
+            Stored().SetInt("CURRENCY_Gem", 0);
+            StartGame();
+            UIController::showPopup(window);
+            Step(2);
+            Click(buyer);
+            Step();
+            Engine::CreateObject("Presser").AddComponent<Presser>().button =
+                &Find<Engine::Button>("/StoreSheet/Window/Body/StoreBuyButton");
+            Step(); // Paid, and stored at the end of the frame; the grant would come in the next.
+            _exit(Stored().Has("SANDBOX_TRANSACTIONS") && Pending() == 1 ? 0 : 1);
+        } else {
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "it was not killed as it was paid";
+        }
+        for (int start = 0; start < 2; ++start) {
+            Restart();
+            StartGame();
+            Step(3);
+            EXPECT_EQ(Balance(Gem), gems) << "at start " << start;
+            EXPECT_EQ(Pending(), 0);
+        }
+    }
+    EXPECT_EQ(GemsPopup::gemsIapId.get(), 2);
+    EXPECT_EQ(Events("PurchaseProduct").size(), 2U);
+}
+
+TEST_F(PurchaseTest, AnOfferBoughtAndDeliveredAgainWhileNoneIsShownGrantsTheOfferSoldForIt) {
+    StartGame();
+    OffersController& offers = **OffersController::instance;
+    Offer* sold = nullptr;
+    for (const auto& offer : offers.offers) {
+        if (auto* candidate = dynamic_cast<Offer*>(offer.Get()); candidate && candidate->price.Iap()) {
+            sold = candidate;
+            break;
+        }
+    }
+    ASSERT_NE(sold, nullptr);
+    sold->activate();
+    const int price = static_cast<int>(*sold->price.Iap());
+    *OfferBase::instance = nullptr;
+    OffersController::buyOffer(price == 1 ? 3 : 1); // Sold by no active offer.
+    EXPECT_EQ(sold->Status(), OfferStatus::Active);
+    OffersController::buyOffer(price);
+    EXPECT_NE(sold->Status(), OfferStatus::Active);
+}
+
 TEST_F(PurchaseTest, ASubscriptionSwitchesVipOnOnceAndTopsEnergyUp) {
     StartGame();
     Wallet(Energy).setValue(40);
@@ -72,7 +152,7 @@ TEST_F(PurchaseTest, ASubscriptionSwitchesVipOnOnceAndTopsEnergyUp) {
     Wallet(Energy).setValue(40);
     IAPController::onPurchaseComplete(Product("month"));
     EXPECT_EQ(Balance(Energy), 40);
-    EXPECT_FALSE(Find("/MainUI/Safe/Side/VipButton").IsActiveSelf());
+    EXPECT_FALSE(Find("/MainUI/Safe/Worlds/Side/VipButton").IsActiveSelf());
 }
 
 TEST_F(PurchaseTest, VipRefreshesTheInventoryWindowWhileItIsShown) {

@@ -84,6 +84,22 @@ TEST_F(ShopTest, AOneShotSetIsSoldOnceThenHiddenAfterADay) {
     EXPECT_FALSE(Row("SetsContent/StarterSet").IsActiveSelf());
 }
 
+TEST_F(ShopTest, ASetSoldWhileTheClockWasAheadIsGoneADayAfterTheClockIsPutRight) {
+    constexpr double Year = 365 * 86'400.0;
+    clock->Advance(Year);
+    StartGame();
+    ShopController::BuyShopSet("set1");
+    clock->Advance(-Year);
+    for (const auto& [hours, shown] : {std::pair{0, true}, {25, false}}) {
+        clock->Advance(hours * 3600.0);
+        Restart();
+        StartGame();
+        ShopController::instance->showShop("");
+        Step(3);
+        EXPECT_EQ(Row("SetsContent/StarterSet").IsActiveSelf(), shown) << hours << " hours after";
+    }
+}
+
 // The reward window shows every row after the first as a reward, whatever its currency, so each is paid.
 TEST_F(ShopTest, ASetPaysEveryCurrencyRowAfterTheFirstAsItsRewardWindowShowsThem) {
     Write("data/shop/CommanderSet.yaml",
@@ -111,22 +127,31 @@ TEST_F(ShopTest, ASetPaysEveryCurrencyRowAfterTheFirstAsItsRewardWindowShowsThem
 }
 
 TEST_F(ShopTest, ARowSellsForAdsThenCoinsThenGemsFromItsStock) {
-    StartGame();
-    Shop().showShop("ChipsSale");
+    // The shop offers no catalogue item, as the game keeps none: a sale row of the test's own.
+    Write("scenes/sale.yaml", R"(base: scenes/game
+children: {Economy: {children: {ShopPopup: {children: {"Window/Scroll View/Viewport/Content/ChipsSaleContent": {
+    active: true,
+    children: {Gift: {base: ui/shop/ItemRow, params: {item: items/Gift, icon: icons/gift.png, amount: Gift,
+                                                      price: 8}}}}}}}}})");
+    LoadScene("sale");
+    Step(4);
+    Shop().showShop("");
     Step(3);
-    auto& sale = *Row("ChipsSaleContent/Gift").GetComponent<ShopItem>();
-    EXPECT_EQ(sale.left(), 3); // Stocked at the first showing.
+    SceneObject& row = Row("ChipsSaleContent/Gift");
+    auto& sale = *row.GetComponent<ShopItem>();
+    sale.setDefaultCounts();
+    EXPECT_EQ(sale.left(), 3);
     sale.setForCoins(1);
     Wallet(Gem).setValue(100);
     Wallet(Coin).setValue(1000);
     const int coins = Balance(Coin);
-    Shop().buyItem(Row("ChipsSaleContent/Gift"));
+    Shop().buyItem(row);
     EXPECT_EQ(Balance(Coin), coins - 800);
-    Shop().buyItem(Row("ChipsSaleContent/Gift"));
+    Shop().buyItem(row);
     EXPECT_EQ(Balance(Gem), 92);
     EXPECT_EQ(sale.left(), 1);
     Wallet(Gem).setValue(3);
-    Shop().buyItem(Row("ChipsSaleContent/Gift"));
+    Shop().buyItem(row);
     EXPECT_EQ(sale.left(), 1);
     EXPECT_EQ(Balance(Gem), 3);
 }

@@ -5,17 +5,30 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/store/SandboxSheet.h"
+#include "engine/platform/store/StoreButton.h"
+
+#include <set>
 
 namespace Engine {
 
 namespace {
-/// Gives it a transaction, and a receipt in the nested form that a store's has.
-Product Paid(Product product) {
+/// Each paid purchase until it is confirmed, by its transaction: its product and its buyer.
+constexpr std::string_view PendingPrefix = "SANDBOX_PENDING_";
+
+std::string PendingKey(std::string_view transaction) {
+    return std::string(PendingPrefix) + std::string(transaction);
+}
+
+std::string NewTransaction() {
     constexpr std::string_view CountKey = "SANDBOX_TRANSACTIONS";
     const int number = Preferences::Current().GetInt(CountKey) % 999'999 + 1;
     Preferences::Current().SetInt(CountKey, number);
-    product.transactionID = "sandbox-" + Padded(number, 6);
+    return "sandbox-" + Padded(number, 6);
+}
 
+/// Gives it the transaction, and a receipt in the nested form that a store's has.
+Product Receipted(Product product, std::string transaction) {
+    product.transactionID = std::move(transaction);
     const Json purchase = Json::Object{{"productId", product.storeSpecificId},
                                        {"purchaseToken", "token-" + product.transactionID}};
     const Json payload = Json::Object{{"json", purchase.Dump()}};
@@ -23,6 +36,16 @@ Product Paid(Product product) {
         {"Store", "Sandbox"}, {"TransactionID", product.transactionID}, {"Payload", payload.Dump()}};
     product.receipt = receipt.Dump();
     return product;
+}
+
+/// To the StoreButton at that path when there is one, else to whoever grants purchases without a button.
+void Deliver(const Product& product, std::string_view buyer) {
+    const SceneObject* object = buyer.empty() ? nullptr : Scene::Current().Find(buyer);
+    if (StoreButton* button = object ? object->GetComponent<StoreButton>() : nullptr) {
+        button->Complete(product);
+    } else {
+        IStoreService::Current().GrantUnclaimed(product);
+    }
 }
 
 class SandboxStore final : public IStoreService, public Tracked {
@@ -38,7 +61,7 @@ public:
         return std::nullopt;
     }
 
-    void Purchase(std::string_view productId, Answer answer) override {
+    void Purchase(std::string_view productId, std::string buyer, Answer answer) override {
         const std::optional<Product> product = Find(productId);
         if (!product) {
             Log::Warning(Format("The store's catalog has no product '{0}'", productId));
@@ -47,9 +70,39 @@ public:
             Report(answer, {*product, PurchaseFailure::anotherPending});
         } else {
             sheet = &SandboxSheet::Show(*product);
-            sheet->Answered.Subscribe(this, [answer, offered = *product](bool bought) {
-                Report(answer, bought ? PurchaseResult{Paid(offered)}
+            sheet->Answered.Subscribe(this, [this, answer, buyer, offered = *product](bool bought) {
+                Report(answer, bought ? PurchaseResult{Pay(offered, buyer)}
                                       : PurchaseResult{offered, PurchaseFailure::cancelled});
+            });
+        }
+    }
+
+    void Confirm(const Product& product) override {
+        Preferences::Current().Delete(PendingKey(product.transactionID));
+    }
+
+    void DeliverPending() override {
+        for (const auto& [key, value] : Preferences::Current().All()) {
+            if (!key.starts_with(PendingPrefix)) {
+                continue;
+            }
+            const std::string_view transaction = std::string_view(key).substr(PendingPrefix.size());
+            if (!delivered.emplace(transaction).second) {
+                continue;
+            }
+            const std::string* text = std::get_if<std::string>(&value);
+            const std::optional<Json> record = text ? Json::Parse(*text) : std::nullopt;
+            std::string id;
+            std::string buyer;
+            if (!record || !record->Read("product", id) || !record->Read("buyer", buyer) || id.empty()) {
+                Log::Error(Format("The pending purchase '{0}' cannot be read, so it is kept as it is.", key));
+                continue;
+            }
+            Log::Info(
+                Format("The purchase '{0}' was paid for and not yet granted: it is delivered now.", id));
+            Product product = Find(id).value_or(Product{.id = id, .storeSpecificId = id});
+            PostPlatformCallback([product = Receipted(std::move(product), std::string(transaction)), buyer] {
+                Deliver(product, buyer);
             });
         }
     }
@@ -59,7 +112,18 @@ private:
         PostPlatformCallback([answer, result] { answer(result); });
     }
 
+    /// Stored with the frame's other writes, so that a game killed before the grant still finds it pending.
+    Product Pay(const Product& product, const std::string& buyer) {
+        Product paid = Receipted(product, NewTransaction());
+        delivered.insert(paid.transactionID);
+        Preferences::Current().SetString(PendingKey(paid.transactionID),
+                                         Json(Json::Object{{"product", paid.id}, {"buyer", buyer}}).Dump());
+        return paid;
+    }
+
     Ref<SandboxSheet> sheet;
+    /// The transactions of this run's purchases and of those delivered again, which it delivers no more.
+    std::set<std::string, std::less<>> delivered;
 };
 
 AppStatic<SandboxStore> store;
@@ -80,6 +144,15 @@ void StoreCatalog::Describe(Class<StoreCatalog>& type) {
 
 IStoreService& IStoreService::Current() {
     return *store;
+}
+
+void IStoreService::GrantUnclaimed(const Product& product) {
+    if (PurchaseUnclaimed.HasSubscribers()) {
+        PurchaseUnclaimed.Raise(product);
+        Confirm(product);
+    } else {
+        Log::Warning(Format("Nothing grants the purchase '{0}' here: it stays pending.", product.id));
+    }
 }
 
 } // namespace Engine

@@ -42,6 +42,9 @@ struct PurchaseResult {
 };
 
 /// The store that takes real money. Here it shows a SandboxSheet, and charges nothing.
+///
+/// As in a real store, a paid purchase stays pending until the game confirms it, and one that was never
+/// confirmed (the game was killed between the payment and the grant) is delivered again at the next start.
 class IStoreService {
 public:
     using Answer = std::function<void(const PurchaseResult&)>;
@@ -50,8 +53,20 @@ public:
     virtual ~IStoreService() = default;
 
     [[nodiscard]] virtual std::optional<Product> Find(std::string_view productId) const = 0;
-    /// `answer` runs once, in a later platform phase.
-    virtual void Purchase(std::string_view productId, Answer answer) = 0;
+    /// `answer` runs once, in a later platform phase. `buyer` is the path of the object that bought it, to
+    /// which a purchase that stays pending is delivered again, if it exists then.
+    virtual void Purchase(std::string_view productId, std::string buyer, Answer answer) = 0;
+    /// The paid purchase has been granted: it is no longer pending. Call it in the frame of the grant, so
+    /// that the grant and the confirmation are stored together or not at all.
+    virtual void Confirm(const Product& product) = 0;
+    /// Delivers the purchases that were paid for and never confirmed, each once in a run and in a later
+    /// platform phase: to the StoreButton that bought it when it exists, else as PurchaseUnclaimed. Whoever
+    /// grants purchases calls it once it listens.
+    virtual void DeliverPending() = 0;
+
+    /// Raises PurchaseUnclaimed for a paid purchase whose StoreButton is gone, and confirms it when someone
+    /// listens; without a listener it stays pending.
+    void GrantUnclaimed(const Product& product);
 
     /// A purchase was paid for after its StoreButton was destroyed. Whoever grants purchases must listen.
     Event<const Product&> PurchaseUnclaimed;

@@ -23,15 +23,21 @@ void StoreButton::Buy() {
     if (!IsEnabled()) {
         return;
     }
-    IStoreService::Current().Purchase(productId, [self = Ref(this)](const PurchaseResult& result) {
-        if (self && result.failure) {
-            self->PurchaseFailed.Invoke(*result.failure);
-        } else if (self) {
-            self->PurchaseCompleted.Invoke(result.product);
-        } else if (!result.failure) {
-            IStoreService::Current().PurchaseUnclaimed.Raise(result.product);
-        }
-    });
+    IStoreService::Current().Purchase(productId, Object().Path(),
+                                      [self = Ref(this)](const PurchaseResult& result) {
+                                          if (self && result.failure) {
+                                              self->PurchaseFailed.Invoke(*result.failure);
+                                          } else if (self) {
+                                              self->Complete(result.product);
+                                          } else if (!result.failure) {
+                                              IStoreService::Current().GrantUnclaimed(result.product);
+                                          }
+                                      });
+}
+
+void StoreButton::Complete(const Product& product) {
+    PurchaseCompleted.Invoke(product);
+    IStoreService::Current().Confirm(product);
 }
 
 } // namespace Engine

@@ -18,6 +18,9 @@ public:
     CallbackList<Product> PurchaseCompleted;
     CallbackList<PurchaseFailure> PurchaseFailed;
 
+    /// Grants a paid purchase through PurchaseCompleted, and confirms it to the store.
+    void Complete(const Product& product);
+
 private:
     void OnWake() override;
     void Buy();

@@ -6,6 +6,8 @@
 #include "game/battle/catalogue/PuzzleConfig.h"
 #include "game/economy/LevelController.h"
 
+#include <cmath>
+
 namespace Game {
 
 using Engine::DateTime;
@@ -105,7 +107,9 @@ void AnalyticsController::updateSessions(bool hasFocus) {
     if (hasFocus) {
         const DateTime lastPlayed =
             DateTime::Parse(preferences.GetString("LAST_PLAYED_TIME")).value_or(DateTime::Min());
-        if ((Time::Utc() - lastPlayed).TotalMinutes() <= MinutesBetweenSessions) {
+        // Either way: a last play stored while the clock was ahead says nothing of how long the player was
+        // away, and the next would not count until the clock had caught up with it.
+        if (std::abs((Time::Utc() - lastPlayed).TotalMinutes()) <= MinutesBetweenSessions) {
             return;
         }
         SESSIONS_COUNT.set(raised(SESSIONS_COUNT.get(), 1));

@@ -34,7 +34,15 @@ void Timer::init(bool set, bool endForce) {
     if (!Engine::Exists(this)) {
         return;
     }
-    const auto stored = set ? std::nullopt : DateTime::Parse(Preferences::Current().GetString(key()));
+    auto stored = set ? std::nullopt : DateTime::Parse(Preferences::Current().GetString(key()));
+    if (stored && stored->Date() != DateTime::Max().Date() && *stored > latestStart()) {
+        // Stored while the clock was ahead: taken as now, so that once the clock is put right the wait is the
+        // countdown's own length and not the clock's error besides.
+        Log::Warning(Format("The timer '{0}' began at {1}, later than now: it begins now instead.", title,
+                            stored->ToText()));
+        stored.reset();
+        set = true;
+    }
     start = stored.value_or(newStart(set));
     if (!stored) {
         Preferences::Current().SetString(key(), start.ToText());
@@ -55,6 +63,11 @@ DateTime Timer::newStart(bool set) const {
     }
     return startOnInit ? Time::Utc() + TimeSpan::FromSeconds(static_cast<double>(firstDuration) - duration)
                        : DateTime::Max();
+}
+
+DateTime Timer::latestStart() const {
+    // A first countdown longer than the others begins ahead of now.
+    return Time::Utc() + TimeSpan::FromSeconds(std::max(0.0, static_cast<double>(firstDuration) - duration));
 }
 
 Routine Timer::endRoutine(Ref<Timer> ended) {

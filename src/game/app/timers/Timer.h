@@ -52,6 +52,8 @@ private:
 
     [[nodiscard]] std::string key() const { return title + "Timer"; }
     [[nodiscard]] Engine::DateTime newStart(bool set) const;
+    /// The latest start that a countdown can have now.
+    [[nodiscard]] Engine::DateTime latestStart() const;
     static Routine endRoutine(Ref<Timer> ended);
 };
 

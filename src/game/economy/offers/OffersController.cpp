@@ -52,6 +52,17 @@ OfferBase* OffersController::find(int offerId) const {
     return found != offers.end() ? found->Get() : nullptr;
 }
 
+OfferBase* OffersController::activeSoldFor(int iapId) const {
+    for (const Ref<OfferBase>& offer : offers) {
+        const Offer* sold = dynamic_cast<const Offer*>(offer.Get());
+        const std::optional<OfferIAPId> product = sold ? sold->price.Iap() : std::nullopt;
+        if (product && static_cast<int>(*product) == iapId && sold->Status() == OfferStatus::Active) {
+            return offer.Get();
+        }
+    }
+    return nullptr;
+}
+
 void OffersController::ActivateOffers() {
     std::vector<Ref<OfferBase>> selected;
     for (const Ref<OfferBase>& offer : offers) {
@@ -134,6 +145,11 @@ void OffersController::afterOutResources() {
 void OffersController::buyOffer(int iapId) {
     Log::Info(Format("buyOffer iapId: {0}", iapId));
     OfferBase* shown = *OfferBase::instance;
+    if (!shown) {
+        // A purchase delivered again at a start, after the game was killed before its grant: no window is
+        // shown then, and the offer is the active one that sells for that price.
+        shown = *instance ? instance->activeSoldFor(iapId) : nullptr;
+    }
     if (!shown) {
         Log::Warning("An offer was bought while none was shown, so it grants nothing.");
         return;

@@ -24,6 +24,8 @@ public:
     /// The grant of a store purchase of an offer: it goes to the offer shown last.
     static void buyOffer(int iapId);
     [[nodiscard]] OfferBase* find(int offerId) const;
+    /// The first active offer sold through the store for that many dollars.
+    [[nodiscard]] OfferBase* activeSoldFor(int iapId) const;
 
     static inline Instance<OffersController> instance;
     static inline AppStatic<std::string> offerShownFrom;

@@ -54,6 +54,8 @@ void IAPController::OnWake() {
     // A purchase that was paid for after its button was gone.
     Engine::IStoreService::Current().PurchaseUnclaimed.Subscribe(
         this, [](const Engine::Product& product) { onPurchaseComplete(product); });
+    // Those paid for in an earlier run whose grant was never stored, as when the game was killed in between.
+    Engine::IStoreService::Current().DeliverPending();
 }
 
 void IAPController::onPurchaseComplete(const Engine::Product& product) {

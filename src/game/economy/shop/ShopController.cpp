@@ -201,7 +201,13 @@ void ShopController::addGems(int position) {
     }
     const SceneObject& row = gemsContent->Child(position);
     const bool first = IAPController::maxBoughtGemsSlot.get() < position;
-    if (const std::optional<int> amount = number(row, first ? "FirstPurchase/ValueText" : "Title")) {
+    // From the row's own amount, not from the bonus that it shows: a purchase delivered again at a start
+    // comes before the shop was ever shown.
+    std::optional<int> amount = number(row, "Title");
+    if (amount && first) {
+        amount = ShopIAP::withFirstPurchaseBonus(*amount);
+    }
+    if (amount) {
         Currency::gems->add(*amount, "ShopIAP", true);
         RewardPopup::show(*row.Find("Icon"), *amount);
     }

@@ -166,8 +166,13 @@ void ShopIAP::Describe(Engine::Class<ShopIAP>& type) {
 void ShopIAP::OnFirstFrame() {
     oldValueText->SetText(titleText->GetText());
     if (const std::optional<int> value = Engine::ParseInt(titleText->GetText())) {
-        valueText->SetText(ToText(std::int64_t{*value} * FirstPurchaseBonusTenths / 10));
+        valueText->SetText(ToText(withFirstPurchaseBonus(*value)));
     }
+}
+
+int ShopIAP::withFirstPurchaseBonus(int amount) {
+    return static_cast<int>(std::min<std::int64_t>(std::int64_t{amount} * FirstPurchaseBonusTenths / 10,
+                                                   std::numeric_limits<int>::max()));
 }
 
 void ShopIAP::OnEnable() {

@@ -72,6 +72,8 @@ class ShopIAP final : public Engine::Component {
 public:
     static void Describe(Engine::Class<ShopIAP>& type);
 
+    [[nodiscard]] static int withFirstPurchaseBonus(int amount);
+
 private:
     void OnFirstFrame() override;
     void OnEnable() override;

@@ -85,7 +85,12 @@ void ShopSetPanel::showSoldOut() const {
 void ShopSetPanel::Setup() {
     const ShopSetConfig& set = *_setConfig;
     if (isSold()) {
-        const auto bought = Engine::DateTime::Parse(Preferences::Current().GetString(dateKey()));
+        auto bought = Engine::DateTime::Parse(Preferences::Current().GetString(dateKey()));
+        if (bought && *bought > Engine::Time::Local()) {
+            // Sold while the clock was ahead: the day of sold out begins now, not after the clock's error.
+            bought = Engine::Time::Local();
+            SaveController::save(dateKey(), bought->ToText());
+        }
         if (!bought || (Engine::Time::Local() - *bought).TotalHours() >= SoldOutHours) {
             Object().SetActive(false);
             return;

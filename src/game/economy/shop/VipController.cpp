@@ -1,7 +1,7 @@
 #include "game/economy/shop/VipController.h"
 
-#include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/store/StorePage.h"
 #include "game/app/reports/AnalyticsController.h"
 #include "game/app/windows/UIController.h"
 #include "game/economy/Currency.h"
@@ -74,8 +74,7 @@ void RateController::showPopup() {
 
 void RateController::rateClick() {
     rateUsClicked = true;
-    // The store's page of this application: its address before the application's id.
-    Engine::Device::OpenLink(Engine::Settings::Get("storeDetailsUrl") + Engine::Settings::Get("bundleId"));
+    Engine::StorePageCard::Open(Engine::Settings::Get("bundleId"));
 }
 
 void RateController::OnAppFocus(bool focused) {

@@ -1,0 +1,112 @@
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/drawing/CanvasWalk.h"
+#include "game/app/ShellTest.h"
+#include "game/app/windows/UIController.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/catalogue/PuzzleConfig.h"
+#include "game/battle/catalogue/PuzzlesConfig.h"
+#include "game/battle/puzzle/GameController.h"
+#include "game/economy/offers/OfferBase.h"
+#include "game/economy/offers/OfferViews.h"
+#include "game/economy/offers/OffersController.h"
+
+namespace {
+
+using namespace Game;
+using Engine::Rect;
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
+std::string Corners(const Rect& rect) {
+    return Engine::Format("[{0}, {1}] to [{2}, {3}]", rect.x, rect.y, rect.Max().x, rect.Max().y);
+}
+
+/// The screens of the game on every phone and tablet shape from 3:4 to 9:21, and on its side.
+class ScreenLayoutTest : public Testing::ShellTest, public testing::WithParamInterface<Engine::ScreenSize> {
+protected:
+    ScreenLayoutTest() { options.size = GetParam(); }
+
+    /// The offers' side buttons that show now.
+    static std::vector<Rect> ShownOffers() {
+        std::vector<Rect> shown;
+        for (const OfferButton* button : Engine::Scene::Current().FindComponents<OfferButton>()) {
+            if (const auto* rect = button->Object().GetComponent<Engine::RectTransform>();
+                rect && Engine::ShowsOnScreen(*rect)) {
+                shown.push_back(rect->ScreenBounds());
+            }
+        }
+        return shown;
+    }
+
+    [[nodiscard]] Rect Bounds(std::string_view path) {
+        return Find<Engine::RectTransform>(path).ScreenBounds();
+    }
+};
+
+TEST_P(ScreenLayoutTest, OfferButtonsShowBesideThePlanetsAndNeverOverABattleOrAPuzzle) {
+    Stored().SetInt("BATTLE_LEVEL",
+                    150); // In the second world, so that a swipe to the right has a page to go to.
+    StartGame();
+    for (const int id : {1, 2, 10}) { // As many as the column shows.
+        OffersController::instance->find(id)->activate();
+    }
+    Wait(1);
+
+    const std::vector<Rect> offers = ShownOffers();
+    ASSERT_EQ(offers.size(), 3U);
+    const Rect screen{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    for (const Rect& offer : offers) {
+        EXPECT_TRUE(screen.Contains(offer.Min()) && screen.Contains(offer.Max() - Engine::Vector2(1)))
+            << Corners(offer) << " leaves the screen";
+        for (const char* path : {"MainUI/Safe/Worlds/Pages/Ice/Planet", "MainUI/Safe/Title",
+                                 "MainUI/Safe/Clock", "MainUI/Safe/Progress", "MainUI/Safe/BattleButton",
+                                 "MainUI/Safe/Tabs", "Wallet/Safe/Experience", "MainUI/Safe/Worlds/Side"}) {
+            EXPECT_FALSE(Overlaps(offer, Bounds(path))) << Corners(offer) << " covers " << path;
+        }
+    }
+
+    // A swipe that starts on an offer turns the planets and opens no offer.
+    const float pagesAt = Find("MainUI/Safe/Worlds/Pages").LocalPosition().x;
+    const Engine::Vector2 start = offers.front().Center();
+    Engine::InputFeed::TouchDown(0, start);
+    for (int step = 1; step <= 10; ++step) {
+        Step();
+        Engine::InputFeed::TouchMove(0, start + Engine::Vector2(60.0F * static_cast<float>(step), 0));
+    }
+    Step();
+    Engine::InputFeed::TouchUp(0, start + Engine::Vector2(600, 0));
+    Wait(1);
+    EXPECT_GT(Find("MainUI/Safe/Worlds/Pages").LocalPosition().x, pagesAt + 100);
+    EXPECT_FALSE(UIController::popup("OfferPopup").isActive());
+
+    BattleController::instance->startBattleClick();
+    Wait(2);
+    ASSERT_TRUE(BattleController::instance->battleStarted);
+    EXPECT_TRUE(ShownOffers().empty()) << "over the lane";
+    Click("GameUI/Safe/ExitButton");
+    Wait(1);
+    Click("BattleResultPopup/Window/ResultOkButton");
+    Wait(1);
+
+    Click("MainUI/Safe/Tabs/PuzzleButton");
+    Wait(1);
+    EXPECT_TRUE(ShownOffers().empty()) << "over the puzzles";
+    PuzzleConfig& puzzle = *PuzzlesConfig::instance->find(10101);
+    puzzle.setDotsId(0);
+    GameController::instance->startPuzzle(puzzle);
+    Wait(1);
+    EXPECT_TRUE(ShownOffers().empty()) << "over the board";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,
+                         testing::Values(Engine::ScreenSize{1536, 2048}, Engine::ScreenSize{1080, 1920},
+                                         Engine::ScreenSize{1080, 2340}, Engine::ScreenSize{1080, 2520},
+                                         Engine::ScreenSize{2340, 1080}),
+                         [](const auto& info) {
+                             return Engine::Format("{0}x{1}", info.param.width, info.param.height);
+                         });
+
+} // namespace
