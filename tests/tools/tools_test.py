@@ -80,13 +80,15 @@ class LintTest(unittest.TestCase):
 
     def test_damage_that_the_game_would_meet_later_is_a_mistake_with_its_place(self):
         coin = (CONTENT / "data/battle/Coin.yaml").read_text()
-        popup = (CONTENT / "ui/BattleResultPopup.yaml").read_text().replace("padding: 56", "padding: 1" + "0" * 20)
+        popup = (CONTENT / "ui/BattleResultPopup.yaml").read_text()
+        padded = popup[:popup.index("padding: 56")].count("\n") + 1  # The window's layout, wherever it moves.
+        popup = popup.replace("padding: 56", "padding: 1" + "0" * 20)
         for name, text, told in [
             ("data/battle/Coin.yaml", coin + "junk: [1, {\n", "data/battle/Coin.yaml:3: bad YAML"),
             ("data/battle/Coin.yaml", coin + "---\nkey: gem\n", "data/battle/Coin.yaml:3: more follows"),
             ("data/battle/Coin.yaml", coin.rstrip() + " {key: gem}\n", "data/battle/Coin.yaml:1: more follows"),
             ("fonts/Play-Regular.ttf", "", "'fonts/Play-Regular.ttf' cannot be read"),
-            ("ui/BattleResultPopup.yaml", popup, "ui/BattleResultPopup.yaml:12: ColumnLayout: padding is 1E+20"),
+            ("ui/BattleResultPopup.yaml", popup, f"ui/BattleResultPopup.yaml:{padded}: ColumnLayout: padding is 1E+20"),
             ("sounds/tap.wav", "RIFF", "ui/kit/ButtonFrame.yaml:10: Button.sound: 'sounds/tap.wav' cannot be read"),
         ]:
             with self.subTest(told):

@@ -13,7 +13,11 @@ std::string Original(std::string_view path) {
 TEST_F(ShellTest, DamagedContentIsAnErrorAtStartThatNamesTheFile) {
     const std::string coin = Original("data/battle/Coin.yaml");
     std::string popup = Original("ui/BattleResultPopup.yaml");
-    popup.replace(popup.find("padding: 56"), 11, "padding: 99999999999999999999");
+    const std::size_t padding = popup.find("padding: 56");
+    popup.replace(padding, 11, "padding: 99999999999999999999");
+    const std::string paddingError = Engine::Format(
+        "ui/BattleResultPopup.yaml:{0}: ColumnLayout: padding is 1E+20",
+        std::count(popup.begin(), popup.begin() + static_cast<std::ptrdiff_t>(padding), '\n') + 1);
     const struct {
         std::string path, bytes;
         std::string_view told;
@@ -21,7 +25,7 @@ TEST_F(ShellTest, DamagedContentIsAnErrorAtStartThatNamesTheFile) {
         {"data/battle/Coin.yaml", coin + "junk: [1, {\n", "data/battle/Coin.yaml:3: bad YAML"},
         {"data/battle/Coin.yaml", coin + "---\nkey: gem\n", "data/battle/Coin.yaml:3: more follows"},
         {"scenes/game.yaml", Original("scenes/game.yaml") + "---\n", "scenes/game.yaml:"},
-        {"ui/BattleResultPopup.yaml", popup, "ui/BattleResultPopup.yaml:12: ColumnLayout: padding is 1E+20"},
+        {"ui/BattleResultPopup.yaml", popup, paddingError},
         {"fonts/Play-Regular.ttf", "", "'fonts/Play-Regular.ttf' cannot be read"},
         {"fonts/Play-Bold.ttf", Original("fonts/Play-Bold.ttf").substr(0, 100), "'fonts/Play-Bold.ttf'"},
     };
