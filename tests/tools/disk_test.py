@@ -1,4 +1,5 @@
-"""A data folder on a full disk and on a read-only one: the player is told, and the game plays on.
+"""A data folder on a full disk and on a read-only one, also after a crash and with a damaged store: the player is
+told, and the game plays on.
 Usage: disk_test.py PATH_OF_DRIVE
 
 Each case runs in a mount namespace of its own, on a small tmpfs; without the right to make one it is skipped. A
@@ -86,6 +87,29 @@ class DiskTest(unittest.TestCase):
             self.drive(*PLAYS_ON, "expect pref:CURRENCY_Gem == 777"),
         ]))
         self.assertIn("cannot be written", result.stderr)
+
+    def test_a_read_only_disk_after_a_crash_reads_the_log_that_the_crash_left(self):
+        self.run_in_namespace("\n".join([
+            f'{self.drive("pref CURRENCY_Gem 777", "start", "wait 1", "wait 100000")} & game=$!',
+            'while [ ! -s "$DISK/data/preferences.sqlite-wal" ]; do sleep 0.2; done; sleep 1; kill -9 $game',
+            'wait $game || true',
+            'mount -o remount,ro "$DISK"',
+            self.drive(*PLAYS_ON, "expect pref:CURRENCY_Gem == 777"),
+            'mount -o remount,rw "$DISK"',
+            self.drive("start", "wait 1", "expect visible:Notice == 0", "expect pref:CURRENCY_Gem == 777"),
+        ]))
+
+    def test_a_damaged_store_on_a_read_only_disk_starts_afresh_and_is_set_aside_later(self):
+        result = self.run_in_namespace("\n".join([
+            self.drive("pref CURRENCY_Gem 777", "start", "wait 1"),
+            'head -c 5000 /dev/urandom > "$DISK/data/preferences.sqlite"',
+            'mount -o remount,ro "$DISK"',
+            self.drive(*PLAYS_ON, "expect pref:CURRENCY_Gem != 777"),
+            'mount -o remount,rw "$DISK"',
+            self.drive("start", "wait 1", "expect visible:Notice == 1", "expect pref:CURRENCY_Gem != 777"),
+            'ls "$DISK/data"',
+        ]))
+        self.assertIn("preferences.sqlite.damaged-1", result.stdout.splitlines())
 
 
 unittest.main()

@@ -28,13 +28,13 @@ constexpr int QueueDepth = 2;
 /// An army goes once it has this many soldiers and is this much stronger, in health, than the swarm on the
 /// lane.
 constexpr int SmallestArmy = 6;
-constexpr float Superiority = 1.5F;
+constexpr float Superiority = 1.25F;
 /// A sent army goes on by this much at a time, and stops this far before the hive, so that each time it
 /// stands it takes on what is in its sight: soldiers that walk do not fight.
-constexpr float StepAhead = 12;
+constexpr float StepAhead = 18;
 constexpr float StopShort = 12;
 /// It goes on once this share of it stands idle: some are always busy.
-constexpr float Settled = 0.8F;
+constexpr float Settled = 0.7F;
 /// How long the result and what follows it may take to come and go.
 constexpr int ClosingFrames = static_cast<int>(30 / Driver::FrameSeconds);
 

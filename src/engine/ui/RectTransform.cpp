@@ -68,6 +68,15 @@ void ReadValue(Anchors& value, const ContentNode& node, ContentReader& reader) {
     reader.Expect(false, node, "one of " + names + "or a list of fractions");
 }
 
+std::string BeyondScreen(std::string_view field, std::initializer_list<float> values) {
+    // Written so that a number that is none is beyond too.
+    const auto beyond =
+        std::ranges::find_if(values, [](float value) { return !(std::abs(value) <= FarthestOnScreen); });
+    return beyond == values.end() ? ""
+                                  : Format("{0} is {1}, more than a screen can hold: keep it between -{2} and {2}",
+                                           field, *beyond, FarthestOnScreen);
+}
+
 void RectTransform::Describe(Class<RectTransform>& type) {
     type.Base<Component>();
     type.Field("anchor", &RectTransform::anchors);
@@ -75,6 +84,14 @@ void RectTransform::Describe(Class<RectTransform>& type) {
     type.Field("pos", &RectTransform::offset);
     type.Field("size", &RectTransform::size);
     type.Field("margin", &RectTransform::margin);
+    type.Check([](const RectTransform& rect) {
+        return BeyondScreen("pos", {rect.offset.anchored.x, rect.offset.anchored.y});
+    });
+    type.Check([](const RectTransform& rect) { return BeyondScreen("size", {rect.size.x, rect.size.y}); });
+    type.Check([](const RectTransform& rect) {
+        const Insets& margin = rect.margin;
+        return BeyondScreen("margin", {margin.min.x, margin.min.y, margin.max.x, margin.max.y});
+    });
 }
 
 RectTransform& RectTransform::Of(SceneObject& object) {

@@ -17,6 +17,13 @@ struct Insets {
 };
 void ReadValue(Insets& value, const ContentNode& node, ContentReader& reader);
 
+/// How far content may place, size, pad or space an element, in canvas units either way: twice the longer
+/// side of the canvas's reference. Nothing beyond it shows on any screen, and a layout that holds it pushes
+/// all else off.
+inline constexpr float FarthestOnScreen = 4000;
+/// Empty, or why one of the values of that field is more than a screen can hold.
+[[nodiscard]] std::string BeyondScreen(std::string_view field, std::initializer_list<float> values);
+
 /// Where a rectangle is tied to its parent's, in fractions of that. It stretches along an axis on which the
 /// two differ. In content: a name such as `top` or `fillBottom`, [x, y] or [minX, minY, maxX, maxY].
 struct Anchors {

@@ -27,6 +27,7 @@ void Text::Describe(Class<Text>& type) {
     type.Field("wrap", &Text::wrap);
     type.Field("richText", &Text::richText);
     type.Action("SetText", &Text::SetText);
+    type.Check([](const Text& text) { return BeyondScreen("size", {text.fontSize, text.minFontSize}); });
 }
 
 Text::Text() : Graphic(false) {}

@@ -80,6 +80,7 @@ void BattleController::startBattleClick() {
 void BattleController::startBattle() {
     mapsLenght = MapLength * (isArena ? ArenaMaps : std::min(mapCounts(), MaxMaps));
     autobattle = false;
+    baseFell = false;
     Log::Info("startBattle");
     battleCurrencies.Clear();
     for (int i = 0; i < StartingSoldiers; ++i) {
@@ -148,6 +149,10 @@ void BattleController::onUnitDead(Unit& unit) {
         UnitSpawnButton::onUnitDead();
     }
     if (unit.Name() == PlayerBaseName || unit.Name() == EnemyBaseName) {
+        if (battleStarted) { // Not the bases that the cleared field takes after.
+            baseFell = true;
+            CameraControllerTemp::lookAt(unit.Object().Position());
+        }
         endBattle(unit.Name() == EnemyBaseName);
     }
 }

@@ -48,7 +48,8 @@ public:
 
     bool isArena = false;
     bool battleStarted = false;
-    bool win = false; ///< The result of the last battle.
+    bool win = false;      ///< The result of the last battle.
+    bool baseFell = false; ///< The last battle ended in a base's fall, which its result lets play out.
     bool autobattle = false;
     int mapsLenght = 0; ///< The length of the lane.
     Units playerUnits;  ///< The living ones, base included, in the order of their creation.

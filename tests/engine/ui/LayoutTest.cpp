@@ -12,6 +12,28 @@ namespace {
 
 using LayoutTest = Testing::UiTest;
 
+TEST_F(LayoutTest, ContentPlacesSizesAndSpacesNothingBeyondWhatAScreenCanHold) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"rect: {pos: [0, 4001]}", "RectTransform: pos is 4001, more than a screen can hold"},
+        {"rect: {size: [10, -1e9]}", "RectTransform: size is -1E+09"},
+        {"rect: {anchor: fill, margin: [0, 0, 5000, 0]}", "RectTransform: margin is 5000"},
+        {"column: {padding: 99999999999999999999}", "ColumnLayout: padding is 1E+20"},
+        {"row: {spacing: -4500}", "RowLayout: spacing is -4500"},
+        {"grid: {cell: [100, 8000]}", "GridLayout: cell is 8000"},
+        {"layout: {size: [5000, 10]}", "LayoutElement: size is 5000"},
+        {"text: {size: 9000}", "Text: size is 9000"},
+    };
+    for (const auto& [fields, told] : cases) {
+        try {
+            StartCanvas("Box: {" + fields + "}");
+            ADD_FAILURE() << "Accepted: " << fields;
+        } catch (const ContentError& error) {
+            EXPECT_NE(std::string_view(error.what()).find(told), std::string::npos) << error.what();
+        }
+    }
+    StartCanvas("Box: {rect: {pos: [-4000, 4000], size: 4000}, text: {size: 4000}, column: {padding: 4000}}");
+}
+
 TEST_F(LayoutTest, AnchorsFollowTheScreenAndTheSafeArea) {
     StartCanvas(R"(Bar: {rect: {anchor: fillTop, size: 120, margin: [10, 0, 30, 0]},
                          children: {End: {rect: {anchor: right, pos: [-5, 0], size: 50}}}},

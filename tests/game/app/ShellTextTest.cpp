@@ -1,10 +1,18 @@
 #include "engine/ui/Text.h"
+#include "engine/ui/drawing/CanvasWalk.h"
 #include "game/app/ShellTest.h"
 #include "game/app/l10n/L.h"
 #include "game/app/l10n/LocalizationController.h"
 #include "game/app/l10n/LocalizationText.h"
 #include "game/app/timers/Timer.h"
 #include "game/app/util/Tools.h"
+#include "game/app/windows/Popup.h"
+#include "game/app/windows/UIController.h"
+#include "game/battle/BattleController.h"
+#include "game/economy/offers/OffersController.h"
+
+#include <regex>
+#include <set>
 
 namespace {
 
@@ -57,6 +65,67 @@ TEST_F(ShellTextTest, EveryLocalizedTextOfTheGameHasItsRussian) {
     for (const std::string& key : keys) {
         EXPECT_TRUE(key.empty() || L::s(key) != key) << key;
     }
+}
+
+TEST_F(ShellTextTest, NothingThatTheGameShowsInRussianIsLeftInEnglish) {
+    Stored().SetInt("LANGUAGE", static_cast<int>(SystemLanguage::Russian));
+    Stored().SetInt("PLAYER_LEVEL", 3); // Past the level from which offers come.
+    StartGame();
+    OffersController::instance->ActivateOffers();
+    Wait(1);
+    std::set<std::string> english;
+    const auto look = [&english](std::string_view where) {
+        for (const Engine::Text* text : Engine::Scene::Current().FindComponents<Engine::Text>()) {
+            const auto* rect = text->GetComponent<Engine::RectTransform>();
+            if (!rect || !Engine::ShowsOnScreen(*rect)) {
+                continue;
+            }
+            // Rich-text tags aside, a word of Latin letters is English; names are the same in both.
+            static const std::regex Tag("<[^>]*>");
+            static const std::regex Word("[A-Za-z]{2,}");
+            const std::string shown = std::regex_replace(text->GetText(), Tag, "");
+            for (auto word = std::sregex_iterator(shown.begin(), shown.end(), Word);
+                 word != std::sregex_iterator(); ++word) {
+                if (!std::set<std::string>{"Warloom", "WARLOOM", "VIP", "English"}.contains(word->str())) {
+                    english.insert(Format("{0}: {1}", where, shown));
+                    break;
+                }
+            }
+        }
+    };
+    look("the menu");
+    int offers = 0;
+    for (Engine::Button* offer : Engine::Scene::Current().FindComponents<Engine::Button>()) {
+        if (const std::string& name = offer->Object().Name();
+            name == "OfferButton" || name == "ProgressionOfferButton") {
+            offer->Click();
+            ++offers;
+            Wait(1);
+            look(name);
+            if (Popup* shown = UIController::activePopup()) {
+                shown->hidePopup();
+            }
+            Wait(0.5);
+        }
+    }
+    EXPECT_EQ(offers, 2);
+    for (const auto& [name, popup] : *UIController::popups) {
+        popup->showPopup();
+        Wait(1);
+        look(name);
+        popup->hidePopup();
+        Wait(0.5);
+    }
+    BattleController::instance->startBattleClick();
+    Wait(1);
+    look("the battle");
+    BattleController::instance->exitBattleClick();
+    Wait(1);
+    look("the result");
+    // A set's title and its value ribbon show what its data holds, in every language. The free set's lies
+    // below the fold here.
+    EXPECT_EQ(english, (std::set<std::string>{"ShopPopup: +100% \nValue", "ShopPopup: +60% \nValue",
+                                              "ShopPopup: Commander set", "ShopPopup: Starter set"}));
 }
 
 TEST_F(ShellTextTest, CompactNumbers) {

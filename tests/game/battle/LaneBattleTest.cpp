@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/app/ShellTest.h"
 #include "game/app/windows/UIController.h"
@@ -16,6 +17,7 @@
 #include "game/battle/windows/MainUI.h"
 #include "game/economy/Currency.h"
 #include "warloom/entities/contracts/IEntityHealth.h"
+#include "warloom/entities/effects/EffectObject.h"
 #include "warloom/entities/kinds/Unit.h"
 #include "warloom/match/contracts/EventArgs.h"
 #include "warloom/match/helpers/Lists.h"
@@ -91,6 +93,48 @@ TEST_F(LaneBattleTest, ClearingTheFieldPaysNothingAndLeavesNoTimers) {
     EXPECT_EQ(time.TimerCount(), idleTimers);
     EXPECT_EQ(Currency::coins->value(), coins);
     EXPECT_EQ(Currency::exp->value(), 0);
+}
+
+TEST_F(LaneBattleTest, AFallenBasePlaysOutInSightBeforeTheResultComesInAndAnExitShowsItAtOnce) {
+    StartGame();
+    const auto& window = Find<Engine::CanvasGroup>("BattleResultPopup/Window");
+    const auto falling = [](std::string_view code) {
+        for (const Warloom::EffectObject* effect :
+             Engine::Scene::Current().FindComponents<Warloom::EffectObject>()) {
+            if (effect->Code() == code && effect->Object().IsActive()) {
+                const auto* model = effect->Object().Find("Model")->GetComponent<Engine::Animator>();
+                return model->StateName() == "Death";
+            }
+        }
+        return false;
+    };
+    for (const auto& [won, fall] : {std::pair(true, "hive_fall"), {false, "bunker_fall"}}) {
+        SCOPED_TRACE(fall);
+        Battle().startBattleClick();
+        Wait(1);
+        const Warloom::Unit* base = EnemiesController::instance->buildingEnemy;
+        for (const Ref<Warloom::Unit>& unit : Battle().playerUnits) {
+            base = !won && unit && unit->Name() == PlayerBaseName ? unit.Get() : base;
+        }
+        const Vector3 at = base->Object().Position(); // It is gone with the field.
+        Kill(*base);
+        Wait(1);
+        EXPECT_EQ(Battle().win, won);
+        EXPECT_TRUE(UIController::popup("BattleResultPopup").isActive());
+        EXPECT_TRUE(falling(fall)) << "the field is cleared, and the fall goes on in its place";
+        const Vector3 seen = Engine::Camera::Main()->WorldToViewportPoint(at);
+        EXPECT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1)
+            << "the camera went to look";
+        EXPECT_EQ(window.Alpha(), 0);
+        Wait(1.5);
+        EXPECT_EQ(window.Alpha(), 1);
+        BackToMenu();
+    }
+    Battle().startBattleClick();
+    Wait(1);
+    Battle().exitBattleClick();
+    Step();
+    EXPECT_EQ(window.Alpha(), 1);
 }
 
 TEST_F(LaneBattleTest, AtTheCapTheEnemySavesUpAndEachDeathResumesOneButton) {

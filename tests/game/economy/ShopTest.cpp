@@ -61,10 +61,10 @@ TEST_F(ShopTest, AOneShotSetIsSoldOnceThenHiddenAfterADay) {
     const int gems = Balance(Gem);
     const int coins = Balance(Coin);
     ShopController::BuyShopSet("set1");
-    EXPECT_EQ(Balance(Gem), gems + 300);
+    EXPECT_EQ(Balance(Gem), gems + 800);
     EXPECT_EQ(Balance(Coin), coins + 5000); // Row 0 shows the gems, and grants nothing of its own.
     ShopController::BuyShopSet("set1");     // Sold, with no repeatable set of that product.
-    EXPECT_EQ(Balance(Gem), gems + 300);
+    EXPECT_EQ(Balance(Gem), gems + 800);
     EXPECT_EQ(Stored().GetInt("ONE_SHOT_SHOP_SET_STATE_set1"), 1);
 
     Wait(1);

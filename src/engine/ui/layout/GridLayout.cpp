@@ -10,6 +10,12 @@ void GridLayout::Describe(Class<GridLayout>& type) {
     type.Field("cell", &GridLayout::cellSize);
     type.Field("spacing", &GridLayout::spacing);
     type.Field("columns", &GridLayout::columns);
+    type.Check([](const GridLayout& grid) {
+        return BeyondScreen("cell", {grid.cellSize.x, grid.cellSize.y});
+    });
+    type.Check([](const GridLayout& grid) {
+        return BeyondScreen("spacing", {grid.spacing.x, grid.spacing.y});
+    });
 }
 
 void GridLayout::SetCellSize(Vector2 value) {

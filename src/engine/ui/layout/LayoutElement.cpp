@@ -8,6 +8,9 @@ namespace Engine {
 void LayoutElement::Describe(Class<LayoutElement>& type) {
     type.Base<Component>();
     type.Field("size", &LayoutElement::preferredSize);
+    type.Check([](const LayoutElement& element) {
+        return BeyondScreen("size", {element.preferredSize.x, element.preferredSize.y});
+    });
     type.Field("grow", &LayoutElement::growth);
     type.Field("ignore", &LayoutElement::ignored);
 }

@@ -11,6 +11,10 @@ void LayoutGroup::Describe(Class<LayoutGroup>& type) {
     type.Base<Component>();
     type.Field("padding", &LayoutGroup::padding);
     type.Field("align", &LayoutGroup::alignment);
+    type.Check([](const LayoutGroup& group) {
+        const Insets& padding = group.padding;
+        return BeyondScreen("padding", {padding.min.x, padding.min.y, padding.max.x, padding.max.y});
+    });
 }
 
 void LayoutGroup::OnEnable() {

@@ -19,6 +19,7 @@ float WantedSize(const RectTransform& item, int axis) {
 void LineLayout::Describe(Class<LineLayout>& type) {
     type.Base<LayoutGroup>();
     type.Field("spacing", &LineLayout::spacing);
+    type.Check([](const LineLayout& line) { return BeyondScreen("spacing", {line.spacing}); });
     type.Field("expand", &LineLayout::expand);
     type.Field("stretch", &LineLayout::stretch);
 }

@@ -1,6 +1,8 @@
 #include "game/battle/windows/BattleResultPopup.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "game/app/audio/AudioController.h"
 #include "game/app/windows/UIController.h"
 #include "game/battle/BattleController.h"
@@ -12,6 +14,7 @@ namespace Game {
 namespace {
 constexpr std::array ShownKinds{ItemType::Exp, ItemType::Gem, ItemType::Coin};
 constexpr float ReplaySeconds = 2;
+constexpr float RevealSeconds = 0.4F;
 } // namespace
 
 void BattleResultPopup::Describe(Engine::Class<BattleResultPopup>& type) {
@@ -21,6 +24,8 @@ void BattleResultPopup::Describe(Engine::Class<BattleResultPopup>& type) {
     type.Field("itemTexts", &BattleResultPopup::itemTexts).Required();
     type.Field("expProgress", &BattleResultPopup::expProgress).Required();
     type.Field("timeText", &BattleResultPopup::timeText).Required();
+    type.Field("revealed", &BattleResultPopup::revealed);
+    type.Field("revealDelay", &BattleResultPopup::revealDelay);
     type.Action("okClick", &BattleResultPopup::okClick);
 }
 
@@ -46,6 +51,17 @@ void BattleResultPopup::replayExperience(int earned) const {
     expProgress->updateView(0);
     expProgress->resetValue(now);
     expProgress->updateView(ReplaySeconds);
+}
+
+void BattleResultPopup::reveal() const {
+    const bool late = BattleController::instance->baseFell;
+    for (const Ref<Engine::CanvasGroup>& group : revealed) {
+        Tweens::Kill(*group);
+        group->SetAlpha(late ? 0 : 1);
+        if (late) {
+            Tweens::Fade(*group, 1, RevealSeconds).SetDelay(revealDelay);
+        }
+    }
 }
 
 void BattleResultPopup::okClick() {

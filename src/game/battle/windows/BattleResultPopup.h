@@ -2,6 +2,10 @@
 
 #include "game/app/windows/CustomPopup.h"
 
+namespace Engine {
+class CanvasGroup;
+} // namespace Engine
+
 namespace Game {
 
 class CurrencyProgress;
@@ -11,12 +15,17 @@ class BattleResultPopup final : public CustomPopup {
 public:
     static void Describe(Engine::Class<BattleResultPopup>& type);
 
-    void onShow() override { updateView(); }
+    void onShow() override {
+        updateView();
+        reveal();
+    }
     static void okClick();
 
 private:
     void updateView() const;
     void replayExperience(int earned) const;
+    /// After a base's fall the window comes in once the fall has been seen; at once after any other end.
+    void reveal() const;
 
     Ref<SceneObject> winContainer;
     Ref<SceneObject> loseContainer;
@@ -24,6 +33,8 @@ private:
     std::vector<Ref<Engine::Text>> itemTexts; ///< Experience, gems, coins.
     Ref<CurrencyProgress> expProgress; ///< A second bar, which must not be among the game root's currencies.
     Ref<Engine::Text> timeText;        ///< Its parent is the time display.
+    std::vector<Ref<Engine::CanvasGroup>> revealed; ///< What comes in late: the dimming and the window.
+    float revealDelay = 0;                          ///< Seconds that a fall is left to play before.
 };
 
 } // namespace Game
