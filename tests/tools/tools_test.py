@@ -79,17 +79,22 @@ class LintTest(unittest.TestCase):
         return run(LINT, folder)
 
     def test_damage_that_the_game_would_meet_later_is_a_mistake_with_its_place(self):
+        def line_of(text, part):
+            return text[:text.index(part)].count("\n") + 1
+
         coin = (CONTENT / "data/battle/Coin.yaml").read_text()
+        after_coin = coin.count("\n") + 2  # The junk's end, and the second document's first line.
         popup = (CONTENT / "ui/BattleResultPopup.yaml").read_text()
-        padded = popup[:popup.index("padding: 56")].count("\n") + 1  # The window's layout, wherever it moves.
-        popup = popup.replace("padding: 56", "padding: 1" + "0" * 20)
+        padding = line_of(popup, "padding: 56")
+        tap = line_of((CONTENT / "ui/kit/ButtonFrame.yaml").read_text(), "sound: tap.wav")
         for name, text, told in [
-            ("data/battle/Coin.yaml", coin + "junk: [1, {\n", "data/battle/Coin.yaml:3: bad YAML"),
-            ("data/battle/Coin.yaml", coin + "---\nkey: gem\n", "data/battle/Coin.yaml:3: more follows"),
+            ("data/battle/Coin.yaml", coin + "junk: [1, {\n", f"data/battle/Coin.yaml:{after_coin}: bad YAML"),
+            ("data/battle/Coin.yaml", coin + "---\nkey: gem\n", f"data/battle/Coin.yaml:{after_coin}: more follows"),
             ("data/battle/Coin.yaml", coin.rstrip() + " {key: gem}\n", "data/battle/Coin.yaml:1: more follows"),
+            ("ui/BattleResultPopup.yaml", popup.replace("padding: 56", "padding: 1" + "0" * 20),
+             f"ui/BattleResultPopup.yaml:{padding}: ColumnLayout: padding is 1E+20"),
             ("fonts/Play-Regular.ttf", "", "'fonts/Play-Regular.ttf' cannot be read"),
-            ("ui/BattleResultPopup.yaml", popup, f"ui/BattleResultPopup.yaml:{padded}: ColumnLayout: padding is 1E+20"),
-            ("sounds/tap.wav", "RIFF", "ui/kit/ButtonFrame.yaml:10: Button.sound: 'sounds/tap.wav' cannot be read"),
+            ("sounds/tap.wav", "RIFF", f"ui/kit/ButtonFrame.yaml:{tap}: Button.sound: 'sounds/tap.wav' cannot be read"),
         ]:
             with self.subTest(told):
                 result = self.lint({name: text}, base=CONTENT)

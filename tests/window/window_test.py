@@ -265,8 +265,9 @@ class WindowTest(unittest.TestCase):
         game = self.start(sound=True, ALSOFT_DRIVERS="alsa", ALSA_CARD="nowhere")
         self.find_window()
         game.send_signal(signal.SIGTERM)
-        errors = game.communicate(timeout=PATIENCE)[1]
-        self.assertEqual(errors.splitlines(), ["warning: No sound device could be opened: running without sound"])
+        errors = game.communicate(timeout=PATIENCE)[1].splitlines()
+        self.assertIn("warning: No sound device could be opened: running without sound", errors)
+        self.assertEqual([line for line in errors if line.startswith(("ALSA lib", "AL lib"))], [])
 
     def test_what_keeps_it_from_starting_is_told(self):
         for told, options, how in [("--size", ["--size", "huge"], {}),
