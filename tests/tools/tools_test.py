@@ -67,6 +67,19 @@ class DriveTest(unittest.TestCase):
         self.assertNotEqual(hashes[0], hashes[2])  # The enemies' lanes are drawn.
 
 
+    def test_hashes_and_states_are_written_frame_by_frame(self):
+        folder = self.enterContext(tempfile.TemporaryDirectory())
+        hashes, early, now = (pathlib.Path(folder, name) for name in ("hashes", "early", "now"))
+        result = drive("start", f"hashes {hashes} 2", f"state {early} 3", "wait 0.2", f"state {now}",
+                       "print hash", f"state {now} 2")
+        self.assertIn("-:7: frame 2 has passed; it is frame 7", result.stderr)
+        self.assertEqual([line.split()[0] for line in hashes.read_text().splitlines()], ["2", "4", "6"])
+        self.assertEqual(len(early.read_text().splitlines()), len(now.read_text().splitlines()))
+        path, *pose = now.read_text().splitlines()[0].rsplit(" ", 10)
+        self.assertTrue(path.startswith("/"))
+        self.assertEqual([float.fromhex(value) for value in pose][3:], [1, 0, 0, 0, 1, 1, 1], "no turn, no scale")
+        self.assertRegex(result.stdout, r"^hash = h\d+\n$")
+
 class LintTest(unittest.TestCase):
     def lint(self, files, base=None):
         folder = self.enterContext(tempfile.TemporaryDirectory())
