@@ -42,7 +42,44 @@ struct TileRange {
     [[nodiscard]] int Count() const { return (last.x - first.x + 1) * (last.y - first.y + 1); }
 };
 
+// Detour finds which polygon and which of its walls a point or a slide ends at, but its point on that wall
+// comes from the library's own arithmetic, which Debian builds to fuse multiplies and adds on Arm and not on
+// x86-64, so that its last bit differs between them. The point is worked out here again from the wall's
+// corners, which lie on the mesh's cells exactly, in arithmetic that rounds alike everywhere. It follows the
+// library's formula.
+
+/// Where along the wall from `p` to `q` the point nearest to `point` lies, 0..1, on the ground.
+float AlongWall(Vector3 point, const float* p, const float* q) {
+    const float pqx = q[0] - p[0];
+    const float pqz = q[2] - p[2];
+    const float squared = pqx * pqx + pqz * pqz;
+    const float t = pqx * (point.x - p[0]) + pqz * (point.z - p[2]);
+    return Clamp(squared > 0 ? t / squared : t, 0.0F, 1.0F);
+}
+
+Vector3 OnWall(const float* p, const float* q, float along) {
+    return {p[0] + (q[0] - p[0]) * along, 0, p[2] + (q[2] - p[2]) * along};
+}
+
 } // namespace
+
+Vector3 NavGraph::OntoWall(std::uint32_t polygon, Vector3 stop, Vector3 wanted) const {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* shape = nullptr;
+    mesh->getTileAndPolyByRefUnsafe(polygon, &tile, &shape);
+    float nearest = Infinity;
+    Vector3 onWall = stop;
+    for (int i = 0, j = shape->vertCount - 1; i < shape->vertCount; j = i++) {
+        const float* from = &tile->verts[shape->verts[j] * 3];
+        const float* to = &tile->verts[shape->verts[i] * 3];
+        const float distance = SqrDistance(OnWall(from, to, AlongWall(stop, from, to)), stop);
+        if (distance < nearest) {
+            nearest = distance;
+            onWall = OnWall(from, to, AlongWall(wanted, from, to));
+        }
+    }
+    return onWall;
+}
 
 NavGraph& NavGraph::Current() {
     static AppStatic<NavGraph> graph;
@@ -183,6 +220,9 @@ std::optional<NavGraph::Location> NavGraph::Locate(Vector3 point, float reach, N
     Location found{};
     query->findNearestPoly(&flat.x, &halfSize.x, &filter, &found.polygon, &found.point.x);
     found.point.y = 0;
+    if (found.polygon != 0 && found.point != flat) {
+        found.point = OntoWall(found.polygon, found.point, flat);
+    }
     return found.polygon != 0 && Distance(found.point, flat) <= reach ? std::optional(found) : std::nullopt;
 }
 
@@ -226,7 +266,8 @@ bool NavGraph::FindPolygons(Location start, Location end, NavAreaMask areas, Nav
     path.end = end.point;
     if (!isStraight && path.polygons.back() != end.polygon) {
         query->closestPointOnPolyBoundary(path.polygons.back(), &end.point.x, &path.end.x);
-        path.end.y = 0;
+        const Vector3 stop = Flat(path.end);
+        path.end = stop == end.point ? stop : OntoWall(path.polygons.back(), stop, end.point);
     }
     return true;
 }
@@ -260,7 +301,11 @@ NavGraph::Location NavGraph::Slide(const Location& from, Vector3 to, NavAreaMask
     Vector3 reached;
     query->moveAlongSurface(from.polygon, &from.point.x, &to.x, &filter, &reached.x, visited.data(), &count,
                             MaxVisited);
-    return count > 0 ? Location{visited[count - 1], Flat(reached)} : from;
+    if (count == 0) {
+        return from;
+    }
+    const Vector3 stop = Flat(reached);
+    return {visited[count - 1], stop == Flat(to) ? stop : OntoWall(visited[count - 1], stop, Flat(to))};
 }
 
 } // namespace Engine
