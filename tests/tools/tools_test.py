@@ -67,6 +67,19 @@ class DriveTest(unittest.TestCase):
         self.assertNotEqual(hashes[0], hashes[2])  # The enemies' lanes are drawn.
 
 
+    def test_hashes_and_states_are_written_frame_by_frame(self):
+        folder = self.enterContext(tempfile.TemporaryDirectory())
+        hashes, early, now = (pathlib.Path(folder, name) for name in ("hashes", "early", "now"))
+        result = drive("start", f"hashes {hashes} 2", f"state {early} 3", "wait 0.2", f"state {now}",
+                       "print hash", f"state {now} 2")
+        self.assertIn("-:7: frame 2 has passed; it is frame 7", result.stderr)
+        self.assertEqual([line.split()[0] for line in hashes.read_text().splitlines()], ["2", "4", "6"])
+        self.assertEqual(len(early.read_text().splitlines()), len(now.read_text().splitlines()))
+        path, *pose = now.read_text().splitlines()[0].rsplit(" ", 10)
+        self.assertTrue(path.startswith("/"))
+        self.assertEqual([float.fromhex(value) for value in pose][3:], [1, 0, 0, 0, 1, 1, 1], "no turn, no scale")
+        self.assertRegex(result.stdout, r"^hash = h\d+\n$")
+
 class LintTest(unittest.TestCase):
     def lint(self, files, base=None):
         folder = self.enterContext(tempfile.TemporaryDirectory())
@@ -79,17 +92,22 @@ class LintTest(unittest.TestCase):
         return run(LINT, folder)
 
     def test_damage_that_the_game_would_meet_later_is_a_mistake_with_its_place(self):
+        def line_of(text, part):
+            return text[:text.index(part)].count("\n") + 1
+
         coin = (CONTENT / "data/battle/Coin.yaml").read_text()
+        after_coin = coin.count("\n") + 2  # The junk's end, and the second document's first line.
         popup = (CONTENT / "ui/BattleResultPopup.yaml").read_text()
-        padded = popup[:popup.index("padding: 56")].count("\n") + 1  # The window's layout, wherever it moves.
-        popup = popup.replace("padding: 56", "padding: 1" + "0" * 20)
+        padding = line_of(popup, "padding: 56")
+        tap = line_of((CONTENT / "ui/kit/ButtonFrame.yaml").read_text(), "sound: tap.wav")
         for name, text, told in [
-            ("data/battle/Coin.yaml", coin + "junk: [1, {\n", "data/battle/Coin.yaml:3: bad YAML"),
-            ("data/battle/Coin.yaml", coin + "---\nkey: gem\n", "data/battle/Coin.yaml:3: more follows"),
+            ("data/battle/Coin.yaml", coin + "junk: [1, {\n", f"data/battle/Coin.yaml:{after_coin}: bad YAML"),
+            ("data/battle/Coin.yaml", coin + "---\nkey: gem\n", f"data/battle/Coin.yaml:{after_coin}: more follows"),
             ("data/battle/Coin.yaml", coin.rstrip() + " {key: gem}\n", "data/battle/Coin.yaml:1: more follows"),
+            ("ui/BattleResultPopup.yaml", popup.replace("padding: 56", "padding: 1" + "0" * 20),
+             f"ui/BattleResultPopup.yaml:{padding}: ColumnLayout: padding is 1E+20"),
             ("fonts/Play-Regular.ttf", "", "'fonts/Play-Regular.ttf' cannot be read"),
-            ("ui/BattleResultPopup.yaml", popup, f"ui/BattleResultPopup.yaml:{padded}: ColumnLayout: padding is 1E+20"),
-            ("sounds/tap.wav", "RIFF", "ui/kit/ButtonFrame.yaml:10: Button.sound: 'sounds/tap.wav' cannot be read"),
+            ("sounds/tap.wav", "RIFF", f"ui/kit/ButtonFrame.yaml:{tap}: Button.sound: 'sounds/tap.wav' cannot be read"),
         ]:
             with self.subTest(told):
                 result = self.lint({name: text}, base=CONTENT)

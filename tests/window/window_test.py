@@ -40,39 +40,36 @@ def press_close_button(display_name, window):
     xlib.XCloseDisplay(display)
 
 
-def cover_and_uncover(display_name, place):
-    """Maps a black window over that part of the game's window, and takes it away again."""
+def map_window(display_name, x, y, width, height):
+    """Maps a black window of another program there, raised over the others: Xlib, its display and the window."""
     xlib = ctypes.CDLL("libX11.so.6")
     xlib.XOpenDisplay.restype = ctypes.c_void_p
     xlib.XCreateSimpleWindow.restype = ctypes.c_ulong
     xlib.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + \
         [ctypes.c_uint] * 3 + [ctypes.c_ulong] * 2
     display = ctypes.c_void_p(xlib.XOpenDisplay(display_name.encode()))
-    root = xlib.XDefaultRootWindow(display)
-    cover = xlib.XCreateSimpleWindow(display, root, place["X"], place["Y"], place["WIDTH"], place["HEIGHT"], 0,
-                                     0, 0)
-    xlib.XMapRaised(display, ctypes.c_ulong(cover))
+    window = xlib.XCreateSimpleWindow(display, xlib.XDefaultRootWindow(display), x, y, width, height, 0, 0, 0)
+    xlib.XMapRaised(display, ctypes.c_ulong(window))
     xlib.XSync(display, 0)
+    return xlib, display, window
+
+
+def cover_and_uncover(display_name, place):
+    """Maps a black window over that part of the game's window, and takes it away again."""
+    xlib, display, cover = map_window(display_name, place["X"], place["Y"], place["WIDTH"], place["HEIGHT"])
     time.sleep(0.5)
     xlib.XDestroyWindow(display, ctypes.c_ulong(cover))
     xlib.XCloseDisplay(display)
 
 
 def focus_elsewhere(display_name):
-    """Maps a small window of another program away from the game's and gives it the keyboard's focus."""
-    xlib = ctypes.CDLL("libX11.so.6")
-    xlib.XOpenDisplay.restype = ctypes.c_void_p
-    xlib.XCreateSimpleWindow.restype = ctypes.c_ulong
-    xlib.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + \
-        [ctypes.c_uint] * 3 + [ctypes.c_ulong] * 2
-    display = ctypes.c_void_p(xlib.XOpenDisplay(display_name.encode()))
-    other = xlib.XCreateSimpleWindow(display, xlib.XDefaultRootWindow(display), 1270, 1014, 10, 10, 0, 0, 0)
-    xlib.XMapRaised(display, ctypes.c_ulong(other))
-    xlib.XSync(display, 0)
+    """Maps a small window away from the game's and gives it the keyboard's focus. Answers Xlib and its display,
+    which the window lasts as long as."""
+    xlib, display, other = map_window(display_name, 1270, 1014, 10, 10)
     time.sleep(0.2)  # Focus goes only to a window that is mapped.
     xlib.XSetInputFocus(display, ctypes.c_ulong(other), 1, ctypes.c_ulong(0))
     xlib.XSync(display, 0)
-    return display
+    return xlib, display
 
 
 class WindowTest(unittest.TestCase):
@@ -238,7 +235,7 @@ class WindowTest(unittest.TestCase):
         self.xdotool("windowfocus", "--sync", window)
         self.assertTrue(self.is_moving(window, STILL), "the focused battle stood still")
 
-        display = focus_elsewhere(self.display)
+        xlib, display = focus_elsewhere(self.display)
         schedule = data + "/notifications.json"
         deadline = time.monotonic() + PATIENCE
         while not os.path.exists(schedule):
@@ -250,7 +247,7 @@ class WindowTest(unittest.TestCase):
         self.xdotool("windowfocus", "--sync", window)
         self.assertTrue(self.is_moving(window, PATIENCE), "the battle never went on")
         self.assertFalse(os.path.exists(schedule), "the game never heard that it has the focus back")
-        ctypes.CDLL("libX11.so.6").XCloseDisplay(display)
+        xlib.XCloseDisplay(display)
         press_close_button(self.display, window)
         self.assert_ends_cleanly(game)
 
@@ -268,8 +265,9 @@ class WindowTest(unittest.TestCase):
         game = self.start(sound=True, ALSOFT_DRIVERS="alsa", ALSA_CARD="nowhere")
         self.find_window()
         game.send_signal(signal.SIGTERM)
-        errors = game.communicate(timeout=PATIENCE)[1]
-        self.assertEqual(errors.splitlines(), ["warning: No sound device could be opened: running without sound"])
+        errors = game.communicate(timeout=PATIENCE)[1].splitlines()
+        self.assertIn("warning: No sound device could be opened: running without sound", errors)
+        self.assertEqual([line for line in errors if line.startswith(("ALSA lib", "AL lib"))], [])
 
     def test_what_keeps_it_from_starting_is_told(self):
         for told, options, how in [("--size", ["--size", "huge"], {}),

@@ -3,6 +3,8 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 
+#include <array>
+#include <fstream>
 #include <iostream>
 
 namespace Drive {
@@ -67,6 +69,16 @@ void Call(SceneObject& object, const Arguments& words) {
     calls.Invoke(nullptr);
 }
 
+int FrameNumber(const std::string& argument) {
+    const int number = ParseInt(argument).value_or(0);
+    return number > 0 ? number : throw std::runtime_error(Format("'{0}' is no number of frames", argument));
+}
+
+std::ofstream OpenForWriting(const std::string& path) {
+    std::ofstream file(path);
+    return file ? std::move(file) : throw std::runtime_error(Format("cannot write '{0}'", path));
+}
+
 std::string AsText(const Preferences::Value& value) {
     return std::visit([](const auto& held) { return ToText(held); }, value);
 }
@@ -82,6 +94,16 @@ std::string CountComponents(const std::string& className) {
     return ToText(count);
 }
 
+/// An object's pose as it keeps it, which its place in the world follows from: a rotation's last bit shows
+/// here where a matrix made from it may round it away.
+std::array<float, 10> PoseOf(const SceneObject& object) {
+    const Vector3 position = object.LocalPosition();
+    const Quaternion rotation = object.LocalRotation();
+    const Vector3 scale = object.LocalScale();
+    return {position.x, position.y, position.z, rotation.w, rotation.x,
+            rotation.y, rotation.z, scale.x,    scale.y,    scale.z};
+}
+
 std::string HashOfState() {
     std::uint64_t hash = 0xCBF29CE484222325U; // FNV-1a
     const auto mix = [&](std::string_view bytes) {
@@ -90,14 +112,42 @@ std::string HashOfState() {
         }
     };
     ForEachObject([&](const SceneObject& object) {
-        const Matrix4 pose = object.WorldMatrix();
+        const std::array<float, 10> pose = PoseOf(object);
         mix(object.Name());
-        mix({reinterpret_cast<const char*>(&pose), sizeof pose});
+        mix({reinterpret_cast<const char*>(pose.data()), sizeof pose});
     });
     for (const auto& [key, value] : Preferences::Current().All()) {
         mix(key + '=' + AsText(value));
     }
     return "h" + std::to_string(hash); // The letter keeps it from being compared as a rounded number.
+}
+
+/// What the hash is made of, a line for each object (its path, position, rotation as w x y z, and scale,
+/// exactly) and preference: two of these, from two builds or two runs, show by `diff` what differs first.
+void WriteState(const std::string& path) {
+    std::ofstream file = OpenForWriting(path);
+    file << std::hexfloat;
+    ForEachObject([&](const SceneObject& object) {
+        file << object.Path();
+        for (const float value : PoseOf(object)) {
+            file << ' ' << value;
+        }
+        file << '\n';
+    });
+    for (const auto& [key, value] : Preferences::Current().All()) {
+        file << key << '=' << AsText(value) << '\n';
+    }
+}
+
+/// From now on, the number and hash of every `every`th frame.
+void WriteHashes(Driver& driver, const std::string& path, int every) {
+    auto file = std::make_shared<std::ofstream>(OpenForWriting(path));
+    driver.OnEachFrame([file, every](int frame) {
+        if (frame % every == 0) {
+            *file << frame << ' ' << HashOfState() << std::endl; // Flushed, so that a failed run keeps it.
+        }
+        return true;
+    });
 }
 
 } // namespace
@@ -132,6 +182,26 @@ void AddCoreCommands(Driver& driver) {
                       [&](const Arguments& words) { Await(driver, words, Driver::Frames(words[3])); });
     driver.AddCommand("print", "VALUE", [&](const Arguments& words) {
         std::cout << Format("{0} = {1}\n", words[0], driver.Read(words[0])) << std::flush;
+    });
+
+    driver.AddCommand("hashes", "FILE [FRAMES]", [&](const Arguments& words) {
+        WriteHashes(driver, words[0], words.size() > 1 ? FrameNumber(words[1]) : 1);
+    });
+    driver.AddCommand("state", "FILE [FRAME]", [&](const Arguments& words) {
+        const int at = words.size() > 1 ? FrameNumber(words[1]) : driver.Frame();
+        if (at < driver.Frame()) {
+            throw std::runtime_error(Format("frame {0} has passed; it is frame {1}", at, driver.Frame()));
+        }
+        if (at == driver.Frame()) {
+            WriteState(words[0]);
+            return;
+        }
+        driver.OnEachFrame([path = words[0], at](int frame) {
+            if (frame == at) {
+                WriteState(path);
+            }
+            return frame < at;
+        });
     });
 
     driver.AddValue("pref:", [](const std::string& key) {

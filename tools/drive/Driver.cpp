@@ -97,6 +97,7 @@ void Driver::Start() {
         throw std::runtime_error("the app is running already; use `restart`");
     }
     app = std::make_unique<App>(options);
+    frame = 0;
     app->LoadScene(scene);
     StepFrames();
 }
@@ -109,6 +110,8 @@ void Driver::StepFrames(int frames) const {
     for (App& running = GetApp(); frames > 0; --frames) {
         running.Frame(FrameSeconds);
         RequireNoFault();
+        ++frame;
+        std::erase_if(frameObservers, [&](const auto& observe) { return !observe(frame); });
     }
 }
 

@@ -39,6 +39,10 @@ public:
 
     /// Throws at the first fault.
     void StepFrames(int frames = 1) const;
+    /// The frames stepped since the app last started.
+    [[nodiscard]] int Frame() const { return frame; }
+    /// `observe` is called with the number of every frame from now on, until it answers false.
+    void OnEachFrame(std::function<bool(int frame)> observe) { frameObservers.push_back(std::move(observe)); }
     [[nodiscard]] std::string Read(const std::string& value) const;
 
     /// The objects, active or not, with that name or whose path ends that way; in scene order.
@@ -64,6 +68,8 @@ private:
     Engine::AppOptions options;
     std::string scene;
     std::unique_ptr<Engine::App> app;
+    mutable int frame = 0;
+    mutable std::vector<std::function<bool(int)>> frameObservers;
     std::map<std::string, Command> commands;
     std::map<std::string, std::function<std::string(const std::string&)>> values;
 };
@@ -71,8 +77,8 @@ private:
 /// Calls `visit` for every live object, in scene order.
 void ForEachObject(const std::function<void(Engine::SceneObject&)>& visit);
 
-/// pref, start, restart, wait, clock, focus, call, expect, until, print; pref:, negative:, count:, faults,
-/// hash, rss.
+/// pref, start, restart, wait, clock, focus, call, expect, until, print, hashes, state; pref:, negative:,
+/// count:, faults, hash, rss.
 void AddCoreCommands(Driver& driver);
 /// shot; draws.
 void AddDrawingCommands(Driver& driver);

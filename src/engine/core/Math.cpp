@@ -1,6 +1,7 @@
 #include "engine/core/Math.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Engine {
@@ -13,7 +14,140 @@ template <class Vector> Vector NormalizedOrZero(Vector v) {
     const float length = Length(v);
     return length > ShortestLength ? v / length : Vector();
 }
+
+// The elementary functions work in double precision, where a float's result is far within reach of a few
+// terms.
+
+constexpr double HalfPi = 1.57079632679489661923;
+constexpr double Sqrt3 = 1.73205080756887729353;
+
+/// sum of coefficients[i] * x^i, by Horner's rule.
+template <std::size_t Count> double Polynomial(double x, const std::array<double, Count>& coefficients) {
+    double sum = coefficients.back();
+    for (std::size_t i = Count - 1; i-- > 0;) {
+        sum = sum * x + coefficients[i];
+    }
+    return sum;
+}
+
+/// Taylor series within a quarter turn: |x| <= pi / 4.
+double SinNear(double x) {
+    constexpr std::array Terms{1.0,          -1.0 / 6,        1.0 / 120,        -1.0 / 5040,
+                               1.0 / 362880, -1.0 / 39916800, 1.0 / 6227020800, -1.0 / 1307674368000};
+    return x * Polynomial(x * x, Terms);
+}
+double CosNear(double x) {
+    constexpr std::array Terms{1.0,         -1.0 / 2,       1.0 / 24,        -1.0 / 720,
+                               1.0 / 40320, -1.0 / 3628800, 1.0 / 479001600, -1.0 / 87178291200};
+    return Polynomial(x * x, Terms);
+}
+
+/// The sine of `radians` plus `quarters` quarter turns. A quarter turn is split in two, of which the first
+/// has so few bits that a multiple of it is exact: the remainder keeps its precision for any angle that a
+/// game meets.
+double SinTurned(double radians, int quarters) {
+    if (!std::isfinite(radians)) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    constexpr double QuarterHigh = 1.57079632673412561417;    // 33 bits of pi / 2
+    constexpr double QuarterLow = 6.07710050650619224932e-11; // and what it lacks
+    const double turns = std::nearbyint(radians / HalfPi);
+    const double rest = radians - turns * QuarterHigh - turns * QuarterLow;
+    switch ((static_cast<int>(std::fmod(turns, 4)) + quarters + 8) % 4) {
+    case 0: return SinNear(rest);
+    case 1: return CosNear(rest);
+    case 2: return -SinNear(rest);
+    default: return -CosNear(rest);
+    }
+}
+
+/// The arc tangent of 0 <= t <= 1: about a twelfth of a turn is taken off, which leaves |u| <= 2 - sqrt(3),
+/// and there the series converges fast.
+double AtanOfRatio(double t) {
+    constexpr double Twelfth = 2 - Sqrt3; // tan(pi / 12)
+    constexpr double SixthOfPi = 0.52359877559829887308;
+    const bool shifted = t > Twelfth;
+    constexpr auto Terms = [] {
+        std::array<double, 14> terms{};
+        for (std::size_t i = 0; i < terms.size(); ++i) {
+            terms[i] = (i % 2 == 0 ? 1.0 : -1.0) / static_cast<double>(2 * i + 1);
+        }
+        return terms;
+    }();
+    const double u = shifted ? (t * Sqrt3 - 1) / (t + Sqrt3) : t;
+    const double atan = u * Polynomial(u * u, Terms);
+    return shifted ? SixthOfPi + atan : atan;
+}
+
+double AtanTwo(double y, double x) {
+    if (std::isnan(x) || std::isnan(y)) {
+        return x + y;
+    }
+    const double across = std::abs(x);
+    const double up = std::abs(y);
+    double angle = 0;
+    if (std::isinf(across) && std::isinf(up)) {
+        angle = HalfPi / 2;
+    } else if (up > across) {
+        angle = HalfPi - AtanOfRatio(across / up);
+    } else if (across > 0) {
+        angle = AtanOfRatio(up / across);
+    }
+    angle = std::signbit(x) ? 2 * HalfPi - angle : angle;
+    return std::copysign(angle, y);
+}
+
+/// e^x for |x| <= ln 2 / 2.
+double ExpNear(double x) {
+    constexpr auto Terms = [] {
+        std::array<double, 14> terms{};
+        double term = 1;
+        for (std::size_t i = 0; i < terms.size(); ++i) {
+            terms[i] = term;
+            term /= static_cast<double>(i + 1);
+        }
+        return terms;
+    }();
+    return Polynomial(x, Terms);
+}
+
+/// 2^x, as 2^k times e^(r ln 2) for the nearest integer k and |r| <= 1/2.
+float ExpOfTwo(double x) {
+    constexpr double Beyond = 200; // Where a float is 0 or infinite long before.
+    if (std::isnan(x) || std::abs(x) > Beyond) {
+        return std::isnan(x) ? static_cast<float>(x) : (x > 0 ? Infinity : 0);
+    }
+    constexpr double Ln2 = 0.69314718055994530942;
+    const double whole = std::nearbyint(x);
+    return static_cast<float>(std::ldexp(ExpNear((x - whole) * Ln2), static_cast<int>(whole)));
+}
+/// A turn by `radians` about an axis of length 1.
+Quaternion TurnAbout(float radians, Vector3 axis) {
+    return {Cos(radians / 2), axis * Sin(radians / 2)};
+}
 } // namespace
+
+float Sin(float radians) {
+    return static_cast<float>(SinTurned(radians, 0));
+}
+float Cos(float radians) {
+    return static_cast<float>(SinTurned(radians, 1));
+}
+float Atan2(float y, float x) {
+    return static_cast<float>(AtanTwo(y, x));
+}
+float Acos(float value) {
+    // Exact in double for a float: (1 - v) and (1 + v) lose no bits, nor does their product.
+    const double v = value;
+    return static_cast<float>(AtanTwo(std::sqrt((1 - v) * (1 + v)), v));
+}
+float Exp(float value) {
+    constexpr double Log2OfE = 1.44269504088896340736;
+    return ExpOfTwo(value * Log2OfE);
+}
+float Exp2(float value) {
+    return ExpOfTwo(value);
+}
 
 float Round(float value) {
     return std::nearbyint(value);
@@ -61,7 +195,7 @@ float SmoothDamp(float from, float to, float& velocity, float smoothTime, float 
 Vector3 SmoothDamp(Vector3 from, Vector3 to, Vector3& velocity, float smoothTime, float deltaTime) {
     constexpr float ShortestTime = 1e-4F;
     const float stiffness = 2 / std::max(smoothTime, ShortestTime);
-    const float decay = std::exp(-stiffness * deltaTime);
+    const float decay = Exp(-stiffness * deltaTime);
     const Vector3 offset = from - to;
     const Vector3 drift = (velocity + offset * stiffness) * deltaTime;
     const Vector3 newOffset = (offset + drift) * decay;
@@ -93,18 +227,18 @@ bool Approximately(Vector3 a, Vector3 b) {
 float Angle(Vector3 from, Vector3 to) {
     const float sine = Length(glm::cross(from, to));
     const float cosine = glm::dot(from, to);
-    return sine == 0 && cosine == 0 ? 0 : std::atan2(sine, cosine) * RadiansToDegrees;
+    return sine == 0 && cosine == 0 ? 0 : Atan2(sine, cosine) * RadiansToDegrees;
 }
 
 float Angle(Quaternion from, Quaternion to) {
     const Quaternion turn = glm::conjugate(from) * to;
-    return 2 * std::atan2(Length(Vector3(turn.x, turn.y, turn.z)), std::abs(turn.w)) * RadiansToDegrees;
+    return 2 * Atan2(Length(Vector3(turn.x, turn.y, turn.z)), std::abs(turn.w)) * RadiansToDegrees;
 }
 
 Quaternion Euler(Vector3 angles) {
     const Vector3 radians = angles * DegreesToRadians;
-    return glm::angleAxis(radians.y, Axis::Up) * glm::angleAxis(radians.x, Axis::Right) *
-           glm::angleAxis(radians.z, Axis::Forward);
+    return TurnAbout(radians.y, Axis::Up) * TurnAbout(radians.x, Axis::Right) *
+           TurnAbout(radians.z, Axis::Forward);
 }
 
 Vector3 ToEuler(Quaternion rotation) {
@@ -113,10 +247,9 @@ Vector3 ToEuler(Quaternion rotation) {
     const Vector3& up = axes[1];
     const Vector3& forward = axes[2];
     const float level = Length(Flat(forward));
-    Vector3 radians(std::atan2(-forward.y, level), std::atan2(forward.x, forward.z),
-                    std::atan2(right.y, up.y));
+    Vector3 radians(Atan2(-forward.y, level), Atan2(forward.x, forward.z), Atan2(right.y, up.y));
     if (level < 1e-4F) { // Looking straight up or down, yaw and roll are one turn: call it yaw.
-        radians.y = std::atan2(-right.z, right.x);
+        radians.y = Atan2(-right.z, right.x);
         radians.z = 0;
     }
     const Vector3 angles = radians * RadiansToDegrees;
@@ -125,7 +258,7 @@ Vector3 ToEuler(Quaternion rotation) {
 
 Quaternion AngleAxis(float angle, Vector3 axis) {
     const Vector3 unit = Normalized(axis);
-    return unit == Vector3() ? Quaternion() : glm::angleAxis(angle * DegreesToRadians, unit);
+    return unit == Vector3() ? Quaternion() : TurnAbout(angle * DegreesToRadians, unit);
 }
 
 Quaternion LookRotation(Vector3 forward, Vector3 up) {
@@ -141,7 +274,18 @@ Quaternion LookRotation(Vector3 forward, Vector3 up) {
 }
 
 Quaternion Slerp(Quaternion from, Quaternion to, float factor) {
-    return glm::normalize(glm::slerp(from, to, Clamp01(factor)));
+    constexpr float Parallel = 1 - std::numeric_limits<float>::epsilon(); // Closer still, the sines vanish.
+    const float share = Clamp01(factor);
+    float cosine = glm::dot(from, to);
+    if (cosine < 0) { // The shorter way round.
+        to = -to;
+        cosine = -cosine;
+    }
+    if (cosine > Parallel) {
+        return glm::normalize(from + (to - from) * share);
+    }
+    const float angle = Acos(cosine);
+    return glm::normalize((from * Sin((1 - share) * angle) + to * Sin(share * angle)) / Sin(angle));
 }
 
 Quaternion RotateTowards(Quaternion from, Quaternion to, float maxAngle) {

@@ -30,6 +30,17 @@ inline constexpr Vector3 Up{0, 1, 0};
 inline constexpr Vector3 Forward{0, 0, 1};
 } // namespace Axis
 
+// The simulation's own elementary functions. The C library's may differ in the last bit between processors
+// (and between builds of the library for one processor), and so would the same seed's game; these use only
+// arithmetic and square roots, which give the same bits everywhere. Within a unit in the last place of the
+// exact result.
+[[nodiscard]] float Sin(float radians);
+[[nodiscard]] float Cos(float radians);
+[[nodiscard]] float Atan2(float y, float x); ///< -pi..pi, with the C library's signs at zeros.
+[[nodiscard]] float Acos(float value);       ///< 0..pi; NaN outside -1..1.
+[[nodiscard]] float Exp(float value);
+[[nodiscard]] float Exp2(float value);
+
 /// Unlike std::clamp this is defined for `min > max`: the lower bound is tested first.
 template <class T> [[nodiscard]] constexpr T Clamp(T value, T min, T max) {
     return value < min ? min : (value > max ? max : value);

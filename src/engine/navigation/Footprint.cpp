@@ -13,7 +13,7 @@ Footprint Footprint::OfBox(const SceneObject& object, Vector3 center, Vector3 si
     Footprint box;
     box.center = OnGround(object.LocalToWorld(center));
     box.extents = OnGround(glm::abs(size * object.Scale())) / 2.0F;
-    box.right = {std::cos(yaw), -std::sin(yaw)};
+    box.right = {Cos(yaw), -Sin(yaw)};
     return box;
 }
 

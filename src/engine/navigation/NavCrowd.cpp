@@ -45,7 +45,7 @@ Vector2 Limited(Vector2 v, float maxLength) {
 /// A way to part for two that stand on one point; the other of the two gets the opposite.
 Vector2 PartingDirection(std::size_t self, std::size_t other) {
     const float angle = GoldenAngle * static_cast<float>(std::max(self, other));
-    return Vector2(std::cos(angle), std::sin(angle)) * (self > other ? 1.0F : -1.0F);
+    return Vector2(Cos(angle), Sin(angle)) * (self > other ? 1.0F : -1.0F);
 }
 
 } // namespace

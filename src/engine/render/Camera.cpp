@@ -18,6 +18,7 @@ void Camera::Describe(Class<Camera>& type) {
     type.Field("main", &Camera::main);
     type.Field("orthographic", &Camera::orthographic);
     type.Field("fieldOfView", &Camera::fieldOfView);
+    type.Field("narrowestAspect", &Camera::narrowestAspect);
     type.Field("orthographicSize", &Camera::orthographicSize);
     type.Field("nearPlane", &Camera::nearPlane);
     type.Field("farPlane", &Camera::farPlane);
@@ -33,6 +34,9 @@ void Camera::Describe(Class<Camera>& type) {
         }
         if (camera.fieldOfView <= 0 || camera.fieldOfView >= 180) {
             return "`fieldOfView` must be between 0 and 180";
+        }
+        if (camera.narrowestAspect < 0 || camera.narrowestAspect > 10) {
+            return "`narrowestAspect` must be 0 (none) or a width to height ratio up to 10";
         }
         const bool fits = camera.nearPlane < camera.farPlane && (camera.orthographic || camera.nearPlane > 0);
         return fits ? "" : "`nearPlane` must be above 0 and below `farPlane`";
@@ -96,7 +100,11 @@ float Camera::Aspect() const {
 
 Vector2 Camera::HalfExtent(float depth) const {
     const float half = orthographic ? orthographicSize : depth * std::tan(fieldOfView * DegreesToRadians / 2);
-    return {half * Aspect(), half};
+    const float aspect = Aspect();
+    if (aspect < narrowestAspect) {
+        return {half * narrowestAspect, half * narrowestAspect / aspect};
+    }
+    return {half * aspect, half};
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 point) const {

@@ -23,6 +23,8 @@ public:
     void SetOrthographic(bool value) { orthographic = value; }
     /// Degrees from the bottom edge to the top.
     [[nodiscard]] float FieldOfView() const { return fieldOfView; }
+    /// Half the width and height of the view at a depth.
+    [[nodiscard]] Vector2 HalfExtent(float depth) const;
     void SetFieldOfView(float degrees);
     /// Half the height of an orthographic view, in world units.
     [[nodiscard]] float OrthographicSize() const { return orthographicSize; }
@@ -72,12 +74,13 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Half the width and height of the view at a depth.
-    [[nodiscard]] Vector2 HalfExtent(float depth) const;
-
     bool main = false;
     bool orthographic = false;
-    float fieldOfView = 60;
+    float fieldOfView =
+        60; ///< Degrees from the bottom to the top of the picture, unless it is narrower than:
+    /// the width to height at which a picture that is narrower keeps the width that it has at this shape and
+    /// sees further up and down instead, as a landscape scene on a phone held upright; 0 for none.
+    float narrowestAspect = 0;
     float orthographicSize = 5;
     float nearPlane = 0.3F;
     float farPlane = 1000;

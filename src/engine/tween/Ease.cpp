@@ -6,7 +6,7 @@ namespace {
 using Shape = float (*)(float);
 
 float Sine(float t) {
-    return 1 - std::cos(t * Pi / 2);
+    return 1 - Cos(t * Pi / 2);
 }
 float Quad(float t) {
     return t * t;
@@ -15,7 +15,7 @@ float Cubic(float t) {
     return t * t * t;
 }
 float Expo(float t) {
-    return std::exp2(10 * (t - 1));
+    return Exp2(10 * (t - 1));
 }
 
 float Back(float t) {
@@ -24,7 +24,7 @@ float Back(float t) {
 }
 
 float Elastic(float t) {
-    return Expo(t) * std::cos((1 - t) * Pi * 20 / 3);
+    return Expo(t) * Cos((1 - t) * Pi * 20 / 3);
 }
 
 /// Four arcs, each a quarter as high as the next.

@@ -138,10 +138,7 @@ void Canvas::Fit() {
         FillView(pixels);
         center = view->ViewportToWorldPoint({0.5F, 0.5F, planeDistance});
         rotation = view->Object().Rotation();
-        const float halfHeight = view->IsOrthographic()
-                                     ? view->OrthographicSize()
-                                     : planeDistance * std::tan(view->FieldOfView() * DegreesToRadians / 2);
-        unitsPerPixel = 2 * halfHeight / pixels.y;
+        unitsPerPixel = 2 * view->HalfExtent(planeDistance).y / pixels.y;
     } else {
         return;
     }

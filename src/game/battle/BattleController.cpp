@@ -149,7 +149,10 @@ void BattleController::onUnitDead(Unit& unit) {
         UnitSpawnButton::onUnitDead();
     }
     if (unit.Name() == PlayerBaseName || unit.Name() == EnemyBaseName) {
-        baseFell = baseFell || battleStarted; // Not the bases that the cleared field takes after.
+        if (battleStarted) { // Not the bases that the cleared field takes after.
+            baseFell = true;
+            CameraControllerTemp::lookAt(unit.Object().Position());
+        }
         endBattle(unit.Name() == EnemyBaseName);
     }
 }

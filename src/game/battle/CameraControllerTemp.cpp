@@ -19,6 +19,7 @@ constexpr float DragThreshold = 30; ///< Pixels.
 constexpr std::size_t RememberedSteps = 10;
 constexpr double QuickPressSeconds = 1.3;
 constexpr float NudgeSeconds = 0.5F;
+constexpr float LookSeconds = 0.6F;
 constexpr int AxisY = 1;
 constexpr int AxisZ = 2;
 } // namespace
@@ -53,6 +54,15 @@ void CameraControllerTemp::moveToStart() {
     Tweens::Kill(instance->cam->Object());
     instance->cam->Object().SetLocalPosition(StartPosition);
     instance->lastCamPoss.clear();
+}
+
+void CameraControllerTemp::lookAt(Vector3 point) {
+    SceneObject& camera = instance->cam->Object();
+    const float pitch = camera.LocalEulerAngles().x * Engine::DegreesToRadians;
+    const float ahead = std::tan(pitch) > 0 ? camera.Position().y / std::tan(pitch) : 0;
+    Tweens::Kill(camera);
+    Tweens::Move(camera, withinLane({camera.Position().x, camera.Position().y, point.z - ahead}),
+                 LookSeconds);
 }
 
 void CameraControllerTemp::OnLateFrame() {

@@ -53,6 +53,60 @@ TEST(Math, SmoothDampArrivesWithoutOvershooting) {
     EXPECT_NEAR(position, 10, 1e-3);
 }
 
+// The bits were taken on x86-64: the Arm build's tests hold the functions to them.
+TEST(Math, ElementaryFunctionsGiveTheSameBitsOnEveryProcessor) {
+    const std::vector<std::pair<float, float>> cases{
+        {Sin(1), 0x1.aed548p-1F},     {Sin(100), -0x1.03425cp-1F},     {Cos(0.5F), 0x1.c1528p-1F},
+        {Cos(-3), -0x1.fae04cp-1F},   {Atan2(1, -2), 0x1.56c6e8p+1F},  {Atan2(-0.3F, 0.7F), -0x1.9e9bf6p-2F},
+        {Acos(0.2F), 0x1.5e9384p+0F}, {Acos(-0.999F), 0x1.8c662ap+1F}, {Exp(-0.1F), 0x1.cf46dap-1F},
+        {Exp(10), 0x1.5829dcp+14F},   {Exp2(2.5F), 0x1.6a09e6p+2F},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(cases[i].first, cases[i].second) << "case " << i;
+    }
+}
+
+TEST(Math, ElementaryFunctionsAreWithinAUnitInTheLastPlace) {
+    const auto ulp = [](double exact) {
+        const auto near = static_cast<float>(exact);
+        return std::abs(double{std::nextafter(near, Infinity)} - double{near});
+    };
+    Random::Stream random(5);
+    for (int i = 0; i < 20000; ++i) {
+        const float x = random.Range(-1000.0F, 1000.0F);
+        const float y = random.Range(-10.0F, 10.0F);
+        const float v = random.Range(-1.0F, 1.0F);
+        const float e = random.Range(-80.0F, 80.0F);
+        for (const auto& [ours, exact] : {std::pair<float, double>{Sin(x), std::sin(double{x})},
+                                          {Cos(x), std::cos(double{x})},
+                                          {Atan2(y, x), std::atan2(double{y}, double{x})},
+                                          {Acos(v), std::acos(double{v})},
+                                          {Exp(e), std::exp(double{e})},
+                                          {Exp2(e), std::exp2(double{e})}}) {
+            ASSERT_LE(std::abs(ours - exact), ulp(exact)) << x << ' ' << y << ' ' << v << ' ' << e;
+        }
+    }
+}
+
+TEST(Math, ElementaryFunctionsKeepTheCLibrarysAnswersAtTheEdges) {
+    EXPECT_EQ(Sin(0), 0);
+    EXPECT_EQ(Cos(0), 1);
+    EXPECT_EQ(Atan2(0, -0.0F), Pi);
+    EXPECT_EQ(Atan2(-0.0F, -0.0F), -Pi);
+    EXPECT_TRUE(std::signbit(Atan2(-0.0F, 0)));
+    EXPECT_EQ(Atan2(Infinity, -Infinity), 0x1.2d97c8p+1F); // Three eighths of a turn.
+    EXPECT_EQ(Acos(1), 0);
+    EXPECT_EQ(Acos(-1), Pi);
+    EXPECT_EQ(Exp(0), 1);
+    EXPECT_EQ(Exp(100), Infinity);
+    EXPECT_EQ(Exp(-200), 0);
+    EXPECT_FALSE(std::signbit(Exp(-200)));
+    for (const float nan :
+         {Sin(Infinity), Cos(std::nanf("")), Acos(1.5F), Atan2(std::nanf(""), 1), Exp(std::nanf(""))}) {
+        EXPECT_TRUE(std::isnan(nan));
+    }
+}
+
 TEST(Curve, PassesThroughItsKeysAndHoldsItsEnds) {
     const Curve arc = Curve::Through({{0, 0}, {0.5F, 2}, {1, 0}});
     EXPECT_FLOAT_EQ(arc.Evaluate(0.5F), 2);

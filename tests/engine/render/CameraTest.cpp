@@ -34,6 +34,22 @@ TEST_F(CameraTest, PerspectiveConversions) {
         << "Drawing must agree with the conversions";
 }
 
+TEST_F(CameraTest, APictureNarrowerThanItsNarrowestShapeKeepsThatWidthAndSeesFurtherUpAndDown) {
+    // Looking along +z; a quarter of the 800 by 400 screen is 200 by 400, half as wide as it is high.
+    for (const auto& [viewport, right, top] :
+         {std::tuple("[0, 0, 1, 1]", Vector3(20, 0, 10), Vector3(0, 10, 10)),
+          {"[0, 0, 0.25, 1]", Vector3(10, 0, 10), Vector3(0, 20, 10)}}) {
+        SCOPED_TRACE(viewport);
+        const Camera& camera = Start(Format(
+            "{{components: {{Camera: {{fieldOfView: 90, narrowestAspect: 1, viewport: {0}}}}}}}", viewport));
+        EXPECT_TRUE(Near(camera.WorldToViewportPoint(right), {1, 0.5F, 10}));
+        EXPECT_TRUE(Near(camera.WorldToViewportPoint(top), {0.5F, 1, 10}));
+        const Vector4 clip = camera.ViewProjection() * Vector4(top, 1);
+        EXPECT_TRUE(Near({Vector2(clip) / clip.w, 0}, {0, 1, 0}))
+            << "Drawing must agree with the conversions";
+    }
+}
+
 TEST_F(CameraTest, RaysReachTheGroundAlsoFromFarOffScreen) {
     const Camera& camera =
         Start("{position: [0, 10, 0], rotation: [45, 0, 0], components: {Camera: {fieldOfView: 90}}}");

@@ -116,11 +116,15 @@ TEST_F(LaneBattleTest, AFallenBasePlaysOutInSightBeforeTheResultComesInAndAnExit
         for (const Ref<Warloom::Unit>& unit : Battle().playerUnits) {
             base = !won && unit && unit->Name() == PlayerBaseName ? unit.Get() : base;
         }
+        const Vector3 at = base->Object().Position(); // It is gone with the field.
         Kill(*base);
         Wait(1);
         EXPECT_EQ(Battle().win, won);
         EXPECT_TRUE(UIController::popup("BattleResultPopup").isActive());
         EXPECT_TRUE(falling(fall)) << "the field is cleared, and the fall goes on in its place";
+        const Vector3 seen = Engine::Camera::Main()->WorldToViewportPoint(at);
+        EXPECT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1)
+            << "the camera went to look";
         EXPECT_EQ(window.Alpha(), 0);
         Wait(1.5);
         EXPECT_EQ(window.Alpha(), 1);

@@ -143,7 +143,8 @@ std::optional<Vector3> Rallypoint::FindValidPositionAround(Vector3 wanted) {
     for (int i = 0; i < count; ++i) {
         const float angle = (initialAngle + 360.0F / static_cast<float>(count) * static_cast<float>(i)) *
                             Engine::DegreesToRadians;
-        const Vector3 candidate = EntityPosition() + Vector3(std::cos(angle), 0, std::sin(angle)) * radius;
+        const Vector3 candidate =
+            EntityPosition() + Vector3(Engine::Cos(angle), 0, Engine::Sin(angle)) * radius;
         const bool isCloser =
             !closest || Engine::SqrDistance(candidate, wanted) < Engine::SqrDistance(*closest, wanted);
         if (isCloser && IsPositionValid(candidate)) {

@@ -15,7 +15,7 @@ Ring::Ring(Vector3 center, float radius, int count) : center(center), radius(rad
     std::vector<Vector2>& table = (*ringDirections)[count];
     for (auto index = static_cast<int>(table.size()); index < count; ++index) {
         const float angle = 2 * Engine::Pi * static_cast<float>(index) / static_cast<float>(count);
-        table.emplace_back(std::cos(angle), std::sin(angle));
+        table.emplace_back(Engine::Cos(angle), Engine::Sin(angle));
     }
     directions = &table;
 }
