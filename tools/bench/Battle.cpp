@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 namespace Bench {
 
@@ -125,14 +126,24 @@ FrameTimes::~FrameTimes() {
     if (times.empty()) {
         return;
     }
-    const auto at = [&](double fraction) {
-        const auto nth =
-            times.begin() + static_cast<std::ptrdiff_t>(fraction * static_cast<double>(times.size() - 1));
-        std::ranges::nth_element(times, nth);
-        return *nth;
+    const auto spread = [](std::vector<double>& measured) {
+        const auto at = [&](double fraction) {
+            const auto nth = measured.begin() +
+                             static_cast<std::ptrdiff_t>(fraction * static_cast<double>(measured.size() - 1));
+            std::ranges::nth_element(measured, nth);
+            return *nth;
+        };
+        const double median = at(0.5);
+        return at(0.99) / median;
     };
-    const double median = at(0.5);
-    state.counters["p99/median"] = at(0.99) / median;
+    state.counters["p99/median"] = spread(times);
+    state.counters["cpu p99/median"] = spread(processorTimes);
+}
+
+double FrameTimes::ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 void ReportResidentMemory(benchmark::State& state, std::string_view counter) {

@@ -59,7 +59,9 @@ private:
 };
 
 /// Times the frames that a benchmark times by hand, for the manual timing that its registration asks for, and
-/// reports the 99th percentile of those frames over their median as the counter "p99/median".
+/// reports the 99th percentile of those frames over their median as the counter "p99/median". It reports the
+/// same of the processor time that the frames took as "cpu p99/median": on a busy machine the other's frames
+/// that waited for a core have their wait counted too, and this one's have not.
 class FrameTimes {
 public:
     explicit FrameTimes(benchmark::State& state) : state(state) {}
@@ -69,8 +71,10 @@ public:
 
     template <class Frame> void Time(Frame&& frame) {
         const auto start = Clock::now();
+        const double processorStart = ProcessorSeconds();
         frame();
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        processorTimes.push_back(ProcessorSeconds() - processorStart);
         state.SetIterationTime(seconds);
         times.push_back(seconds);
     }
@@ -78,8 +82,12 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    /// Of this thread.
+    static double ProcessorSeconds();
+
     benchmark::State& state;
     std::vector<double> times;
+    std::vector<double> processorTimes;
 };
 
 /// Reports, as this counter, the memory in MiB that the process holds now.

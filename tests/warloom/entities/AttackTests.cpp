@@ -252,6 +252,26 @@ TEST_F(AttackTest, ASearchPassesOverAnEnemyWhoseFreePlacesAreOutOfRangeForOneWho
                 0.01F);
 }
 
+// The same ring of taken places, out to 4.7: only the player's order walks the soldier to the nearest free
+// one, at 5.2, out of range; the game's is refused where the soldier stands.
+TEST_F(AttackTest, AnOrderWithNoFreePlaceInRangeWalksTheUnitForThePlayerAlone) {
+    const Ref<IEntity> ringed =
+        SpawnUnit("Dummy", Free, {1, 0, 1}, "SearchSphereObstacle: {size: 4.7, playerCommandOnly: false}");
+    for (const bool playerCommand : {false, true}) {
+        SCOPED_TRACE(playerCommand);
+        const Vector3 start(playerCommand ? 9 : -7, 0, -9);
+        const auto soldier =
+            SpawnUnit("Soldier", Player, start, Ordered("formation: {unitStoppingDistance: [0.7, 4]}"));
+        AttackOf(soldier).SetTarget(ringed.Get(), playerCommand);
+        EXPECT_FALSE(AttackOf(soldier).HasTarget());
+        const IMovementComponent& movement = *soldier->MovementComponent();
+        ASSERT_EQ(movement.HasTarget(), playerCommand);
+        if (playerCommand) {
+            EXPECT_NEAR(Engine::Distance(movement.Destination(), ringed->Object().Position()), 5.2F, 0.01F);
+        }
+    }
+}
+
 TEST_F(AttackTest, ASlowerTargetIsRunDownAndAFasterOneGivenUp) {
     for (const float speed : {1.0F, 12.0F}) {
         SCOPED_TRACE(speed);

@@ -169,10 +169,23 @@ ErrorMessage AttackManager::LaunchAttackLocal(SingleLaunchAttackData data) {
     if (isLocalPlayersOrder) {
         Acknowledge(*attack, data.targetEntity, data.targetPosition);
     }
-    Vector3 place;
-    if (!attacker->CanMove() || !TryGetAttackPosition(attacker, *attack, data.targetEntity,
-                                                      data.targetPosition, data.playerCommand, place)) {
-        place = attacker->Object().Position();
+    // One that has the target in range where it stands halts there, whatever place a formation would give
+    // it. One that must walk is refused a place beyond the range, unless the player sent it, so that the
+    // formation need not be laid that far: in a packed battle, units that kept up with walking targets laid
+    // their formations ring after ring, a tenth of a 4,000-unit frame.
+    const Vector3 standing = attacker->Object().Position();
+    const TargetData<IFactionEntity> aimed{standing, data.targetEntity, data.targetPosition};
+    Vector3 place = standing;
+    if (attacker->CanMove() && !attack->IsTargetInRange(standing, aimed)) {
+        const PlaceReach inRange = data.playerCommand
+                                       ? PlaceReach{}
+                                       : PlaceReach{WarloomHelper::GetAttackTargetPosition(*attack, aimed),
+                                                    attack->AttackDistanceHandler().GetStoppingDistance(
+                                                        data.targetEntity, false, false)};
+        if (!TryGetAttackPosition(attacker, *attack, data.targetEntity, data.targetPosition,
+                                  data.playerCommand, place, inRange)) {
+            place = standing;
+        }
     }
     return attack->SetTargetLocal(data.ToSetTargetInputData({place, data.targetEntity, data.targetPosition}));
 }
