@@ -46,7 +46,9 @@ void LaneBattle(benchmark::State& state, float gap) {
     BattleApp bench;
     bench.StartQuietBattle();
     DeployBlocks(static_cast<int>(state.range()) / 2, gap);
-    bench.Step(30 * 25); // Until the pools and caches have grown to what the fight needs.
+    // Until the pools and caches have grown to what the fight needs: since the lane battle's balance changed,
+    // the hit effects' pool is still growing after 25 seconds.
+    bench.Step(30 * 60);
     const AllocationCounter counter(state);
 
     for ([[maybe_unused]] auto _ : state) {
