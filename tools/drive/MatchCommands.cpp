@@ -113,7 +113,19 @@ void AddMatchCommands(Driver& driver) {
     });
 
     // What the task panel does with a click on a button: every component of the entity may take it.
-    driver.AddCommand("task", "PATH CODE", [&](const Arguments& words) {
+    // With if-standing, nothing happens when none of the player's entities of that name stands to take it: a
+    // building that the enemy has destroyed.
+    driver.AddCommand("task", "PATH CODE [if-standing]", [&](const Arguments& words) {
+        const bool ifStanding = words.size() > 2 && words[2] == "if-standing";
+        if (words.size() > 2 && !ifStanding) {
+            throw std::runtime_error(Format("'{0}' is not if-standing", words[2]));
+        }
+        const std::vector<SceneObject*> found = driver.FindAll(words[0]);
+        if (ifStanding &&
+            std::ranges::none_of(found, [](const SceneObject* object) { return object->IsActive(); })) {
+            driver.StepFrames();
+            return;
+        }
         const auto* entity = driver.Find(words[0]).GetComponent<Warloom::IEntity>();
         if (!entity) {
             throw std::runtime_error(Format("'{0}' is no entity", words[0]));
@@ -125,7 +137,7 @@ void AddMatchCommands(Driver& driver) {
              entity->Object().GetComponentsInChildren<Warloom::IEntityComponent>()) {
             taken = component->OnTaskUIClick(button) || taken;
         }
-        if (!taken) {
+        if (!taken && !ifStanding) {
             throw std::runtime_error(Format("no part of '{0}' offers the task '{1}'", words[0], words[1]));
         }
         driver.StepFrames();

@@ -24,7 +24,8 @@ wins, problems = {}, 0
 for seed in range(first, last + 1):
     log = (folder / f"seed-{seed}.log").read_text()
     rc = (folder / f"seed-{seed}.rc").read_text().strip()
-    minute, end, winner, ledger_ok, records, full = 0, "-", "-", True, {}, {}
+    # The newcomer's opening takes its first two minutes; the others count from the start.
+    minute, end, winner, ledger_ok, records, full = 2 if kind == "newcomer" else 0, "-", "-", True, {}, {}
     for line in log.splitlines():
         if line.startswith("match = "):
             minute += 1
