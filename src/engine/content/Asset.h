@@ -17,6 +17,10 @@ template <class T> class Class;
 ///     static std::unique_ptr<Texture> Load(const std::string& bytes);
 class Asset : public virtual Tracked {
 public:
+    /// A file asset whose class sets it true is one that the app can go on without: where it cannot be read,
+    /// the content is loaded as though it named none.
+    static constexpr bool MayBeMissing = false;
+
     /// As content writes it: "icons/coin.png", "resources/Ore". Empty for one made at run time.
     [[nodiscard]] const std::string& AssetName() const { return assetName; }
 

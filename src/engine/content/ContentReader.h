@@ -17,18 +17,15 @@ class SceneObject;
 struct AssetKind {
     std::string_view folder;
     std::unique_ptr<Asset> (*load)(const std::string& bytes);
-    /// A kind whose class says `MayBeMissing` is left out, with a warning, where one cannot be read: the app
-    /// goes on as though the content had named none. The lint still reports it.
+    /// One that cannot be read is left out, with a warning, as though the content had named none: see
+    /// Asset::MayBeMissing. The lint still reports it.
     bool mayBeMissing = false;
 
     template <class T> static AssetKind Of() {
         return {T::Folder, [](const std::string& bytes) -> std::unique_ptr<Asset> { return T::Load(bytes); },
-                requires {requires T::MayBeMissing;
+                T::MayBeMissing};
     }
 };
-} // namespace Engine
-}
-;
 
 /// What a Codec has at hand while it reads one field: the object being loaded, and a place for mistakes.
 /// Every lookup reports its own failure and answers null, so that one load finds all mistakes.

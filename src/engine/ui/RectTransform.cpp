@@ -72,9 +72,10 @@ std::string BeyondScreen(std::string_view field, std::initializer_list<float> va
     // Written so that a number that is none is beyond too.
     const auto beyond =
         std::ranges::find_if(values, [](float value) { return !(std::abs(value) <= FarthestOnScreen); });
-    return beyond == values.end() ? ""
-                                  : Format("{0} is {1}, more than a screen can hold: keep it between -{2} and {2}",
-                                           field, *beyond, FarthestOnScreen);
+    return beyond == values.end()
+               ? ""
+               : Format("{0} is {1}, more than a screen can hold: keep it between -{2} and {2}", field,
+                        *beyond, FarthestOnScreen);
 }
 
 void RectTransform::Describe(Class<RectTransform>& type) {

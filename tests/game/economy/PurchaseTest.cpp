@@ -3,6 +3,7 @@
 #include "game/economy/EconomyTest.h"
 #include "game/economy/offers/OfferBase.h"
 #include "game/economy/offers/OffersController.h"
+#include "game/economy/offers/ProgressionOffer.h"
 #include "game/economy/purchases/IAPController.h"
 #include "game/economy/purchases/PackPopup.h"
 #include "game/economy/shop/ShopController.h"
@@ -141,6 +142,22 @@ TEST_F(PurchaseTest, AnOfferBoughtAndDeliveredAgainWhileNoneIsShownGrantsTheOffe
     EXPECT_EQ(sold->Status(), OfferStatus::Active);
     OffersController::buyOffer(price);
     EXPECT_NE(sold->Status(), OfferStatus::Active);
+
+    // The tier of a progression offer that the store sells once the tiers before it are claimed.
+    ProgressionOffer* path = nullptr;
+    for (const auto& offer : offers.offers) {
+        path = path ? path : dynamic_cast<ProgressionOffer*>(offer.Get());
+    }
+    ASSERT_NE(path, nullptr);
+    path->activate();
+    const auto& tiers = path->Tiers();
+    const auto paid =
+        std::ranges::find_if(tiers, [](const auto& tier) { return tier->Data().Price().Iap().has_value(); });
+    ASSERT_NE(paid, tiers.end());
+    const int tierPrice = static_cast<int>(*(*paid)->Data().Price().Iap());
+    std::for_each(tiers.begin(), paid, [](const auto& tier) { tier->setStatus(TierStatus::Claimed); });
+    OffersController::buyOffer(tierPrice);
+    EXPECT_EQ((*paid)->Status(), TierStatus::Claimed);
 }
 
 TEST_F(PurchaseTest, ASubscriptionSwitchesVipOnOnceAndTopsEnergyUp) {

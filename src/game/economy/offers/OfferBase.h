@@ -42,6 +42,8 @@ public:
     static constexpr int FinishedCell = 100; ///< The field cell of a finished offer.
 
     [[nodiscard]] virtual std::optional<int> SaleValue() const = 0;
+    /// What the store sells it for now, if it does: what a purchase delivered again at a start finds it by.
+    [[nodiscard]] virtual std::optional<OfferIAPId> StorePrice() = 0;
     virtual void activate();
     /// The end action of its timer.
     virtual void endTimer() = 0;
@@ -98,6 +100,7 @@ public:
     [[nodiscard]] int priceId() const;
     void setPriceId(int value);
     [[nodiscard]] std::optional<int> SaleValue() const override { return saleValue; }
+    [[nodiscard]] std::optional<OfferIAPId> StorePrice() override { return price.Iap(); }
     void activate() override;
     void findPrice();
     void buy() override;

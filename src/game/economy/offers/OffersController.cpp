@@ -54,9 +54,9 @@ OfferBase* OffersController::find(int offerId) const {
 
 OfferBase* OffersController::activeSoldFor(int iapId) const {
     for (const Ref<OfferBase>& offer : offers) {
-        const Offer* sold = dynamic_cast<const Offer*>(offer.Get());
-        const std::optional<OfferIAPId> product = sold ? sold->price.Iap() : std::nullopt;
-        if (product && static_cast<int>(*product) == iapId && sold->Status() == OfferStatus::Active) {
+        const std::optional<OfferIAPId> product =
+            offer->Status() == OfferStatus::Active ? offer->StorePrice() : std::nullopt;
+        if (product && static_cast<int>(*product) == iapId) {
             return offer.Get();
         }
     }

@@ -24,7 +24,7 @@ public:
     /// The grant of a store purchase of an offer: it goes to the offer shown last.
     static void buyOffer(int iapId);
     [[nodiscard]] OfferBase* find(int offerId) const;
-    /// The first active offer sold through the store for that many dollars.
+    /// The first active offer that the store sells now for that many dollars: an offer, or the tier of one.
     [[nodiscard]] OfferBase* activeSoldFor(int iapId) const;
 
     static inline Instance<OffersController> instance;

@@ -108,6 +108,12 @@ void ProgressionOffer::buy() {
     }
 }
 
+std::optional<OfferIAPId> ProgressionOffer::StorePrice() {
+    const auto available = std::ranges::find_if(
+        Tiers(), [](const auto& tier) { return tier->Status() == TierStatus::Available; });
+    return available != Tiers().end() ? (*available)->Data().Price().Iap() : std::nullopt;
+}
+
 void ProgressionOffer::endTimer() {
     if (Status() != OfferStatus::Active) {
         return; // Claimed in full already.

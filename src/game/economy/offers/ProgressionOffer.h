@@ -73,6 +73,8 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<Tier>>& Tiers();
     [[nodiscard]] TierStatus GetTierSatus(const Tier& tier);
     [[nodiscard]] std::optional<int> SaleValue() const override { return std::nullopt; }
+    /// That of the first available tier, which a store purchase claims.
+    [[nodiscard]] std::optional<OfferIAPId> StorePrice() override;
     /// A store purchase claims the first available tier.
     void buy() override;
     void endTimer() override;
