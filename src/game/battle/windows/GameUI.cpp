@@ -22,6 +22,7 @@ constexpr float FogFreeSeconds = 5;
 void GameUI::Describe(Engine::Class<GameUI>& type) {
     type.Field("pauseButton", &GameUI::pauseButton).Required();
     type.Field("pausePanel", &GameUI::pausePanel).Required();
+    type.Field("exitPanel", &GameUI::exitPanel).Required();
     type.Field("timerText", &GameUI::timerText).Required();
     type.Field("fogPriceText", &GameUI::fogPriceText).Required();
     type.Field("autoPriceText", &GameUI::autoPriceText).Required();
@@ -31,6 +32,8 @@ void GameUI::Describe(Engine::Class<GameUI>& type) {
     type.Action("changeAutobattleClick", &GameUI::changeAutobattleClick);
     type.Action("pauseClick", &GameUI::pauseClick);
     type.Action("resumeClick", &GameUI::resumeClick);
+    type.Action("exitClick", &GameUI::exitClick);
+    type.Action("leaveClick", &GameUI::leaveClick);
     type.Action("createEnemyClick", &GameUI::createEnemyClick);
 }
 
@@ -82,6 +85,19 @@ void GameUI::pauseClick() const {
 void GameUI::resumeClick() const {
     Engine::Time::SetScale(1);
     pausePanel->SetActive(false);
+    exitPanel->SetActive(false);
+}
+
+void GameUI::exitClick() const {
+    if (BattleController::instance->battleStarted) {
+        Engine::Time::SetScale(0);
+        exitPanel->SetActive(true);
+    }
+}
+
+void GameUI::leaveClick() const {
+    resumeClick();
+    BattleController::instance->exitBattleClick();
 }
 
 void GameUI::OnAppPause(bool paused) {
