@@ -43,6 +43,8 @@ private:
     void initView();
     void updateView() const;
     void showAutobattle(bool isOn) const;
+    void showHint();
+    void fadeHintWhenDone();
     void setFog(bool enabled);
     Routine restoreFog();
     [[nodiscard]] static int fogPrice() { return uses(fogUseCount) + 1; }
@@ -57,6 +59,8 @@ private:
     Ref<Engine::Text> fogPriceText;
     Ref<Engine::Text> autoPriceText; ///< Its grandparent is the control that buys autobattle.
     Ref<SceneObject> autoOffButton;  ///< Takes that control's place while autobattle is on.
+    Ref<Engine::Text> hint;      ///< How to select and send troops: it goes once the view moves, or soon.
+    bool hintShown = false;
     Ref<SceneObject> pausePanel;
     Ref<SceneObject> exitPanel; ///< Asks whether to leave.
     Ref<Engine::FogOfWar> fogOverlay;
