@@ -146,10 +146,33 @@ IStoreService& IStoreService::Current() {
     return *store;
 }
 
+void IStoreService::Grant(const Product& product, const std::function<void()>& grant) {
+    const std::optional<bool> outer = std::exchange(withheld, false);
+    try {
+        grant();
+    } catch (...) {
+        withheld = outer;
+        throw;
+    }
+    const bool gaveNothing = *std::exchange(withheld, outer);
+    if (!gaveNothing) {
+        Confirm(product);
+    } else {
+        Log::Warning(Format("The purchase '{0}' could not be granted now: it stays pending, and is delivered "
+                            "again at the next start.",
+                            product.id));
+    }
+}
+
+void IStoreService::GaveNothing() {
+    if (withheld) {
+        withheld = true;
+    }
+}
+
 void IStoreService::GrantUnclaimed(const Product& product) {
     if (PurchaseUnclaimed.HasSubscribers()) {
-        PurchaseUnclaimed.Raise(product);
-        Confirm(product);
+        Grant(product, [&] { PurchaseUnclaimed.Raise(product); });
     } else {
         Log::Warning(Format("Nothing grants the purchase '{0}' here: it stays pending.", product.id));
     }

@@ -36,8 +36,7 @@ void StoreButton::Buy() {
 }
 
 void StoreButton::Complete(const Product& product) {
-    PurchaseCompleted.Invoke(product);
-    IStoreService::Current().Confirm(product);
+    IStoreService::Current().Grant(product, [&] { PurchaseCompleted.Invoke(product); });
 }
 
 } // namespace Engine

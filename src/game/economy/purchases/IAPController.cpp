@@ -91,6 +91,10 @@ void IAPController::GetPurchaseReward(const Engine::Product& product) {
 }
 
 void IAPController::finishPurchase(const Engine::Product& product) {
+    UIController::hidePopupIfAny("WaitPopup");
+    if (Engine::IStoreService::Current().Withheld()) {
+        return; // It stays pending, and is reported when it is granted.
+    }
     if (firstPurchase.get() == 0) {
         Engine::IAnalyticsService::Current().SetUserProperty("UG_PAID", 1);
         if (AnalyticsController::totalDaysPlayed() >= FirstPurchaseLateDays) {
@@ -111,7 +115,6 @@ void IAPController::finishPurchase(const Engine::Product& product) {
         context.subscribedFrom = *VipController::from;
     }
     AnalyticsController::sendEventPurchase(product, context);
-    UIController::hidePopupIfAny("WaitPopup");
 }
 
 void IAPController::purchaseFailed(Engine::PurchaseFailure failure) {

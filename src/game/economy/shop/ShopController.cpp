@@ -1,6 +1,7 @@
 #include "game/economy/shop/ShopController.h"
 
 #include "engine/platform/Preferences.h"
+#include "engine/platform/store/Store.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -197,6 +198,7 @@ void ShopController::addCoins(int position) {
 void ShopController::addGems(int position) {
     if (position < 0 || position >= gemsContent->ChildCount()) {
         Log::Error(Format("The shop has no gem row {0}.", position));
+        Engine::IStoreService::Current().GaveNothing();
         return;
     }
     const SceneObject& row = gemsContent->Child(position);
@@ -210,6 +212,8 @@ void ShopController::addGems(int position) {
     if (amount) {
         Currency::gems->add(*amount, "ShopIAP", true);
         RewardPopup::show(*row.Find("Icon"), *amount);
+    } else {
+        Engine::IStoreService::Current().GaveNothing();
     }
 }
 
@@ -297,6 +301,7 @@ void ShopController::BuyShopSet(std::string_view buyId) {
     }
     if (found == panels.end()) {
         Log::Error(Format("The shop has no set for the product '{0}', so it grants nothing.", buyId));
+        Engine::IStoreService::Current().GaveNothing();
         return;
     }
     (*found)->ClaimReward();
