@@ -137,11 +137,36 @@ TEST_F(PurchaseTest, APackWindowOffersTheNextStepAtItsPrice) {
     EXPECT_EQ(GemsPopup::gemsIapId.get(), 7);
 }
 
-TEST_F(PurchaseTest, APurchasePaidAfterItsButtonWasGoneIsStillGranted) {
+TEST_F(PurchaseTest, APurchasePaidAfterItsButtonWasGoneIsGrantedAsItsButtonWouldHave) {
+    struct Case {
+        std::string_view product;
+        std::string_view buyer;
+        Warloom::ItemType kind;
+        int gain;
+    };
+    constexpr std::string_view Row =
+        "/Economy/ShopPopup/Tween/Scroll View/Viewport/Content/GemsContent/Gems550/Price";
+    const auto grant = [](std::string_view product, std::string_view buyer) {
+        Engine::IStoreService::Current().GrantUnclaimed(Product(product), std::string(buyer));
+    };
     StartGame();
-    const int coins = Balance(Coin);
-    Engine::IStoreService::Current().PurchaseUnclaimed.Raise(Product("coins1"));
-    EXPECT_EQ(Balance(Coin), coins + 1000);
+    for (const auto& [product, buyer, kind, gain] :
+         {Case{"coins1", "/Economy/CoinsPopup/Window/Body/Buy", Coin, 1000},
+          {"gems4", Row, Gem, 550 * 130 / 100}, // The row's own amount, though the gem window sells the same.
+          {"gems4", "/Economy/GemsPopup/Window/Body/Buy", Gem, 100}}) { // The window's step.
+        SCOPED_TRACE(buyer);
+        const int before = Balance(kind);
+        grant(product, buyer);
+        EXPECT_EQ(Balance(kind), before + gain);
+    }
+    EXPECT_EQ(Events("PurchaseProduct").size(), 3U);
+
+    // Where no shop has the row, it waits for a start that has.
+    LoadScene("empty");
+    Step();
+    grant("gems4", Row);
+    EXPECT_EQ(Logged("could not be granted now: it stays pending"), 1);
+    EXPECT_EQ(Events("PurchaseProduct").size(), 3U);
 }
 
 TEST_F(PurchaseTest, APurchaseKilledBetweenItsPaymentAndItsGrantIsGrantedOnceAtTheNextStart) {

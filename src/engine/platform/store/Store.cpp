@@ -39,12 +39,12 @@ Product Receipted(Product product, std::string transaction) {
 }
 
 /// To the StoreButton at that path when there is one, else to whoever grants purchases without a button.
-void Deliver(const Product& product, std::string_view buyer) {
+void Deliver(const Product& product, const std::string& buyer) {
     const SceneObject* object = buyer.empty() ? nullptr : Scene::Current().Find(buyer);
     if (StoreButton* button = object ? object->GetComponent<StoreButton>() : nullptr) {
         button->Complete(product);
     } else {
-        IStoreService::Current().GrantUnclaimed(product);
+        IStoreService::Current().GrantUnclaimed(product, buyer);
     }
 }
 
@@ -170,9 +170,9 @@ void IStoreService::GaveNothing() {
     }
 }
 
-void IStoreService::GrantUnclaimed(const Product& product) {
+void IStoreService::GrantUnclaimed(const Product& product, const std::string& buyer) {
     if (PurchaseUnclaimed.HasSubscribers()) {
-        Grant(product, [&] { PurchaseUnclaimed.Raise(product); });
+        Grant(product, [&] { PurchaseUnclaimed.Raise(product, buyer); });
     } else {
         Log::Warning(Format("Nothing grants the purchase '{0}' here: it stays pending.", product.id));
     }

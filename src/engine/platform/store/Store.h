@@ -73,12 +73,13 @@ public:
     /// Whether the grant under way has said GaveNothing.
     [[nodiscard]] bool Withheld() const { return withheld.value_or(false); }
 
-    /// Raises PurchaseUnclaimed for a paid purchase whose StoreButton is gone, and confirms it when someone
-    /// listens and gave something; without a listener it stays pending.
-    void GrantUnclaimed(const Product& product);
+    /// Raises PurchaseUnclaimed for a paid purchase whose StoreButton at `buyer` is gone, and confirms it
+    /// when someone listens and gave something; without a listener it stays pending.
+    void GrantUnclaimed(const Product& product, const std::string& buyer);
 
-    /// A purchase was paid for after its StoreButton was destroyed. Whoever grants purchases must listen.
-    Event<const Product&> PurchaseUnclaimed;
+    /// A purchase was paid for after its StoreButton was destroyed, with the path that the button had.
+    /// Whoever grants purchases must listen.
+    Event<const Product&, const std::string&> PurchaseUnclaimed;
 
 private:
     std::optional<bool> withheld; ///< Whether the grant under way gave nothing; none outside a grant.

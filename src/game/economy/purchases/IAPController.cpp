@@ -51,9 +51,15 @@ void IAPController::OnWake() {
         return;
     }
     Engine::Scene::KeepAcrossLoads(Object());
-    // A purchase that was paid for after its button was gone.
+    // A purchase that was paid for after its button was gone. A gem row of the shop grants its own amount.
     Engine::IStoreService::Current().PurchaseUnclaimed.Subscribe(
-        this, [](const Engine::Product& product) { onPurchaseComplete(product); });
+        this, [](const Engine::Product& product, const std::string& buyer) {
+            if (ShopController::addGemsOfGoneRow(buyer)) {
+                finishPurchase(product);
+            } else {
+                onPurchaseComplete(product);
+            }
+        });
     // Those paid for in an earlier run whose grant was never stored, as when the game was killed in between.
     Engine::IStoreService::Current().DeliverPending();
 }

@@ -50,6 +50,7 @@ void ShopController::Describe(Engine::Class<ShopController>& type) {
 
 void ShopController::OnWake() {
     instance = this;
+    *gemRowsPath = gemsContent ? gemsContent->Path() : "";
     for (const Ref<Timer>& timer : timers) {
         TimerController::add(*timer);
         timer->init(false, false);
@@ -215,6 +216,23 @@ void ShopController::addGems(int position) {
     } else {
         Engine::IStoreService::Current().GaveNothing();
     }
+}
+
+bool ShopController::addGemsOfGoneRow(std::string_view buyer) {
+    const std::string rows = *gemRowsPath + '/';
+    if (gemRowsPath->empty() || !buyer.starts_with(rows)) {
+        return false;
+    }
+    const std::string_view name = buyer.substr(rows.size(), buyer.find('/', rows.size()) - rows.size());
+    const SceneObject* row = *instance && instance->gemsContent ? instance->gemsContent->Find(name) : nullptr;
+    if (row && row->Parent() == instance->gemsContent.Get()) {
+        instance->addGems(row->SiblingIndex());
+    } else {
+        Log::Warning(
+            Format("No shop here has the gem row '{0}' that was bought, so it is granted later.", name));
+        Engine::IStoreService::Current().GaveNothing();
+    }
+    return true;
 }
 
 void ShopController::buyItem(SceneObject& row) {
