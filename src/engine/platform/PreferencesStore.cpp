@@ -74,6 +74,13 @@ Preferences::Values Preferences::Store::Open() {
         }
     }
     std::error_code missing;
+    // A read while the file could not be written made the index of its log with the file's rights then, and
+    // SQLite, finding it read-only, would open the file for reading only for good. The index is made again
+    // from the log, and nothing else has it open while the folder is locked.
+    if (const std::string index = file + "-shm";
+        access(index.c_str(), W_OK) != 0 && errno == EACCES && access(file.c_str(), W_OK) == 0) {
+        std::filesystem::remove(index, missing);
+    }
     // SQLite would take a file cut to nothing for a new one, and delete its log.
     if (std::filesystem::file_size(file, missing) < SmallestPage && !missing) {
         throw StoreError(SQLITE_CORRUPT, "it is cut short");

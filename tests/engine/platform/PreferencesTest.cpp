@@ -218,8 +218,8 @@ TEST_F(PreferencesTest, AFileThatCouldOnlyBeReadAtTheStartIsWrittenOnceItCanBe) 
             preferences->SetInt("GEMS", 100); // Bought while nothing can be stored.
             CommitFor(*preferences, 100);
 
-            // As when the disk becomes writable: the log that SQLite made meanwhile too.
-            locked = {options.dataFolder, StoreFile() + "-wal", StoreFile() + "-shm", StoreFile()};
+            // What was made read-only becomes writable again, and nothing else: the index of the log that
+            // SQLite made meanwhile keeps the rights that the file had then.
             writable(fs::perm_options::add);
             CommitFor(*preferences, 100);
             preferences->SetInt("COINS", 500); // And after.
