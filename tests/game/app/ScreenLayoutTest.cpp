@@ -91,6 +91,7 @@ TEST_P(ScreenLayoutTest, OfferButtonsShowBesideThePlanetsAndNeverOverABattleOrAP
     ASSERT_TRUE(BattleController::instance->battleStarted);
     EXPECT_TRUE(ShownOffers().empty()) << "over the lane";
     Click("GameUI/Safe/ExitButton");
+    Click("GameUI/Leaving/Window/Body/LeaveButton");
     Wait(1);
     Click("BattleResultPopup/Window/ResultOkButton");
     Wait(1);

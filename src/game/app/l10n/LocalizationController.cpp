@@ -2,7 +2,9 @@
 
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/text/Translation.h"
 #include "game/app/SaveController.h"
+#include "game/app/l10n/L.h"
 #include "game/app/l10n/LocalizationText.h"
 
 namespace Game {
@@ -21,6 +23,7 @@ void LocalizationController::Describe(Engine::Class<LocalizationController>& typ
 
 void LocalizationController::OnWake() {
     instance = this;
+    Engine::Translation::Set(&L::s);
     Log::Info(Format("Language: {0}", language()));
     apply(language());
 }
