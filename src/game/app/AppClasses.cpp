@@ -1,5 +1,6 @@
 #include "game/app/AppClasses.h"
 
+#include "engine/core/Translation.h"
 #include "game/app/C.h"
 #include "game/app/SaveController.h"
 #include "game/app/ads/AdButton.h"
@@ -8,6 +9,7 @@
 #include "game/app/audio/AudioManager.h"
 #include "game/app/debug/CheatController.h"
 #include "game/app/debug/FpsCounter.h"
+#include "game/app/l10n/L.h"
 #include "game/app/l10n/LocalizationController.h"
 #include "game/app/l10n/LocalizationText.h"
 #include "game/app/reports/AnalyticsController.h"
@@ -41,6 +43,9 @@ void RegisterAppClasses(Engine::ClassRegistry& classes) {
     classes.Add<FindButton, ArrowPointer, TargetForFly, CharacterEmotion, CharacterView, DialogPopup>();
     classes.Add<DialogController, CheatController, DebuggingUI, FpsCounter>();
     classes.AddShorthand<LocalizationText>("localized", "enabled");
+    // Not a class, but made ready with them at every start: the framework's texts, of the skirmish and its
+    // lobby, are shown in the player's language too.
+    Engine::SetTranslator(&L::s);
 }
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #include "warloom/lobby/LobbyUIManager.h"
 
+#include "engine/core/Translation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
@@ -62,7 +63,7 @@ void LobbyUIManagerBase::Refresh() {
         mapDropdown->SetValueWithoutNotify(lobbyMgr->CurrentLobbyGameData().mapID);
     }
     if (mapDescriptionUIText) {
-        mapDescriptionUIText->SetText(map->description);
+        mapDescriptionUIText->SetText(Engine::Translate(map->description));
     }
     if (mapFactionAmountUIText) {
         mapFactionAmountUIText->SetText(

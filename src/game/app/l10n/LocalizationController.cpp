@@ -40,16 +40,27 @@ void LocalizationController::setLanguage(SystemLanguage chosen) {
     apply(chosen);
 }
 
-void LocalizationController::apply(SystemLanguage wanted) {
+void LocalizationController::ensureLoaded() {
+    if (*loaded != language()) {
+        load(language());
+    }
+}
+
+void LocalizationController::load(SystemLanguage wanted) {
     const Engine::Content& content = Engine::Content::Current();
     // Emptied for every language, so that nothing of the one before outlives a switch.
     texts->clear();
+    loaded = wanted;
     if (wanted != SystemLanguage::English) {
         const std::string folder = Format("Localization/{0}", wanted);
         for (const std::string& name : content.List("text/" + folder, ".txt")) {
             readTable(content.Text(Format("{0}/{1}", folder, name)).value_or(""));
         }
     }
+}
+
+void LocalizationController::apply(SystemLanguage wanted) {
+    load(wanted);
     for (const auto* text :
          Engine::Scene::Current().FindComponents<LocalizationText>(Engine::Inactive::include)) {
         text->refresh();

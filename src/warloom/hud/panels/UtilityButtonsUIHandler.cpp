@@ -1,5 +1,6 @@
 #include "warloom/hud/panels/UtilityButtonsUIHandler.h"
 
+#include "engine/core/Translation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "warloom/entities/contracts/IUnit.h"
@@ -80,7 +81,7 @@ void UtilityButtonsUIHandler::ShowTooltip(UtilityButtonType buttonType) {
                              : buttonType == lookAtSpawn       ? lookAtFactionSpawnTooltip
                                                                : std::string();
     if (!text.empty() && globalEvent) {
-        globalEvent->RaiseShowTooltipGlobal(*this, {MessageType::info, text});
+        globalEvent->RaiseShowTooltipGlobal(*this, {MessageType::info, Engine::Translate(text)});
     }
 }
 
@@ -173,7 +174,8 @@ void TimeModifierUIHandler::RefreshUI() {
 
 void TimeModifierUIHandler::DisplayTaskTooltip() {
     if (showTooltip && globalEvent) {
-        globalEvent->RaiseShowTooltipGlobal(*this, {MessageType::info, GetTooltipMessage()});
+        globalEvent->RaiseShowTooltipGlobal(*this,
+                                            {MessageType::info, Engine::Translate(GetTooltipMessage())});
     }
 }
 

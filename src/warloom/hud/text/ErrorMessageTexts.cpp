@@ -1,5 +1,6 @@
 #include "warloom/hud/text/ErrorMessageTexts.h"
 
+#include "engine/core/Translation.h"
 #include "warloom/entities/contracts/IEntity.h"
 #include "warloom/match/contracts/ErrorMessage.h"
 
@@ -81,14 +82,17 @@ std::string_view FixedTextOf(ErrorMessage result) {
 std::string PlayerTextOf(const PlayerErrorMessageWrapper& refusal) {
     switch (refusal.message) {
     case ErrorMessage::resourceTypeLimitCapacityReached:
-        return refusal.text.empty() ? "Resource has reached maximum capacity!"
-                                    : Format("Resource '{0}' has reached maximum capacity!", refusal.text);
+        return refusal.text.empty()
+                   ? Engine::Translate("Resource has reached maximum capacity!")
+                   : Format(Engine::Translate("Resource '{0}' has reached maximum capacity!"),
+                            Engine::Translate(refusal.text));
     case ErrorMessage::placementSegmentAmountNotMet:
-        return Format("Minimum amount of segments required for placement: {0}", refusal.amount);
+        return Format(Engine::Translate("Minimum amount of segments required for placement: {0}"),
+                      refusal.amount);
     case ErrorMessage::constructionResourcesMissing:
-        return Format("'{0}' Building repair costs are missing!",
-                      refusal.target ? refusal.target->Name() : "");
-    default: return std::string(FixedTextOf(refusal.message));
+        return Format(Engine::Translate("'{0}' Building repair costs are missing!"),
+                      refusal.target ? Engine::Translate(refusal.target->Name()) : "");
+    default: return Engine::Translate(FixedTextOf(refusal.message));
     }
 }
 
