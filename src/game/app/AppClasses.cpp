@@ -11,7 +11,6 @@
 #include "game/app/debug/FpsCounter.h"
 #include "game/app/l10n/L.h"
 #include "game/app/l10n/LocalizationController.h"
-#include "game/app/l10n/LocalizationText.h"
 #include "game/app/reports/AnalyticsController.h"
 #include "game/app/reports/AttributionController.h"
 #include "game/app/services/NotificationController.h"
@@ -38,11 +37,10 @@ void RegisterAppClasses(Engine::ClassRegistry& classes) {
     classes.Add<Popup, UIController, ScrollSnap, SourceResource, SourcesIconsHelper>();
     classes.Add<AdController, AdButton, AudioController, AudioManager, Timer, TimerController>();
     classes.Add<NotificationController, PingStatus, PrivacyController, SettingController>();
-    classes.Add<LocalizationController, LocalizationText>();
+    classes.Add<LocalizationController>();
     classes.Add<Anim, ButtonClickSound, SizeAnim, SiblingIndex, DestroyByTime, UIOnObject, Link, Tab>();
     classes.Add<FindButton, ArrowPointer, TargetForFly, CharacterEmotion, CharacterView, DialogPopup>();
     classes.Add<DialogController, CheatController, DebuggingUI, FpsCounter>();
-    classes.AddShorthand<LocalizationText>("localized", "enabled");
     // Not a class, but made ready with them at every start: the framework's texts, of the skirmish and its
     // lobby, are shown in the player's language too.
     Engine::SetTranslator(&L::s);

@@ -1,10 +1,10 @@
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/LocalizationText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/drawing/CanvasWalk.h"
 #include "game/app/ShellTest.h"
 #include "game/app/l10n/L.h"
 #include "game/app/l10n/LocalizationController.h"
-#include "game/app/l10n/LocalizationText.h"
 #include "game/app/timers/Timer.h"
 #include "game/app/util/Tools.h"
 #include "game/app/windows/Popup.h"
@@ -55,8 +55,8 @@ void ListEnglish(std::string_view where, std::set<std::string>& english,
 std::vector<std::string> Untranslated() {
     LocalizationController::setLanguage(SystemLanguage::English); // Each shows its key.
     std::vector<std::string> keys;
-    for (const LocalizationText* text :
-         Engine::Scene::Current().FindComponents<LocalizationText>(Engine::Inactive::include)) {
+    for (const Engine::LocalizationText* text :
+         Engine::Scene::Current().FindComponents<Engine::LocalizationText>(Engine::Inactive::include)) {
         keys.push_back(text->GetComponent<Engine::Text>()->GetText());
     }
     LocalizationController::setLanguage(SystemLanguage::Russian);
@@ -100,7 +100,7 @@ TEST_F(ShellTextTest, AStoredNumberThatIsNoLanguageFollowsTheDevice) {
 TEST_F(ShellTextTest, EveryLocalizedTextOfTheGameHasItsRussian) {
     StartGame();
     ASSERT_FALSE(
-        Engine::Scene::Current().FindComponents<LocalizationText>(Engine::Inactive::include).empty());
+        Engine::Scene::Current().FindComponents<Engine::LocalizationText>(Engine::Inactive::include).empty());
     EXPECT_EQ(Untranslated(), std::vector<std::string>());
 }
 

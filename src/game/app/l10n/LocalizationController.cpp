@@ -2,8 +2,8 @@
 
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/LocalizationText.h"
 #include "game/app/SaveController.h"
-#include "game/app/l10n/LocalizationText.h"
 
 namespace Game {
 
@@ -62,8 +62,8 @@ void LocalizationController::load(SystemLanguage wanted) {
 void LocalizationController::apply(SystemLanguage wanted) {
     load(wanted);
     for (const auto* text :
-         Engine::Scene::Current().FindComponents<LocalizationText>(Engine::Inactive::include)) {
-        text->refresh();
+         Engine::Scene::Current().FindComponents<Engine::LocalizationText>(Engine::Inactive::include)) {
+        text->Refresh();
     }
 }
 

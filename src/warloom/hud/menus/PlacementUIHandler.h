@@ -45,7 +45,7 @@ private:
     std::vector<Ref<Engine::RectTransform>> keepClearOf; ///< Panels under which a new building is not left.
     /// How near a panel's edge, in fractions of the screen's height, a building still counts as under it: the
     /// building's middle is its foot, and the rest of it stands higher.
-    float clearance = 0.08F;
+    float clearance = 0.04F;
 
     IGameManager* gameMgr = nullptr;
     IBuildingPlacement* placement = nullptr;
