@@ -96,6 +96,8 @@ void BattleDrawn(benchmark::State& state) {
         });
     }
     state.counters["draws"] = Drawing::DrawCalls();
+    state.counters["vertices"] = static_cast<double>(Drawing::Vertices());
+    state.counters["overdraw"] = Drawing::MeasureOverdraw();
     state.counters["seen"] = battle.Seen();
 }
 BENCHMARK(BattleDrawn)->Arg(300)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);

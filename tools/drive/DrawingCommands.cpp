@@ -25,6 +25,12 @@ void AddDrawingCommands(Driver& driver) {
         (void)Engine::Drawing::Capture();
         return Engine::ToText(Engine::Drawing::DrawCalls());
     });
+    driver.AddValue("vertices", [](const std::string&) {
+        (void)Engine::Drawing::Capture();
+        return Engine::ToText(Engine::Drawing::Vertices());
+    });
+    driver.AddValue("overdraw",
+                    [](const std::string&) { return Engine::ToText(Engine::Drawing::MeasureOverdraw()); });
     // How many of the objects so named have a model that is drawn within the view: selection rings, for one.
     driver.AddValue("drawn:", [&](const std::string& path) {
         return Engine::ToText(

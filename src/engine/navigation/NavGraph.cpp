@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/navigation/NavGround.h"
 #include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/NavPolygons.h"
 #include "engine/navigation/NavTileBaker.h"
 
 #include <recastnavigation/DetourNavMesh.h>
@@ -42,84 +43,7 @@ struct TileRange {
     [[nodiscard]] int Count() const { return (last.x - first.x + 1) * (last.y - first.y + 1); }
 };
 
-// Detour finds the polygon where a point or a slide ends, but whether the point lies inside it, and where on
-// a wall it stops when it does not, come from the library's own arithmetic, which Debian builds to fuse
-// multiplies and adds on Arm and not on x86-64: a point on a wall was inside on one and outside on the other.
-// Both are worked out here again, in arithmetic that rounds alike everywhere, from the polygon's corners,
-// which lie on the mesh's cells exactly. The formulas are the library's, so that the machine's own build
-// finds what the library found.
-
-/// Whether the point lies inside the polygon, on the ground.
-bool IsInside(Vector3 point, const dtMeshTile& tile, const dtPoly& shape) {
-    bool inside = false;
-    for (int i = 0, j = shape.vertCount - 1; i < shape.vertCount; j = i++) {
-        const float* vi = &tile.verts[shape.verts[i] * 3];
-        const float* vj = &tile.verts[shape.verts[j] * 3];
-        if ((vi[2] > point.z) != (vj[2] > point.z) &&
-            point.x < (vj[0] - vi[0]) * (point.z - vi[2]) / (vj[2] - vi[2]) + vi[0]) {
-            inside = !inside;
-        }
-    }
-    return inside;
-}
-
-/// Where along the wall from `p` to `q` the point nearest to `point` lies, 0..1, on the ground.
-float AlongWall(Vector3 point, const float* p, const float* q) {
-    const float pqx = q[0] - p[0];
-    const float pqz = q[2] - p[2];
-    const float squared = pqx * pqx + pqz * pqz;
-    const float t = pqx * (point.x - p[0]) + pqz * (point.z - p[2]);
-    return Clamp(squared > 0 ? t / squared : t, 0.0F, 1.0F);
-}
-
-Vector3 OnWall(const float* p, const float* q, float along) {
-    return {p[0] + (q[0] - p[0]) * along, 0, p[2] + (q[2] - p[2]) * along};
-}
-
-/// The library's path keeps or leaves out a corner that lies on the straight way between its neighbours as
-/// its arithmetic rounds; left out by ours, the way is the same on every processor.
-void DropStraightCorners(std::vector<Vector3>& corners) {
-    std::size_t kept = std::min<std::size_t>(corners.size(), 1);
-    for (std::size_t i = 1; i < corners.size(); ++i) {
-        const bool last = i + 1 == corners.size();
-        const Vector3 before = corners[kept - 1];
-        const Vector3 here = corners[i];
-        if (!last) {
-            const Vector3 toHere = here - before;
-            const Vector3 toNext = corners[i + 1] - before;
-            const bool straight = toHere.x * toNext.z - toHere.z * toNext.x == 0 &&
-                                  glm::dot(toHere, toNext) > 0 && SqrLength(toHere) < SqrLength(toNext);
-            if (straight) {
-                continue;
-            }
-        }
-        corners[kept++] = here;
-    }
-    corners.resize(kept);
-}
-
 } // namespace
-
-Vector3 NavGraph::OntoWall(std::uint32_t polygon, Vector3 stop, Vector3 wanted) const {
-    const dtMeshTile* tile = nullptr;
-    const dtPoly* shape = nullptr;
-    mesh->getTileAndPolyByRefUnsafe(polygon, &tile, &shape);
-    if (IsInside(wanted, *tile, *shape)) {
-        return wanted;
-    }
-    float nearest = Infinity;
-    Vector3 onWall = stop;
-    for (int i = 0, j = shape->vertCount - 1; i < shape->vertCount; j = i++) {
-        const float* from = &tile->verts[shape->verts[j] * 3];
-        const float* to = &tile->verts[shape->verts[i] * 3];
-        const float distance = SqrDistance(OnWall(from, to, AlongWall(stop, from, to)), stop);
-        if (distance < nearest) {
-            nearest = distance;
-            onWall = OnWall(from, to, AlongWall(wanted, from, to));
-        }
-    }
-    return onWall;
-}
 
 NavGraph& NavGraph::Current() {
     static AppStatic<NavGraph> graph;
@@ -261,7 +185,7 @@ std::optional<NavGraph::Location> NavGraph::Locate(Vector3 point, float reach, N
     query->findNearestPoly(&flat.x, &halfSize.x, &filter, &found.polygon, &found.point.x);
     found.point.y = 0;
     if (found.polygon != 0) {
-        found.point = OntoWall(found.polygon, found.point, flat);
+        found.point = NavPolygons::OntoWall(*mesh, found.polygon, found.point, flat);
     }
     return found.polygon != 0 && Distance(found.point, flat) <= reach ? std::optional(found) : std::nullopt;
 }
@@ -306,7 +230,7 @@ bool NavGraph::FindPolygons(Location start, Location end, NavAreaMask areas, Nav
     path.end = end.point;
     if (!isStraight && path.polygons.back() != end.polygon) {
         query->closestPointOnPolyBoundary(path.polygons.back(), &end.point.x, &path.end.x);
-        path.end = OntoWall(path.polygons.back(), Flat(path.end), end.point);
+        path.end = NavPolygons::OntoWall(*mesh, path.polygons.back(), Flat(path.end), end.point);
     }
     return true;
 }
@@ -316,13 +240,7 @@ void NavGraph::FindCorners(const NavPath& path, std::vector<Vector3>& corners) {
     if (path.status == NavPathStatus::none || path.revision != Revision()) {
         return;
     }
-    corners.resize(path.polygons.size() + 2);
-    int count = 0;
-    query->findStraightPath(&path.start.x, &path.end.x, path.polygons.data(),
-                            static_cast<int>(path.polygons.size()), &corners.front().x, nullptr, nullptr,
-                            &count, static_cast<int>(corners.size()));
-    corners.resize(static_cast<std::size_t>(count));
-    DropStraightCorners(corners);
+    NavPolygons::Corners(*mesh, path.start, path.end, path.polygons, corners);
 }
 
 bool NavGraph::CanSee(const Location& from, Vector3 to, NavAreaMask areas) const {
@@ -344,7 +262,7 @@ NavGraph::Location NavGraph::Slide(const Location& from, Vector3 to, NavAreaMask
     if (count == 0) {
         return from;
     }
-    return {visited[count - 1], OntoWall(visited[count - 1], Flat(reached), Flat(to))};
+    return {visited[count - 1], NavPolygons::OntoWall(*mesh, visited[count - 1], Flat(reached), Flat(to))};
 }
 
 } // namespace Engine

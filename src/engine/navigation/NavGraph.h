@@ -65,9 +65,6 @@ private:
     void MarkStale(const GroundRect& rect);
     void BakeStaleTiles();
     [[nodiscard]] bool FindPolygons(Location start, Location end, NavAreaMask areas, NavPath& path);
-    /// `wanted` when it lies inside the polygon, else the point nearest to it on the polygon's wall that is
-    /// nearest to `stop`.
-    [[nodiscard]] Vector3 OntoWall(std::uint32_t polygon, Vector3 stop, Vector3 wanted) const;
 
     std::vector<NavGround*> grounds;
     std::vector<Footprint> groundFootprints;

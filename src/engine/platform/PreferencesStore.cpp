@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/platform/TemporaryFolder.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -73,6 +74,13 @@ Preferences::Values Preferences::Store::Open() {
         }
     }
     std::error_code missing;
+    // A read while the file could not be written made the index of its log with the file's rights then, and
+    // SQLite, finding it read-only, would open the file for reading only for good. The index is made again
+    // from the log, and nothing else has it open while the folder is locked.
+    if (const std::string index = file + "-shm";
+        access(index.c_str(), W_OK) != 0 && errno == EACCES && access(file.c_str(), W_OK) == 0) {
+        std::filesystem::remove(index, missing);
+    }
     // SQLite would take a file cut to nothing for a new one, and delete its log.
     if (std::filesystem::file_size(file, missing) < SmallestPage && !missing) {
         throw StoreError(SQLITE_CORRUPT, "it is cut short");
@@ -93,18 +101,43 @@ Preferences::Values Preferences::Store::Open() {
 }
 
 Preferences::Values Preferences::Store::ReadOnly() {
-    // Without the right to make the log's index, only the main file can be read.
-    for (const char* how : {"mode=ro", "immutable=1"}) {
-        try {
-            Connect(Format("file:{0}?{1}", UriPath(file), how), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-            Values values = ReadAll();
-            database.reset();
-            return values;
-        } catch (const StoreError&) {
-            database.reset();
-        }
+    if (std::optional<Values> values = ReadOnlyFrom(file, "mode=ro")) {
+        return *std::move(values);
     }
-    return {};
+    // Without the right to make the log's index beside them, SQLite reads the file only without its log,
+    // which holds the last writes before a crash; those would then be lost, and written over once the file
+    // can be written. A copy of both is read whole elsewhere.
+    std::error_code absent;
+    if (std::filesystem::file_size(file + "-wal", absent) > 0 && !absent) {
+        try {
+            const TemporaryFolder copy;
+            for (const std::string suffix : {"", "-wal"}) {
+                std::filesystem::copy_file(file + suffix, copy / ("preferences.sqlite" + suffix));
+            }
+            if (std::optional<Values> values = ReadOnlyFrom(copy / "preferences.sqlite", "mode=ro")) {
+                return *std::move(values);
+            }
+        } catch (const std::exception& error) {
+            Log::Warning(Format("The saved progress cannot be copied to be read: {0}.", error.what()));
+        }
+        Log::Warning(Format("The log of '{0}' cannot be read, so the saved progress is read without it: what "
+                            "was saved last may be missing.",
+                            file));
+    }
+    return ReadOnlyFrom(file, "immutable=1").value_or(Values{});
+}
+
+std::optional<Preferences::Values> Preferences::Store::ReadOnlyFrom(const std::string& path,
+                                                                    const char* how) {
+    try {
+        Connect(Format("file:{0}?{1}", UriPath(path), how), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        Values values = ReadAll();
+        database.reset();
+        return values;
+    } catch (const StoreError&) {
+        database.reset();
+        return std::nullopt;
+    }
 }
 
 std::string Preferences::Store::SetAside() {

@@ -60,6 +60,8 @@ private:
     static std::string UriPath(const std::string& path);
 
     void Connect(const std::string& name, int flags);
+    /// What the file holds, opened read-only in that way (a URI parameter); none when it cannot be read.
+    std::optional<Values> ReadOnlyFrom(const std::string& path, const char* how);
     Values OpenAndRead();
 
     void Require(int result) const;

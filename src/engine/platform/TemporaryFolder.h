@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-/// A new, empty folder that is removed with all that it holds. For tools and tests.
+/// A new, empty folder that only its user may enter, removed with all that it holds.
 class TemporaryFolder {
 public:
     TemporaryFolder();

@@ -22,7 +22,7 @@ struct OffscreenDevice {
 
 AppStatic<std::vector<Drawing::Overlay>> overlays;
 AppStatic<OffscreenDevice> offscreen;
-AppStatic<int> capturedDrawCalls;
+AppStatic<DrawnCount> captured;
 
 } // namespace
 
@@ -39,12 +39,20 @@ void Drawing::PaintOverlays(const Camera* camera, DrawList& list) {
 
 std::unique_ptr<Texture> Drawing::Capture() {
     std::unique_ptr<Texture> picture = offscreen->renderer.DrawToPicture();
-    capturedDrawCalls = offscreen->renderer.DrawCalls();
+    captured = offscreen->renderer.Drawn();
     return picture;
 }
 
 int Drawing::DrawCalls() {
-    return *capturedDrawCalls;
+    return captured->drawCalls;
+}
+
+std::int64_t Drawing::Vertices() {
+    return captured->vertices;
+}
+
+double Drawing::MeasureOverdraw() {
+    return offscreen->renderer.MeasureOverdraw();
 }
 
 void RegisterRenderClasses(ClassRegistry& classes) {

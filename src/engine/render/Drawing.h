@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -29,6 +30,11 @@ void PaintOverlays(const Camera* camera, DrawList& list);
 [[nodiscard]] std::unique_ptr<Texture> Capture();
 /// How many draw calls the last capture took.
 [[nodiscard]] int DrawCalls();
+/// How many vertices the last capture drew: each of each copy of a mesh, and of the interface's shapes.
+[[nodiscard]] std::int64_t Vertices();
+/// Draws the scene as Capture does and answers how many fragments passed the depth test, over the pixels of
+/// the screen: how many times over the device shades a pixel.
+[[nodiscard]] double MeasureOverdraw();
 
 } // namespace Drawing
 

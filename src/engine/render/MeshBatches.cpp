@@ -47,11 +47,14 @@ void MeshBatches::Collect(const Camera& camera) {
     nodes.clear();
     const Frustum frustum(camera.ViewProjection());
     const Vector3 lightDirection = Sun::Light().direction;
+    const Vector3 eye = camera.Object().Position();
+    const Vector3 ahead = camera.Object().Forward();
     for (const MeshRenderer* renderer : MeshRenderer::Roster()) {
         const Model* model = renderer->GetModel();
         if (model && camera.GetLayerMask().Contains(renderer->Object().Layer()) &&
             IsSeen(*renderer, *model, frustum)) {
-            AddModel(*renderer, *model);
+            const Vector3 middle = renderer->Object().LocalToWorld(model->GetBounds().center);
+            AddModel(*renderer, *model, glm::dot(middle - eye, ahead));
             if (renderer->ShadowRadius() > 0) {
                 AddShadow(*renderer, lightDirection);
             }
@@ -60,7 +63,7 @@ void MeshBatches::Collect(const Camera& camera) {
     Arrange();
 }
 
-void MeshBatches::AddModel(const MeshRenderer& renderer, const Model& model) {
+void MeshBatches::AddModel(const MeshRenderer& renderer, const Model& model, float depth) {
     const std::size_t firstNode = nodes.size();
     const Matrix4 world = renderer.Object().WorldMatrix();
     renderer.PoseNodes(poses);
@@ -75,7 +78,7 @@ void MeshBatches::AddModel(const MeshRenderer& renderer, const Model& model) {
         const bool blended = material.GetBlend() != Blend::opaque || color.a < 1;
         if (color.a > 0) {
             Add({&model, &material, slot, mirrored, blended, blended ? renderer.SortingOrder() : 0}, color,
-                firstNode);
+                firstNode, depth);
         }
     }
 }
@@ -89,13 +92,14 @@ void MeshBatches::AddShadow(const MeshRenderer& renderer, Vector3 lightDirection
     nodes.emplace_back(glm::transpose(ToMatrix({place, {}, Vector3(ShadowWidth * radius)})));
 }
 
-void MeshBatches::Add(const Key& key, Color color, std::size_t firstNode) {
+void MeshBatches::Add(const Key& key, Color color, std::size_t firstNode, float depth) {
     // A search is quicker than a hash for the few dozen batches of a scene.
     auto batch = std::ranges::find(batches, key, &Batch::key);
     if (batch == batches.end()) {
         batch = batches.insert(batch, {key});
     }
     ++batch->instanceCount;
+    batch->nearest = std::min(batch->nearest, depth);
     entries.push_back(
         {static_cast<std::size_t>(batch - batches.begin()), {color, static_cast<float>(firstNode)}});
 }
@@ -113,7 +117,11 @@ void MeshBatches::Arrange() {
     }
     std::ranges::sort(batches, {}, [this](const Batch& batch) {
         const bool afterShadows = batch.key.material != &shadowMaterial;
-        return std::tuple(batch.key.blended, batch.key.sortingOrder, afterShadows, batch.firstInstance);
+        // The ground, whose middle lies far off, goes after what stands on it; a phone's graphics processor
+        // then shades each pixel of it once instead of once more under every unit and rock.
+        const float nearest = batch.key.blended ? 0 : batch.nearest;
+        return std::tuple(batch.key.blended, batch.key.sortingOrder, afterShadows, nearest,
+                          batch.firstInstance);
     });
 }
 

@@ -33,13 +33,15 @@ public:
         Key key;
         std::size_t firstInstance = 0;
         std::size_t instanceCount = 0;
+        float nearest = Infinity; ///< How far ahead of the camera the middle of its nearest copy lies.
     };
 
     MeshBatches();
 
     void Collect(const Camera& camera);
 
-    /// In drawing order: the opaque ones, then the blended ones by their sorting order.
+    /// In drawing order: the opaque ones nearest first, so that the depth test turns away what they hide
+    /// before it is shaded; then the blended ones by their sorting order.
     [[nodiscard]] const std::vector<Batch>& Batches() const { return batches; }
     [[nodiscard]] const std::vector<Instance>& Instances() const { return instances; }
     [[nodiscard]] const std::vector<NodeMatrix>& Nodes() const { return nodes; }
@@ -50,9 +52,9 @@ private:
         Instance instance;
     };
 
-    void AddModel(const MeshRenderer& renderer, const Model& model);
+    void AddModel(const MeshRenderer& renderer, const Model& model, float depth);
     void AddShadow(const MeshRenderer& renderer, Vector3 lightDirection);
-    void Add(const Key& key, Color color, std::size_t firstNode);
+    void Add(const Key& key, Color color, std::size_t firstNode, float depth = 0);
     void Arrange();
 
     Material shadowMaterial;

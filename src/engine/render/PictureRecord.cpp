@@ -46,14 +46,16 @@ void PictureRecord::Add(const FogOfWar* fog) {
 
 void PictureRecord::Add(const MeshBatches& meshes) {
     Add(meshes.Batches().size());
-    for (const auto& [key, firstInstance, instanceCount] : meshes.Batches()) {
+    // Their order is in the record as the order of its entries, which is all that their depths decide.
+    for (const MeshBatches::Batch& batch : meshes.Batches()) {
+        const MeshBatches::Key& key = batch.key;
         Add(key.model ? key.model->GetIdentity() : Identity());
         Add(*key.material);
         Add(key.slot);
         Add(key.mirrored);
         Add(key.blended);
-        Add(firstInstance);
-        Add(instanceCount);
+        Add(batch.firstInstance);
+        Add(batch.instanceCount);
     }
     Add(meshes.Instances());
     Add(meshes.Nodes());

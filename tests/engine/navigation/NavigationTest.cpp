@@ -1,5 +1,10 @@
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavGraph.h"
+#include "engine/navigation/NavPolygons.h"
 #include "support/AppTest.h"
+
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
 
 namespace Engine {
 namespace {
@@ -76,6 +81,18 @@ protected:
         return path.Status();
     }
 
+    /// Sixty obstacles of all sizes and turns over the first hundred units of the field.
+    static std::string ScatteredRocks(Random::Stream& random) {
+        std::string rocks;
+        for (int i = 0; i < 60; ++i) {
+            rocks += Format("  Rock{0}: {{position: [{1}, 0, {2}], rotation: [0, {3}, 0], components: "
+                            "{{NavObstacle: {{size: [{4}, 1, 2]}}}}}}\n",
+                            i, random.Range(-36, 36), random.Range(-36, 80), 15 * random.Range(0, 12),
+                            random.Range(1, 10));
+        }
+        return rocks;
+    }
+
     NavPath path;
     std::vector<std::pair<NavAgent*, Vector3>> trips;
 };
@@ -136,14 +153,7 @@ TEST_F(NavigationTest, AllArriveAmongScatteredObstaclesAtAnySpeed) {
     Random::Stream random(4);
     // Whole numbers fall on the edges and corners of tiles, where a walker is most easily caught.
     const auto anywhere = [&] { return Vector3(random.Range(-9, 10), 0, random.Range(-9, 20)) * 4.0F; };
-    std::string rocks;
-    for (int i = 0; i < 60; ++i) {
-        rocks += Format("  Rock{0}: {{position: [{1}, 0, {2}], rotation: [0, {3}, 0], components: "
-                        "{{NavObstacle: {{size: [{4}, 1, 2]}}}}}}\n",
-                        i, random.Range(-36, 36), random.Range(-36, 80), 15 * random.Range(0, 12),
-                        random.Range(1, 10));
-    }
-    StartField(rocks);
+    StartField(ScatteredRocks(random));
     while (trips.size() < 1000) {
         const Vector3 from = anywhere();
         const Vector3 to = anywhere();
@@ -154,6 +164,65 @@ TEST_F(NavigationTest, AllArriveAmongScatteredObstaclesAtAnySpeed) {
         }
     }
     EXPECT_TRUE(AllArrive(60));
+}
+
+// The corners are worked out again so that they round alike on every processor; on x86-64, where the library
+// does not fuse multiplies and adds, they must be the library's to the bit, or the game would change there.
+TEST_F(NavigationTest, APathTurnsWhereTheLibrarysPathTurns) {
+#if defined(__aarch64__)
+    GTEST_SKIP() << "The library's own arithmetic rounds otherwise on Arm";
+#endif
+    Random::Stream random(5);
+    StartField(ScatteredRocks(random));
+    NavGraph& graph = NavGraph::Current();
+    (void)graph.Revision();
+    const dtNavMeshQuery& query = graph.Query();
+    const dtNavMesh& mesh = *query.getAttachedNavMesh();
+    const dtQueryFilter filter;
+    const Vector3 reach(2, 1, 2);
+    std::array<std::uint32_t, NavGraph::MaxPathPolygons> polygons{};
+    std::vector<Vector3> theirs(polygons.size() + 2);
+    std::vector<Vector3> ours;
+    int compared = 0;
+    for (int trip = 0; trip < 2000; ++trip) {
+        // Ends off the mesh, inside a rock, are taken to the nearest wall of the last polygon.
+        const Vector3 from(random.Range(-39.0F, 39.0F), 0, random.Range(-39.0F, 100.0F));
+        const Vector3 to(random.Range(-39.0F, 39.0F), 0, random.Range(-39.0F, 100.0F));
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+        Vector3 start;
+        query.findNearestPoly(&from.x, &reach.x, &filter, &first, &start.x);
+        query.findNearestPoly(&to.x, &reach.x, &filter, &last, nullptr);
+        int count = 0;
+        if (first == 0 || last == 0 ||
+            dtStatusFailed(query.findPath(first, last, &start.x, &to.x, &filter, polygons.data(), &count,
+                                          NavGraph::MaxPathPolygons))) {
+            continue;
+        }
+        int turns = 0;
+        query.findStraightPath(&start.x, &to.x, polygons.data(), count, &theirs.front().x, nullptr, nullptr,
+                               &turns, static_cast<int>(theirs.size()));
+        NavPolygons::Corners(mesh, start, to, {polygons.data(), static_cast<std::size_t>(count)}, ours);
+        // Ours leaves out a turn that lies on the straight way between its neighbours.
+        const auto isStraight = [&](int i) {
+            const Vector3 toHere = theirs[i] - theirs[i - 1];
+            const Vector3 toNext = theirs[i + 1] - theirs[i - 1];
+            return toHere.x * toNext.z - toHere.z * toNext.x == 0;
+        };
+        bool anyStraight = false;
+        for (int i = 1; i + 1 < turns; ++i) {
+            anyStraight |= isStraight(i);
+        }
+        if (anyStraight) {
+            continue;
+        }
+        ASSERT_TRUE(std::equal(ours.begin(), ours.end(), theirs.begin(), theirs.begin() + turns) &&
+                    ours.size() == static_cast<std::size_t>(turns))
+            << "from " << ToText(start) << " to " << ToText(to) << ": " << ours.size() << " corners, not "
+            << turns << ", the second at " << ToText(ours.at(1)) << ", not " << ToText(theirs[1]);
+        compared += turns > 2 ? 1 : 0;
+    }
+    EXPECT_GT(compared, 1000);
 }
 
 TEST_F(NavigationTest, ALongWalkIsStraightAndTakesItsTime) {

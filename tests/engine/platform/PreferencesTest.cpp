@@ -177,9 +177,13 @@ TEST_F(PreferencesTest, NumbersBeyondTheirTypeAreTakenAsDamagedNeverAsWrapped) {
 }
 
 TEST_F(PreferencesTest, AFileThatCouldOnlyBeReadAtTheStartIsWrittenOnceItCanBe) {
-    // Once with the file itself read-only, once with all the folder, and the log that a crash left.
-    for (const bool afterACrash : {false, true}) {
-        SCOPED_TRACE(afterACrash ? "after a crash" : "a read-only file");
+    // Once with the file itself read-only, then with all the folder and the log that a crash left, with its
+    // index and without it (which SQLite cannot make in a read-only folder, and then reads the file alone).
+    enum class Case { readOnlyFile, afterACrash, afterACrashWithoutIndex };
+    for (const Case which : {Case::readOnlyFile, Case::afterACrash, Case::afterACrashWithoutIndex}) {
+        const bool afterACrash = which != Case::readOnlyFile;
+        const std::string name = Format("case {0}", static_cast<int>(which));
+        SCOPED_TRACE(name);
         fs::remove_all(options.dataFolder);
         Preferences(options.dataFolder).SetInt("LEVEL", 4);
         AsOrdinaryUser([&] {
@@ -194,6 +198,9 @@ TEST_F(PreferencesTest, AFileThatCouldOnlyBeReadAtTheStartIsWrittenOnceItCanBe) 
                 }
                 wait(nullptr);
                 ASSERT_TRUE(fs::exists(StoreFile() + "-wal"));
+                if (which == Case::afterACrashWithoutIndex) {
+                    fs::remove(StoreFile() + "-shm");
+                }
                 locked = {options.dataFolder, StoreFile() + "-wal", StoreFile() + "-shm", StoreFile()};
             }
             const auto writable = [&](fs::perm_options change) {
@@ -211,13 +218,13 @@ TEST_F(PreferencesTest, AFileThatCouldOnlyBeReadAtTheStartIsWrittenOnceItCanBe) 
             preferences->SetInt("GEMS", 100); // Bought while nothing can be stored.
             CommitFor(*preferences, 100);
 
-            // As when the disk becomes writable: the log that SQLite made meanwhile too.
-            locked = {options.dataFolder, StoreFile() + "-wal", StoreFile() + "-shm", StoreFile()};
+            // What was made read-only becomes writable again, and nothing else: the index of the log that
+            // SQLite made meanwhile keeps the rights that the file had then.
             writable(fs::perm_options::add);
             CommitFor(*preferences, 100);
             preferences->SetInt("COINS", 500); // And after.
             preferences->Commit();
-            const std::string copy = folder / (afterACrash ? "after a crash" : "a read-only file");
+            const std::string copy = folder / name;
             fs::copy(options.dataFolder, copy);
             preferences.reset();
             const Preferences reopened(copy);

@@ -95,6 +95,41 @@ TEST_F(ServicesTest, APurchaseOutlivesItsButton) {
     EXPECT_EQ(heard, "gems1");
 }
 
+TEST_F(ServicesTest, APurchaseWhoseGrantGaveNothingStaysPendingUntilAGrantGives) {
+    constexpr std::string_view Shop =
+        "children: {Buy: {base: ui/kit/PlainButton, components: {StoreButton: {productId: gems1}}}}";
+    const auto grant = [this](std::string_view who, bool gives) {
+        return [this, who, gives](const Product& paid) {
+            heard += Format("{0}:{1}{2} ", who, paid.id, gives ? "+" : "-");
+            if (!gives) {
+                IStoreService::Current().GaveNothing();
+            }
+        };
+    };
+    StartScene(Shop);
+    Find<StoreButton>("Buy").PurchaseCompleted.Subscribe(this, grant("button", false));
+    IStoreService::Current().GaveNothing(); // Outside a grant it withholds nothing.
+    Click("Buy");
+    Click("StoreSheet/Window/Body/StoreBuyButton");
+    IStoreService::Current().DeliverPending(); // Not again in the run that bought it.
+    Step();
+
+    Restart();
+    LoadScene("empty"); // Its button is gone.
+    IStoreService::Current().PurchaseUnclaimed.Subscribe(this, grant("unclaimed", false));
+    IStoreService::Current().DeliverPending();
+    Step();
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        StartScene(Shop);
+        Find<StoreButton>("Buy").PurchaseCompleted.Subscribe(this, grant("button", true));
+        IStoreService::Current().DeliverPending();
+        Step();
+    }
+    EXPECT_EQ(heard, "button:gems1- unclaimed:gems1- button:gems1+ ");
+    EXPECT_EQ(Logged("could not be granted now: it stays pending"), 2);
+}
+
 TEST_F(ServicesTest, TheScheduleOutlastsARestartAndHoldsEachIdOnce) {
     std::ofstream(DataFile("notifications.json")) << "[{damaged";
     INotificationService::Current().Schedule({.id = 1, .title = "old"});

@@ -187,6 +187,31 @@ TEST_F(DrawingTest, AThousandAnimatedCopiesTakeAFewDrawCallsAndNoneOutOfView) {
     EXPECT_EQ(Drawing::DrawCalls(), 0);
 }
 
+// The ground is made first, but drawn after the roof that hides part of it, so that the depth test turns away
+// its fragments there; the glass over it is shaded as well. Copies of one model and material are drawn in one
+// call, so the roof has a material of its own.
+TEST_F(DrawingTest, CountsTheVerticesAndTheFragmentsShadedAndDrawsTheNearestFirst) {
+    Write("data/Roof.yaml", "{class: Material, lit: false}");
+    Start(R"(Ground: {base: Tile, scale: 20},
+             Roof: {position: [-5, 5, 0], scale: 4,
+                    components: {MeshRenderer: {shape: plane, materials: [Roof], colors: ["#0000FF"]}}},
+             Glass: {base: Tile, position: [5, 1, 0], params: {color: "#FF000080"}})");
+    EXPECT_TRUE(Shows(-5, 0, Color::Blue));
+    EXPECT_TRUE(Shows(0, 0, Color::White));
+    EXPECT_EQ(Drawing::Vertices(), 3 * 4);
+    // Each tile covers a 20 by 20 pixel square of the 100 by 100.
+    EXPECT_NEAR(Drawing::MeasureOverdraw(), 1.04, 0.002);
+
+    Find("Roof").SetPosition({-5, -1, 0});
+    Draw();
+    EXPECT_TRUE(Shows(-5, 0, Color::White)) << "Under the ground now";
+    EXPECT_NEAR(Drawing::MeasureOverdraw(), 1.04, 0.002);
+    Find("Roof").SetPosition({-5, 5, 0});
+    Find("Ground").SetPosition({0, 10, 0});
+    Draw();
+    EXPECT_NEAR(Drawing::MeasureOverdraw(), 1, 0.002) << "All beneath the ground";
+}
+
 TEST_F(DrawingTest, EachCopyIsDrawnInItsOwnPose) {
     Start(
         R"(Left: {position: [-5, 0, 0], scale: 3, model: soldier.glb, components: {Animator: {clip: Idle, speed: 0}}},

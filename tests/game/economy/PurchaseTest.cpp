@@ -17,14 +17,6 @@ namespace {
 using namespace Game;
 using enum Warloom::ItemType;
 
-class PurchaseTest : public Testing::EconomyTest {
-protected:
-    int Pending() {
-        return static_cast<int>(std::ranges::count_if(
-            Stored().All(), [](const auto& entry) { return entry.first.starts_with("SANDBOX_PENDING_"); }));
-    }
-};
-
 /// Clicks a button inside a frame, as the pointer does, and not between two frames as a test does.
 struct Presser final : Engine::Component {
     Engine::Ref<Engine::Button> button;
@@ -32,6 +24,43 @@ struct Presser final : Engine::Component {
         if (Engine::Button* pressed = std::exchange(button, {})) {
             pressed->Click();
         }
+    }
+};
+
+class PurchaseTest : public Testing::EconomyTest {
+protected:
+    int Pending() {
+        return static_cast<int>(std::ranges::count_if(
+            Stored().All(), [](const auto& entry) { return entry.first.starts_with("SANDBOX_PENDING_"); }));
+    }
+
+    /// In a child process, starts the game without gems and plays `buy` up to the store's sheet, which it
+    /// answers inside a frame as a tap does; the child ends with that frame, paid and stored, and so is
+    /// killed before the grant that the next frame would give.
+    void KilledAtPayment(const std::function<void()>& buy) {
+        if (const pid_t child = fork(); child == 0) {
+            Stored().SetInt("CURRENCY_Gem", 0);
+            StartGame();
+            buy();
+            Engine::CreateObject("Presser").AddComponent<Presser>().button =
+                &Find<Engine::Button>("/StoreSheet/Window/Body/StoreBuyButton");
+            Step();
+            _exit(Stored().Has("SANDBOX_TRANSACTIONS") && Pending() == 1 ? 0 : 1);
+        } else {
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "it was not killed as it was paid";
+        }
+    }
+
+    /// The first offer of the game's list that the store sells.
+    static Offer& SoldOffer() {
+        for (const auto& offer : OffersController::instance->offers) {
+            if (auto* sold = dynamic_cast<Offer*>(offer.Get()); sold && sold->price.Iap()) {
+                return *sold;
+            }
+        }
+        throw std::logic_error("The game sells no offer through the store");
     }
 };
 
@@ -63,6 +92,36 @@ TEST_F(PurchaseTest, EachProductGrantsWhatItsIdSaysAndEveryOneClosesTheWaitWindo
     EXPECT_EQ(Events("PurchaseProduct").size(), 7U);
 }
 
+TEST_F(PurchaseTest, APurchaseThatFindsNothingToGiveIsNeitherConfirmedNorReported) {
+    struct Case {
+        std::string_view product;
+        std::string_view row; ///< The shop's gem row that grants it, if not the general grant.
+        bool gives;
+    };
+    constexpr std::string_view Rows = "/Economy/ShopPopup/Tween/Scroll View/Viewport/Content/GemsContent/";
+    StartGame();
+    Find(std::string(Rows) + "Gems550/Title").GetComponentInChildren<Engine::Text>()->SetText("lots");
+    *OfferBase::instance = nullptr;
+    for (const auto& [product, row, gives] : {Case{"gems4", "Gems550", false}, // Its amount cannot be read.
+                                              {"gems2", "Gems100", true},
+                                              {"offer5", "", false},               // No offer is shown or on.
+                                              {"set9", "", false},                 // No set is sold for it.
+                                              {"adventurerpassport", "", true}}) { // Gives nothing by design.
+        SCOPED_TRACE(product);
+        const int kept = Logged("could not be granted now: it stays pending");
+        const auto reported = Events("PurchaseProduct").size();
+        if (row.empty()) {
+            Engine::IStoreService::Current().Grant(
+                Product(product), [&] { IAPController::onPurchaseComplete(Product(product)); });
+        } else {
+            Find<Engine::StoreButton>(std::string(Rows) + std::string(row) + "/Price")
+                .Complete(Product(product));
+        }
+        EXPECT_EQ(Logged("could not be granted now: it stays pending"), kept + (gives ? 0 : 1));
+        EXPECT_EQ(Events("PurchaseProduct").size(), reported + (gives ? 1 : 0));
+    }
+}
+
 TEST_F(PurchaseTest, APackWindowOffersTheNextStepAtItsPrice) {
     StartGame();
     GemsPopup::gemsIapId.set(7);
@@ -78,11 +137,36 @@ TEST_F(PurchaseTest, APackWindowOffersTheNextStepAtItsPrice) {
     EXPECT_EQ(GemsPopup::gemsIapId.get(), 7);
 }
 
-TEST_F(PurchaseTest, APurchasePaidAfterItsButtonWasGoneIsStillGranted) {
+TEST_F(PurchaseTest, APurchasePaidAfterItsButtonWasGoneIsGrantedAsItsButtonWouldHave) {
+    struct Case {
+        std::string_view product;
+        std::string_view buyer;
+        Warloom::ItemType kind;
+        int gain;
+    };
+    constexpr std::string_view Row =
+        "/Economy/ShopPopup/Tween/Scroll View/Viewport/Content/GemsContent/Gems550/Price";
+    const auto grant = [](std::string_view product, std::string_view buyer) {
+        Engine::IStoreService::Current().GrantUnclaimed(Product(product), std::string(buyer));
+    };
     StartGame();
-    const int coins = Balance(Coin);
-    Engine::IStoreService::Current().PurchaseUnclaimed.Raise(Product("coins1"));
-    EXPECT_EQ(Balance(Coin), coins + 1000);
+    for (const auto& [product, buyer, kind, gain] :
+         {Case{"coins1", "/Economy/CoinsPopup/Window/Body/Buy", Coin, 1000},
+          {"gems4", Row, Gem, 550 * 130 / 100}, // The row's own amount, though the gem window sells the same.
+          {"gems4", "/Economy/GemsPopup/Window/Body/Buy", Gem, 100}}) { // The window's step.
+        SCOPED_TRACE(buyer);
+        const int before = Balance(kind);
+        grant(product, buyer);
+        EXPECT_EQ(Balance(kind), before + gain);
+    }
+    EXPECT_EQ(Events("PurchaseProduct").size(), 3U);
+
+    // Where no shop has the row, it waits for a start that has.
+    LoadScene("empty");
+    Step();
+    grant("gems4", Row);
+    EXPECT_EQ(Logged("could not be granted now: it stays pending"), 1);
+    EXPECT_EQ(Events("PurchaseProduct").size(), 3U);
 }
 
 TEST_F(PurchaseTest, APurchaseKilledBetweenItsPaymentAndItsGrantIsGrantedOnceAtTheNextStart) {
@@ -96,22 +180,12 @@ TEST_F(PurchaseTest, APurchaseKilledBetweenItsPaymentAndItsGrantIsGrantedOnceAtT
                550 * 130 / 100}, // The row's own grant, with its first-purchase bonus.
           {"/Economy/GemsPopup/Window/Body/Buy", "GemsPopup", 100}}) {
         SCOPED_TRACE(buyer);
-        if (const pid_t child = fork(); child == 0) {
-            Stored().SetInt("CURRENCY_Gem", 0);
-            StartGame();
+        KilledAtPayment([&] {
             UIController::showPopup(window);
             Step(2);
             Click(buyer);
             Step();
-            Engine::CreateObject("Presser").AddComponent<Presser>().button =
-                &Find<Engine::Button>("/StoreSheet/Window/Body/StoreBuyButton");
-            Step(); // Paid, and stored at the end of the frame; the grant would come in the next.
-            _exit(Stored().Has("SANDBOX_TRANSACTIONS") && Pending() == 1 ? 0 : 1);
-        } else {
-            int status = 0;
-            waitpid(child, &status, 0);
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "it was not killed as it was paid";
-        }
+        });
         for (int start = 0; start < 2; ++start) {
             Restart();
             StartGame();
@@ -122,6 +196,67 @@ TEST_F(PurchaseTest, APurchaseKilledBetweenItsPaymentAndItsGrantIsGrantedOnceAtT
     }
     EXPECT_EQ(GemsPopup::gemsIapId.get(), 2);
     EXPECT_EQ(Events("PurchaseProduct").size(), 2U);
+}
+
+TEST_F(PurchaseTest, AnOfferPaidAndKilledBeforeItsGrantIsGrantedOnceEvenWhenItIsOverAtTheNextStart) {
+    const auto buy = [this](bool runsOutFirst) {
+        return [this, runsOutFirst] {
+            Offer& offer = SoldOffer();
+            offer.activate();
+            OfferItemExtensions::Show(offer, "button");
+            Step(2);
+            Find("/Economy/OfferPopup")
+                .GetComponentInChildren<Engine::StoreButton>()
+                ->Object()
+                .GetComponent<Engine::Button>()
+                ->Click();
+            Step();
+            if (runsOutFirst) { // While the store's sheet is open.
+                clock->Advance(offer.duration + 1);
+                Step(2);
+                ASSERT_EQ(offer.Status(), OfferStatus::Finished);
+            }
+        };
+    };
+    const auto start = [this](double later) {
+        Restart();
+        clock->Advance(later);
+        StartGame();
+        Step(3);
+    };
+    const auto count = [this](std::string_view event) { return std::ssize(Events(event)); };
+
+    // Over by the next start, long after the kill: what was delivered is granted before the offer is seen to
+    // end.
+    constexpr double Later = 10 * 24 * 3600;
+    KilledAtPayment(buy(false));
+    for (int again = 0; again < 2; ++again) {
+        start(Later);
+        ASSERT_LT(SoldOffer().duration, Later);
+        EXPECT_EQ(count("OfferBought"), 1);
+        EXPECT_EQ(Pending(), 0);
+    }
+
+    // Over before it was paid: nothing sells it at the next start, so the purchase stays pending, unreported,
+    // until an offer is on that is sold for that price.
+    Stored().DeleteAll();
+    const auto bought = count("OfferBought");
+    const auto reported = count("PurchaseProduct");
+    KilledAtPayment(buy(true));
+    start(Later);
+    EXPECT_EQ(count("OfferBought"), bought);
+    EXPECT_EQ(count("PurchaseProduct"), reported);
+    EXPECT_EQ(Pending(), 1);
+    EXPECT_EQ(Logged("could not be granted now: it stays pending"), 1);
+    SoldOffer().setStatus(OfferStatus::Inactive);
+    OffersController::offerRate.set(5); // The rate at which it was sold, for the same price.
+    SoldOffer().activate();
+    for (int again = 0; again < 2; ++again) {
+        start(1);
+        EXPECT_EQ(count("OfferBought"), bought + 1);
+        EXPECT_EQ(count("PurchaseProduct"), reported + 1);
+        EXPECT_EQ(Pending(), 0);
+    }
 }
 
 TEST_F(PurchaseTest, AnOfferBoughtAndDeliveredAgainWhileNoneIsShownGrantsTheOfferSoldForIt) {

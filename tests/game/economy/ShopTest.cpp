@@ -173,4 +173,19 @@ TEST_F(ShopTest, TwoQuickTapsOnAStoreRowGrantAndReportOnePurchase) {
     EXPECT_FALSE(Showing("WaitPopup"));
 }
 
+TEST_F(ShopTest, TheStoresSheetOfEachSetCarriesTheSetsOwnName) {
+    StartGame();
+    int sold = 0;
+    for (const ShopSetPanel* panel :
+         Find("/Economy/ShopPopup").GetComponentsInChildren<ShopSetPanel>(Engine::Inactive::include)) {
+        const ShopSetConfig& set = panel->SetConfig();
+        if (const std::optional<Engine::Product> product =
+                Engine::IStoreService::Current().Find(set.BuyId())) {
+            EXPECT_EQ(product->title, set._title) << set.BuyId();
+            ++sold;
+        }
+    }
+    EXPECT_GE(sold, 2);
+}
+
 } // namespace

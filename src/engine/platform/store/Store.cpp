@@ -39,12 +39,12 @@ Product Receipted(Product product, std::string transaction) {
 }
 
 /// To the StoreButton at that path when there is one, else to whoever grants purchases without a button.
-void Deliver(const Product& product, std::string_view buyer) {
+void Deliver(const Product& product, const std::string& buyer) {
     const SceneObject* object = buyer.empty() ? nullptr : Scene::Current().Find(buyer);
     if (StoreButton* button = object ? object->GetComponent<StoreButton>() : nullptr) {
         button->Complete(product);
     } else {
-        IStoreService::Current().GrantUnclaimed(product);
+        IStoreService::Current().GrantUnclaimed(product, buyer);
     }
 }
 
@@ -146,10 +146,33 @@ IStoreService& IStoreService::Current() {
     return *store;
 }
 
-void IStoreService::GrantUnclaimed(const Product& product) {
-    if (PurchaseUnclaimed.HasSubscribers()) {
-        PurchaseUnclaimed.Raise(product);
+void IStoreService::Grant(const Product& product, const std::function<void()>& grant) {
+    const std::optional<bool> outer = std::exchange(withheld, false);
+    try {
+        grant();
+    } catch (...) {
+        withheld = outer;
+        throw;
+    }
+    const bool gaveNothing = *std::exchange(withheld, outer);
+    if (!gaveNothing) {
         Confirm(product);
+    } else {
+        Log::Warning(Format("The purchase '{0}' could not be granted now: it stays pending, and is delivered "
+                            "again at the next start.",
+                            product.id));
+    }
+}
+
+void IStoreService::GaveNothing() {
+    if (withheld) {
+        withheld = true;
+    }
+}
+
+void IStoreService::GrantUnclaimed(const Product& product, const std::string& buyer) {
+    if (PurchaseUnclaimed.HasSubscribers()) {
+        Grant(product, [&] { PurchaseUnclaimed.Raise(product, buyer); });
     } else {
         Log::Warning(Format("Nothing grants the purchase '{0}' here: it stays pending.", product.id));
     }

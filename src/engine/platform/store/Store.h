@@ -64,12 +64,25 @@ public:
     /// grants purchases calls it once it listens.
     virtual void DeliverPending() = 0;
 
-    /// Raises PurchaseUnclaimed for a paid purchase whose StoreButton is gone, and confirms it when someone
-    /// listens; without a listener it stays pending.
-    void GrantUnclaimed(const Product& product);
+    /// Runs `grant` for a paid purchase and then confirms it, unless the grant called GaveNothing: a purchase
+    /// that cannot be granted now stays pending, and is delivered again at a later start.
+    void Grant(const Product& product, const std::function<void()>& grant);
+    /// Said by a grant that found nothing to give for its purchase, such as an offer that is over. Outside a
+    /// grant it changes nothing.
+    void GaveNothing();
+    /// Whether the grant under way has said GaveNothing.
+    [[nodiscard]] bool Withheld() const { return withheld.value_or(false); }
 
-    /// A purchase was paid for after its StoreButton was destroyed. Whoever grants purchases must listen.
-    Event<const Product&> PurchaseUnclaimed;
+    /// Raises PurchaseUnclaimed for a paid purchase whose StoreButton at `buyer` is gone, and confirms it
+    /// when someone listens and gave something; without a listener it stays pending.
+    void GrantUnclaimed(const Product& product, const std::string& buyer);
+
+    /// A purchase was paid for after its StoreButton was destroyed, with the path that the button had.
+    /// Whoever grants purchases must listen.
+    Event<const Product&, const std::string&> PurchaseUnclaimed;
+
+private:
+    std::optional<bool> withheld; ///< Whether the grant under way gave nothing; none outside a grant.
 };
 
 } // namespace Engine

@@ -23,21 +23,21 @@ void StoreButton::Buy() {
     if (!IsEnabled()) {
         return;
     }
-    IStoreService::Current().Purchase(productId, Object().Path(),
-                                      [self = Ref(this)](const PurchaseResult& result) {
+    const std::string buyer = Object().Path();
+    IStoreService::Current().Purchase(productId, buyer,
+                                      [self = Ref(this), buyer](const PurchaseResult& result) {
                                           if (self && result.failure) {
                                               self->PurchaseFailed.Invoke(*result.failure);
                                           } else if (self) {
                                               self->Complete(result.product);
                                           } else if (!result.failure) {
-                                              IStoreService::Current().GrantUnclaimed(result.product);
+                                              IStoreService::Current().GrantUnclaimed(result.product, buyer);
                                           }
                                       });
 }
 
 void StoreButton::Complete(const Product& product) {
-    PurchaseCompleted.Invoke(product);
-    IStoreService::Current().Confirm(product);
+    IStoreService::Current().Grant(product, [&] { PurchaseCompleted.Invoke(product); });
 }
 
 } // namespace Engine

@@ -18,7 +18,8 @@ public:
     CallbackList<Product> PurchaseCompleted;
     CallbackList<PurchaseFailure> PurchaseFailed;
 
-    /// Grants a paid purchase through PurchaseCompleted, and confirms it to the store.
+    /// Grants a paid purchase through PurchaseCompleted, and confirms it to the store unless the grant gave
+    /// nothing (see IStoreService::Grant).
     void Complete(const Product& product);
 
 private:

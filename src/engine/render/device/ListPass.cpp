@@ -52,9 +52,9 @@ ListPass::ListPass(TextureCache& textures)
     Gl::Attribute<DrawVertex>(2, 4, offsetof(DrawVertex, color));
 }
 
-int ListPass::Draw(const DrawList& list, const Matrix4& viewProjection, Rect view) {
+DrawnCount ListPass::Draw(const DrawList& list, const Matrix4& viewProjection, Rect view) {
     if (list.Batches().empty()) {
-        return 0;
+        return {};
     }
     program.Use();
     Gl::Set(viewProjectionUniform, viewProjection);
@@ -73,7 +73,7 @@ int ListPass::Draw(const DrawList& list, const Matrix4& viewProjection, Rect vie
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                        Gl::Offset(firstIndex * sizeof(std::uint32_t)));
     }
-    return static_cast<int>(list.Batches().size());
+    return {static_cast<int>(list.Batches().size()), static_cast<std::int64_t>(list.Vertices().size())};
 }
 
 } // namespace Engine

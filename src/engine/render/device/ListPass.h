@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/device/TextureCache.h"
 
 namespace Engine {
@@ -10,8 +11,8 @@ class ListPass {
 public:
     explicit ListPass(TextureCache& textures);
 
-    /// `view` is the viewport, in pixels. Answers the number of draw calls.
-    int Draw(const DrawList& list, const Matrix4& viewProjection, Rect view);
+    /// `view` is the viewport, in pixels.
+    DrawnCount Draw(const DrawList& list, const Matrix4& viewProjection, Rect view);
 
 private:
     TextureCache& textures;

@@ -82,6 +82,10 @@ MeshPass::Geometry::Geometry(const Model& model) {
     for (const Model::Slot& slot : model.Slots()) {
         firstIndexOfSlot.push_back(allIndices.size());
         allIndices.insert(allIndices.end(), slot.indices.begin(), slot.indices.end());
+        std::vector<std::uint32_t> named = slot.indices;
+        std::ranges::sort(named);
+        verticesOfSlot.push_back(static_cast<std::size_t>(
+            std::ranges::distance(named.begin(), std::ranges::unique(named).begin())));
     }
     glBindVertexArray(layout);
     Gl::Upload(GL_ELEMENT_ARRAY_BUFFER, indices, allIndices, GL_STATIC_DRAW);
@@ -108,9 +112,9 @@ MeshPass::MeshPass(TextureCache& textures)
     glPolygonOffset(-1, -4);
 }
 
-int MeshPass::Draw(const MeshBatches& meshes, const Matrix4& viewProjection) {
+DrawnCount MeshPass::Draw(const MeshBatches& meshes, const Matrix4& viewProjection) {
     if (meshes.Batches().empty()) {
-        return 0;
+        return {};
     }
     program.Use();
     Gl::Set(program.Find("viewProjection"), viewProjection);
@@ -119,12 +123,13 @@ int MeshPass::Draw(const MeshBatches& meshes, const Matrix4& viewProjection) {
     Gl::Upload(GL_ARRAY_BUFFER, instances, meshes.Instances(), GL_STREAM_DRAW);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
+    DrawnCount drawn{.drawCalls = static_cast<int>(meshes.Batches().size())};
     for (const MeshBatches::Batch& batch : meshes.Batches()) {
         SetSurface(batch.key);
-        DrawBatch(batch);
+        drawn.vertices += DrawBatch(batch);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    return static_cast<int>(meshes.Batches().size());
+    return drawn;
 }
 
 void MeshPass::UploadNodes(const std::vector<MeshBatches::NodeMatrix>& nodes) {
@@ -171,7 +176,7 @@ void MeshPass::SetSurface(const MeshBatches::Key& key) {
     glFrontFace(key.mirrored ? GL_CW : GL_CCW);
 }
 
-void MeshPass::DrawBatch(const MeshBatches::Batch& batch) {
+std::int64_t MeshPass::DrawBatch(const MeshBatches::Batch& batch) {
     using Instance = MeshBatches::Instance;
     const Model& model = *batch.key.model;
     const auto slot = static_cast<std::size_t>(batch.key.slot);
@@ -185,6 +190,7 @@ void MeshPass::DrawBatch(const MeshBatches::Batch& batch) {
                             GL_UNSIGNED_INT,
                             Gl::Offset(geometry.firstIndexOfSlot[slot] * sizeof(std::uint32_t)),
                             static_cast<GLsizei>(batch.instanceCount));
+    return static_cast<std::int64_t>(geometry.verticesOfSlot[slot] * batch.instanceCount);
 }
 
 } // namespace Engine

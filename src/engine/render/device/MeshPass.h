@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/MeshBatches.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/device/TextureCache.h"
 
 namespace Engine {
@@ -11,8 +12,7 @@ class MeshPass {
 public:
     explicit MeshPass(TextureCache& textures);
 
-    /// Answers the number of draw calls.
-    int Draw(const MeshBatches& meshes, const Matrix4& viewProjection);
+    DrawnCount Draw(const MeshBatches& meshes, const Matrix4& viewProjection);
 
 private:
     struct Geometry {
@@ -22,12 +22,14 @@ private:
         Gl::Buffer vertices;
         Gl::Buffer indices;
         std::vector<std::size_t> firstIndexOfSlot;
+        std::vector<std::size_t> verticesOfSlot; ///< How many different vertices its indices name.
     };
 
     void UploadNodes(const std::vector<MeshBatches::NodeMatrix>& nodes);
     void SetLightAndFog();
     void SetSurface(const MeshBatches::Key& key);
-    void DrawBatch(const MeshBatches::Batch& batch);
+    /// Answers the vertices drawn.
+    std::int64_t DrawBatch(const MeshBatches::Batch& batch);
 
     TextureCache& textures;
     Gl::Program program;

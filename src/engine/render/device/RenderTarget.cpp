@@ -21,7 +21,8 @@ RenderTarget::RenderTarget(GLuint image, int width, int height) : width(width), 
     };
     Bind();
     attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    // The stencil is for counting the fragments drawn (Renderer::MeasureOverdraw).
+    attach(depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error(Format("The graphics device cannot draw {0} x {1} pixels", width, height));
     }

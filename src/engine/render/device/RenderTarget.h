@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-/// A multisampled surface with depth, which is drawn on and then resolved into an image.
+/// A multisampled surface with depth and a stencil, which is drawn on and then resolved into an image.
 class RenderTarget {
 public:
     /// Gives `image`, which must outlive it, that size. Throws std::runtime_error when the device cannot.
@@ -18,7 +18,7 @@ private:
     int width;
     int height;
     Gl::Renderbuffer color;
-    Gl::Renderbuffer depth;
+    Gl::Renderbuffer depth; ///< And the stencil.
     Gl::Framebuffer surface;
     Gl::Framebuffer resolved;
 };

@@ -43,6 +43,34 @@ public:
         Submit(screen);
     }
 
+    /// Draws into `screen`, which must have a stencil, with every fragment that passes the depth test adding
+    /// one to its sample's stencil; then the stencil is turned into the picture's red, a step for each count.
+    void DrawCounting(const RenderTarget& screen) {
+        Collect();
+        Submit(&screen, true);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        DrawList step;
+        step.SetStyle({.additive = true});
+        const Color red{static_cast<float>(StepPerCount) / 255, 0, 0, 1};
+        step.AddQuad({DrawVertex{{0, 0, 0}, {}, red}, DrawVertex{{whole.width, 0, 0}, {}, red},
+                      DrawVertex{{whole.width, whole.height, 0}, {}, red},
+                      DrawVertex{{0, whole.height, 0}, {}, red}});
+        const Matrix4 projection = ScreenProjection();
+        for (int level = 1; level <= CountedLevels; ++level) {
+            glStencilFunc(GL_LEQUAL, level, 0xFF); // Where the count reaches the level.
+            listPass.Draw(step, projection, whole);
+        }
+        glDisable(GL_STENCIL_TEST);
+    }
+
+    /// Each count adds this much to an 8-bit red, so that the average that a resolve takes of a pixel's
+    /// samples keeps quarters; which counts at most this many fragments in a sample.
+    static constexpr int StepPerCount = 4;
+    static constexpr int CountedLevels = 255 / StepPerCount;
+
     bool DrawIfChanged() {
         Collect();
         Record();
@@ -66,7 +94,7 @@ public:
         return surface->target;
     }
 
-    int drawCalls = 0;
+    DrawnCount drawn;
 
 private:
     /// What one camera draws, collected before anything goes to the device.
@@ -130,8 +158,8 @@ private:
         record.Add(screenList);
     }
 
-    void Submit(const RenderTarget* screen) {
-        drawCalls = 0;
+    void Submit(const RenderTarget* screen, bool counting = false) {
+        drawn = {};
         textures.DropDestroyed();
         const std::span<const View> due = std::span(views).first(cameras.size());
         auto view = due.begin();
@@ -144,19 +172,30 @@ private:
 
         screen ? screen->Bind() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
         BeginView(whole, Color::Black);
+        if (counting) {
+            glClearStencil(0);
+            glClear(GL_STENCIL_BUFFER_BIT);
+            glEnable(GL_STENCIL_TEST);
+            glStencilFunc(GL_ALWAYS, 0, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+        }
         for (; view != due.end(); ++view) {
             DrawView(*view);
         }
         Gl::SetRect(glViewport, whole);
+        drawn += listPass.Draw(screenList, ScreenProjection(), whole);
+    }
+
+    [[nodiscard]] Matrix4 ScreenProjection() const {
         Matrix4 projection = glm::ortho(0.0F, whole.width, 0.0F, whole.height);
         projection[2][2] = 0; // No z is too deep for the screen.
-        drawCalls += listPass.Draw(screenList, projection, whole);
+        return projection;
     }
 
     void DrawView(const View& view) {
         BeginView(view.pixels, view.background);
-        drawCalls += meshPass.Draw(view.meshes, view.viewProjection);
-        drawCalls += listPass.Draw(view.list, view.viewProjection, view.pixels);
+        drawn += meshPass.Draw(view.meshes, view.viewProjection);
+        drawn += listPass.Draw(view.list, view.viewProjection, view.pixels);
     }
 
     /// Systems of one style go together, to share a draw call; those that add light go over smoke.
@@ -209,8 +248,8 @@ bool Renderer::DrawToWindow() {
 void Renderer::ForgetWindow() {
     passes->Forget();
 }
-int Renderer::DrawCalls() const {
-    return passes->drawCalls;
+DrawnCount Renderer::Drawn() const {
+    return passes->drawn;
 }
 
 std::unique_ptr<Texture> Renderer::DrawToPicture() {
@@ -226,6 +265,20 @@ std::unique_ptr<Texture> Renderer::DrawToPicture() {
         pixels[alpha] = 255; // A screen shows no alpha.
     }
     return picture;
+}
+
+double Renderer::MeasureOverdraw() {
+    const auto [width, height] = App::Current().GetScreenSize();
+    const RenderTarget& target = passes->PictureSurface({width, height});
+    passes->DrawCounting(target);
+    target.Resolve();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    double steps = 0;
+    for (std::size_t red = 0; red < pixels.size(); red += 4) {
+        steps += pixels[red];
+    }
+    return steps / Passes::StepPerCount / (static_cast<double>(width) * height);
 }
 
 } // namespace Engine

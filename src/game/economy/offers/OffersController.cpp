@@ -1,5 +1,6 @@
 #include "game/economy/offers/OffersController.h"
 
+#include "engine/platform/store/Store.h"
 #include "game/economy/offers/OfferBase.h"
 #include "game/economy/offers/OfferViews.h"
 
@@ -152,11 +153,14 @@ void OffersController::buyOffer(int iapId) {
     }
     if (!shown) {
         Log::Warning("An offer was bought while none was shown, so it grants nothing.");
+        Engine::IStoreService::Current().GaveNothing();
         return;
     }
     Log::Info(Format("buyOffer Offer.instance.id: {0}", shown->id));
     if (OfferBase* offer = *instance ? instance->find(shown->id) : nullptr) {
         offer->buy();
+    } else {
+        Engine::IStoreService::Current().GaveNothing();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/economy/offers/ProgressionOffer.h"
 
 #include "engine/platform/Preferences.h"
+#include "engine/platform/store/Store.h"
 #include "game/app/SaveController.h"
 #include "game/app/windows/UIController.h"
 #include "game/economy/offers/OffersController.h"
@@ -106,6 +107,8 @@ void ProgressionOffer::buy() {
             return;
         }
     }
+    Log::Warning(Format("The offer {0} has no tier left to buy, so the purchase grants nothing.", id));
+    Engine::IStoreService::Current().GaveNothing();
 }
 
 std::optional<OfferIAPId> ProgressionOffer::StorePrice() {

@@ -51,9 +51,15 @@ void IAPController::OnWake() {
         return;
     }
     Engine::Scene::KeepAcrossLoads(Object());
-    // A purchase that was paid for after its button was gone.
+    // A purchase that was paid for after its button was gone. A gem row of the shop grants its own amount.
     Engine::IStoreService::Current().PurchaseUnclaimed.Subscribe(
-        this, [](const Engine::Product& product) { onPurchaseComplete(product); });
+        this, [](const Engine::Product& product, const std::string& buyer) {
+            if (ShopController::addGemsOfGoneRow(buyer)) {
+                finishPurchase(product);
+            } else {
+                onPurchaseComplete(product);
+            }
+        });
     // Those paid for in an earlier run whose grant was never stored, as when the game was killed in between.
     Engine::IStoreService::Current().DeliverPending();
 }
@@ -91,6 +97,10 @@ void IAPController::GetPurchaseReward(const Engine::Product& product) {
 }
 
 void IAPController::finishPurchase(const Engine::Product& product) {
+    UIController::hidePopupIfAny("WaitPopup");
+    if (Engine::IStoreService::Current().Withheld()) {
+        return; // It stays pending, and is reported when it is granted.
+    }
     if (firstPurchase.get() == 0) {
         Engine::IAnalyticsService::Current().SetUserProperty("UG_PAID", 1);
         if (AnalyticsController::totalDaysPlayed() >= FirstPurchaseLateDays) {
@@ -111,7 +121,6 @@ void IAPController::finishPurchase(const Engine::Product& product) {
         context.subscribedFrom = *VipController::from;
     }
     AnalyticsController::sendEventPurchase(product, context);
-    UIController::hidePopupIfAny("WaitPopup");
 }
 
 void IAPController::purchaseFailed(Engine::PurchaseFailure failure) {

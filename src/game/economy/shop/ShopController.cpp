@@ -1,6 +1,7 @@
 #include "game/economy/shop/ShopController.h"
 
 #include "engine/platform/Preferences.h"
+#include "engine/platform/store/Store.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -49,6 +50,7 @@ void ShopController::Describe(Engine::Class<ShopController>& type) {
 
 void ShopController::OnWake() {
     instance = this;
+    *gemRowsPath = gemsContent ? gemsContent->Path() : "";
     for (const Ref<Timer>& timer : timers) {
         TimerController::add(*timer);
         timer->init(false, false);
@@ -197,6 +199,7 @@ void ShopController::addCoins(int position) {
 void ShopController::addGems(int position) {
     if (position < 0 || position >= gemsContent->ChildCount()) {
         Log::Error(Format("The shop has no gem row {0}.", position));
+        Engine::IStoreService::Current().GaveNothing();
         return;
     }
     const SceneObject& row = gemsContent->Child(position);
@@ -210,7 +213,26 @@ void ShopController::addGems(int position) {
     if (amount) {
         Currency::gems->add(*amount, "ShopIAP", true);
         RewardPopup::show(*row.Find("Icon"), *amount);
+    } else {
+        Engine::IStoreService::Current().GaveNothing();
     }
+}
+
+bool ShopController::addGemsOfGoneRow(std::string_view buyer) {
+    const std::string rows = *gemRowsPath + '/';
+    if (gemRowsPath->empty() || !buyer.starts_with(rows)) {
+        return false;
+    }
+    const std::string_view name = buyer.substr(rows.size(), buyer.find('/', rows.size()) - rows.size());
+    const SceneObject* row = *instance && instance->gemsContent ? instance->gemsContent->Find(name) : nullptr;
+    if (row && row->Parent() == instance->gemsContent.Get()) {
+        instance->addGems(row->SiblingIndex());
+    } else {
+        Log::Warning(
+            Format("No shop here has the gem row '{0}' that was bought, so it is granted later.", name));
+        Engine::IStoreService::Current().GaveNothing();
+    }
+    return true;
 }
 
 void ShopController::buyItem(SceneObject& row) {
@@ -297,6 +319,7 @@ void ShopController::BuyShopSet(std::string_view buyId) {
     }
     if (found == panels.end()) {
         Log::Error(Format("The shop has no set for the product '{0}', so it grants nothing.", buyId));
+        Engine::IStoreService::Current().GaveNothing();
         return;
     }
     (*found)->ClaimReward();

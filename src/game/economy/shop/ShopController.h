@@ -25,6 +25,10 @@ public:
     void addCoins(int position);
     /// The grant of a gem row's store purchase.
     void addGems(int position);
+    /// The grant of a store purchase whose button is gone, as after a scene load, when `buyer` was a gem row
+    /// of a shop: the row of that name in this scene's shop grants it, as the gem window's step is not what a
+    /// row sells. False for any other buyer.
+    static bool addGemsOfGoneRow(std::string_view buyer);
     void buyItem(SceneObject& row);
     void itemInfoShow() const;
 
@@ -39,6 +43,8 @@ public:
     void refreshSets() const;
 
     static inline Instance<ShopController> instance;
+    /// Where the last shop that woke has its gem rows, within its scene.
+    static inline AppStatic<std::string> gemRowsPath;
 
 private:
     void OnWake() override;
