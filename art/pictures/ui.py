@@ -27,6 +27,16 @@ def plate(size, border, use, cut, face, edge, edge_width=3, opacity=1):
                        stroke(outline, picture.linear(*edge), edge_width))
 
 
+def picture_frame():
+    """A mount with a square window: its band hides the corners of a picture under it that its cut corners
+    would leave standing out."""
+    picture = sliced(128, 36, "a square window 12 in from each edge, over a picture")
+    outline = cut_box(2, 2, 126, 126, 14)
+    band = outline + box(12, 12, 104, 104)
+    return picture.add(fill(band, picture.linear("#2A4677", "#1A2C4E"), fill_rule="evenodd"),
+                       stroke(box(12, 12, 104, 104), GROUND, 2), stroke(outline, CYAN, 3))
+
+
 def panel():
     picture = plate(192, 56, "windows", 36, ("#1C2D4D", PANEL, "#121D33"), ("#4A74B0", LINE, LINE))
     return picture.add(stroke("M3,52V38L38,3H52", CYAN, 5), stroke("M189,140V154L154,189H140", CYAN, 5))
@@ -156,6 +166,7 @@ def assets():
         "card_gold": plate(128, 36, "a featured entry", 24, ("#6B3F9B", "#2B2358"), ("#FFE38F", AMBER), 4),
         "frame": plate(128, 36, "a white outline, to tint", 24, (WHITE, WHITE), (WHITE, WHITE), 4, opacity=0),
         "plate": plate(128, 36, "solid white, to tint or mask", 24, (WHITE, WHITE), (WHITE, WHITE)),
+        "picture_frame": picture_frame(),
         "top_bar": strip(61, "lit lower edge"),
         "bottom_bar": strip(0, "lit upper edge"),
         "button_disabled": button("#4B566B", "any button that is switched off"),

@@ -18,7 +18,7 @@ TOLD = "cannot be saved right now"
 # Told, then a battle and back, with no fault.
 PLAYS_ON = ["start", "wait 1", "expect visible:Notice == 1", f'expect text:Notice/Window/Body/Message ~ "{TOLD}"',
             "tap DismissNotice", "wait 0.5", "tap BattleButton", "wait 5", "tap ExitButton",
-            "until visible:ResultOkButton == 1 10", "tap ResultOkButton", "wait 1", "expect faults == 0"]
+            "tap LeaveButton", "until visible:ResultOkButton == 1 10", "tap ResultOkButton", "wait 1", "expect faults == 0"]
 
 
 def can_mount():

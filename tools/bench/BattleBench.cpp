@@ -95,6 +95,7 @@ void BattleStart(benchmark::State& state) {
     const auto playAndLeave = [&] {
         state.counters["units"] = static_cast<double>((*BattleController::instance)->allUnits.size());
         bench.Click("GameUI/Safe/ExitButton");
+        bench.Click("GameUI/Leaving/Window/Body/LeaveButton");
         bench.Step(30);
         bench.Click("ResultOkButton");
         bench.Step(30);
@@ -126,6 +127,7 @@ void BattleMemory(benchmark::State& state) {
             bench.Step(30);
         }
         bench.Click("GameUI/Safe/ExitButton");
+        bench.Click("GameUI/Leaving/Window/Body/LeaveButton");
         bench.Step(30);
         bench.Click("ResultOkButton");
         bench.Step(60);

@@ -107,7 +107,7 @@ public:
                     throw std::runtime_error("the battle ended, but its result did not show");
                 }
             } else if (Game::GameUI::instance->levelTimer >= giveUpSeconds) {
-                gaveUp = TapIfThere(driver, "ExitButton") || gaveUp;
+                gaveUp = (TapIfThere(driver, "ExitButton") && TapIfThere(driver, "LeaveButton")) || gaveUp;
             } else {
                 Act();
             }

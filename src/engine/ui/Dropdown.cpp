@@ -1,12 +1,12 @@
 #include "engine/ui/Dropdown.h"
 
 #include "engine/content/Class.h"
-#include "engine/core/Translation.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/text/Translation.h"
 
 namespace Engine {
 
@@ -35,7 +35,7 @@ void Dropdown::SetOptions(std::vector<std::string> texts) {
 }
 
 std::string Dropdown::Shown(const std::string& option) const {
-    return translated ? Translate(option) : option;
+    return translated ? Translation::Of(option) : option;
 }
 
 void Dropdown::SetValue(int index) {

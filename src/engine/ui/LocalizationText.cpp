@@ -1,7 +1,7 @@
 #include "engine/ui/LocalizationText.h"
 
-#include "engine/core/Translation.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/text/Translation.h"
 
 namespace Engine {
 
@@ -15,7 +15,7 @@ void LocalizationText::OnEnable() {
 
 void LocalizationText::Refresh() const {
     if (text) {
-        text->SetText(Translate(defaultString));
+        text->SetText(Translation::Of(defaultString));
     }
 }
 

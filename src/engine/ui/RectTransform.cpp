@@ -40,6 +40,19 @@ Vector4 ReadTwoPairs(const ContentNode& node, ContentReader& reader) {
     return {two, two};
 }
 
+/// Why one of its lengths is more than a screen can hold, or empty.
+std::string PlacementBeyondScreen(const RectPlacement& place) {
+    const Insets& margin = place.margin;
+    for (const std::string& beyond :
+         {BeyondScreen("pos", {place.pos.x, place.pos.y}), BeyondScreen("size", {place.size.x, place.size.y}),
+          BeyondScreen("margin", {margin.min.x, margin.min.y, margin.max.x, margin.max.y})}) {
+        if (!beyond.empty()) {
+            return beyond;
+        }
+    }
+    return "";
+}
+
 } // namespace
 
 Rect Insets::Inside(Rect outer) const {
@@ -86,13 +99,19 @@ void RectTransform::Describe(Class<RectTransform>& type) {
     type.Field("size", &RectTransform::size);
     type.Field("margin", &RectTransform::margin);
     type.Check([](const RectTransform& rect) {
-        return BeyondScreen("pos", {rect.offset.anchored.x, rect.offset.anchored.y});
+        return PlacementBeyondScreen(
+            {rect.anchors, rect.pivot, rect.offset.anchored, rect.size, rect.margin});
     });
-    type.Check([](const RectTransform& rect) { return BeyondScreen("size", {rect.size.x, rect.size.y}); });
-    type.Check([](const RectTransform& rect) {
-        const Insets& margin = rect.margin;
-        return BeyondScreen("margin", {margin.min.x, margin.min.y, margin.max.x, margin.max.y});
-    });
+}
+
+void RectPlacement::Describe(Class<RectPlacement>& type) {
+    // Named as in a rectangle's own content.
+    type.Field("anchor", &RectPlacement::anchors);
+    type.Field("pivot", &RectPlacement::pivot);
+    type.Field("pos", &RectPlacement::pos);
+    type.Field("size", &RectPlacement::size);
+    type.Field("margin", &RectPlacement::margin);
+    type.Check(PlacementBeyondScreen);
 }
 
 RectTransform& RectTransform::Of(SceneObject& object) {
@@ -110,6 +129,19 @@ void RectTransform::SetAnchors(Anchors value) {
 
 void RectTransform::SetPivot(Vector2 value) {
     pivot = value;
+    Place();
+}
+
+RectPlacement RectTransform::Placement() const {
+    return {anchors, pivot, AnchoredPosition(), size, margin};
+}
+
+void RectTransform::SetPlacement(const RectPlacement& value) {
+    anchors = value.anchors;
+    pivot = value.pivot;
+    size = value.size;
+    margin = value.margin;
+    offset = {value.pos, Object().LocalPosition()};
     Place();
 }
 

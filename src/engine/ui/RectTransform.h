@@ -36,6 +36,18 @@ struct Anchors {
 };
 void ReadValue(Anchors& value, const ContentNode& node, ContentReader& reader);
 
+/// Where a rectangle lies against its parent's and how large it is, as content gives it: what a layout that
+/// follows the screen's shape takes away and puts back.
+struct RectPlacement {
+    static void Describe(Class<RectPlacement>& type);
+
+    Anchors anchors;
+    std::optional<Vector2> pivot;
+    Vector2 pos{0, 0};
+    Vector2 size{100, 100}; ///< Along the axes that do not stretch.
+    Insets margin;          ///< Along those that do.
+};
+
 /// Gives its object a rectangle that is placed against its parent's.
 ///
 /// The object's own position is the pivot, so moving the object moves the rectangle and the other way round;
@@ -78,6 +90,9 @@ public:
     [[nodiscard]] bool ContainsScreenPoint(Vector2 point, const Camera* camera = nullptr) const;
     /// The smallest upright rectangle of pixels around it.
     [[nodiscard]] Rect ScreenBounds(const Camera* camera = nullptr) const;
+
+    [[nodiscard]] RectPlacement Placement() const;
+    void SetPlacement(const RectPlacement& value);
 
     /// For layouts: covers `length` from `start` along one axis of the parent's space.
     void SetSpan(int axis, float start, float length);

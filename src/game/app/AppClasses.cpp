@@ -1,6 +1,6 @@
 #include "game/app/AppClasses.h"
 
-#include "engine/core/Translation.h"
+#include "engine/ui/text/Translation.h"
 #include "game/app/C.h"
 #include "game/app/SaveController.h"
 #include "game/app/ads/AdButton.h"
@@ -43,7 +43,7 @@ void RegisterAppClasses(Engine::ClassRegistry& classes) {
     classes.Add<DialogController, CheatController, DebuggingUI, FpsCounter>();
     // Not a class, but made ready with them at every start: the framework's texts, of the skirmish and its
     // lobby, are shown in the player's language too.
-    Engine::SetTranslator(&L::s);
+    Engine::Translation::Set(&L::s);
 }
 
 } // namespace Game

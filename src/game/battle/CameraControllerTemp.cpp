@@ -56,6 +56,12 @@ void CameraControllerTemp::moveToStart() {
     instance->lastCamPoss.clear();
 }
 
+bool CameraControllerTemp::awayFromStart() {
+    constexpr float Away = 0.5F; // Metres: past a finger's tremble.
+    return *instance && instance->cam &&
+           glm::distance(instance->cam->Object().LocalPosition(), StartPosition) > Away;
+}
+
 void CameraControllerTemp::lookAt(Vector3 point) {
     SceneObject& camera = instance->cam->Object();
     const float pitch = camera.LocalEulerAngles().x * Engine::DegreesToRadians;

@@ -21,6 +21,8 @@ public:
     static void Describe(Engine::Class<CameraControllerTemp>& type);
 
     static void moveToStart();
+    /// Whether the view has left the home end of the lane, where every battle begins.
+    [[nodiscard]] static bool awayFromStart();
     /// Glides along the lane until the point is in the middle of the view, as far as the lane lets it.
     static void lookAt(Vector3 point);
 

@@ -1,7 +1,7 @@
 #include "warloom/lobby/LocalLobbyManager.h"
 
 #include "engine/app/App.h"
-#include "engine/core/Translation.h"
+#include "engine/ui/text/Translation.h"
 #include "warloom/match/commands/DirectInputAdder.h"
 
 namespace Warloom {
@@ -42,8 +42,9 @@ void LocalLobbyManager::AddFactionSlot() {
         return;
     }
     if (FactionSlotCount() >= map->factionsAmount.Max()) {
-        ShowMessage(Format(Engine::Translate("Maximum factions amount {0} for this map has been reached."),
-                           map->factionsAmount.Max()));
+        ShowMessage(
+            Format(Engine::Translation::Of("Maximum factions amount {0} for this map has been reached."),
+                   map->factionsAmount.Max()));
         return;
     }
     SceneObject& row = Engine::Instantiate(*lobbyFactionTemplate, &Object());
@@ -61,12 +62,12 @@ void LocalLobbyManager::AddFactionSlot() {
     }
     LobbyManagerBase::AddFactionSlot(*slot);
     slot->Init(*this, FactionSlotCount() < 2);
-    ShowMessage(Engine::Translate("New faction slot added!"));
+    ShowMessage(Engine::Translation::Of("New faction slot added!"));
 }
 
 void LocalLobbyManager::OnFactionSlotRemoved(ILocalLobbyFactionSlot& slot) {
     Engine::Destroy(&slot.Object());
-    ShowMessage(Engine::Translate("Faction slot removed!"));
+    ShowMessage(Engine::Translation::Of("Faction slot removed!"));
 }
 
 void LocalLobbyManager::OnLobbyGameDataUpdated(const LobbyGameData& /*prevLobbyGameData*/) {
@@ -94,7 +95,7 @@ void LocalLobbyManager::OnStartLobby() {
     if (lobbyUIMgr) {
         lobbyUIMgr->SetInteractable(false);
     }
-    ShowMessage(Engine::Translate("Starting game..."));
+    ShowMessage(Engine::Translation::Of("Starting game..."));
     startRoutine = StartRoutine(StartAfterDelay());
     startLobbyEvent.Invoke();
 }
@@ -112,7 +113,7 @@ void LocalLobbyManager::OnStartLobbyInterrupt() {
     if (lobbyUIMgr) {
         lobbyUIMgr->SetInteractable(true);
     }
-    ShowMessage(Engine::Translate("Game start interrupted!"));
+    ShowMessage(Engine::Translation::Of("Game start interrupted!"));
 }
 
 void LocalLobbyManager::OnPreLobbyLeave() {

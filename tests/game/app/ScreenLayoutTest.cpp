@@ -6,7 +6,11 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/catalogue/PuzzleConfig.h"
 #include "game/battle/catalogue/PuzzlesConfig.h"
+#include "game/battle/puzzle/Cell.h"
+#include "game/battle/puzzle/Field.h"
 #include "game/battle/puzzle/GameController.h"
+#include "game/battle/puzzle/Tile.h"
+#include "game/battle/puzzle/TilesPanel.h"
 #include "game/economy/offers/OfferBase.h"
 #include "game/economy/offers/OfferViews.h"
 #include "game/economy/offers/OffersController.h"
@@ -87,6 +91,7 @@ TEST_P(ScreenLayoutTest, OfferButtonsShowBesideThePlanetsAndNeverOverABattleOrAP
     ASSERT_TRUE(BattleController::instance->battleStarted);
     EXPECT_TRUE(ShownOffers().empty()) << "over the lane";
     Click("GameUI/Safe/ExitButton");
+    Click("GameUI/Leaving/Window/Body/LeaveButton");
     Wait(1);
     Click("BattleResultPopup/Window/ResultOkButton");
     Wait(1);
@@ -101,10 +106,64 @@ TEST_P(ScreenLayoutTest, OfferButtonsShowBesideThePlanetsAndNeverOverABattleOrAP
     EXPECT_TRUE(ShownOffers().empty()) << "over the board";
 }
 
+TEST_P(ScreenLayoutTest, ThePuzzlesLargestGridHasCellsToTouchAndEachPartOfItsScreenItsOwnPlace) {
+    StartGame();
+    PuzzleConfig& puzzle = *PuzzlesConfig::instance->find(10101);
+    puzzle.setDotsId(5);
+    GameController::instance->startPuzzle(puzzle);
+    Wait(1);
+    ASSERT_EQ(PuzzlesConfig::dots(), 16);
+
+    // About a centimetre on a phone: upright the width of the screen limits it, on its side the height.
+    const float cell =
+        Field::activeCell(0)->Object().GetComponent<Engine::RectTransform>()->ScreenBounds().width;
+    EXPECT_GE(cell, 57.0F);
+    if (GetParam().width > GetParam().height) {
+        EXPECT_GE(cell, 59.5F) << "a phone or a tablet on its side";
+    }
+
+    const Rect screen{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    const std::vector<std::string> parts{
+        "GameUI/Puzzle/Board",      "GameUI/Puzzle/Tray",  "GameUI/Puzzle/HintButton",
+        "GameUI/Puzzle/BackButton", "GameUI/Puzzle/Title", "GameUI/Puzzle/TrayHint",
+        "Wallet/Safe/Experience",   "Wallet/Safe/Coins",   "Wallet/Safe/Gems"};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Rect bounds = Bounds(parts[i]);
+        EXPECT_TRUE(screen.Contains(bounds.Min()) && screen.Contains(bounds.Max() - Engine::Vector2(1)))
+            << parts[i] << " at " << Corners(bounds) << " leaves the screen";
+        for (std::size_t j = i + 1; j < parts.size(); ++j) {
+            EXPECT_FALSE(Overlaps(bounds, Bounds(parts[j]))) << parts[i] << " covers " << parts[j];
+        }
+    }
+
+    // A finger pulls the first tile up out of the tray and steers it until its first cell lies on its place.
+    Tile& tile = *TilesPanel::instance->Content().Child(0).GetComponent<Tile>();
+    const int place = tile.cell0Id;
+    const auto anchorOnScreen = [&tile] {
+        return tile.Object().Child(1).Child(0).GetComponent<Engine::RectTransform>()->ScreenBounds().Center();
+    };
+    const Engine::Vector2 target =
+        Field::activeCell(place)->Object().GetComponent<Engine::RectTransform>()->ScreenBounds().Center();
+    Engine::Vector2 finger = anchorOnScreen();
+    Engine::InputFeed::TouchDown(0, finger);
+    for (int step = 0; step < 40; ++step) {
+        Step();
+        finger += step < 5 ? Engine::Vector2(0, 20) : (target - anchorOnScreen()) * 0.5F;
+        Engine::InputFeed::TouchMove(0, finger);
+    }
+    Step();
+    Engine::InputFeed::TouchUp(0, finger);
+    Wait(1);
+    EXPECT_TRUE(Field::activeCell(place)->filled)
+        << "dropped " << Engine::Distance(anchorOnScreen(), target) << " pixels from its place";
+    EXPECT_EQ(TilesPanel::usedTiles->size(), 1U);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,
                          testing::Values(Engine::ScreenSize{1536, 2048}, Engine::ScreenSize{1080, 1920},
                                          Engine::ScreenSize{1080, 2340}, Engine::ScreenSize{1080, 2520},
-                                         Engine::ScreenSize{2340, 1080}),
+                                         Engine::ScreenSize{2340, 1080}, Engine::ScreenSize{2520, 1080},
+                                         Engine::ScreenSize{2048, 1536}),
                          [](const auto& info) {
                              return Engine::Format("{0}x{1}", info.param.width, info.param.height);
                          });

@@ -1,3 +1,5 @@
+#include "engine/platform/ads/Ads.h"
+#include "engine/platform/store/StorePage.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/LocalizationText.h"
 #include "engine/ui/Text.h"
@@ -135,16 +137,29 @@ TEST_F(ShellTextTest, NothingThatTheGameShowsInRussianIsLeftInEnglish) {
         popup->hidePopup();
         Wait(0.5);
     }
+    // The platform's own windows: a store's sheet, an ad and the store's page.
+    Engine::IStoreService::Current().Purchase("set1", "", [](const Engine::PurchaseResult&) {});
+    Wait(1);
+    look("the store's sheet");
+    EXPECT_EQ(Find<Engine::Text>("StoreSheet/Window/Body/Product/Price").GetText(), "$6.99");
+    Click("StoreSheet/Window/Body/StoreCancelButton");
+    Engine::IAdService::Current().ShowRewarded();
+    Wait(5);
+    look("an ad");
+    Click("RewardedAd/Window/Body/AdCloseButton");
+    Engine::StorePageCard::Open(""); // An application id is a name, the same in every language.
+    Wait(1);
+    look("the store's page");
+    Click("StorePage/Window/Body/StorePageBackButton");
+    Wait(1);
     BattleController::instance->startBattleClick();
     Wait(1);
     look("the battle");
     BattleController::instance->exitBattleClick();
     Wait(1);
     look("the result");
-    // A set's title and its value ribbon show what its data holds, in every language. The free set's lies
-    // below the fold here.
-    EXPECT_EQ(english, (std::set<std::string>{"ShopPopup: +100% \nValue", "ShopPopup: +60% \nValue",
-                                              "ShopPopup: Commander set", "ShopPopup: Starter set"}));
+    // A set's title shows what its data holds, in every language. The free set's lies below the fold here.
+    EXPECT_EQ(english, (std::set<std::string>{"ShopPopup: Commander set", "ShopPopup: Starter set"}));
 }
 
 TEST_F(ShellTextTest, NothingThatTheSkirmishAndItsLobbyShowInRussianIsLeftInEnglish) {

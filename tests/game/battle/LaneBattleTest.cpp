@@ -79,6 +79,17 @@ TEST_F(LaneBattleTest, ABattleEndsOnlyOnce) {
     EXPECT_EQ(BattleController::battleLevel(), 2);
 }
 
+TEST_F(LaneBattleTest, TheResultShowsBesideTheTotalsWhatTheWalletHoldsNow) {
+    StartBattle(1);
+    const int before = Currency::coins->value();
+    Currency::coins->spend(400, "Soldier");
+    Currency::coins->add(150, "Battle");
+    Battle().exitBattleClick();
+    Wait(1);
+    EXPECT_EQ(Find<Engine::Text>("BattleResultPopup/Window/Earnings/Coins/Amount").GetText(), "150");
+    EXPECT_EQ(Find<Engine::Text>("BattleResultPopup/Window/Wallet/Amount").GetText(), ToText(before - 250));
+}
+
 TEST_F(LaneBattleTest, ClearingTheFieldPaysNothingAndLeavesNoTimers) {
     StartGame();
     const auto& time = Find<Warloom::TimeModifier>("Match");

@@ -187,18 +187,46 @@ TEST_F(PuzzleTest, ATileLaysOutItsCellsFromItsAnchor) {
     Start(0, 2);
     const std::vector<Tile*> tiles = TrayTiles();
     ASSERT_EQ(tiles.size(), 3);
-    // Cells 34, 43 and 44 of a grid of ten: the second lies left of the anchor, and widens nothing.
+    // Cells 34, 43 and 44 of a grid of ten: the second lies left of the anchor, so the cells move one
+    // column right, where the tile's rectangle holds them all.
     const Tile& tile = *tiles[0];
     std::vector<Vector3> places;
     for (TileCell* cell : tile.Object().Child(1).GetComponentsInChildren<TileCell>()) {
         places.push_back(cell->Object().LocalPosition());
     }
     EXPECT_EQ(places, (std::vector<Vector3>{{0, 0, 0}, {-58, -58, 0}, {0, -58, 0}}));
-    EXPECT_EQ(Engine::RectTransform::Of(tile.Object()).Width(), 58);
+    EXPECT_EQ(Engine::RectTransform::Of(tile.Object()).Width(), 116);
+    for (const int part : {0, 1}) {
+        EXPECT_EQ(tile.Object().Child(part).LocalPosition().x, 29 + 58) << "the outlines and the cells";
+    }
     EXPECT_EQ(tile.Object().Child(2).LocalPosition().y, -58 * 2 - 32) << "under its two rows";
     EXPECT_EQ(tile.Object().Child(0).ChildCount(), 3) << "an outline for each cell";
     // Cells 35, 36 and 45: two wide.
     EXPECT_EQ(Engine::RectTransform::Of(tiles[1]->Object()).Width(), 116);
+}
+
+TEST_F(PuzzleTest, TheTrayHoldsEveryTileWholeAndApartUpToItsEnd) {
+    StartGame();
+    Start(10101, 5); // Its tiles reach up to three columns left of their anchors.
+    Wait(0.5);
+    const auto bounds = [](const SceneObject& object) {
+        return object.GetComponent<Engine::RectTransform>()->ScreenBounds();
+    };
+    const std::vector<Tile*> tiles = TrayTiles();
+    ASSERT_GT(tiles.size(), 50U);
+    float previousRight = bounds(TilesPanel::instance->Content()).x;
+    for (const Tile* tile : tiles) {
+        const Engine::Rect whole = bounds(tile->Object());
+        EXPECT_GT(whole.x, previousRight) << "tile " << tile->tileData.id << " lies over the one before it";
+        previousRight = whole.Max().x;
+        for (const TileCell* cell : tile->Object().GetComponentsInChildren<TileCell>()) {
+            const Engine::Rect own = bounds(cell->Object());
+            EXPECT_TRUE(own.x >= whole.x - 0.5F && own.Max().x <= whole.Max().x + 0.5F)
+                << "a cell of tile " << tile->tileData.id << " lies outside it";
+        }
+    }
+    EXPECT_LT(previousRight, bounds(TilesPanel::instance->Content()).Max().x)
+        << "the strip ends inside the last";
 }
 
 TEST_F(PuzzleTest, ASetWithMorePuzzlesThanPreviewsOrNoneShowsWhatFits) {

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ads/TestAdCard.h"
+#include "engine/ui/text/Translation.h"
 
 namespace Engine {
 
@@ -29,6 +30,7 @@ private:
         }
         card = Instantiate(Content::Current().Template(window)).GetComponent<TestAdCard>();
         Scene::KeepAcrossLoads(card->Object());
+        Translation::Apply(card->Object());
         card->Closed.Subscribe(this, [this, &closed] {
             Report(closed);
             ReportAvailability();

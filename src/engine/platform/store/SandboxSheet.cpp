@@ -1,6 +1,7 @@
 #include "engine/platform/store/SandboxSheet.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/text/Translation.h"
 
 namespace Engine {
 
@@ -15,8 +16,16 @@ SandboxSheet& SandboxSheet::Show(const Product& product) {
     Scene::KeepAcrossLoads(window);
     const Ref sheet = window.GetComponent<SandboxSheet>();
     sheet->title->SetText(product.title);
-    sheet->price->SetText(Format("{0} {1}", Fixed(product.localizedPrice, 2), product.isoCurrencyCode));
+    sheet->price->SetText(PriceText(product));
+    Translation::Apply(window);
     return *sheet;
+}
+
+std::string SandboxSheet::PriceText(const Product& product) {
+    const std::string amount = Fixed(product.localizedPrice, 2);
+    // As the game writes its own prices; another currency keeps its code, which says more than a sign.
+    return product.isoCurrencyCode == "USD" ? "$" + amount
+                                            : Format("{0} {1}", amount, product.isoCurrencyCode);
 }
 
 void SandboxSheet::Answer(bool buy) {

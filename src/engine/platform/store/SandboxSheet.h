@@ -10,6 +10,8 @@ class SandboxSheet final : public Component {
 public:
     static void Describe(Class<SandboxSheet>& type);
     [[nodiscard]] static SandboxSheet& Show(const Product& product);
+    /// "$4.99"
+    [[nodiscard]] static std::string PriceText(const Product& product);
 
     void Answer(bool buy);
 

@@ -4,6 +4,7 @@
 #include "engine/app/App.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
+#include "engine/ui/text/Translation.h"
 
 namespace Engine {
 
@@ -19,6 +20,7 @@ void StorePageCard::Open(std::string_view applicationId) {
     }
     SceneObject& card = Instantiate(Content::Current().Template("ui/platform/StorePage"));
     Scene::KeepAcrossLoads(card);
+    Translation::Apply(card);
     Text& application = *card.GetComponent<StorePageCard>()->application;
     application.SetText(applicationId);
     application.Object().SetActive(!applicationId.empty());

@@ -50,7 +50,7 @@ void AdController::ShowRewarded(std::string_view placement) {
         IAdService::Current().ShowRewarded();
         return;
     }
-    SceneObject* hintButton = Engine::Scene::Current().Find("GameUI/HintButton");
+    SceneObject* hintButton = Engine::Scene::Current().Find("GameUI/Puzzle/HintButton");
     const Notice notice = showNotice(hintButton ? *hintButton : Object(), -70);
     notice.fade.OnComplete(&notice.object, [object = &notice.object] { Engine::Destroy(object); });
 }

@@ -11,6 +11,7 @@
 #include "game/battle/puzzle/Field.h"
 #include "game/battle/puzzle/FieldController.h"
 #include "game/battle/puzzle/GameController.h"
+#include "game/battle/puzzle/PuzzleLayout.h"
 #include "game/battle/puzzle/PuzzleMode.h"
 #include "game/battle/puzzle/Tile.h"
 #include "game/battle/puzzle/TileCell.h"
@@ -20,6 +21,7 @@ namespace Game {
 
 void RegisterPuzzleClasses(Engine::ClassRegistry& classes) {
     classes.Add<GameController, FieldController, Field, Cell, Tile, TileCell, TilesPanel, PuzzleMode, Bg>();
+    classes.Add<PuzzleLayout>();
     classes.Add<PuzzleConfig, PuzzlesConfig, PuzzleSetConfig, PuzzleSetsConfig, BgConfig, BgsConfig>();
     classes.Add<PuzzleSet, PuzzlePreview, PuzzleSetPopup, PuzzleStartPopup, HintController>();
 }

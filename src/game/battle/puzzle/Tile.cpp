@@ -1,6 +1,7 @@
 #include "game/battle/puzzle/Tile.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/app/ads/AdController.h"
 #include "game/app/audio/AudioController.h"
@@ -30,6 +31,7 @@ constexpr float SettleSeconds = 0.1F;
 constexpr float Swell = 1.1F;
 constexpr float SizeTolerance = 0.03F;
 constexpr int ApplyGap = 300;
+constexpr int LiftedOrder = 5; ///< Over the puzzle's screen, under the wallet's counters.
 
 float fieldScale() {
     return 16.0F / static_cast<float>(PuzzlesConfig::dots());
@@ -42,6 +44,7 @@ void Tile::Describe(Engine::Class<Tile>& type) {
     type.Field("outlineTemplate", &Tile::outlineTemplate).Required();
     type.Field("outlinesTr", &Tile::outlinesTr).Required();
     type.Field("foot", &Tile::foot).Required();
+    type.Field("canvas", &Tile::canvas).Required();
     type.Field("minMagnitude", &Tile::minMagnitude);
 }
 
@@ -56,10 +59,12 @@ void Tile::init() {
     int row = 0;
     int width = 1;
     int widest = 1;
+    int leftOfAnchor = 0; ///< Columns.
     for (std::size_t i = 0; i < tileData.cells.size(); ++i) {
         const int c = tileData.cells[i];
         const int dc = c % n - a % n;
         const int dr = c / n - a / n;
+        leftOfAnchor = std::max(leftOfAnchor, -dc);
         TileCell* cell = tileCellTemplate.Get();
         if (i == 0) {
             cell->Object().SetLocalPosition({});
@@ -86,6 +91,16 @@ void Tile::init() {
     auto& rect = Engine::RectTransform::Of(Object());
     if (widest >= 2) {
         rect.SetWidth(rect.Width() + Pitch * static_cast<float>(widest - 1));
+    }
+    if (leftOfAnchor > 0) {
+        // The rectangle holds the cells left of the anchor too, or they would lie over the tile before it in
+        // the tray, and the tray's end would cut off the last.
+        const float shift = Pitch * static_cast<float>(leftOfAnchor);
+        rect.SetWidth(rect.Width() + shift);
+        for (SceneObject* part : {cellsTr.Get(), outlinesTr.Get()}) {
+            auto& partRect = Engine::RectTransform::Of(*part);
+            partRect.SetAnchoredPosition(partRect.AnchoredPosition() + Engine::Vector2(shift, 0));
+        }
     }
     if (rows >= 2) {
         // Its anchor is the tile's top left, where the tile's own position is: a layout keeps it there.
@@ -117,6 +132,11 @@ void Tile::OnBeginDrag(Engine::PointerEvent& event) {
 void Tile::takeDrag() {
     TutorialHand::hideHand();
     s = GrowSeconds;
+    lift(true);
+}
+
+void Tile::lift(bool out) const {
+    canvas->SetSortingOrder(out ? std::optional(LiftedOrder) : std::nullopt);
 }
 
 void Tile::OnDrag(Engine::PointerEvent& event) {
@@ -202,7 +222,7 @@ void Tile::OnEndDrag(Engine::PointerEvent& /*event*/) {
 
 void Tile::returnToTray() {
     Tweens::Kill(Object());
-    Tweens::LocalMove(Object(), startPos, ReturnSeconds);
+    Tweens::LocalMove(Object(), startPos, ReturnSeconds).OnComplete(this, [this] { lift(false); });
     Tweens::Scale(Object(), Vector3(1), ReturnSeconds);
     hideCrosses();
 }
@@ -229,6 +249,7 @@ void Tile::applyTile(Cell& cell) {
     }
     applying = true;
     startDrag = false;
+    lift(true);
     Tweens::Kill(Object());
     hideCrosses();
     const Vector3 target =

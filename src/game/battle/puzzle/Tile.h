@@ -3,6 +3,10 @@
 #include "engine/ui/pointer/PointerHandlers.h"
 #include "game/battle/puzzle/TileData.h"
 
+namespace Engine {
+class Canvas;
+} // namespace Engine
+
 namespace Game {
 
 class Cell;
@@ -48,6 +52,8 @@ private:
     void showCrosses(const Nearest& nearest) const;
     void hideCrosses() const;
     void returnToTray();
+    /// Out of the tray it is drawn over the tray's edges, which cut off what lies beyond them.
+    void lift(bool out) const;
     void connect();
     void finishApply();
 
@@ -55,8 +61,9 @@ private:
     Ref<SceneObject> cellsTr;
     Ref<SceneObject> outlineTemplate;
     Ref<SceneObject> outlinesTr;
-    Ref<SceneObject> foot;     ///< Kept under the lowest row.
-    float minMagnitude = 1.2F; ///< The drop radius, in field cells.
+    Ref<SceneObject> foot;      ///< Kept under the lowest row.
+    Ref<Engine::Canvas> canvas; ///< Its own, which takes it out of the tray's clip while lifted.
+    float minMagnitude = 1.2F;  ///< The drop radius, in field cells.
 
     std::vector<Ref<TileCell>> tileCells;
     Vector3 startPos;   ///< Its local position in the tray.

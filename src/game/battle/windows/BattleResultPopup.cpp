@@ -22,6 +22,7 @@ void BattleResultPopup::Describe(Engine::Class<BattleResultPopup>& type) {
     type.Field("loseContainer", &BattleResultPopup::loseContainer).Required();
     type.Field("earnings", &BattleResultPopup::earnings).Required();
     type.Field("itemTexts", &BattleResultPopup::itemTexts).Required();
+    type.Field("walletText", &BattleResultPopup::walletText).Required();
     type.Field("expProgress", &BattleResultPopup::expProgress).Required();
     type.Field("timeText", &BattleResultPopup::timeText).Required();
     type.Field("revealed", &BattleResultPopup::revealed);
@@ -35,12 +36,14 @@ void BattleResultPopup::updateView() const {
     loseContainer->SetActive(!battle.win);
     timeText->Object().Parent()->SetActive(!battle.isArena);
     earnings->SetActive(!battle.isArena);
+    walletText->Object().Parent()->SetActive(!battle.isArena);
     if (battle.isArena) {
         return;
     }
     for (std::size_t i = 0; i < ShownKinds.size(); ++i) {
         itemTexts.at(i)->SetText(ToText(battle.battleCurrencies[ShownKinds[i]]));
     }
+    walletText->SetText(ToText(Currency::coins->value()));
     replayExperience(battle.battleCurrencies[ItemType::Exp]);
     timeText->SetText(GameUI::clockText(Engine::ToInt(GameUI::instance->levelTimer)));
 }

@@ -31,6 +31,9 @@ private:
     Ref<SceneObject> loseContainer;
     Ref<SceneObject> earnings;                ///< Holds the totals and the bar; the arena has none.
     std::vector<Ref<Engine::Text>> itemTexts; ///< Experience, gems, coins.
+    /// The coins held now, beside the totals, which count what came in and not what the troops cost. Its
+    /// parent is the wallet's line.
+    Ref<Engine::Text> walletText;
     Ref<CurrencyProgress> expProgress; ///< A second bar, which must not be among the game root's currencies.
     Ref<Engine::Text> timeText;        ///< Its parent is the time display.
     std::vector<Ref<Engine::CanvasGroup>> revealed; ///< What comes in late: the dimming and the window.

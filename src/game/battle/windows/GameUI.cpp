@@ -2,8 +2,10 @@
 
 #include "engine/render/FogOfWar.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "game/app/windows/Popup.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/CameraControllerTemp.h"
 #include "game/battle/EnemiesController.h"
 #include "game/battle/Lane.h"
 #include "game/economy/Currency.h"
@@ -17,11 +19,16 @@ namespace Game {
 
 namespace {
 constexpr float FogFreeSeconds = 5;
-}
+/// The hint reads in this long; it lies where the hive's health bar comes once the view goes up the lane.
+constexpr float HintSeconds = 12;
+constexpr float HintFadeSeconds = 0.5F;
+} // namespace
 
 void GameUI::Describe(Engine::Class<GameUI>& type) {
     type.Field("pauseButton", &GameUI::pauseButton).Required();
+    type.Field("hint", &GameUI::hint).Required();
     type.Field("pausePanel", &GameUI::pausePanel).Required();
+    type.Field("exitPanel", &GameUI::exitPanel).Required();
     type.Field("timerText", &GameUI::timerText).Required();
     type.Field("fogPriceText", &GameUI::fogPriceText).Required();
     type.Field("autoPriceText", &GameUI::autoPriceText).Required();
@@ -31,6 +38,8 @@ void GameUI::Describe(Engine::Class<GameUI>& type) {
     type.Action("changeAutobattleClick", &GameUI::changeAutobattleClick);
     type.Action("pauseClick", &GameUI::pauseClick);
     type.Action("resumeClick", &GameUI::resumeClick);
+    type.Action("exitClick", &GameUI::exitClick);
+    type.Action("leaveClick", &GameUI::leaveClick);
     type.Action("createEnemyClick", &GameUI::createEnemyClick);
 }
 
@@ -45,7 +54,22 @@ void GameUI::initView() {
     timerText->Object().Parent()->SetActive(BattleController::instance->isTimerLevel());
     setFog(true);
     showAutobattle(false);
+    showHint();
     updateView();
+}
+
+void GameUI::showHint() {
+    Tweens::Kill(*hint);
+    hint->SetAlpha(1);
+    hint->Object().SetActive(true);
+    hintShown = true;
+}
+
+void GameUI::fadeHintWhenDone() {
+    if (hintShown && (levelTimer >= HintSeconds || CameraControllerTemp::awayFromStart())) {
+        hintShown = false;
+        Tweens::Fade(*hint, 0, HintFadeSeconds).OnComplete(this, [this] { hint->Object().SetActive(false); });
+    }
 }
 
 void GameUI::updateView() const {
@@ -63,6 +87,7 @@ void GameUI::OnFrame() {
         return;
     }
     levelTimer += Engine::Time::Delta();
+    fadeHintWhenDone();
     if (battle.isTimerLevel()) {
         const auto length = static_cast<float>(BattleController::battleMaxSeconds());
         timerText->SetText(clockText(Engine::ToInt(length - levelTimer + 1)));
@@ -82,6 +107,19 @@ void GameUI::pauseClick() const {
 void GameUI::resumeClick() const {
     Engine::Time::SetScale(1);
     pausePanel->SetActive(false);
+    exitPanel->SetActive(false);
+}
+
+void GameUI::exitClick() const {
+    if (BattleController::instance->battleStarted) {
+        Engine::Time::SetScale(0);
+        exitPanel->SetActive(true);
+    }
+}
+
+void GameUI::leaveClick() const {
+    resumeClick();
+    BattleController::instance->exitBattleClick();
 }
 
 void GameUI::OnAppPause(bool paused) {

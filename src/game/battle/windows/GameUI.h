@@ -22,6 +22,9 @@ public:
     /// Stops everything that runs on game time: units, waves, spikes, cooldowns and the clock.
     void pauseClick() const;
     void resumeClick() const;
+    /// Leaving loses the battle, so the exit asks first, holding the battle still as a pause does.
+    void exitClick() const;
+    void leaveClick() const;
     /// A debug control. Its unit is in no list, so the end of the battle leaves it standing.
     static void createEnemyClick(Warloom::Unit& unitTemplate);
 
@@ -40,6 +43,8 @@ private:
     void initView();
     void updateView() const;
     void showAutobattle(bool isOn) const;
+    void showHint();
+    void fadeHintWhenDone();
     void setFog(bool enabled);
     Routine restoreFog();
     [[nodiscard]] static int fogPrice() { return uses(fogUseCount) + 1; }
@@ -54,7 +59,10 @@ private:
     Ref<Engine::Text> fogPriceText;
     Ref<Engine::Text> autoPriceText; ///< Its grandparent is the control that buys autobattle.
     Ref<SceneObject> autoOffButton;  ///< Takes that control's place while autobattle is on.
+    Ref<Engine::Text> hint;          ///< How to select and send troops: it goes once the view moves, or soon.
+    bool hintShown = false;
     Ref<SceneObject> pausePanel;
+    Ref<SceneObject> exitPanel; ///< Asks whether to leave.
     Ref<Engine::FogOfWar> fogOverlay;
     bool fogEnabled = true;
 };

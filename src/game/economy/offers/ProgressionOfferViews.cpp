@@ -106,6 +106,7 @@ void ProgressionBar::Describe(Engine::Class<ProgressionBar>& type) {
     type.Field("_animationDuraton", &ProgressionBar::_animationDuraton);
     type.Field("_slider", &ProgressionBar::_slider).Required();
     type.Field("_fill", &ProgressionBar::_fill);
+    type.Field("_label", &ProgressionBar::_label);
 }
 
 void ProgressionBar::Setup(Progression progression) {
@@ -120,6 +121,9 @@ void ProgressionBar::Refresh(float seconds) {
     }
     const auto [current, maximum] = _progression();
     _slider->SetRange(0, static_cast<float>(maximum));
+    if (_label) {
+        _label->SetText(Format(L::s("Claimed {0} of {1}"), current, maximum));
+    }
     if (seconds <= std::numeric_limits<float>::min()) {
         SetSliderValue(static_cast<float>(current));
     } else {

@@ -108,6 +108,7 @@ private:
     float _animationDuraton = 1.5F;
     Ref<Engine::Slider> _slider;
     Ref<SceneObject> _fill;
+    Ref<Engine::Text> _label; ///< Says what the bar counts, as "Claimed 1 of 4": an empty bar says nothing.
     Progression _progression;
     RoutineHandle running;
 };

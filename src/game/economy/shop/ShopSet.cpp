@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/app/SaveController.h"
+#include "game/app/l10n/L.h"
 #include "game/app/timers/Timer.h"
 #include "game/app/windows/UIController.h"
 #include "game/economy/Currency.h"
@@ -105,8 +106,8 @@ void ShopSetPanel::Setup() {
             text->SetText(value);
         }
     };
-    show(_titleText, set._title);
-    show(_discountText, Format("+{0}% \n", set._discount) + "Value");
+    show(_titleText, set._title); // As the set's data holds it, in every language.
+    show(_discountText, Format("+{0}% \n", set._discount) + L::s("Value"));
     show(_gemsText, ToText(set._gemsCount));
     show(_energyText, ToText(set._energyCount));
     show(_oldPriceText, dollarsAfter(set._oldPrice));

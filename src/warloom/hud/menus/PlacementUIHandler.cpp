@@ -1,9 +1,9 @@
 #include "warloom/hud/menus/PlacementUIHandler.h"
 
-#include "engine/core/Translation.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/text/Translation.h"
 #include "warloom/construction/contracts/IBuildingPlacement.h"
 #include "warloom/construction/contracts/IBuildingPlacementHandler.h"
 #include "warloom/construction/contracts/IBuildingPlacer.h"
@@ -116,8 +116,8 @@ void PlacementUIHandler::OnFrame() {
     if (error != ErrorMessage::none && texts) {
         (void)texts->PlayerErrorMessageToString({.message = error, .source = ghost}, reason);
     }
-    const std::string line = error == ErrorMessage::none ? Engine::Translate(readyText)
-                             : reason.empty()            ? Engine::Translate(blockedText)
+    const std::string line = error == ErrorMessage::none ? Engine::Translation::Of(readyText)
+                             : reason.empty()            ? Engine::Translation::Of(blockedText)
                                                          : reason;
     statusText->SetText(name.empty() ? line : Format("<b>{0}</b>\n{1}", name, line));
     statusText->SetColor(error == ErrorMessage::none ? readyColor : blockedColor);

@@ -1,6 +1,6 @@
 #include "warloom/hud/text/ErrorMessageTexts.h"
 
-#include "engine/core/Translation.h"
+#include "engine/ui/text/Translation.h"
 #include "warloom/entities/contracts/IEntity.h"
 #include "warloom/match/contracts/ErrorMessage.h"
 
@@ -83,16 +83,16 @@ std::string PlayerTextOf(const PlayerErrorMessageWrapper& refusal) {
     switch (refusal.message) {
     case ErrorMessage::resourceTypeLimitCapacityReached:
         return refusal.text.empty()
-                   ? Engine::Translate("Resource has reached maximum capacity!")
-                   : Format(Engine::Translate("Resource '{0}' has reached maximum capacity!"),
-                            Engine::Translate(refusal.text));
+                   ? Engine::Translation::Of("Resource has reached maximum capacity!")
+                   : Format(Engine::Translation::Of("Resource '{0}' has reached maximum capacity!"),
+                            Engine::Translation::Of(refusal.text));
     case ErrorMessage::placementSegmentAmountNotMet:
-        return Format(Engine::Translate("Minimum amount of segments required for placement: {0}"),
+        return Format(Engine::Translation::Of("Minimum amount of segments required for placement: {0}"),
                       refusal.amount);
     case ErrorMessage::constructionResourcesMissing:
-        return Format(Engine::Translate("'{0}' Building repair costs are missing!"),
-                      refusal.target ? Engine::Translate(refusal.target->Name()) : "");
-    default: return Engine::Translate(FixedTextOf(refusal.message));
+        return Format(Engine::Translation::Of("'{0}' Building repair costs are missing!"),
+                      refusal.target ? Engine::Translation::Of(refusal.target->Name()) : "");
+    default: return Engine::Translation::Of(FixedTextOf(refusal.message));
     }
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/ui/RectTransform.h"
+#include "game/Forward.h"
+
+namespace Game {
+
+/// Where one part of the puzzle's screen goes while the board and the tray stand side by side.
+struct SidewaysPlace {
+    static void Describe(Engine::Class<SidewaysPlace>& type);
+
+    Ref<Engine::RectTransform> rect;
+    Engine::RectPlacement place;
+};
+
+/// Lays the puzzle's screen out for the window that it gets. Upright, the board stands above the tray where
+/// the content puts them. In a window wide enough for them to stand side by side, the board takes the
+/// whole height at one side, the tray and the controls go beside it, and the screen is scaled up, so that the
+/// cells of a large grid can be seen and touched. It scales the board and the tray as one, since a tile that
+/// leaves the tray must come to the size of the board's cells.
+class PuzzleLayout final : public Engine::RectComponent {
+public:
+    static void Describe(Engine::Class<PuzzleLayout>& type);
+
+    [[nodiscard]] bool isSideways() const { return sideways; }
+
+private:
+    void OnEnable() override;
+    void OnFrame() override;
+
+    void layOut();
+    void remember();
+    void placeUpright();
+    void placeSideways(Engine::Vector2 room, float scale);
+
+    /// The least room that side by side needs, in its own units: the board's height with a margin, and
+    /// beside it a tray that shows a few tiles. It is scaled up to fill the window's shorter way.
+    Engine::Vector2 sidewaysRoom{1850, 1044};
+    std::vector<SidewaysPlace> places;
+
+    std::optional<Engine::RectPlacement> ownUpright;
+    std::vector<Engine::RectPlacement> upright; ///< Of each of `places`, as the content put it.
+    std::optional<Engine::Vector2> laidOutFor;
+    bool sideways = false;
+};
+
+} // namespace Game
