@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 
@@ -173,7 +174,14 @@ void AddCoreCommands(Driver& driver) {
         if (words[0] != "on" && words[0] != "off") {
             throw std::runtime_error("`focus` takes on or off");
         }
-        driver.GetApp().SetFocused(words[0] == "on");
+        App& app = driver.GetApp();
+        if (words[0] == "off") {
+            InputFeed::ReleaseAll(); // As a window does that loses the focus.
+        }
+        app.SetFocused(words[0] == "on");
+        if (words[0] == "off") {
+            app.FlushStores();
+        }
     });
     driver.AddCommand("call", "PATH Class.action [ARG]",
                       [&](const Arguments& words) { Call(driver.Find(words[0]), words); });

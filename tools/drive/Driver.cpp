@@ -98,6 +98,7 @@ void Driver::Start() {
     }
     app = std::make_unique<App>(options);
     frame = 0;
+    asleepSeconds = 0;
     app->LoadScene(scene);
     StepFrames();
 }
@@ -108,7 +109,12 @@ App& Driver::GetApp() const {
 
 void Driver::StepFrames(int frames) const {
     for (App& running = GetApp(); frames > 0; --frames) {
-        running.Frame(FrameSeconds);
+        // The app takes the focus in its first frame; it is away once it has lost it.
+        if (frame > 0 && (!running.IsFocused() || running.IsPaused())) {
+            asleepSeconds += FrameSeconds;
+            continue;
+        }
+        running.Frame(FrameSeconds + std::exchange(asleepSeconds, 0));
         RequireNoFault();
         ++frame;
         std::erase_if(frameObservers, [&](const auto& observe) { return !observe(frame); });

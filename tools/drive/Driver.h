@@ -37,7 +37,8 @@ public:
     [[nodiscard]] const Engine::AppOptions& Options() const { return options; }
     [[nodiscard]] Engine::SteppedClock& GetClock() const { return *clock; }
 
-    /// Throws at the first fault.
+    /// Throws at the first fault. While the app has lost the focus it steps none, as a window's loop does,
+    /// and only the time goes by: the first frame back counts all of it.
     void StepFrames(int frames = 1) const;
     /// The frames stepped since the app last started.
     [[nodiscard]] int Frame() const { return frame; }
@@ -69,6 +70,7 @@ private:
     std::string scene;
     std::unique_ptr<Engine::App> app;
     mutable int frame = 0;
+    mutable double asleepSeconds = 0; ///< Gone by since the app lost the focus, or was paused.
     mutable std::vector<std::function<bool(int)>> frameObservers;
     std::map<std::string, Command> commands;
     std::map<std::string, std::function<std::string(const std::string&)>> values;

@@ -16,6 +16,10 @@ void AttackRules::Init(IGameManager& newGameMgr, const IAttackComponent& attack)
     attacker->FactionUpdateComplete.Subscribe(this, &AttackRules::RememberFaction);
 }
 
+bool AttackRules::RefusesAsFriendly(const IFactionEntity& target) const {
+    return !engageFriendly && WarloomHelper::IsFriendlyFaction(factionID, target.FactionID());
+}
+
 ErrorMessage AttackRules::Test(const IFactionEntity& target) const {
     if (attacker == &target) {
         return ErrorMessage::invalid;
@@ -30,7 +34,7 @@ ErrorMessage AttackRules::Test(const IFactionEntity& target) const {
     if (!health->CanBeAttacked()) {
         return ErrorMessage::attackTargetDisabled;
     }
-    if (!engageFriendly && WarloomHelper::IsFriendlyFaction(factionID, target.FactionID())) {
+    if (RefusesAsFriendly(target)) {
         return ErrorMessage::factionIsFriendly;
     }
     if (gameMgr->InPeaceTime() && factionID != WarloomHelper::FREE_FACTION_ID && !target.IsFree()) {

@@ -11,6 +11,8 @@ public:
     void Init(IGameManager& newGameMgr, const IAttackComponent& attack);
 
     [[nodiscard]] ErrorMessage Test(const IFactionEntity& target) const;
+    /// Whether Test refuses the target as one of the attacker's side; it refuses it then whatever else holds.
+    [[nodiscard]] bool RefusesAsFriendly(const IFactionEntity& target) const;
     /// Null once it is destroyed.
     [[nodiscard]] IEntity* Attacker() const { return attacker; }
 

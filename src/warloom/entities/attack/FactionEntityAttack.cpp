@@ -97,6 +97,14 @@ ErrorMessage FactionEntityAttack::IsTargetValid(const SetTargetInputData& testIn
                                  engageOptions.autoIgnoreObstacleLOS);
 }
 
+// Every attack's test on a search begins with IsTargetValid, which refuses whom the rules refuse. In a packed
+// fight most of those near an attacker are of its own side, and telling them by their faction spares reading
+// each one's health first.
+bool FactionEntityAttack::IsSureToRefuseOnSearch(const IEntity& candidate) const {
+    const auto* entity = As<IFactionEntity>(&candidate);
+    return entity && IsInitialized() && damage->Rules().RefusesAsFriendly(*entity);
+}
+
 ErrorMessage FactionEntityAttack::SetTarget(SetTargetInputData input) {
     if (const auto queued = TryAddToTasksQueue(input)) {
         return *queued;

@@ -80,7 +80,10 @@ bool TargetEntityFinder::CanSearch() const {
 
 void TargetEntityFinder::SearchTarget() {
     if (CanSearch()) {
-        const auto test = [this](const SetTargetInputData& candidate) { return IsTargetValid(candidate); };
+        const auto test = [this](const SetTargetInputData& candidate) {
+            return source.IsSureToRefuseOnSearch(*candidate.target.instance) ? ErrorMessage::invalid
+                                                                             : IsTargetValid(candidate);
+        };
         IEntity* found = nullptr;
         if (gridSearch->Search(Center()->Position(), range, test, false, found) == ErrorMessage::none &&
             found) {
