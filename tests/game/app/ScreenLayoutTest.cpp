@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/drawing/CanvasWalk.h"
 #include "game/app/ShellTest.h"
@@ -157,6 +158,51 @@ TEST_P(ScreenLayoutTest, ThePuzzlesLargestGridHasCellsToTouchAndEachPartOfItsScr
     EXPECT_TRUE(Field::activeCell(place)->filled)
         << "dropped " << Engine::Distance(anchorOnScreen(), target) << " pixels from its place";
     EXPECT_EQ(TilesPanel::usedTiles->size(), 1U);
+}
+
+TEST_P(ScreenLayoutTest, TheSkirmishLobbyAndHudKeepTheirPartsApartOnScreenAndReadable) {
+    const Rect screen{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    const auto expectApart = [&](const std::vector<std::string>& parts) {
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const Rect bounds = Bounds(parts[i]);
+            EXPECT_TRUE(screen.Contains(bounds.Min()) && screen.Contains(bounds.Max() - Engine::Vector2(1)))
+                << parts[i] << " at " << Corners(bounds) << " leaves the screen";
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                EXPECT_FALSE(Overlaps(bounds, Bounds(parts[j]))) << parts[i] << " covers " << parts[j];
+            }
+        }
+    };
+    // A caption of 30 reference units stays at least about 2 millimetres high on a phone.
+    const auto expectReadable = [this](std::string_view canvas) {
+        EXPECT_GE(30 * Find<Engine::Canvas>(canvas).ScaleFactor(), 24.0F) << canvas;
+    };
+
+    LoadScene("main_menu");
+    Step(4);
+    Click("Menu/Safe/Menu/Buttons/SingleplayerButton");
+    Wait(0.5);
+    Click("Lobby/Window/Safe/Factions/AddButton");
+    Click("Lobby/Window/Safe/Factions/AddButton");
+    Step(2);
+    expectReadable("Lobby/Window");
+    const std::string lobby = "Lobby/Window/Safe/";
+    expectApart({lobby + "Top", lobby + "Settings", lobby + "Factions"});
+    expectApart({lobby + "Factions/Slots/FactionSlot (3)", lobby + "Factions/AddButton",
+                 lobby + "Factions/StartButton"});
+    const Rect factions = Bounds(lobby + "Factions");
+    const Rect last = Bounds(lobby + "Factions/Slots/FactionSlot (3)/Remove");
+    EXPECT_TRUE(factions.Contains(last.Min()) && factions.Contains(last.Max() - Engine::Vector2(1)))
+        << "the last row's end at " << Corners(last);
+    Click("Lobby/Window/Safe/Top/BackButton");
+    Wait(0.5);
+
+    LoadScene("skirmish");
+    Step(4);
+    expectReadable("Match/Hud/Screen");
+    const std::string hud = "Match/Hud/Screen/Safe/";
+    expectApart({hud + "Top/Resources", hud + "Top/Groups", hud + "Top/Speed", hud + "Top/Pause",
+                 hud + "Counts", hud + "Stats", hud + "Minimap", hud + "Shortcuts", hud + "Selection",
+                 hud + "Commands/Grid"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,
