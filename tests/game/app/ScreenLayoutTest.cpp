@@ -49,6 +49,19 @@ protected:
     [[nodiscard]] Rect Bounds(std::string_view path) {
         return Find<Engine::RectTransform>(path).ScreenBounds();
     }
+
+    /// Each part lies wholly on the screen, and none over another.
+    void ExpectOnScreenAndApart(const std::vector<std::string>& parts) {
+        const Rect screen{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const Rect bounds = Bounds(parts[i]);
+            EXPECT_TRUE(screen.Contains(bounds.Min()) && screen.Contains(bounds.Max() - Engine::Vector2(1)))
+                << parts[i] << " at " << Corners(bounds) << " leaves the screen";
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                EXPECT_FALSE(Overlaps(bounds, Bounds(parts[j]))) << parts[i] << " covers " << parts[j];
+            }
+        }
+    }
 };
 
 TEST_P(ScreenLayoutTest, OfferButtonsShowBesideThePlanetsAndNeverOverABattleOrAPuzzle) {
@@ -123,19 +136,9 @@ TEST_P(ScreenLayoutTest, ThePuzzlesLargestGridHasCellsToTouchAndEachPartOfItsScr
         EXPECT_GE(cell, 59.5F) << "a phone or a tablet on its side";
     }
 
-    const Rect screen{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
-    const std::vector<std::string> parts{
-        "GameUI/Puzzle/Board",      "GameUI/Puzzle/Tray",  "GameUI/Puzzle/HintButton",
-        "GameUI/Puzzle/BackButton", "GameUI/Puzzle/Title", "GameUI/Puzzle/TrayHint",
-        "Wallet/Safe/Experience",   "Wallet/Safe/Coins",   "Wallet/Safe/Gems"};
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const Rect bounds = Bounds(parts[i]);
-        EXPECT_TRUE(screen.Contains(bounds.Min()) && screen.Contains(bounds.Max() - Engine::Vector2(1)))
-            << parts[i] << " at " << Corners(bounds) << " leaves the screen";
-        for (std::size_t j = i + 1; j < parts.size(); ++j) {
-            EXPECT_FALSE(Overlaps(bounds, Bounds(parts[j]))) << parts[i] << " covers " << parts[j];
-        }
-    }
+    ExpectOnScreenAndApart({"GameUI/Puzzle/Board", "GameUI/Puzzle/Tray", "GameUI/Puzzle/HintButton",
+                            "GameUI/Puzzle/BackButton", "GameUI/Puzzle/Title", "GameUI/Puzzle/TrayHint",
+                            "Wallet/Safe/Experience", "Wallet/Safe/Coins", "Wallet/Safe/Gems"});
 
     // A finger pulls the first tile up out of the tray and steers it until its first cell lies on its place.
     Tile& tile = *TilesPanel::instance->Content().Child(0).GetComponent<Tile>();
@@ -161,17 +164,6 @@ TEST_P(ScreenLayoutTest, ThePuzzlesLargestGridHasCellsToTouchAndEachPartOfItsScr
 }
 
 TEST_P(ScreenLayoutTest, TheSkirmishLobbyAndHudKeepTheirPartsApartOnScreenAndReadable) {
-    const Rect screen{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
-    const auto expectApart = [&](const std::vector<std::string>& parts) {
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            const Rect bounds = Bounds(parts[i]);
-            EXPECT_TRUE(screen.Contains(bounds.Min()) && screen.Contains(bounds.Max() - Engine::Vector2(1)))
-                << parts[i] << " at " << Corners(bounds) << " leaves the screen";
-            for (std::size_t j = i + 1; j < parts.size(); ++j) {
-                EXPECT_FALSE(Overlaps(bounds, Bounds(parts[j]))) << parts[i] << " covers " << parts[j];
-            }
-        }
-    };
     // A caption of 30 reference units stays at least about 2 millimetres high on a phone.
     const auto expectReadable = [this](std::string_view canvas) {
         EXPECT_GE(30 * Find<Engine::Canvas>(canvas).ScaleFactor(), 24.0F) << canvas;
@@ -186,9 +178,9 @@ TEST_P(ScreenLayoutTest, TheSkirmishLobbyAndHudKeepTheirPartsApartOnScreenAndRea
     Step(2);
     expectReadable("Lobby/Window");
     const std::string lobby = "Lobby/Window/Safe/";
-    expectApart({lobby + "Top", lobby + "Settings", lobby + "Factions"});
-    expectApart({lobby + "Factions/Slots/FactionSlot (3)", lobby + "Factions/AddButton",
-                 lobby + "Factions/StartButton"});
+    ExpectOnScreenAndApart({lobby + "Top", lobby + "Settings", lobby + "Factions"});
+    ExpectOnScreenAndApart({lobby + "Factions/Slots/FactionSlot (3)", lobby + "Factions/AddButton",
+                            lobby + "Factions/StartButton"});
     const Rect factions = Bounds(lobby + "Factions");
     const Rect last = Bounds(lobby + "Factions/Slots/FactionSlot (3)/Remove");
     EXPECT_TRUE(factions.Contains(last.Min()) && factions.Contains(last.Max() - Engine::Vector2(1)))
@@ -200,9 +192,9 @@ TEST_P(ScreenLayoutTest, TheSkirmishLobbyAndHudKeepTheirPartsApartOnScreenAndRea
     Step(4);
     expectReadable("Match/Hud/Screen");
     const std::string hud = "Match/Hud/Screen/Safe/";
-    expectApart({hud + "Top/Resources", hud + "Top/Groups", hud + "Top/Speed", hud + "Top/Pause",
-                 hud + "Counts", hud + "Stats", hud + "Minimap", hud + "Shortcuts", hud + "Selection",
-                 hud + "Commands/Grid"});
+    ExpectOnScreenAndApart({hud + "Top/Resources", hud + "Top/Groups", hud + "Top/Speed", hud + "Top/Pause",
+                            hud + "Counts", hud + "Stats", hud + "Minimap", hud + "Shortcuts",
+                            hud + "Selection", hud + "Commands/Grid"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,
