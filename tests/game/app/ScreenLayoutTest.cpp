@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/drawing/CanvasWalk.h"
 #include "game/app/ShellTest.h"
@@ -52,6 +53,19 @@ protected:
     /// Of the picture of a field cell, which is scaled to the cell's size inside the grid's slot.
     [[nodiscard]] static Rect CellBounds(int id) {
         return Field::activeCell(id)->Object().Child(0).GetComponent<Engine::RectTransform>()->ScreenBounds();
+    }
+
+    /// Each part lies wholly on the screen, and none over another.
+    void ExpectOnScreenAndApart(const std::vector<std::string>& parts) {
+        const Rect screen{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const Rect bounds = Bounds(parts[i]);
+            EXPECT_TRUE(screen.Contains(bounds.Min()) && screen.Contains(bounds.Max() - Engine::Vector2(1)))
+                << parts[i] << " at " << Corners(bounds) << " leaves the screen";
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                EXPECT_FALSE(Overlaps(bounds, Bounds(parts[j]))) << parts[i] << " covers " << parts[j];
+            }
+        }
     }
 };
 
@@ -123,19 +137,9 @@ TEST_P(ScreenLayoutTest, ThePuzzlesLargestGridHasCellsToTouchAndEachPartOfItsScr
     const float cell = CellBounds(0).width;
     EXPECT_GE(cell, 57.0F);
 
-    const Rect screen{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
-    const std::vector<std::string> parts{
-        "GameUI/Puzzle/Board",      "GameUI/Puzzle/Tray",  "GameUI/Puzzle/HintButton",
-        "GameUI/Puzzle/BackButton", "GameUI/Puzzle/Title", "GameUI/Puzzle/TrayHint",
-        "Wallet/Safe/Experience",   "Wallet/Safe/Coins",   "Wallet/Safe/Gems"};
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const Rect bounds = Bounds(parts[i]);
-        EXPECT_TRUE(screen.Contains(bounds.Min()) && screen.Contains(bounds.Max() - Engine::Vector2(1)))
-            << parts[i] << " at " << Corners(bounds) << " leaves the screen";
-        for (std::size_t j = i + 1; j < parts.size(); ++j) {
-            EXPECT_FALSE(Overlaps(bounds, Bounds(parts[j]))) << parts[i] << " covers " << parts[j];
-        }
-    }
+    ExpectOnScreenAndApart({"GameUI/Puzzle/Board", "GameUI/Puzzle/Tray", "GameUI/Puzzle/HintButton",
+                            "GameUI/Puzzle/BackButton", "GameUI/Puzzle/Title", "GameUI/Puzzle/TrayHint",
+                            "Wallet/Safe/Experience", "Wallet/Safe/Coins", "Wallet/Safe/Gems"});
 
     // A finger pulls the first tile up out of the tray and steers it until its first cell lies on its place.
     Tile& tile = *TilesPanel::instance->Content().Child(0).GetComponent<Tile>();
@@ -164,8 +168,42 @@ TEST_P(ScreenLayoutTest, ThePuzzlesLargestGridHasCellsToTouchAndEachPartOfItsScr
     GameController::instance->startPuzzle(puzzle);
     Wait(1);
     const Rect lowest = CellBounds(PuzzlesConfig::dotsAll() - 1);
-    EXPECT_GE(lowest.Center().y - lowest.height, 0.02F * screen.height)
+    EXPECT_GE(lowest.Center().y - lowest.height, 0.02F * static_cast<float>(GetParam().height))
         << "the finger's place is off the screen";
+}
+
+TEST_P(ScreenLayoutTest, TheSkirmishLobbyAndHudKeepTheirPartsApartOnScreenAndReadable) {
+    // A caption of 30 reference units stays at least about 2 millimetres high on a phone.
+    const auto expectReadable = [this](std::string_view canvas) {
+        EXPECT_GE(30 * Find<Engine::Canvas>(canvas).ScaleFactor(), 24.0F) << canvas;
+    };
+
+    LoadScene("main_menu");
+    Step(4);
+    Click("Menu/Safe/Menu/Buttons/SingleplayerButton");
+    Wait(0.5);
+    Click("Lobby/Window/Safe/Factions/AddButton");
+    Click("Lobby/Window/Safe/Factions/AddButton");
+    Step(2);
+    expectReadable("Lobby/Window");
+    const std::string lobby = "Lobby/Window/Safe/";
+    ExpectOnScreenAndApart({lobby + "Top", lobby + "Settings", lobby + "Factions"});
+    ExpectOnScreenAndApart({lobby + "Factions/Slots/FactionSlot (3)", lobby + "Factions/AddButton",
+                            lobby + "Factions/StartButton"});
+    const Rect factions = Bounds(lobby + "Factions");
+    const Rect last = Bounds(lobby + "Factions/Slots/FactionSlot (3)/Remove");
+    EXPECT_TRUE(factions.Contains(last.Min()) && factions.Contains(last.Max() - Engine::Vector2(1)))
+        << "the last row's end at " << Corners(last);
+    Click("Lobby/Window/Safe/Top/BackButton");
+    Wait(0.5);
+
+    LoadScene("skirmish");
+    Step(4);
+    expectReadable("Match/Hud/Screen");
+    const std::string hud = "Match/Hud/Screen/Safe/";
+    ExpectOnScreenAndApart({hud + "Top/Resources", hud + "Top/Groups", hud + "Top/Speed", hud + "Top/Pause",
+                            hud + "Counts", hud + "Stats", hud + "Minimap", hud + "Shortcuts",
+                            hud + "Selection", hud + "Commands/Grid"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,
