@@ -212,13 +212,11 @@ void NavGraph::FindPath(Vector3 from, Vector3 to, NavAreaMask areas, NavPath& pa
 bool NavGraph::FindPolygons(Location start, Location end, NavAreaMask areas, NavPath& path) {
     const dtQueryFilter filter = Filter(areas);
     std::array<dtPolyRef, MaxPathPolygons> polygons;
-    int count = 0;
-    float reached = 0;
-    Vector3 wall;
     // The search measures between the middles of polygon edges, and would bend a way that can be straight.
-    const dtStatus status = query->raycast(start.polygon, &start.point.x, &end.point.x, &filter, &reached,
-                                           &wall.x, polygons.data(), &count, MaxPathPolygons);
-    const bool isStraight = status == DT_SUCCESS && reached >= 1 && count > 0;
+    const NavPolygons::Sight sight =
+        NavPolygons::Look(*mesh, filter, start.polygon, start.point, end.point, polygons);
+    int count = sight.count;
+    const bool isStraight = sight.isComplete && sight.reached >= 1 && count > 0;
     if (!isStraight) {
         query->findPath(start.polygon, end.polygon, &start.point.x, &end.point.x, &filter, polygons.data(),
                         &count, MaxPathPolygons);
@@ -246,9 +244,8 @@ void NavGraph::FindCorners(const NavPath& path, std::vector<Vector3>& corners) {
 bool NavGraph::CanSee(const Location& from, Vector3 to, NavAreaMask areas) const {
     constexpr float Graze = 0.01F; // A corner is itself a point of a wall.
     const dtQueryFilter filter = Filter(areas);
-    dtRaycastHit hit{};
-    query->raycast(from.polygon, &from.point.x, &to.x, &filter, 0, &hit);
-    return hit.t >= 1 || (1 - hit.t) * Distance(from.point, to) < Graze;
+    const float reached = NavPolygons::Look(*mesh, filter, from.polygon, from.point, to, {}).reached;
+    return reached >= 1 || (1 - reached) * Distance(from.point, to) < Graze;
 }
 
 NavGraph::Location NavGraph::Slide(const Location& from, Vector3 to, NavAreaMask areas) const {

@@ -1,9 +1,13 @@
 #include "engine/navigation/NavPolygons.h"
 
 #include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
+#include <utility>
 
 namespace Engine::NavPolygons {
 namespace {
@@ -141,6 +145,93 @@ std::optional<Portal> PortalBetween(const dtNavMesh& mesh, std::uint32_t from, s
     return std::nullopt;
 }
 
+/// Where a straight line from `p0` to `p1` enters and leaves a convex polygon on the ground, as shares of it.
+struct Crossing {
+    float enter = 0;
+    float leave = 1;
+    int leavingEdge = -1; ///< From corner i to i + 1; -1 when the line ends inside.
+};
+
+std::optional<Crossing> Cross(const Shape& shape, Vector3 p0, Vector3 p1) {
+    constexpr float Parallel = 0.00000001F;
+    const auto perp = [](Vector3 u, Vector3 v) { return u.z * v.x - u.x * v.z; };
+    Crossing crossing;
+    const Vector3 dir = p1 - p0;
+    for (int i = 0, j = shape.Count() - 1; i < shape.Count(); j = i++) {
+        const Vector3 edge = shape.Corner(i) - shape.Corner(j);
+        const Vector3 diff = p0 - shape.Corner(j);
+        const float n = perp(edge, diff);
+        const float d = perp(dir, edge);
+        if (std::abs(d) < Parallel) {
+            if (n < 0) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        const float t = n / d;
+        if (d < 0) {
+            if (t > crossing.enter) {
+                crossing.enter = t;
+                if (crossing.enter > crossing.leave) {
+                    return std::nullopt;
+                }
+            }
+        } else if (t < crossing.leave) {
+            crossing.leave = t;
+            crossing.leavingEdge = j;
+            if (crossing.leave < crossing.enter) {
+                return std::nullopt;
+            }
+        }
+    }
+    return crossing;
+}
+
+/// The library's own test, which it does not export.
+bool Passes(const dtQueryFilter& filter, const dtPoly& poly) {
+    return (poly.flags & filter.getIncludeFlags()) != 0 && (poly.flags & filter.getExcludeFlags()) == 0;
+}
+
+/// The polygon beyond the edge through which the line leaves, 0 for a wall. At the edge of a tile, the line
+/// must cross the part of the edge that the neighbour shares.
+std::uint32_t Beyond(const dtNavMesh& mesh, const dtQueryFilter& filter, const Shape& shape, int edge,
+                     Vector3 from, Vector3 to, float leave) {
+    const dtMeshTile& tile = *shape.tile;
+    for (unsigned int i = shape.poly->firstLink; i != DT_NULL_LINK; i = tile.links[i].next) {
+        const dtLink& link = tile.links[i];
+        if (link.edge != edge) {
+            continue;
+        }
+        const Shape next = FindUnsafe(mesh, link.ref);
+        if (next.poly->getType() == DT_POLYTYPE_OFFMESH_CONNECTION || !Passes(filter, *next.poly)) {
+            continue;
+        }
+        constexpr unsigned char OnTileEdge = 0xff;
+        if (link.side == OnTileEdge || (link.bmin == 0 && link.bmax == 255)) {
+            return link.ref;
+        }
+        // The sides of a tile run along x (2 and 6) or along z (0 and 4).
+        const bool alongZ = link.side == 0 || link.side == 4;
+        if (!alongZ && link.side != 2 && link.side != 6) {
+            continue;
+        }
+        const int axis = alongZ ? 2 : 0;
+        const Vector3 left = shape.Corner(link.edge);
+        const Vector3 right = shape.Corner((link.edge + 1) % shape.Count());
+        constexpr float Step = 1.0F / 255.0F;
+        float low = left[axis] + (right[axis] - left[axis]) * (static_cast<float>(link.bmin) * Step);
+        float high = left[axis] + (right[axis] - left[axis]) * (static_cast<float>(link.bmax) * Step);
+        if (low > high) {
+            std::swap(low, high);
+        }
+        const float crossed = from[axis] + (to[axis] - from[axis]) * leave;
+        if (crossed >= low && crossed <= high) {
+            return link.ref;
+        }
+    }
+    return 0;
+}
+
 /// Appends a corner unless it is the last one again; false once no more may follow.
 bool Append(std::vector<Vector3>& corners, Vector3 corner, bool isEnd, std::size_t capacity) {
     if (!corners.empty() && IsSamePoint(corners.back(), corner)) {
@@ -253,10 +344,6 @@ void PullString(const dtNavMesh& mesh, Vector3 start, Vector3 end, std::span<con
 
 } // namespace
 
-bool IsInside(const dtNavMesh& mesh, std::uint32_t polygon, Vector3 point) {
-    return IsInside(FindUnsafe(mesh, polygon), point);
-}
-
 Vector3 OntoWall(const dtNavMesh& mesh, std::uint32_t polygon, Vector3 stop, Vector3 wanted) {
     const Shape shape = FindUnsafe(mesh, polygon);
     if (IsInside(shape, wanted)) {
@@ -274,6 +361,31 @@ Vector3 OntoWall(const dtNavMesh& mesh, std::uint32_t polygon, Vector3 stop, Vec
         }
     }
     return onWall;
+}
+
+Sight Look(const dtNavMesh& mesh, const dtQueryFilter& filter, std::uint32_t polygon, Vector3 from,
+           Vector3 to, std::span<std::uint32_t> polygons) {
+    Sight sight;
+    sight.isComplete = mesh.isValidPolyRef(polygon);
+    for (std::uint32_t current = sight.isComplete ? polygon : 0; current != 0;) {
+        const Shape shape = FindUnsafe(mesh, current);
+        const std::optional<Crossing> crossing = Cross(shape, from, to);
+        if (!crossing) {
+            break;
+        }
+        sight.reached = std::max(sight.reached, crossing->leave);
+        if (static_cast<std::size_t>(sight.count) < polygons.size()) {
+            polygons[static_cast<std::size_t>(sight.count++)] = current;
+        } else {
+            sight.isComplete = false;
+        }
+        if (crossing->leavingEdge < 0) {
+            sight.reached = std::numeric_limits<float>::max();
+            break;
+        }
+        current = Beyond(mesh, filter, shape, crossing->leavingEdge, from, to, crossing->leave);
+    }
+    return sight;
 }
 
 void Corners(const dtNavMesh& mesh, Vector3 start, Vector3 end, std::span<const std::uint32_t> polygons,

@@ -7,22 +7,35 @@
 #include <vector>
 
 class dtNavMesh;
+class dtQueryFilter;
 
 /// Geometry on the polygons of the navigation mesh, in arithmetic that rounds alike on every processor.
 ///
 /// Detour answers the same questions, but Debian builds it to fuse multiplies and adds on Arm and not on
-/// x86-64, so that a point on a wall was inside on one and outside on the other, and a corner that was
-/// exactly on the straight way on one was not on the other. What the simulation keeps of a path comes from
-/// here instead. The formulas and their order of operations are the library's, so that the machine's own
-/// build finds what the library found. Not for polygons of an older revision of the mesh.
+/// x86-64, so that a point on a wall was inside on one and outside on the other, a corner that was
+/// exactly on the straight way on one was not on the other, and a look that grazed a corner passed on one
+/// and was stopped on the other. What the simulation keeps of a path comes from here instead. The formulas
+/// and their order of operations are the library's, so that the machine's own build finds what the library
+/// found. Not for polygons of an older revision of the mesh.
 namespace Engine::NavPolygons {
-
-/// Whether the point lies inside the polygon, on the ground.
-[[nodiscard]] bool IsInside(const dtNavMesh& mesh, std::uint32_t polygon, Vector3 point);
 
 /// `wanted` when it lies inside the polygon, else the point nearest to it on the polygon's wall that is
 /// nearest to `stop`.
 [[nodiscard]] Vector3 OntoWall(const dtNavMesh& mesh, std::uint32_t polygon, Vector3 stop, Vector3 wanted);
+
+/// How far a straight walk gets before a wall, and through which polygons.
+struct Sight {
+    /// The share of the way that is walked before a wall, as the library gives it: the largest float when
+    /// the way ends inside a polygon.
+    float reached = 0;
+    int count = 0;           ///< Of the polygons walked through, from the first.
+    bool isComplete = false; ///< Whether they all fitted in the span.
+};
+
+/// Walks the straight line from `from`, which lies in the polygon `polygon`, towards `to` on the ground,
+/// through the polygons that the filter lets pass, and writes them into `polygons` as far as they fit.
+[[nodiscard]] Sight Look(const dtNavMesh& mesh, const dtQueryFilter& filter, std::uint32_t polygon,
+                         Vector3 from, Vector3 to, std::span<std::uint32_t> polygons);
 
 /// The start, turns and end of the shortest way from `start` to `end` through the polygons, each of which
 /// borders the next: the string pulled taut through the edges that they share. Turns that lie on the

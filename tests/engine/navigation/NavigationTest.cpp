@@ -93,6 +93,13 @@ protected:
         return rocks;
     }
 
+    /// The library's queries, on the mesh as it is now.
+    static const dtNavMeshQuery& BakedQuery() {
+        NavGraph& graph = NavGraph::Current();
+        (void)graph.Revision();
+        return graph.Query();
+    }
+
     NavPath path;
     std::vector<std::pair<NavAgent*, Vector3>> trips;
 };
@@ -174,9 +181,7 @@ TEST_F(NavigationTest, APathTurnsWhereTheLibrarysPathTurns) {
 #endif
     Random::Stream random(5);
     StartField(ScatteredRocks(random));
-    NavGraph& graph = NavGraph::Current();
-    (void)graph.Revision();
-    const dtNavMeshQuery& query = graph.Query();
+    const dtNavMeshQuery& query = BakedQuery();
     const dtNavMesh& mesh = *query.getAttachedNavMesh();
     const dtQueryFilter filter;
     const Vector3 reach(2, 1, 2);
@@ -300,6 +305,60 @@ TEST_F(NavigationTest, ADisabledAgentBlocksNobodyAndThoseMadeOnOnePointPart) {
     EXPECT_TRUE(AllArrive(6, [](const NavAgent& agent) { EXPECT_EQ(agent.Object().Position().x, 0); }));
     EXPECT_EQ(first.Object().Position(), Vector3(20, 0, 0));
     EXPECT_GT(Distance(second.Object().Position(), {20, 0, 0}), 0.9F);
+}
+
+TEST_F(NavigationTest, ALookAlongTheGroundStopsWhereTheLibrarysStops) {
+#if defined(__aarch64__)
+    GTEST_SKIP() << "The library's own arithmetic rounds otherwise on Arm";
+#endif
+    Random::Stream random(6);
+    StartField(ScatteredRocks(random));
+    const dtNavMeshQuery& query = BakedQuery();
+    const dtNavMesh& mesh = *query.getAttachedNavMesh();
+    const dtQueryFilter filter;
+    const Vector3 reach(2, 1, 2);
+    std::array<std::uint32_t, 64> theirs{};
+    std::array<std::uint32_t, 64> ours{};
+    int walls = 0;
+    for (int look = 0; look < 3000; ++look) {
+        // Whole numbers put some ends on the corners of tiles and polygons; a look from a polygon's wall to
+        // its corner runs along the wall. Both graze a wall.
+        const auto anywhere = [&] {
+            return look % 3 == 0 ? Vector3(random.Range(-39.0F, 39.0F), 0, random.Range(-39.0F, 100.0F))
+                                 : Vector3(random.Range(-39, 39), 0, random.Range(-39, 100));
+        };
+        const Vector3 from = anywhere();
+        Vector3 to = anywhere();
+        std::uint32_t first = 0;
+        Vector3 start;
+        query.findNearestPoly(&from.x, &reach.x, &filter, &first, &start.x);
+        if (first == 0) {
+            continue;
+        }
+        if (look % 3 == 2) {
+            const dtMeshTile* tile = nullptr;
+            const dtPoly* poly = nullptr;
+            mesh.getTileAndPolyByRefUnsafe(first, &tile, &poly);
+            const int edge = random.Range(0, poly->vertCount);
+            const float* a = &tile->verts[poly->verts[edge] * 3];
+            const float* b = &tile->verts[poly->verts[(edge + 1) % poly->vertCount] * 3];
+            const float along = random.Value();
+            start = {a[0] + (b[0] - a[0]) * along, 0, a[2] + (b[2] - a[2]) * along};
+            to = {b[0], 0, b[2]};
+        }
+        float reached = 0;
+        Vector3 normal;
+        int count = 0;
+        const dtStatus status = query.raycast(first, &start.x, &to.x, &filter, &reached, &normal.x,
+                                              theirs.data(), &count, static_cast<int>(theirs.size()));
+        const NavPolygons::Sight sight = NavPolygons::Look(mesh, filter, first, start, to, ours);
+        ASSERT_EQ(sight.reached, reached) << "from " << ToText(start) << " to " << ToText(to);
+        ASSERT_EQ(sight.count, count);
+        ASSERT_EQ(sight.isComplete, status == DT_SUCCESS);
+        ASSERT_TRUE(std::equal(ours.begin(), ours.begin() + count, theirs.begin()));
+        walls += reached < 1 ? 1 : 0;
+    }
+    EXPECT_GT(walls, 500);
 }
 
 } // namespace
