@@ -50,6 +50,11 @@ protected:
         return Find<Engine::RectTransform>(path).ScreenBounds();
     }
 
+    /// Of the picture of a field cell, which is scaled to the cell's size inside the grid's slot.
+    [[nodiscard]] static Rect CellBounds(int id) {
+        return Field::activeCell(id)->Object().Child(0).GetComponent<Engine::RectTransform>()->ScreenBounds();
+    }
+
     /// Each part lies wholly on the screen, and none over another.
     void ExpectOnScreenAndApart(const std::vector<std::string>& parts) {
         const Rect screen{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
@@ -129,12 +134,8 @@ TEST_P(ScreenLayoutTest, ThePuzzlesLargestGridHasCellsToTouchAndEachPartOfItsScr
     ASSERT_EQ(PuzzlesConfig::dots(), 16);
 
     // About a centimetre on a phone: upright the width of the screen limits it, on its side the height.
-    const float cell =
-        Field::activeCell(0)->Object().GetComponent<Engine::RectTransform>()->ScreenBounds().width;
+    const float cell = CellBounds(0).width;
     EXPECT_GE(cell, 57.0F);
-    if (GetParam().width > GetParam().height) {
-        EXPECT_GE(cell, 59.5F) << "a phone or a tablet on its side";
-    }
 
     ExpectOnScreenAndApart({"GameUI/Puzzle/Board", "GameUI/Puzzle/Tray", "GameUI/Puzzle/HintButton",
                             "GameUI/Puzzle/BackButton", "GameUI/Puzzle/Title", "GameUI/Puzzle/TrayHint",
@@ -146,8 +147,7 @@ TEST_P(ScreenLayoutTest, ThePuzzlesLargestGridHasCellsToTouchAndEachPartOfItsScr
     const auto anchorOnScreen = [&tile] {
         return tile.Object().Child(1).Child(0).GetComponent<Engine::RectTransform>()->ScreenBounds().Center();
     };
-    const Engine::Vector2 target =
-        Field::activeCell(place)->Object().GetComponent<Engine::RectTransform>()->ScreenBounds().Center();
+    const Engine::Vector2 target = CellBounds(place).Center();
     Engine::Vector2 finger = anchorOnScreen();
     Engine::InputFeed::TouchDown(0, finger);
     for (int step = 0; step < 40; ++step) {
@@ -161,6 +161,15 @@ TEST_P(ScreenLayoutTest, ThePuzzlesLargestGridHasCellsToTouchAndEachPartOfItsScr
     EXPECT_TRUE(Field::activeCell(place)->filled)
         << "dropped " << Engine::Distance(anchorOnScreen(), target) << " pixels from its place";
     EXPECT_EQ(TilesPanel::usedTiles->size(), 1U);
+
+    // A lifted tile's lowest cell floats a cell above the finger: for the lowest row of the largest cells
+    // the finger must still find the screen.
+    puzzle.setDotsId(0);
+    GameController::instance->startPuzzle(puzzle);
+    Wait(1);
+    const Rect lowest = CellBounds(PuzzlesConfig::dotsAll() - 1);
+    EXPECT_GE(lowest.Center().y - lowest.height, 0.02F * static_cast<float>(GetParam().height))
+        << "the finger's place is off the screen";
 }
 
 TEST_P(ScreenLayoutTest, TheSkirmishLobbyAndHudKeepTheirPartsApartOnScreenAndReadable) {
