@@ -1,3 +1,4 @@
+#include "engine/content/Content.h"
 #include "engine/platform/ads/Ads.h"
 #include "engine/platform/store/StorePage.h"
 #include "engine/ui/Dropdown.h"
@@ -22,6 +23,7 @@
 #include "warloom/selection/contracts/ISelectionManager.h"
 #include "warloom/selection/tasks/EntityComponentTaskUI.h"
 
+#include <map>
 #include <regex>
 #include <set>
 
@@ -104,6 +106,32 @@ TEST_F(ShellTextTest, EveryLocalizedTextOfTheGameHasItsRussian) {
     ASSERT_FALSE(
         Engine::Scene::Current().FindComponents<Engine::LocalizationText>(Engine::Inactive::include).empty());
     EXPECT_EQ(Untranslated(), std::vector<std::string>());
+}
+
+// The tables are read one after another and a later one wins, so a key that two tables translate differently
+// shows the other table's text everywhere, and an edit of the first one changes nothing.
+TEST_F(ShellTextTest, NoTextHasTwoRussians) {
+    StartGame();
+    const Engine::Content& content = Engine::Content::Current();
+    const std::string folder = "Localization/Russian";
+    std::map<std::string, std::pair<std::string, std::string>, std::less<>> seen; // Key: translation, table.
+    std::vector<std::string> conflicts;
+    for (const std::string& name : content.List("text/" + folder, ".txt")) {
+        const std::string table = content.Text(folder + "/" + name).value_or("");
+        for (const std::string& line : Engine::Split(table, '\n')) {
+            const auto fields = Engine::Split(line, ';');
+            if (fields.size() < 2 || fields[0].empty()) {
+                continue;
+            }
+            const auto [at, added] = seen.try_emplace(fields[0], fields[1], name);
+            if (!added && at->second.first != fields[1]) {
+                conflicts.push_back(Format("{0}: {1} in {2}, {3} in {4}", fields[0], at->second.first,
+                                           at->second.second, fields[1], name));
+            }
+        }
+    }
+    EXPECT_GT(seen.size(), 100U);
+    EXPECT_EQ(conflicts, std::vector<std::string>());
 }
 
 TEST_F(ShellTextTest, NothingThatTheGameShowsInRussianIsLeftInEnglish) {
