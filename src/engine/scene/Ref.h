@@ -21,6 +21,8 @@ public:
     [[nodiscard]] Identity GetIdentity() const { return identity; }
     /// Whether it was ever given a target, which may be gone by now.
     [[nodiscard]] bool WasSet() const { return target != nullptr; }
+    /// Where its target lies or lay, to be read ahead of time and never through.
+    [[nodiscard]] const void* Address() const { return target; }
 
 protected:
     friend class Remap;

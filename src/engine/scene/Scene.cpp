@@ -136,11 +136,19 @@ void Scene::Run(Pass pass) {
     constexpr std::array HookNames{"OnFixedStep", "OnFrame", "OnLateFrame"};
     const auto index = static_cast<std::size_t>(pass);
     const std::uint8_t bit = BitOf(index);
+    constexpr std::size_t ReadAhead = 4;
 
     // Only RunFirstFrames adds to the list, so it can be closed up while it is walked.
     std::vector<Ref<Component>>& members = passes[index];
     auto kept = members.begin();
-    for (const Ref<Component>& member : members) {
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        // A pass over thousands of components waits mostly for memory: each is read a few ahead of its hook.
+        if (i + ReadAhead < members.size()) {
+            const auto* ahead = static_cast<const char*>(members[i + ReadAhead].Address());
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64); // Where its life flags lie.
+        }
+        const Ref<Component>& member = members[i];
         Component* component = member;
         if (!component) {
             continue;

@@ -33,11 +33,16 @@ void Canvas::Describe(Class<Canvas>& type) {
     type.Field("camera", &Canvas::camera);
     type.Field("planeDistance", &Canvas::planeDistance);
     type.Field("referenceSize", &Canvas::referenceSize);
+    type.Field("uprightReferenceSize", &Canvas::uprightReferenceSize);
     type.Field("sortingOrder", &Canvas::sortingOrder);
     type.Field("takesHits", &Canvas::takesHits);
     type.Check([](const Canvas& canvas) -> std::string {
         const Vector2 size = canvas.referenceSize.value_or(PortraitReference);
         return size.x > 0 && size.y > 0 ? "" : "referenceSize must be above 0";
+    });
+    type.Check([](const Canvas& canvas) -> std::string {
+        const Vector2 size = canvas.uprightReferenceSize.value_or(PortraitReference);
+        return size.x > 0 && size.y > 0 ? "" : "uprightReferenceSize must be above 0";
     });
 }
 
@@ -154,8 +159,11 @@ void Canvas::Fit() {
 }
 
 void Canvas::FillView(Vector2 pixels) {
+    const bool upright = pixels.y > pixels.x;
     const Vector2 reference =
-        referenceSize.value_or(App::Current().IsLandscape() ? LandscapeReference : PortraitReference);
+        upright && uprightReferenceSize
+            ? *uprightReferenceSize
+            : referenceSize.value_or(App::Current().IsLandscape() ? LandscapeReference : PortraitReference);
     const Vector2 ratios = glm::max(pixels, 1.0F) / reference;
     scaleFactor = std::min(ratios.x, ratios.y);
     GetRect().SetPivot({0.5F, 0.5F});

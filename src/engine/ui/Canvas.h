@@ -57,6 +57,9 @@ private:
     float planeDistance = 10;
     /// All of it is always in view, and the longer way of the screen gets more. Unset: by the orientation.
     std::optional<Vector2> referenceSize;
+    /// In place of `referenceSize` while the screen is taller than wide, for a window that stacks its parts
+    /// there.
+    std::optional<Vector2> uprightReferenceSize;
     std::optional<int> sortingOrder;
     std::optional<bool> takesHits;
     float scaleFactor = 1;

@@ -6,6 +6,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/text/Translation.h"
 
 namespace Engine {
 
@@ -19,6 +20,7 @@ constexpr int ListSortingOrder = 30000;
 void Dropdown::Describe(Class<Dropdown>& type) {
     type.Base<Control>();
     type.Field("options", &Dropdown::options);
+    type.Field("translated", &Dropdown::translated);
     type.Field("value", &Dropdown::value);
     type.Field("caption", &Dropdown::caption);
     type.Field("list", &Dropdown::list);
@@ -32,6 +34,10 @@ void Dropdown::SetOptions(std::vector<std::string> texts) {
     SetValueWithoutNotify(0);
 }
 
+std::string Dropdown::Shown(const std::string& option) const {
+    return translated ? Translation::Of(option) : option;
+}
+
 void Dropdown::SetValue(int index) {
     const int old = value;
     SetValueWithoutNotify(index);
@@ -43,7 +49,7 @@ void Dropdown::SetValue(int index) {
 void Dropdown::SetValueWithoutNotify(int index) {
     value = options.empty() ? 0 : Clamp(index, 0, static_cast<int>(options.size()) - 1);
     if (caption) {
-        caption->SetText(options.empty() ? "" : options[static_cast<std::size_t>(value)]);
+        caption->SetText(options.empty() ? "" : Shown(options[static_cast<std::size_t>(value)]));
     }
 }
 
@@ -101,7 +107,7 @@ void Dropdown::FillList(Toggle& firstItem) {
         item.Object().SetName("Option" + std::to_string(index));
         item.SetOnWithoutNotify(index == value);
         if (auto* label = item.GetComponentInChildren<Text>()) {
-            label->SetText(option);
+            label->SetText(Shown(option));
         }
         item.ValueChanged.Subscribe(this, [this, index] {
             Close();

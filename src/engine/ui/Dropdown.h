@@ -36,9 +36,14 @@ private:
     SceneObject& CreateOverlay(SceneObject& root);
     void FillList(Toggle& firstItem);
     void PlaceList(RectTransform& openList, float contentHeight) const;
+    /// An option as the player reads it.
+    [[nodiscard]] std::string Shown(const std::string& option) const;
 
     std::vector<std::string> options;
     int value = 0;
+    /// The options are English and shown in the player's language; `Options()` stays English, so that code
+    /// may compare them.
+    bool translated = false;
     Ref<Text> caption;
     /// Inactive, and copied on opening. Its height is the most that the list gets. It holds one Toggle, the
     /// pattern of the items, in a layout that fits its content.

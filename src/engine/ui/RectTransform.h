@@ -59,6 +59,7 @@ public:
     /// The object's rectangle, which is added if it has none.
     static RectTransform& Of(SceneObject& object);
 
+    [[nodiscard]] Anchors GetAnchors() const { return anchors; }
     void SetAnchors(Anchors value);
     /// In fractions of its own size. Unless one is set, it lies where the anchors do.
     [[nodiscard]] Vector2 Pivot() const { return pivot.value_or(anchors.Center()); }

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/LocalizationText.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/layout/LayoutQueue.h"
 #include "engine/ui/layout/LineLayout.h"
 #include "engine/ui/layout/SafeArea.h"
+#include "engine/ui/layout/UprightRect.h"
 #include "engine/ui/notice/Notice.h"
 #include "engine/ui/pointer/PointerRouter.h"
 #include "engine/ui/text/Font.h"
@@ -55,13 +57,14 @@ Ui::Work& Ui::WorkDone() {
 }
 
 void RegisterUiClasses(ClassRegistry& classes) {
-    classes.Add<RectTransform, Canvas, CanvasGroup, Image, Text, Clip, Notice>();
+    classes.Add<RectTransform, Canvas, CanvasGroup, Image, Text, LocalizationText, Clip, Notice>();
     classes.Add<Button, Toggle, Slider, Dropdown, TextInput, ScrollView, PointerEvents>();
-    classes.Add<RowLayout, ColumnLayout, GridLayout, LayoutElement, ContentFitter, SafeArea>();
+    classes.Add<RowLayout, ColumnLayout, GridLayout, LayoutElement, ContentFitter, SafeArea, UprightRect>();
 
     classes.AddShorthand<RectTransform>("rect", "anchor");
     classes.AddShorthand<Canvas>("canvas", "space");
     classes.AddShorthand<Image>("image", "sprite");
+    classes.AddShorthand<LocalizationText>("localized", "enabled");
     classes.AddShorthand<Text>("text", "text");
     classes.AddShorthand<Button>("onClick", "onClick");
     classes.AddShorthand<RowLayout>("row");

@@ -1,5 +1,6 @@
 #include "game/app/AppClasses.h"
 
+#include "engine/ui/text/Translation.h"
 #include "game/app/C.h"
 #include "game/app/SaveController.h"
 #include "game/app/ads/AdButton.h"
@@ -8,8 +9,8 @@
 #include "game/app/audio/AudioManager.h"
 #include "game/app/debug/CheatController.h"
 #include "game/app/debug/FpsCounter.h"
+#include "game/app/l10n/L.h"
 #include "game/app/l10n/LocalizationController.h"
-#include "game/app/l10n/LocalizationText.h"
 #include "game/app/reports/AnalyticsController.h"
 #include "game/app/reports/AttributionController.h"
 #include "game/app/services/NotificationController.h"
@@ -36,11 +37,13 @@ void RegisterAppClasses(Engine::ClassRegistry& classes) {
     classes.Add<Popup, UIController, ScrollSnap, SourceResource, SourcesIconsHelper>();
     classes.Add<AdController, AdButton, AudioController, AudioManager, Timer, TimerController>();
     classes.Add<NotificationController, PingStatus, PrivacyController, SettingController>();
-    classes.Add<LocalizationController, LocalizationText>();
+    classes.Add<LocalizationController>();
     classes.Add<Anim, ButtonClickSound, SizeAnim, SiblingIndex, DestroyByTime, UIOnObject, Link, Tab>();
     classes.Add<FindButton, ArrowPointer, TargetForFly, CharacterEmotion, CharacterView, DialogPopup>();
     classes.Add<DialogController, CheatController, DebuggingUI, FpsCounter>();
-    classes.AddShorthand<LocalizationText>("localized", "enabled");
+    // Not a class, but made ready with them at every start: the framework's texts, of the skirmish and its
+    // lobby, are shown in the player's language too.
+    Engine::Translation::Set(&L::s);
 }
 
 } // namespace Game

@@ -6,6 +6,7 @@
 #include "warloom/hud/menus/FPSUIHandler.h"
 #include "warloom/hud/menus/GameMenuUIHandler.h"
 #include "warloom/hud/menus/PeaceTimeUIHandler.h"
+#include "warloom/hud/menus/PlacementUIHandler.h"
 #include "warloom/hud/messages/GamePlayerMessageUIHandler.h"
 #include "warloom/hud/messages/PlayerMessageHandler.h"
 #include "warloom/hud/messages/TooltipUIHandler.h"
@@ -33,7 +34,7 @@ void RegisterHudClasses(Engine::ClassRegistry& classes) {
     classes.Add<MinimapCameraController, MinimapCameraDirectHandler, MinimapCameraUIRenderTextureHandler>();
     classes.Add<AttackMinimapNotificationManager, MinimapIconManager, EntityMinimapIconHandler, MinimapUIIcon,
                 MinimapIcon>();
-    classes.Add<GameMenuUIHandler, PeaceTimeUIHandler, FPSUIHandler>();
+    classes.Add<GameMenuUIHandler, PeaceTimeUIHandler, FPSUIHandler, PlacementUIHandler>();
     classes.Add<SingleSelectionPanelUIHandler, DropOffResourceTaskUI>();
     classes.Add<MultipleSelectionTaskPanelUIHandler, MultipleSelectionTaskUI>();
     classes

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/text/Translation.h"
 #include "warloom/lobby/LobbyServices.h"
 #include "warloom/lobby/contracts/ILobbyManager.h"
 
@@ -62,7 +63,7 @@ void LobbyUIManagerBase::Refresh() {
         mapDropdown->SetValueWithoutNotify(lobbyMgr->CurrentLobbyGameData().mapID);
     }
     if (mapDescriptionUIText) {
-        mapDescriptionUIText->SetText(map->description);
+        mapDescriptionUIText->SetText(Engine::Translation::Of(map->description));
     }
     if (mapFactionAmountUIText) {
         mapFactionAmountUIText->SetText(

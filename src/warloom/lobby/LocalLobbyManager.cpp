@@ -1,6 +1,7 @@
 #include "warloom/lobby/LocalLobbyManager.h"
 
 #include "engine/app/App.h"
+#include "engine/ui/text/Translation.h"
 #include "warloom/match/commands/DirectInputAdder.h"
 
 namespace Warloom {
@@ -42,7 +43,8 @@ void LocalLobbyManager::AddFactionSlot() {
     }
     if (FactionSlotCount() >= map->factionsAmount.Max()) {
         ShowMessage(
-            Format("Maximum factions amount {0} for this map has been reached.", map->factionsAmount.Max()));
+            Format(Engine::Translation::Of("Maximum factions amount {0} for this map has been reached."),
+                   map->factionsAmount.Max()));
         return;
     }
     SceneObject& row = Engine::Instantiate(*lobbyFactionTemplate, &Object());
@@ -60,12 +62,12 @@ void LocalLobbyManager::AddFactionSlot() {
     }
     LobbyManagerBase::AddFactionSlot(*slot);
     slot->Init(*this, FactionSlotCount() < 2);
-    ShowMessage("New faction slot added!");
+    ShowMessage(Engine::Translation::Of("New faction slot added!"));
 }
 
 void LocalLobbyManager::OnFactionSlotRemoved(ILocalLobbyFactionSlot& slot) {
     Engine::Destroy(&slot.Object());
-    ShowMessage("Faction slot removed!");
+    ShowMessage(Engine::Translation::Of("Faction slot removed!"));
 }
 
 void LocalLobbyManager::OnLobbyGameDataUpdated(const LobbyGameData& /*prevLobbyGameData*/) {
@@ -93,7 +95,7 @@ void LocalLobbyManager::OnStartLobby() {
     if (lobbyUIMgr) {
         lobbyUIMgr->SetInteractable(false);
     }
-    ShowMessage("Starting game...");
+    ShowMessage(Engine::Translation::Of("Starting game..."));
     startRoutine = StartRoutine(StartAfterDelay());
     startLobbyEvent.Invoke();
 }
@@ -111,7 +113,7 @@ void LocalLobbyManager::OnStartLobbyInterrupt() {
     if (lobbyUIMgr) {
         lobbyUIMgr->SetInteractable(true);
     }
-    ShowMessage("Game start interrupted!");
+    ShowMessage(Engine::Translation::Of("Game start interrupted!"));
 }
 
 void LocalLobbyManager::OnPreLobbyLeave() {

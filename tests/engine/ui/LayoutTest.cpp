@@ -5,6 +5,7 @@
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/SafeArea.h"
+#include "engine/ui/layout/UprightRect.h"
 
 using namespace Engine;
 
@@ -46,6 +47,30 @@ TEST_F(LayoutTest, AnchorsFollowTheScreenAndTheSafeArea) {
     Step();
     ExpectAt("Bar/End", {1355, 1835, 50, 50});
     ExpectAt("Safe", {0, 20, 1440, 1820});
+}
+
+TEST_F(LayoutTest, AnUprightScreenHasItsOwnReferenceAndRectanglesAndAWideOneGivesThemBack) {
+    StartScene(
+        R"(children: {Ui: {rect: fill, canvas: {referenceSize: [1920, 1080], uprightReferenceSize: [1080, 1920]},
+        children: {Box: {rect: {anchor: topLeft, pivot: [0, 1], pos: [40, -140], size: [560, 800]},
+                         components: {UprightRect: {anchor: top, pivot: [0.5, 1], pos: [0, -150], size: [1000, 600]}}},
+                   Row: {rect: {size: [1200, 120]}, components: {UprightRect: {size: [1000, 120]}}}}}})");
+    Step();
+    const auto expect = [this](Vector2 canvas, Vector2 boxPos, Vector2 boxSize, float rowWidth) {
+        EXPECT_EQ(Find<RectTransform>("Ui").Size(), canvas);
+        EXPECT_EQ(RectOf("Box").AnchoredPosition(), boxPos);
+        EXPECT_EQ(RectOf("Box").Size(), boxSize);
+        EXPECT_EQ(RectOf("Row").Size(), Vector2(rowWidth, 120));
+        EXPECT_EQ(RectOf("Row").AnchoredPosition(), Vector2(0, 0)); // Left to whatever places it.
+    };
+    expect({1080, 1920}, {0, -150}, {1000, 600}, 1000);
+    GetApp().SetScreenSize({960, 540});
+    Step();
+    expect({1920, 1080}, {40, -140}, {560, 800}, 1200);
+    EXPECT_EQ(RectOf("Box").GetAnchors().min, Vector2(0, 1));
+    GetApp().SetScreenSize({540, 960});
+    Step();
+    expect({1080, 1920}, {0, -150}, {1000, 600}, 1000);
 }
 
 TEST_F(LayoutTest, TheObjectAndItsRectangleMoveEachOther) {

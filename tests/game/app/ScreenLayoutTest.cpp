@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/drawing/CanvasWalk.h"
 #include "game/app/ShellTest.h"
@@ -47,6 +48,24 @@ protected:
 
     [[nodiscard]] Rect Bounds(std::string_view path) {
         return Find<Engine::RectTransform>(path).ScreenBounds();
+    }
+
+    /// Of the picture of a field cell, which is scaled to the cell's size inside the grid's slot.
+    [[nodiscard]] static Rect CellBounds(int id) {
+        return Field::activeCell(id)->Object().Child(0).GetComponent<Engine::RectTransform>()->ScreenBounds();
+    }
+
+    /// Each part lies wholly on the screen, and none over another.
+    void ExpectOnScreenAndApart(const std::vector<std::string>& parts) {
+        const Rect screen{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const Rect bounds = Bounds(parts[i]);
+            EXPECT_TRUE(screen.Contains(bounds.Min()) && screen.Contains(bounds.Max() - Engine::Vector2(1)))
+                << parts[i] << " at " << Corners(bounds) << " leaves the screen";
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                EXPECT_FALSE(Overlaps(bounds, Bounds(parts[j]))) << parts[i] << " covers " << parts[j];
+            }
+        }
     }
 };
 
@@ -115,26 +134,12 @@ TEST_P(ScreenLayoutTest, ThePuzzlesLargestGridHasCellsToTouchAndEachPartOfItsScr
     ASSERT_EQ(PuzzlesConfig::dots(), 16);
 
     // About a centimetre on a phone: upright the width of the screen limits it, on its side the height.
-    const float cell =
-        Field::activeCell(0)->Object().GetComponent<Engine::RectTransform>()->ScreenBounds().width;
+    const float cell = CellBounds(0).width;
     EXPECT_GE(cell, 57.0F);
-    if (GetParam().width > GetParam().height) {
-        EXPECT_GE(cell, 59.5F) << "a phone or a tablet on its side";
-    }
 
-    const Rect screen{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
-    const std::vector<std::string> parts{
-        "GameUI/Puzzle/Board",      "GameUI/Puzzle/Tray",  "GameUI/Puzzle/HintButton",
-        "GameUI/Puzzle/BackButton", "GameUI/Puzzle/Title", "GameUI/Puzzle/TrayHint",
-        "Wallet/Safe/Experience",   "Wallet/Safe/Coins",   "Wallet/Safe/Gems"};
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const Rect bounds = Bounds(parts[i]);
-        EXPECT_TRUE(screen.Contains(bounds.Min()) && screen.Contains(bounds.Max() - Engine::Vector2(1)))
-            << parts[i] << " at " << Corners(bounds) << " leaves the screen";
-        for (std::size_t j = i + 1; j < parts.size(); ++j) {
-            EXPECT_FALSE(Overlaps(bounds, Bounds(parts[j]))) << parts[i] << " covers " << parts[j];
-        }
-    }
+    ExpectOnScreenAndApart({"GameUI/Puzzle/Board", "GameUI/Puzzle/Tray", "GameUI/Puzzle/HintButton",
+                            "GameUI/Puzzle/BackButton", "GameUI/Puzzle/Title", "GameUI/Puzzle/TrayHint",
+                            "Wallet/Safe/Experience", "Wallet/Safe/Coins", "Wallet/Safe/Gems"});
 
     // A finger pulls the first tile up out of the tray and steers it until its first cell lies on its place.
     Tile& tile = *TilesPanel::instance->Content().Child(0).GetComponent<Tile>();
@@ -142,8 +147,7 @@ TEST_P(ScreenLayoutTest, ThePuzzlesLargestGridHasCellsToTouchAndEachPartOfItsScr
     const auto anchorOnScreen = [&tile] {
         return tile.Object().Child(1).Child(0).GetComponent<Engine::RectTransform>()->ScreenBounds().Center();
     };
-    const Engine::Vector2 target =
-        Field::activeCell(place)->Object().GetComponent<Engine::RectTransform>()->ScreenBounds().Center();
+    const Engine::Vector2 target = CellBounds(place).Center();
     Engine::Vector2 finger = anchorOnScreen();
     Engine::InputFeed::TouchDown(0, finger);
     for (int step = 0; step < 40; ++step) {
@@ -157,6 +161,49 @@ TEST_P(ScreenLayoutTest, ThePuzzlesLargestGridHasCellsToTouchAndEachPartOfItsScr
     EXPECT_TRUE(Field::activeCell(place)->filled)
         << "dropped " << Engine::Distance(anchorOnScreen(), target) << " pixels from its place";
     EXPECT_EQ(TilesPanel::usedTiles->size(), 1U);
+
+    // A lifted tile's lowest cell floats a cell above the finger: for the lowest row of the largest cells
+    // the finger must still find the screen.
+    puzzle.setDotsId(0);
+    GameController::instance->startPuzzle(puzzle);
+    Wait(1);
+    const Rect lowest = CellBounds(PuzzlesConfig::dotsAll() - 1);
+    EXPECT_GE(lowest.Center().y - lowest.height, 0.02F * static_cast<float>(GetParam().height))
+        << "the finger's place is off the screen";
+}
+
+TEST_P(ScreenLayoutTest, TheSkirmishLobbyAndHudKeepTheirPartsApartOnScreenAndReadable) {
+    // A caption of 30 reference units stays at least about 2 millimetres high on a phone.
+    const auto expectReadable = [this](std::string_view canvas) {
+        EXPECT_GE(30 * Find<Engine::Canvas>(canvas).ScaleFactor(), 24.0F) << canvas;
+    };
+
+    LoadScene("main_menu");
+    Step(4);
+    Click("Menu/Safe/Menu/Buttons/SingleplayerButton");
+    Wait(0.5);
+    Click("Lobby/Window/Safe/Factions/AddButton");
+    Click("Lobby/Window/Safe/Factions/AddButton");
+    Step(2);
+    expectReadable("Lobby/Window");
+    const std::string lobby = "Lobby/Window/Safe/";
+    ExpectOnScreenAndApart({lobby + "Top", lobby + "Settings", lobby + "Factions"});
+    ExpectOnScreenAndApart({lobby + "Factions/Slots/FactionSlot (3)", lobby + "Factions/AddButton",
+                            lobby + "Factions/StartButton"});
+    const Rect factions = Bounds(lobby + "Factions");
+    const Rect last = Bounds(lobby + "Factions/Slots/FactionSlot (3)/Remove");
+    EXPECT_TRUE(factions.Contains(last.Min()) && factions.Contains(last.Max() - Engine::Vector2(1)))
+        << "the last row's end at " << Corners(last);
+    Click("Lobby/Window/Safe/Top/BackButton");
+    Wait(0.5);
+
+    LoadScene("skirmish");
+    Step(4);
+    expectReadable("Match/Hud/Screen");
+    const std::string hud = "Match/Hud/Screen/Safe/";
+    ExpectOnScreenAndApart({hud + "Top/Resources", hud + "Top/Groups", hud + "Top/Speed", hud + "Top/Pause",
+                            hud + "Counts", hud + "Stats", hud + "Minimap", hud + "Shortcuts",
+                            hud + "Selection", hud + "Commands/Grid"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,

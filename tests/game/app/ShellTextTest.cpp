@@ -1,17 +1,26 @@
 #include "engine/platform/ads/Ads.h"
 #include "engine/platform/store/StorePage.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/LocalizationText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/drawing/CanvasWalk.h"
 #include "game/app/ShellTest.h"
 #include "game/app/l10n/L.h"
 #include "game/app/l10n/LocalizationController.h"
-#include "game/app/l10n/LocalizationText.h"
 #include "game/app/timers/Timer.h"
 #include "game/app/util/Tools.h"
 #include "game/app/windows/Popup.h"
 #include "game/app/windows/UIController.h"
 #include "game/battle/BattleController.h"
 #include "game/economy/offers/OffersController.h"
+#include "warloom/entities/contracts/IFactionEntity.h"
+#include "warloom/hud/contracts/PlayerErrorMessageWrapper.h"
+#include "warloom/hud/text/ErrorMessageTexts.h"
+#include "warloom/match/contracts/IFactionManager.h"
+#include "warloom/match/contracts/IFactionSlot.h"
+#include "warloom/match/contracts/IGameManager.h"
+#include "warloom/selection/contracts/ISelectionManager.h"
+#include "warloom/selection/tasks/EntityComponentTaskUI.h"
 
 #include <regex>
 #include <set>
@@ -20,6 +29,42 @@ namespace {
 
 using namespace Game;
 using ShellTextTest = Testing::ShellTest;
+
+/// Adds each text on screen that reads as English, as "WHERE: TEXT": rich-text tags aside, any word of Latin
+/// letters but the names that are the same in both languages and those in `names`.
+void ListEnglish(std::string_view where, std::set<std::string>& english,
+                 const std::set<std::string>& names = {}) {
+    static const std::set<std::string> Same{"Warloom", "WARLOOM", "VIP", "English"};
+    static const std::regex Tag("<[^>]*>");
+    static const std::regex Word("[A-Za-z]{2,}");
+    for (const Engine::Text* text : Engine::Scene::Current().FindComponents<Engine::Text>()) {
+        const auto* rect = text->GetComponent<Engine::RectTransform>();
+        if (!rect || !Engine::ShowsOnScreen(*rect)) {
+            continue;
+        }
+        const std::string shown = std::regex_replace(text->GetText(), Tag, "");
+        for (auto word = std::sregex_iterator(shown.begin(), shown.end(), Word);
+             word != std::sregex_iterator(); ++word) {
+            if (!Same.contains(word->str()) && !names.contains(word->str())) {
+                english.insert(Format("{0}: {1}", where, shown));
+                break;
+            }
+        }
+    }
+}
+
+/// The localized texts of the scene, shown or not, that have no Russian; the scene is in Russian after it.
+std::vector<std::string> Untranslated() {
+    LocalizationController::setLanguage(SystemLanguage::English); // Each shows its key.
+    std::vector<std::string> keys;
+    for (const Engine::LocalizationText* text :
+         Engine::Scene::Current().FindComponents<Engine::LocalizationText>(Engine::Inactive::include)) {
+        keys.push_back(text->GetComponent<Engine::Text>()->GetText());
+    }
+    LocalizationController::setLanguage(SystemLanguage::Russian);
+    std::erase_if(keys, [](const std::string& key) { return key.empty() || L::s(key) != key; });
+    return keys;
+}
 
 TEST_F(ShellTextTest, TablesAreReadInOrderAndSurviveMalformedLines) {
     Write("text/Localization/German/A.txt",
@@ -56,17 +101,9 @@ TEST_F(ShellTextTest, AStoredNumberThatIsNoLanguageFollowsTheDevice) {
 
 TEST_F(ShellTextTest, EveryLocalizedTextOfTheGameHasItsRussian) {
     StartGame();
-    const auto texts = Engine::Scene::Current().FindComponents<LocalizationText>(Engine::Inactive::include);
-    std::vector<std::string> keys;
-    keys.reserve(texts.size());
-    for (const LocalizationText* text : texts) {
-        keys.push_back(text->GetComponent<Engine::Text>()->GetText());
-    }
-    ASSERT_FALSE(keys.empty());
-    LocalizationController::setLanguage(SystemLanguage::Russian);
-    for (const std::string& key : keys) {
-        EXPECT_TRUE(key.empty() || L::s(key) != key) << key;
-    }
+    ASSERT_FALSE(
+        Engine::Scene::Current().FindComponents<Engine::LocalizationText>(Engine::Inactive::include).empty());
+    EXPECT_EQ(Untranslated(), std::vector<std::string>());
 }
 
 TEST_F(ShellTextTest, NothingThatTheGameShowsInRussianIsLeftInEnglish) {
@@ -76,25 +113,7 @@ TEST_F(ShellTextTest, NothingThatTheGameShowsInRussianIsLeftInEnglish) {
     OffersController::instance->ActivateOffers();
     Wait(1);
     std::set<std::string> english;
-    const auto look = [&english](std::string_view where) {
-        for (const Engine::Text* text : Engine::Scene::Current().FindComponents<Engine::Text>()) {
-            const auto* rect = text->GetComponent<Engine::RectTransform>();
-            if (!rect || !Engine::ShowsOnScreen(*rect)) {
-                continue;
-            }
-            // Rich-text tags aside, a word of Latin letters is English; names are the same in both.
-            static const std::regex Tag("<[^>]*>");
-            static const std::regex Word("[A-Za-z]{2,}");
-            const std::string shown = std::regex_replace(text->GetText(), Tag, "");
-            for (auto word = std::sregex_iterator(shown.begin(), shown.end(), Word);
-                 word != std::sregex_iterator(); ++word) {
-                if (!std::set<std::string>{"Warloom", "WARLOOM", "VIP", "English"}.contains(word->str())) {
-                    english.insert(Format("{0}: {1}", where, shown));
-                    break;
-                }
-            }
-        }
-    };
+    const auto look = [&english](std::string_view where) { ListEnglish(where, english); };
     look("the menu");
     int offers = 0;
     for (Engine::Button* offer : Engine::Scene::Current().FindComponents<Engine::Button>()) {
@@ -141,6 +160,93 @@ TEST_F(ShellTextTest, NothingThatTheGameShowsInRussianIsLeftInEnglish) {
     look("the result");
     // A set's title shows what its data holds, in every language. The free set's lies below the fold here.
     EXPECT_EQ(english, (std::set<std::string>{"ShopPopup: Commander set", "ShopPopup: Starter set"}));
+}
+
+TEST_F(ShellTextTest, NothingThatTheSkirmishAndItsLobbyShowInRussianIsLeftInEnglish) {
+    Stored().SetInt("LANGUAGE", static_cast<int>(SystemLanguage::Russian));
+    // The lobby's default names are the stored names of the slots, which the player may change.
+    const std::set<std::string> names{"player", "npc"};
+    std::set<std::string> english;
+    const auto look = [&](std::string_view where) { ListEnglish(where, english, names); };
+    LoadScene("main_menu");
+    Step(4);
+    look("the demo's menu");
+    EXPECT_EQ(Untranslated(), std::vector<std::string>());
+    Click("Menu/Safe/Menu/Buttons/SingleplayerButton");
+    Wait(0.5);
+    look("the lobby");
+    EXPECT_EQ(Untranslated(), std::vector<std::string>());
+    for (const char* menu : {"Lobby/Window/Safe/Settings/Map", "Lobby/Window/Safe/Settings/Defeat",
+                             "Lobby/Window/Safe/Settings/Speed", "Lobby/Window/Safe/Settings/Resources",
+                             "Lobby/Window/Safe/Factions/Slots/FactionSlot (1)/Faction",
+                             "Lobby/Window/Safe/Factions/Slots/FactionSlot (1)/Opponent"}) {
+        Find<Engine::Dropdown>(menu).Open();
+        Step(2);
+        look(menu);
+        Find<Engine::Dropdown>(menu).Close();
+    }
+    Click("Lobby/Window/Safe/Factions/AddButton");
+    Step(2);
+    look("a message of the lobby");
+    Click("Lobby/Window/Safe/Top/BackButton"); // Else the lobby would build the next match.
+    Wait(0.5);
+
+    LoadScene("skirmish");
+    Step(4);
+    look("the skirmish");
+    EXPECT_EQ(Untranslated(), std::vector<std::string>());
+    auto& match = Find<Warloom::IGameManager>("Match");
+    auto& selection = *match.GetService<Warloom::ISelectionManager>();
+    std::vector<Ref<Warloom::EntityComponentTaskUI>> commands;
+    for (const char* picked : {"headquarters", "worker"}) {
+        const auto owned = match.GetFactionSlot(0)->FactionMgr()->FactionEntities();
+        const auto entity = std::ranges::find_if(
+            owned, [picked](const Warloom::IFactionEntity* each) { return each && each->Code() == picked; });
+        ASSERT_NE(entity, owned.end()) << picked;
+        selection.Add(*entity, Warloom::SelectionType::single);
+        Step(2);
+        look(picked);
+        // Each command's tooltip, as the pointer over it shows it.
+        commands.clear();
+        for (Warloom::EntityComponentTaskUI* command :
+             Engine::Scene::Current().FindComponents<Warloom::EntityComponentTaskUI>()) {
+            commands.emplace_back(command);
+        }
+        ASSERT_FALSE(commands.empty()) << picked;
+        for (Warloom::EntityComponentTaskUI* command : commands) {
+            MoveMouse(command->GetComponent<Engine::RectTransform>()->ScreenBounds().Center());
+            Step(2);
+            EXPECT_TRUE(Engine::ShowsOnScreen(Find<Engine::RectTransform>("Match/Hud/Screen/Safe/Tooltip")));
+            look(Format("a command of {0}", picked));
+        }
+        MoveMouse({1, 1});
+        Step(2);
+    }
+    // One of the worker's commands puts up a building, whose placement says what the spot is like.
+    const auto& placing = Find<Engine::RectTransform>("Match/Hud/Screen/Safe/Placing");
+    for (Warloom::EntityComponentTaskUI* command : commands) {
+        if (command && !Engine::ShowsOnScreen(placing)) {
+            AppTest::Click(command->GetComponent<Engine::RectTransform>()->ScreenBounds().Center());
+            Step(2);
+        }
+    }
+    ASSERT_TRUE(Engine::ShowsOnScreen(placing));
+    look("a placement");
+    Click("Match/Hud/Screen/Safe/Placing/Cancel");
+    Click("Match/Hud/Screen/Safe/Top/Pause");
+    Step(2);
+    look("the pause");
+    Click("Match/Hud/Screen/Paused/Window/Body/Actions/Leave");
+    Step(2);
+    look("the question before leaving");
+    EXPECT_EQ(english, std::set<std::string>());
+
+    // What the match says when it refuses an order.
+    static const std::regex Word("[A-Za-z]{2,}");
+    for (int code = 0; code < 100; ++code) {
+        const std::string said = Warloom::PlayerTextOf({.message = static_cast<Warloom::ErrorMessage>(code)});
+        EXPECT_FALSE(std::regex_search(said, Word)) << code << ": " << said;
+    }
 }
 
 TEST_F(ShellTextTest, CompactNumbers) {

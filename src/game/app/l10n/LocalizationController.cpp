@@ -2,10 +2,8 @@
 
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Dropdown.h"
-#include "engine/ui/text/Translation.h"
+#include "engine/ui/LocalizationText.h"
 #include "game/app/SaveController.h"
-#include "game/app/l10n/L.h"
-#include "game/app/l10n/LocalizationText.h"
 
 namespace Game {
 
@@ -23,7 +21,6 @@ void LocalizationController::Describe(Engine::Class<LocalizationController>& typ
 
 void LocalizationController::OnWake() {
     instance = this;
-    Engine::Translation::Set(&L::s);
     Log::Info(Format("Language: {0}", language()));
     apply(language());
 }
@@ -43,19 +40,30 @@ void LocalizationController::setLanguage(SystemLanguage chosen) {
     apply(chosen);
 }
 
-void LocalizationController::apply(SystemLanguage wanted) {
+void LocalizationController::ensureLoaded() {
+    if (*loaded != language()) {
+        load(language());
+    }
+}
+
+void LocalizationController::load(SystemLanguage wanted) {
     const Engine::Content& content = Engine::Content::Current();
     // Emptied for every language, so that nothing of the one before outlives a switch.
     texts->clear();
+    loaded = wanted;
     if (wanted != SystemLanguage::English) {
         const std::string folder = Format("Localization/{0}", wanted);
         for (const std::string& name : content.List("text/" + folder, ".txt")) {
             readTable(content.Text(Format("{0}/{1}", folder, name)).value_or(""));
         }
     }
+}
+
+void LocalizationController::apply(SystemLanguage wanted) {
+    load(wanted);
     for (const auto* text :
-         Engine::Scene::Current().FindComponents<LocalizationText>(Engine::Inactive::include)) {
-        text->refresh();
+         Engine::Scene::Current().FindComponents<Engine::LocalizationText>(Engine::Inactive::include)) {
+        text->Refresh();
     }
 }
 

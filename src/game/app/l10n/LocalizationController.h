@@ -24,6 +24,9 @@ public:
     /// Takes an entry of the dropdown.
     static void changeLanguage(int index);
     void updateSettings() const;
+    /// Reads the tables of the player's language unless they are read already, as in a scene without a
+    /// controller of its own, such as the skirmish's.
+    static void ensureLoaded();
 
     static inline Instance<LocalizationController> instance;
     /// Empty while English is in effect.
@@ -32,10 +35,12 @@ public:
 private:
     void OnWake() override;
     static void apply(SystemLanguage wanted);
+    static void load(SystemLanguage wanted);
     static void readTable(std::string_view table);
 
     /// Read once, even when the device's language is none that the game knows.
     static inline AppStatic<std::optional<SystemLanguage>> current;
+    static inline AppStatic<std::optional<SystemLanguage>> loaded; ///< Whose tables `texts` holds.
     Ref<Engine::Dropdown> langSettings;
 };
 

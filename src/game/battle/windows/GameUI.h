@@ -59,7 +59,7 @@ private:
     Ref<Engine::Text> fogPriceText;
     Ref<Engine::Text> autoPriceText; ///< Its grandparent is the control that buys autobattle.
     Ref<SceneObject> autoOffButton;  ///< Takes that control's place while autobattle is on.
-    Ref<Engine::Text> hint;      ///< How to select and send troops: it goes once the view moves, or soon.
+    Ref<Engine::Text> hint;          ///< How to select and send troops: it goes once the view moves, or soon.
     bool hintShown = false;
     Ref<SceneObject> pausePanel;
     Ref<SceneObject> exitPanel; ///< Asks whether to leave.

@@ -51,7 +51,8 @@ void IAPController::OnWake() {
         return;
     }
     Engine::Scene::KeepAcrossLoads(Object());
-    // A purchase that was paid for after its button was gone. A gem row of the shop grants its own amount.
+    // A purchase that was paid for after its button was gone: a gem row of the shop grants its own amount,
+    // which is not the gem window's step.
     Engine::IStoreService::Current().PurchaseUnclaimed.Subscribe(
         this, [](const Engine::Product& product, const std::string& buyer) {
             if (ShopController::addGemsOfGoneRow(buyer)) {

@@ -47,6 +47,8 @@ public:
     [[nodiscard]] virtual int Count() const = 0;
     [[nodiscard]] virtual IFactionSlot* GetFactionSlot() const = 0;
     [[nodiscard]] virtual bool CanRotateCurrent() const = 0;
+    /// The ghost of the current placement; none while nothing is being placed.
+    [[nodiscard]] virtual IBuilding* CurrentInstance() const = 0;
 
     [[nodiscard]] virtual ErrorMessage CanAdd(IBuildingPlacementTask& task,
                                               const BuildingPlacementOptions& options) = 0;

@@ -16,6 +16,9 @@ public:
     int Count() const final { return static_cast<int>(queue.size()); }
     IFactionSlot* GetFactionSlot() const final { return factionSlot; }
     bool CanRotateCurrent() const final { return !queue.empty() && !queue.front().options.disableRotation; }
+    IBuilding* CurrentInstance() const final {
+        return queue.empty() ? nullptr : queue.front().instance.Get();
+    }
 
     ErrorMessage CanAdd(IBuildingPlacementTask& task, const BuildingPlacementOptions& options) override;
     ErrorMessage Add(IBuildingPlacementTask& task, const BuildingPlacementOptions& options) final;

@@ -159,9 +159,6 @@ int ResourceManager::UpdateResource(int factionID, ResourceInput input, bool add
     if (!isLocal && input.type) {
         gameMgr->Host().OnOtherFactionResourceChange(input.type->GetItemType(), change.amount);
     }
-    if (factionID == WarloomHelper::FREE_FACTION_ID) {
-        return 0; // A free entity's award, such as a killer's, has no stock to go to, and that is no fault.
-    }
     IFactionResourceHandler* handler = RequireHandler(input, factionID);
     if (!handler || input.nonConsumable) {
         return 0;

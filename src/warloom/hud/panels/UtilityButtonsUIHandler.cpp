@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/text/Translation.h"
 #include "warloom/entities/contracts/IUnit.h"
 #include "warloom/match/contracts/IFactionManager.h"
 #include "warloom/match/contracts/IFactionSlot.h"
@@ -80,7 +81,7 @@ void UtilityButtonsUIHandler::ShowTooltip(UtilityButtonType buttonType) {
                              : buttonType == lookAtSpawn       ? lookAtFactionSpawnTooltip
                                                                : std::string();
     if (!text.empty() && globalEvent) {
-        globalEvent->RaiseShowTooltipGlobal(*this, {MessageType::info, text});
+        globalEvent->RaiseShowTooltipGlobal(*this, {MessageType::info, Engine::Translation::Of(text)});
     }
 }
 
@@ -173,7 +174,8 @@ void TimeModifierUIHandler::RefreshUI() {
 
 void TimeModifierUIHandler::DisplayTaskTooltip() {
     if (showTooltip && globalEvent) {
-        globalEvent->RaiseShowTooltipGlobal(*this, {MessageType::info, GetTooltipMessage()});
+        globalEvent->RaiseShowTooltipGlobal(
+            *this, {MessageType::info, Engine::Translation::Of(GetTooltipMessage())});
     }
 }
 

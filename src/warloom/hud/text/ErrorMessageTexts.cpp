@@ -1,5 +1,6 @@
 #include "warloom/hud/text/ErrorMessageTexts.h"
 
+#include "engine/ui/text/Translation.h"
 #include "warloom/entities/contracts/IEntity.h"
 #include "warloom/match/contracts/ErrorMessage.h"
 
@@ -81,14 +82,17 @@ std::string_view FixedTextOf(ErrorMessage result) {
 std::string PlayerTextOf(const PlayerErrorMessageWrapper& refusal) {
     switch (refusal.message) {
     case ErrorMessage::resourceTypeLimitCapacityReached:
-        return refusal.text.empty() ? "Resource has reached maximum capacity!"
-                                    : Format("Resource '{0}' has reached maximum capacity!", refusal.text);
+        return refusal.text.empty()
+                   ? Engine::Translation::Of("Resource has reached maximum capacity!")
+                   : Format(Engine::Translation::Of("Resource '{0}' has reached maximum capacity!"),
+                            Engine::Translation::Of(refusal.text));
     case ErrorMessage::placementSegmentAmountNotMet:
-        return Format("Minimum amount of segments required for placement: {0}", refusal.amount);
+        return Format(Engine::Translation::Of("Minimum amount of segments required for placement: {0}"),
+                      refusal.amount);
     case ErrorMessage::constructionResourcesMissing:
-        return Format("'{0}' Building repair costs are missing!",
-                      refusal.target ? refusal.target->Name() : "");
-    default: return std::string(FixedTextOf(refusal.message));
+        return Format(Engine::Translation::Of("'{0}' Building repair costs are missing!"),
+                      refusal.target ? Engine::Translation::Of(refusal.target->Name()) : "");
+    default: return Engine::Translation::Of(FixedTextOf(refusal.message));
     }
 }
 

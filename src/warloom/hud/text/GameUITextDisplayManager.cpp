@@ -1,5 +1,6 @@
 #include "warloom/hud/text/GameUITextDisplayManager.h"
 
+#include "engine/ui/text/Translation.h"
 #include "warloom/construction/contracts/IFactionResourceHandler.h"
 #include "warloom/construction/contracts/IResourceManager.h"
 #include "warloom/construction/contracts/IUpgrade.h"
@@ -103,20 +104,21 @@ bool GameUITextDisplayManager::EntityComponentTaskTooltipInputToText(const IEnti
 
 bool GameUITextDisplayManager::EntityComponentTaskTooltipToText(const EntityComponentTaskUIData& data,
                                                                 std::string& text) const {
-    return Answer(text, data.description);
+    return Answer(text, Engine::Translation::Of(data.description));
 }
 
 bool GameUITextDisplayManager::EntityComponentTaskTitleToString(const IEntityComponentTaskInput* task,
                                                                 std::string& text) const {
-    return Engine::Exists(task) ? Answer(text, task->Title()) : Refuse(text);
+    return Engine::Exists(task) ? Answer(text, Engine::Translation::Of(task->Title())) : Refuse(text);
 }
 
 bool GameUITextDisplayManager::EntityDescriptionToText(const IEntity* entity, std::string& text) const {
-    return Engine::Exists(entity) ? Answer(text, entity->Description()) : Refuse(text);
+    return Engine::Exists(entity) ? Answer(text, Engine::Translation::Of(entity->Description()))
+                                  : Refuse(text);
 }
 
 bool GameUITextDisplayManager::EntityNameToText(const IEntity* entity, std::string& text) const {
-    return Engine::Exists(entity) ? Answer(text, entity->Name()) : Refuse(text);
+    return Engine::Exists(entity) ? Answer(text, Engine::Translation::Of(entity->Name())) : Refuse(text);
 }
 
 bool GameUITextDisplayManager::FactionEntityRequirementsToString(
@@ -126,7 +128,8 @@ bool GameUITextDisplayManager::FactionEntityRequirementsToString(
     for (const FactionEntityRequirement& requirement : requirements) {
         const bool isMet =
             slot && WarloomHelper::TestFactionEntityRequirement(requirement, slot->FactionMgr());
-        entries.push_back(Requirement(requirement.name, Engine::ToText(requirement.amount), isMet));
+        entries.push_back(Requirement(Engine::Translation::Of(requirement.name),
+                                      Engine::ToText(requirement.amount), isMet));
     }
     text = Engine::Join(entries, Separator);
     return !entries.empty();
@@ -146,7 +149,7 @@ bool GameUITextDisplayManager::ResourceInputToString(std::span<const ResourceInp
         }
         std::string value;
         ResourceTypeValueToString(input.value, value);
-        text += Requirement(input.type->DisplayName(), value,
+        text += Requirement(Engine::Translation::Of(input.type->DisplayName()), value,
                             resourceMgr->HasResources(input, gameMgr->LocalFactionSlotID()));
         if (&input != &inputs.back()) {
             text += Separator;
@@ -157,9 +160,10 @@ bool GameUITextDisplayManager::ResourceInputToString(std::span<const ResourceInp
 
 bool GameUITextDisplayManager::ResourceTooltipToString(const ResourceTypeInfo* resourceType,
                                                        std::string& text) const {
-    return Engine::Exists(resourceType) ? Answer(text, Format("<b>{0}</b>:\n{1}", resourceType->DisplayName(),
-                                                              resourceType->Description()))
-                                        : Refuse(text);
+    return Engine::Exists(resourceType)
+               ? Answer(text, Format("<b>{0}</b>:\n{1}", Engine::Translation::Of(resourceType->DisplayName()),
+                                     Engine::Translation::Of(resourceType->Description())))
+               : Refuse(text);
 }
 
 bool GameUITextDisplayManager::FactionResourceHandlerToString(const IFactionResourceHandler* handler,
@@ -168,7 +172,8 @@ bool GameUITextDisplayManager::FactionResourceHandlerToString(const IFactionReso
         return Refuse(text);
     }
     const ResourceTypeInfo& type = *handler->Type();
-    const std::string label = type.DisplayName().empty() ? "" : type.DisplayName() + ": ";
+    const std::string label =
+        type.DisplayName().empty() ? "" : Engine::Translation::Of(type.DisplayName()) + ": ";
     return Answer(
         text, label + Format(type.HasCapacity() ? "{0}/{1}" : "{0}", handler->Amount(), handler->Capacity()));
 }
@@ -180,20 +185,22 @@ bool GameUITextDisplayManager::PlayerErrorMessageToString(const PlayerErrorMessa
 }
 
 bool GameUITextDisplayManager::FactionSlotDefeatToText(const IFactionSlot* slot, std::string& text) const {
-    return Engine::Exists(slot) ? Answer(text, Format("Faction '{0}' (ID: {1}) has been defeated!",
-                                                      slot->Data().name, slot->ID()))
-                                : Refuse(text);
+    return Engine::Exists(slot)
+               ? Answer(text, Format(Engine::Translation::Of("Faction '{0}' (ID: {1}) has been defeated!"),
+                                     Engine::Translation::Of(slot->Data().name), slot->ID()))
+               : Refuse(text);
 }
 
 // Deliberately counted from 1, unlike in the defeat text.
 bool GameUITextDisplayManager::FactionSlotToStatsText(const IFactionSlot* slot, std::string& text) const {
-    return Engine::Exists(slot) ? Answer(text, Format("{0} ({1})", slot->Data().name, slot->ID() + 1))
-                                : Refuse(text);
+    return Engine::Exists(slot)
+               ? Answer(text, Format("{0} ({1})", Engine::Translation::Of(slot->Data().name), slot->ID() + 1))
+               : Refuse(text);
 }
 
 bool GameUITextDisplayManager::SelectionGroupToTooltip(const std::string& defaultTooltip,
                                                        std::string& text) const {
-    return Answer(text, defaultTooltip);
+    return Answer(text, Engine::Translation::Of(defaultTooltip));
 }
 
 } // namespace Warloom
