@@ -17,13 +17,15 @@ def timer_level(level):
 
 
 def fights(seed):
-    """Per level, its battles in order, as (result, seconds, coins, gems spent)."""
+    """Per level, its battles in order, as (result, seconds, coins, gems spent, the bunker's lowest health in
+    per cent)."""
     found = {}
     for line in (folder / f"seed-{seed}.log").read_text().splitlines():
         if line.startswith("fight "):
             fields = dict(pair.split("=", 1) for pair in line.split()[1:])
             found.setdefault(int(fields["level"]), []).append(
-                (fields["result"], float(fields["seconds"]), int(fields["coins"]), int(fields["spent"])))
+                (fields["result"], float(fields["seconds"]), int(fields["coins"]), int(fields["spent"]),
+                 int(fields["bunker"])))
     return found
 
 
@@ -43,7 +45,7 @@ for level in range(1, levels + 1):
         if not battles:
             cells.append("-")
             continue
-        result, seconds, coins, _ = battles[-1]
+        result, seconds, coins, *_ = battles[-1]
         cells.append(f"{len(battles)}{'' if result == 'won' else 'x'} {clock(seconds)} {coins}")
     print(f"{level:>4}{'t' if timer_level(level) else ' '}  " + "".join(f"{cell:>16}" for cell in cells))
 
@@ -57,9 +59,12 @@ for seed in seeds:
     gems = sum(battle[3] for _level, battle in battles)
     first_loss = losses[0] if losses else "none"
     worst = max(tries.items(), key=lambda item: (item[1], -item[0]), default=(0, 0))
+    # How close the swarm came: the battles in which it reached the bunker at all.
+    reached_bunker = [level for level, battle in battles if battle[4] < 100]
     print(f"seed {seed}: won up to level {reached}, first loss at {first_loss}, {len(losses)} losses, "
           f"most tries {worst[1]} (level {worst[0]}), battles of more than five minutes or given up: "
-          f"{too_long or 'none'}, gems spent {gems}")
+          f"{too_long or 'none'}, gems spent {gems}, "
+          f"the swarm reached the bunker at {reached_bunker or 'none'}")
     if reached < levels:
         problems.append(f"seed {seed} is stuck at level {reached + 1}")
     if worst[1] > MOST_TRIES:

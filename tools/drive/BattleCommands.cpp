@@ -12,6 +12,7 @@
 #include "warloom/match/helpers/Orders.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <map>
 
@@ -116,25 +117,42 @@ public:
         const bool won = Shows(driver, "Victory");
         const float seconds = Game::GameUI::instance->levelTimer;
         std::cout << Format("fight level={0} result={1} seconds={2} coins={3} gems={4} spent={5} auto={6} "
-                            "scout={7}\n",
+                            "scout={7} bunker={8} hive={9}\n",
                             level,
                             won      ? "won"
                             : gaveUp ? "left"
                                      : "lost",
                             Fixed(seconds, 1), Balance(Game::Currency::coins), Balance(Game::Currency::gems),
                             std::max(0, gemsBefore + earnedGems() - Balance(Game::Currency::gems)), autos,
-                            scouts)
+                            scouts, Percent(lowestBunker), Percent(won ? 0 : lastHive))
                   << std::flush;
         BackToTheMenu();
     }
 
 private:
     void Act() {
+        Watch();
         Buy();
         if (!Game::BattleController::instance->autobattle) {
             Send();
         }
     }
+
+    /// How near each side came to losing: the bunker's lowest health and the hive's last, as shares of their
+    /// most.
+    void Watch() {
+        for (Warloom::Unit* unit :
+             Warloom::WarloomHelper::Present(Game::BattleController::instance->playerUnits)) {
+            if (unit->Name() == Game::PlayerBaseName) {
+                lowestBunker = std::min(lowestBunker, unit->Health()->HealthRatio());
+            }
+        }
+        if (Warloom::Unit* hive = Game::EnemiesController::instance->buildingEnemy.Get()) {
+            lastHive = hive->Health()->HealthRatio();
+        }
+    }
+
+    [[nodiscard]] static int Percent(float share) { return static_cast<int>(std::lround(100 * share)); }
 
     /// The kind that has had less spent on it this battle comes next, so that both are fielded: the player
     /// saves for it rather than buying the cheaper one, unless its queue is full.
@@ -261,7 +279,9 @@ private:
     int spentOnFlamers = 0;
     int autos = 0;
     int scouts = 0;
-    LaneUnits sent; ///< Those on their way to the hive.
+    float lowestBunker = 1; ///< Of the bunker's most health.
+    float lastHive = 1;     ///< Of the hive's, when last seen standing.
+    LaneUnits sent;         ///< Those on their way to the hive.
 };
 
 } // namespace
