@@ -263,6 +263,13 @@ void DropStraightCorners(std::vector<Vector3>& corners) {
     corners.resize(kept);
 }
 
+/// A side of the funnel: where it passes last, at which polygon of the way.
+struct FunnelSide {
+    Vector3 point;
+    int index = 0;
+    bool isEnd = false; ///< Whether the point is the end of the way, and so the last corner.
+};
+
 /// The funnel: from the last corner, the way may still go anywhere between the left and right sides seen so
 /// far; a portal narrows them, and a side that crosses over the other makes the other's point the next
 /// corner.
@@ -280,14 +287,9 @@ void PullString(const dtNavMesh& mesh, Vector3 start, Vector3 end, std::span<con
         return;
     }
     const int count = static_cast<int>(polygons.size());
-    Vector3 apex = from;
-    Vector3 left = from;
-    Vector3 right = from;
-    int apexIndex = 0;
-    int leftIndex = 0;
-    int rightIndex = 0;
-    bool leftIsEnd = false; ///< Whether `left` is the end of the way, and so the last corner.
-    bool rightIsEnd = false;
+    FunnelSide apex{from};
+    FunnelSide left = apex;
+    FunnelSide right = apex;
     for (int i = 0; i < count; ++i) {
         Portal portal{to, to};
         const bool isEnd = i + 1 == count;
@@ -298,45 +300,34 @@ void PullString(const dtNavMesh& mesh, Vector3 start, Vector3 end, std::span<con
                 return;
             }
             portal = *next;
-            if (i == 0 && SqrDistanceToWall(apex, portal.left, portal.right) < OnFirstEdge * OnFirstEdge) {
+            if (i == 0 &&
+                SqrDistanceToWall(apex.point, portal.left, portal.right) < OnFirstEdge * OnFirstEdge) {
                 continue;
             }
         }
 
-        if (TwiceArea(apex, right, portal.right) <= 0) {
-            if (IsSamePoint(apex, right) || TwiceArea(apex, left, portal.right) > 0) {
-                right = portal.right;
-                rightIsEnd = isEnd;
-                rightIndex = i;
+        const FunnelSide* crossed = nullptr; ///< The side that the other crossed over.
+        if (TwiceArea(apex.point, right.point, portal.right) <= 0) {
+            if (IsSamePoint(apex.point, right.point) || TwiceArea(apex.point, left.point, portal.right) > 0) {
+                right = {portal.right, i, isEnd};
             } else {
-                apex = left;
-                apexIndex = leftIndex;
-                if (!Append(corners, apex, leftIsEnd, capacity)) {
-                    return;
-                }
-                left = right = apex;
-                leftIndex = rightIndex = apexIndex;
-                i = apexIndex;
-                continue;
+                crossed = &left;
             }
         }
-
-        if (TwiceArea(apex, left, portal.left) >= 0) {
-            if (IsSamePoint(apex, left) || TwiceArea(apex, right, portal.left) < 0) {
-                left = portal.left;
-                leftIsEnd = isEnd;
-                leftIndex = i;
+        if (!crossed && TwiceArea(apex.point, left.point, portal.left) >= 0) {
+            if (IsSamePoint(apex.point, left.point) || TwiceArea(apex.point, right.point, portal.left) < 0) {
+                left = {portal.left, i, isEnd};
             } else {
-                apex = right;
-                apexIndex = rightIndex;
-                if (!Append(corners, apex, rightIsEnd, capacity)) {
-                    return;
-                }
-                left = right = apex;
-                leftIndex = rightIndex = apexIndex;
-                i = apexIndex;
-                continue;
+                crossed = &right;
             }
+        }
+        if (crossed) {
+            apex = *crossed;
+            if (!Append(corners, apex.point, apex.isEnd, capacity)) {
+                return;
+            }
+            left = right = apex;
+            i = apex.index;
         }
     }
     Append(corners, to, true, capacity);

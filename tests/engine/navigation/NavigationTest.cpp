@@ -93,13 +93,6 @@ protected:
         return rocks;
     }
 
-    /// The library's queries, on the mesh as it is now.
-    static const dtNavMeshQuery& BakedQuery() {
-        NavGraph& graph = NavGraph::Current();
-        (void)graph.Revision();
-        return graph.Query();
-    }
-
     NavPath path;
     std::vector<std::pair<NavAgent*, Vector3>> trips;
 };
@@ -173,18 +166,32 @@ TEST_F(NavigationTest, AllArriveAmongScatteredObstaclesAtAnySpeed) {
     EXPECT_TRUE(AllArrive(60));
 }
 
-// The corners are worked out again so that they round alike on every processor; on x86-64, where the library
-// does not fuse multiplies and adds, they must be the library's to the bit, or the game would change there.
-TEST_F(NavigationTest, APathTurnsWhereTheLibrarysPathTurns) {
+// Corners and looks are worked out again so that they round alike on every processor; on x86-64, where the
+// library does not fuse multiplies and adds, they must be the library's to the bit, or the game would change
+// there. Each test compares them among scattered rocks.
+class LibraryNavigationTest : public NavigationTest {
+protected:
+    void SetUp() override {
 #if defined(__aarch64__)
-    GTEST_SKIP() << "The library's own arithmetic rounds otherwise on Arm";
+        GTEST_SKIP() << "The library's own arithmetic rounds otherwise on Arm";
 #endif
-    Random::Stream random(5);
-    StartField(ScatteredRocks(random));
-    const dtNavMeshQuery& query = BakedQuery();
-    const dtNavMesh& mesh = *query.getAttachedNavMesh();
+        NavigationTest::SetUp();
+        StartField(ScatteredRocks(random));
+        (void)NavGraph::Current().Revision();
+    }
+
+    /// The library's queries, on the mesh with the rocks.
+    static const dtNavMeshQuery& Query() {
+        return NavGraph::Current().Query();
+    }
+
+    Random::Stream random{5};
     const dtQueryFilter filter;
-    const Vector3 reach(2, 1, 2);
+    const Vector3 reach{2, 1, 2}; ///< Of the search for a start polygon.
+};
+
+TEST_F(LibraryNavigationTest, APathTurnsWhereTheLibrarysPathTurns) {
+    const dtNavMeshQuery& query = Query();
     std::array<std::uint32_t, NavGraph::MaxPathPolygons> polygons{};
     std::vector<Vector3> theirs(polygons.size() + 2);
     std::vector<Vector3> ours;
@@ -207,7 +214,8 @@ TEST_F(NavigationTest, APathTurnsWhereTheLibrarysPathTurns) {
         int turns = 0;
         query.findStraightPath(&start.x, &to.x, polygons.data(), count, &theirs.front().x, nullptr, nullptr,
                                &turns, static_cast<int>(theirs.size()));
-        NavPolygons::Corners(mesh, start, to, {polygons.data(), static_cast<std::size_t>(count)}, ours);
+        NavPolygons::Corners(*query.getAttachedNavMesh(), start, to,
+                             {polygons.data(), static_cast<std::size_t>(count)}, ours);
         // Ours leaves out a turn that lies on the straight way between its neighbours.
         const auto isStraight = [&](int i) {
             const Vector3 toHere = theirs[i] - theirs[i - 1];
@@ -307,16 +315,8 @@ TEST_F(NavigationTest, ADisabledAgentBlocksNobodyAndThoseMadeOnOnePointPart) {
     EXPECT_GT(Distance(second.Object().Position(), {20, 0, 0}), 0.9F);
 }
 
-TEST_F(NavigationTest, ALookAlongTheGroundStopsWhereTheLibrarysStops) {
-#if defined(__aarch64__)
-    GTEST_SKIP() << "The library's own arithmetic rounds otherwise on Arm";
-#endif
-    Random::Stream random(6);
-    StartField(ScatteredRocks(random));
-    const dtNavMeshQuery& query = BakedQuery();
-    const dtNavMesh& mesh = *query.getAttachedNavMesh();
-    const dtQueryFilter filter;
-    const Vector3 reach(2, 1, 2);
+TEST_F(LibraryNavigationTest, ALookAlongTheGroundStopsWhereTheLibrarysStops) {
+    const dtNavMeshQuery& query = Query();
     std::array<std::uint32_t, 64> theirs{};
     std::array<std::uint32_t, 64> ours{};
     int walls = 0;
@@ -338,7 +338,7 @@ TEST_F(NavigationTest, ALookAlongTheGroundStopsWhereTheLibrarysStops) {
         if (look % 3 == 2) {
             const dtMeshTile* tile = nullptr;
             const dtPoly* poly = nullptr;
-            mesh.getTileAndPolyByRefUnsafe(first, &tile, &poly);
+            query.getAttachedNavMesh()->getTileAndPolyByRefUnsafe(first, &tile, &poly);
             const int edge = random.Range(0, poly->vertCount);
             const float* a = &tile->verts[poly->verts[edge] * 3];
             const float* b = &tile->verts[poly->verts[(edge + 1) % poly->vertCount] * 3];
@@ -351,7 +351,8 @@ TEST_F(NavigationTest, ALookAlongTheGroundStopsWhereTheLibrarysStops) {
         int count = 0;
         const dtStatus status = query.raycast(first, &start.x, &to.x, &filter, &reached, &normal.x,
                                               theirs.data(), &count, static_cast<int>(theirs.size()));
-        const NavPolygons::Sight sight = NavPolygons::Look(mesh, filter, first, start, to, ours);
+        const NavPolygons::Sight sight =
+            NavPolygons::Look(*query.getAttachedNavMesh(), filter, first, start, to, ours);
         ASSERT_EQ(sight.reached, reached) << "from " << ToText(start) << " to " << ToText(to);
         ASSERT_EQ(sight.count, count);
         ASSERT_EQ(sight.isComplete, status == DT_SUCCESS);
