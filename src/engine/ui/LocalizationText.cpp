@@ -9,11 +9,11 @@ void LocalizationText::OnEnable() {
     if (!text) {
         text = GetComponent<Text>();
         defaultString = text->GetText();
-        Refresh();
+        refresh();
     }
 }
 
-void LocalizationText::Refresh() const {
+void LocalizationText::refresh() const {
     if (text) {
         text->SetText(Translation::Of(defaultString));
     }

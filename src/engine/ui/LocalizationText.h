@@ -11,7 +11,7 @@ class Text;
 class LocalizationText final : public Component {
 public:
     /// Translates the authored text again, as after the player has chosen another language.
-    void Refresh() const;
+    void refresh() const;
 
 private:
     void OnEnable() override;

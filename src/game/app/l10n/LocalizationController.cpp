@@ -63,7 +63,7 @@ void LocalizationController::apply(SystemLanguage wanted) {
     load(wanted);
     for (const auto* text :
          Engine::Scene::Current().FindComponents<Engine::LocalizationText>(Engine::Inactive::include)) {
-        text->Refresh();
+        text->refresh();
     }
 }
 
