@@ -237,26 +237,19 @@ TEST_F(PurchaseTest, AnOfferPaidAndKilledBeforeItsGrantIsGrantedOnceEvenWhenItIs
         EXPECT_EQ(Pending(), 0);
     }
 
-    // Over before it was paid: nothing sells it at the next start, so the purchase stays pending, unreported,
-    // until an offer is on that is sold for that price.
+    // Over before it was paid, while the store's sheet was open: nothing sells it at the next start, and the
+    // offer whose button was tapped is granted all the same, once.
     Stored().DeleteAll();
     const auto bought = count("OfferBought");
     const auto reported = count("PurchaseProduct");
     KilledAtPayment(buy(true));
-    start(Later);
-    EXPECT_EQ(count("OfferBought"), bought);
-    EXPECT_EQ(count("PurchaseProduct"), reported);
-    EXPECT_EQ(Pending(), 1);
-    EXPECT_EQ(Logged("could not be granted now: it stays pending"), 1);
-    SoldOffer().setStatus(OfferStatus::Inactive);
-    OffersController::offerRate.set(5); // The rate at which it was sold, for the same price.
-    SoldOffer().activate();
     for (int again = 0; again < 2; ++again) {
-        start(1);
+        start(Later);
         EXPECT_EQ(count("OfferBought"), bought + 1);
         EXPECT_EQ(count("PurchaseProduct"), reported + 1);
         EXPECT_EQ(Pending(), 0);
     }
+    EXPECT_EQ(Logged("could not be granted now: it stays pending"), 0);
 }
 
 TEST_F(PurchaseTest, AnOfferBoughtAndDeliveredAgainWhileNoneIsShownGrantsTheOfferSoldForIt) {

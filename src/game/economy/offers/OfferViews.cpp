@@ -203,7 +203,8 @@ void OfferView::RefreshTiers() const {
     }
 }
 
-void OfferView::showWaitPopup() {
+void OfferView::showWaitPopup() const {
+    OffersController::offerBeingBought.set(_offer ? _offer->id : -1);
     UIController::showPopup("WaitPopup");
 }
 

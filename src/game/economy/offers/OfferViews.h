@@ -87,7 +87,7 @@ public:
 
     void Setup(Offer& offer);
     void RefreshTiers() const;
-    static void showWaitPopup();
+    void showWaitPopup() const;
 
 private:
     Ref<Engine::Text> _titleText;

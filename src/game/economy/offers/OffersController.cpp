@@ -151,6 +151,11 @@ void OffersController::buyOffer(int iapId) {
         // shown then, and the offer is the active one that sells for that price.
         shown = *instance ? instance->activeSoldFor(iapId) : nullptr;
     }
+    if (!shown && *instance) {
+        // None sells for it now: the offer ran out after its button was tapped, and it is still what was
+        // paid.
+        shown = instance->find(offerBeingBought.get());
+    }
     if (!shown) {
         Log::Warning("An offer was bought while none was shown, so it grants nothing.");
         Engine::IStoreService::Current().GaveNothing();
@@ -158,6 +163,7 @@ void OffersController::buyOffer(int iapId) {
     }
     Log::Info(Format("buyOffer Offer.instance.id: {0}", shown->id));
     if (OfferBase* offer = *instance ? instance->find(shown->id) : nullptr) {
+        offerBeingBought.set(-1);
         offer->buy();
     } else {
         Engine::IStoreService::Current().GaveNothing();

@@ -30,6 +30,9 @@ public:
     static inline Instance<OffersController> instance;
     static inline AppStatic<std::string> offerShownFrom;
     static inline StoredInt offerRate{"OFFER_RATE", 5};
+    /// The offer whose store button was tapped last, so that a purchase of it that is delivered at a later
+    /// start still finds it when it has run out meanwhile, as while the store's sheet was open.
+    static inline StoredInt offerBeingBought{"OFFER_BEING_BOUGHT", -1};
     /// Dollars; an offer's price step indexes it.
     static constexpr std::array prices{1, 3, 5, 10, 20, 50};
 

@@ -127,6 +127,7 @@ void IAPController::finishPurchase(const Engine::Product& product) {
 void IAPController::purchaseFailed(Engine::PurchaseFailure failure) {
     if (failure != Engine::PurchaseFailure::anotherPending) {
         UIController::hidePopupIfAny("WaitPopup");
+        OffersController::offerBeingBought.set(-1); // Nothing was paid for the offer that was tapped.
     }
 }
 
