@@ -252,6 +252,39 @@ TEST_F(PurchaseTest, AnOfferPaidAndKilledBeforeItsGrantIsGrantedOnceEvenWhenItIs
     EXPECT_EQ(Logged("could not be granted now: it stays pending"), 0);
 }
 
+TEST_F(PurchaseTest, AnOfferTappedButNeverPaidIsNotGrantedForAPurchaseOfAnotherPrice) {
+    // Its store's sheet was open when the game was killed, so nothing was paid and the tap is still kept.
+    StartGame();
+    Offer& tapped = SoldOffer();
+    tapped.activate();
+    OfferItemExtensions::Show(tapped, "button");
+    Step(2);
+    Find("/Economy/OfferPopup")
+        .GetComponentInChildren<Engine::StoreButton>()
+        ->Object()
+        .GetComponent<Engine::Button>()
+        ->Click();
+    Step();
+    const int dollars = OffersController::prices[static_cast<std::size_t>(tapped.priceId())];
+    Restart();
+    StartGame();
+    Step(3);
+    SoldOffer().deactivate(0); // It runs out, and nothing else sells for either price.
+    ASSERT_EQ(*OfferBase::instance, nullptr);
+
+    // A purchase paid at another price and delivered again, as when its own offer has ended too: it is not
+    // the tapped offer's, so it gives nothing and stays pending; one at the tapped price is that offer's.
+    for (const auto& [price, gives] : {std::pair{dollars == 20 ? 50 : 20, false}, {dollars, true}}) {
+        SCOPED_TRACE(price);
+        const auto bought = Events("OfferBought").size();
+        const int kept = Logged("could not be granted now: it stays pending");
+        const Engine::Product product = Product(Format("offer{0}", price));
+        Engine::IStoreService::Current().Grant(product, [&] { IAPController::onPurchaseComplete(product); });
+        EXPECT_EQ(Events("OfferBought").size(), bought + (gives ? 1 : 0));
+        EXPECT_EQ(Logged("could not be granted now: it stays pending"), kept + (gives ? 0 : 1));
+    }
+}
+
 TEST_F(PurchaseTest, AnOfferBoughtAndDeliveredAgainWhileNoneIsShownGrantsTheOfferSoldForIt) {
     StartGame();
     OffersController& offers = **OffersController::instance;

@@ -205,6 +205,8 @@ void OfferView::RefreshTiers() const {
 
 void OfferView::showWaitPopup() const {
     OffersController::offerBeingBought.set(_offer ? _offer->id : -1);
+    OffersController::offerBeingBoughtFor.set(
+        _offer ? OffersController::prices[static_cast<std::size_t>(_offer->priceId())] : -1);
     UIController::showPopup("WaitPopup");
 }
 

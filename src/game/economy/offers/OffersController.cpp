@@ -151,9 +151,9 @@ void OffersController::buyOffer(int iapId) {
         // shown then, and the offer is the active one that sells for that price.
         shown = *instance ? instance->activeSoldFor(iapId) : nullptr;
     }
-    if (!shown && *instance) {
+    if (!shown && *instance && offerBeingBoughtFor.get() == iapId) {
         // None sells for it now: the offer ran out after its button was tapped, and it is still what was
-        // paid.
+        // paid. A purchase of another price is some other one, which that tap does not name.
         shown = instance->find(offerBeingBought.get());
     }
     if (!shown) {

@@ -33,6 +33,8 @@ public:
     /// The offer whose store button was tapped last, so that a purchase of it that is delivered at a later
     /// start still finds it when it has run out meanwhile, as while the store's sheet was open.
     static inline StoredInt offerBeingBought{"OFFER_BEING_BOUGHT", -1};
+    /// The dollar price that its button sold it for: a purchase of another price is not the one tapped.
+    static inline StoredInt offerBeingBoughtFor{"OFFER_BEING_BOUGHT_FOR", -1};
     /// Dollars; an offer's price step indexes it.
     static constexpr std::array prices{1, 3, 5, 10, 20, 50};
 
