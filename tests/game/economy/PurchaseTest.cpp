@@ -62,6 +62,21 @@ protected:
         }
         throw std::logic_error("The game sells no offer through the store");
     }
+
+    /// Shows the offer that the store sells and taps its Buy, which opens the store's sheet.
+    Offer& TapBuyOfSoldOffer() {
+        Offer& offer = SoldOffer();
+        offer.activate();
+        OfferItemExtensions::Show(offer, "button");
+        Step(2);
+        Find("/Economy/OfferPopup")
+            .GetComponentInChildren<Engine::StoreButton>()
+            ->Object()
+            .GetComponent<Engine::Button>()
+            ->Click();
+        Step();
+        return offer;
+    }
 };
 
 TEST_F(PurchaseTest, EachProductGrantsWhatItsIdSaysAndEveryOneClosesTheWaitWindow) {
@@ -201,16 +216,7 @@ TEST_F(PurchaseTest, APurchaseKilledBetweenItsPaymentAndItsGrantIsGrantedOnceAtT
 TEST_F(PurchaseTest, AnOfferPaidAndKilledBeforeItsGrantIsGrantedOnceEvenWhenItIsOverAtTheNextStart) {
     const auto buy = [this](bool runsOutFirst) {
         return [this, runsOutFirst] {
-            Offer& offer = SoldOffer();
-            offer.activate();
-            OfferItemExtensions::Show(offer, "button");
-            Step(2);
-            Find("/Economy/OfferPopup")
-                .GetComponentInChildren<Engine::StoreButton>()
-                ->Object()
-                .GetComponent<Engine::Button>()
-                ->Click();
-            Step();
+            Offer& offer = TapBuyOfSoldOffer();
             if (runsOutFirst) { // While the store's sheet is open.
                 clock->Advance(offer.duration + 1);
                 Step(2);
@@ -255,16 +261,7 @@ TEST_F(PurchaseTest, AnOfferPaidAndKilledBeforeItsGrantIsGrantedOnceEvenWhenItIs
 TEST_F(PurchaseTest, AnOfferTappedButNeverPaidIsNotGrantedForAPurchaseOfAnotherPrice) {
     // Its store's sheet was open when the game was killed, so nothing was paid and the tap is still kept.
     StartGame();
-    Offer& tapped = SoldOffer();
-    tapped.activate();
-    OfferItemExtensions::Show(tapped, "button");
-    Step(2);
-    Find("/Economy/OfferPopup")
-        .GetComponentInChildren<Engine::StoreButton>()
-        ->Object()
-        .GetComponent<Engine::Button>()
-        ->Click();
-    Step();
+    const Offer& tapped = TapBuyOfSoldOffer();
     const int dollars = OffersController::prices[static_cast<std::size_t>(tapped.priceId())];
     Restart();
     StartGame();
