@@ -39,6 +39,16 @@ private:
         bool yields = false;
     };
 
+    /// What a step does to one member beyond what it can do to the member itself, left for the calling
+    /// thread.
+    struct Move {
+        bool moved = false;   ///< Its object goes to where it now stands.
+        bool turns = false;   ///< Its object turns to its heading.
+        bool replans = false; ///< It needs a new path.
+    };
+    class Neighbourhood;
+    struct Worker;
+
     void Anchor(Member& member);
     void Replan(Member& member);
     static void Adopt(Member& member, const NavPath& path);
@@ -47,18 +57,22 @@ private:
     static void MoveTo(Member& member, NavGraph::Location location);
 
     [[nodiscard]] static Body Intend(Member& member, float seconds);
-    class Neighbourhood;
 
-    template <class Visit> void ForEachNeighbour(std::size_t index, Visit visit) const;
-    [[nodiscard]] Vector2 Push(std::size_t index, float seconds) const;
-    [[nodiscard]] std::optional<NavGraph::Location> GiveWay(std::size_t index, float seconds) const;
-    void Walk(std::size_t index, float seconds);
-    void Settle(std::size_t index, float seconds);
+    template <class Visit> void ForEachNeighbour(std::size_t index, Worker& worker, Visit visit) const;
+    [[nodiscard]] Vector2 Push(std::size_t index, float seconds, Worker& worker) const;
+    [[nodiscard]] std::optional<NavGraph::Location> GiveWay(std::size_t index, float seconds,
+                                                            Worker& worker) const;
+    // Each reads the bodies and writes only its own member, so that members can take their steps at once.
+    [[nodiscard]] Move Walk(std::size_t index, float seconds, Worker& worker);
+    [[nodiscard]] Move Settle(std::size_t index, float seconds, Worker& worker);
+    void Apply(std::size_t index, Move move, float seconds);
 
     std::vector<std::unique_ptr<Member>> members; ///< Those past `count` wait to be used again.
     std::size_t count = 0;
     std::vector<Body> bodies;
     std::unique_ptr<Neighbourhood> neighbourhood;
+    std::vector<std::unique_ptr<Worker>> workers;
+    std::vector<Move> moves;
     NavPath scratchPath;
 };
 
