@@ -292,12 +292,19 @@ void NavCrowd::Adopt(Member& member, const NavPath& path) {
 
 /// A corner that has been passed is never steered for again, so no walker can turn in circles.
 void NavCrowd::PassCorners(Member& member) {
+    member.corners.resize(member.corners.size() - CornersPassed(member, member.location));
+}
+
+/// Of the corners ahead of a member, those that it has passed once it stands at that place.
+std::uint32_t NavCrowd::CornersPassed(const Member& member, const NavGraph::Location& at) {
     const NavGraph& graph = NavGraph::Current();
-    while (!member.IsOnLastLeg() && (Distance(member.Position(), member.Corner()) <= SamePoint ||
-                                     graph.CanSee(member.location, member.corners[member.corners.size() - 2],
-                                                  member.agent->AreaMask()))) {
-        member.corners.pop_back();
+    const std::vector<Vector3>& corners = member.corners;
+    std::size_t ahead = corners.size(); // The next is the last of those.
+    while (ahead > 1 && (Distance(OnGround(at.point), OnGround(corners[ahead - 1])) <= SamePoint ||
+                         graph.CanSee(at, corners[ahead - 2], member.agent->AreaMask()))) {
+        --ahead;
     }
+    return static_cast<std::uint32_t>(corners.size() - ahead);
 }
 
 void NavCrowd::Finish(Member& member) {
@@ -335,8 +342,9 @@ void NavCrowd::Step(float seconds) {
         }
         worker->marks.Prepare(count);
     }
-    // Where each member gets to depends on the bodies alone, so the members step at once; their objects,
-    // which the scene shares between them, and their new paths wait for the calling thread.
+    // Where each member gets to depends on the bodies alone, so the members work out their steps at once; the
+    // calling thread then takes them in order, moving their objects, which the scene shares between them, and
+    // finding new paths.
     moves.assign(count, {});
     Workers::ForRanges(count, MembersPerTask, [&](std::size_t begin, std::size_t end, int worker) {
         for (std::size_t i = begin; i < end; ++i) {
@@ -347,7 +355,9 @@ void NavCrowd::Step(float seconds) {
         }
     });
     for (std::size_t i = 0; i < count; ++i) {
-        Apply(i, moves[i], seconds);
+        if (bodies[i].yields) {
+            Apply(i, moves[i], seconds);
+        }
     }
 }
 
@@ -431,48 +441,52 @@ std::optional<NavGraph::Location> NavCrowd::GiveWay(std::size_t index, float sec
                                                                              : std::nullopt;
 }
 
-NavCrowd::Move NavCrowd::Walk(std::size_t index, float seconds, Worker& worker) {
-    Member& member = *members[index];
-    NavAgent& agent = *member.agent;
+NavCrowd::Move NavCrowd::Walk(std::size_t index, float seconds, Worker& worker) const {
+    const Member& member = *members[index];
+    const NavAgent& agent = *member.agent;
     const Body& body = bodies[index];
     const float distance = Distance(member.Position(), member.Corner());
     const float stride = Distance(member.Position(), body.position);
     const auto yielded = GiveWay(index, seconds, worker);
-    member.location = yielded ? *yielded : member.StepTo(body.position, worker.graph);
-
-    Move move{.moved = true, .turns = agent.angularSpeed > 0 && stride > SamePoint};
-    const float remaining = Distance(member.Position(), member.Corner());
+    Move move{.to = yielded ? *yielded : member.StepTo(body.position, worker.graph),
+              .walks = true,
+              .moved = true,
+              .turns = agent.angularSpeed > 0 && stride > SamePoint};
+    const float remaining = Distance(OnGround(move.to.point), member.Corner());
     if (member.IsOnLastLeg() && remaining <= std::max(agent.stoppingDistance * ArrivalMargin, SamePoint)) {
-        Finish(member);
+        move.finishes = true;
     } else if (stride > SamePoint && remaining >= distance) {
         move.replans = true; // A wall that the line of sight merely grazed has stopped it.
     } else {
-        PassCorners(member);
+        move.cornersPassed = CornersPassed(member, move.to);
     }
     return move;
 }
 
 /// Only an agent that was put on the very point of an older one steps aside; all others stand firm.
-NavCrowd::Move NavCrowd::Settle(std::size_t index, float seconds, Worker& worker) {
-    Member& member = *members[index];
-    const bool isNew = std::exchange(member.isNew, false);
+NavCrowd::Move NavCrowd::Settle(std::size_t index, float seconds, Worker& worker) const {
+    const Member& member = *members[index];
     bool isCrowded = false;
     ForEachNeighbour(index, worker, [&](std::size_t other, Vector2, float distance) {
-        isCrowded |= !isNew || (distance <= SamePoint && (other < index || !bodies[other].yields));
+        isCrowded |= !member.isNew || (distance <= SamePoint && (other < index || !bodies[other].yields));
     });
-    member.settlingLeft = isCrowded ? member.settlingLeft - seconds : 0;
+    Move move{.settlingLeft = isCrowded ? member.settlingLeft - seconds : 0, .moved = isCrowded};
     if (isCrowded) {
-        member.location = member.SlideTo(
-            member.Position() + Limited(Push(index, seconds, worker), member.agent->speed * seconds),
-            worker.graph);
+        move.to = member.SlideTo(member.Position() +
+                                     Limited(Push(index, seconds, worker), member.agent->speed * seconds),
+                                 worker.graph);
     }
-    return {.moved = isCrowded};
+    return move;
 }
 
-void NavCrowd::Apply(std::size_t index, Move move, float seconds) {
+void NavCrowd::Apply(std::size_t index, const Move& move, float seconds) {
     Member& member = *members[index];
+    if (!move.walks) {
+        member.isNew = false;
+        member.settlingLeft = move.settlingLeft;
+    }
     if (move.moved) {
-        MoveTo(member, member.location);
+        MoveTo(member, move.to);
     }
     if (move.turns) {
         const NavAgent& agent = *member.agent;
@@ -480,8 +494,12 @@ void NavCrowd::Apply(std::size_t index, Move move, float seconds) {
         object.SetRotation(RotateTowards(object.Rotation(), LookRotation(InWorld(bodies[index].heading)),
                                          agent.angularSpeed * seconds));
     }
-    if (move.replans) {
+    if (move.finishes) {
+        Finish(member);
+    } else if (move.replans) {
         Replan(member);
+    } else {
+        member.corners.resize(member.corners.size() - move.cornersPassed);
     }
 }
 

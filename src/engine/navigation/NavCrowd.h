@@ -39,12 +39,17 @@ private:
         bool yields = false;
     };
 
-    /// What a step does to one member beyond what it can do to the member itself, left for the calling
-    /// thread.
+    /// What a step does to one member, worked out on any thread and written on the calling one, so that the
+    /// threads only read the members and their agents.
     struct Move {
-        bool moved = false;   ///< Its object goes to where it now stands.
-        bool turns = false;   ///< Its object turns to its heading.
-        bool replans = false; ///< It needs a new path.
+        NavGraph::Location to{};         ///< Where it stands after the step, when it has moved.
+        float settlingLeft = 0;          ///< For one that settles.
+        std::uint32_t cornersPassed = 0; ///< Corners that it has passed on this step.
+        bool walks = false;
+        bool moved = false;
+        bool turns = false;    ///< Its object turns to its heading.
+        bool finishes = false; ///< It has arrived.
+        bool replans = false;  ///< It needs a new path.
     };
     class Neighbourhood;
     struct Worker;
@@ -53,6 +58,7 @@ private:
     void Replan(Member& member);
     static void Adopt(Member& member, const NavPath& path);
     static void PassCorners(Member& member);
+    [[nodiscard]] static std::uint32_t CornersPassed(const Member& member, const NavGraph::Location& at);
     static void Finish(Member& member);
     static void MoveTo(Member& member, NavGraph::Location location);
 
@@ -62,10 +68,10 @@ private:
     [[nodiscard]] Vector2 Push(std::size_t index, float seconds, Worker& worker) const;
     [[nodiscard]] std::optional<NavGraph::Location> GiveWay(std::size_t index, float seconds,
                                                             Worker& worker) const;
-    // Each reads the bodies and writes only its own member, so that members can take their steps at once.
-    [[nodiscard]] Move Walk(std::size_t index, float seconds, Worker& worker);
-    [[nodiscard]] Move Settle(std::size_t index, float seconds, Worker& worker);
-    void Apply(std::size_t index, Move move, float seconds);
+    // Each only reads, so that members can take their steps at once.
+    [[nodiscard]] Move Walk(std::size_t index, float seconds, Worker& worker) const;
+    [[nodiscard]] Move Settle(std::size_t index, float seconds, Worker& worker) const;
+    void Apply(std::size_t index, const Move& move, float seconds);
 
     std::vector<std::unique_ptr<Member>> members; ///< Those past `count` wait to be used again.
     std::size_t count = 0;
