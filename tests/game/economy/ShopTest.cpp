@@ -74,7 +74,11 @@ TEST_F(ShopTest, AOneShotSetIsSoldOnceThenHiddenAfterADay) {
                              std::array{"Gems", "Energy", "Row1", "Row2", "Row3", "Row4"}[entry]))
                      .IsActiveSelf();
     }
-    EXPECT_EQ(shown, 3); // The gems, the energy and the one row after the first.
+    // The gems and the one row after the first: the set gives no energy, so there is no "x0" in its place.
+    EXPECT_EQ(shown, 2);
+    EXPECT_FALSE(Find("/Economy/ShopSetRewardPopup/Window/Body/Grid/Energy").IsActiveSelf());
+    EXPECT_EQ(Find<Engine::Text>("/Economy/ShopSetRewardPopup/Window/TitleBar/Title").GetText(),
+              "Starter set");
 
     clock->Advance(25 * 3600);
     Restart();
