@@ -1,5 +1,8 @@
 #include "engine/ui/Text.h"
 #include "game/economy/EconomyTest.h"
+#include "game/economy/offers/OfferBase.h"
+#include "game/economy/offers/OffersController.h"
+#include "game/economy/offers/ProgressionOffer.h"
 #include "game/economy/shop/ShopController.h"
 #include "game/economy/shop/ShopItem.h"
 #include "game/economy/shop/ShopSet.h"
@@ -46,6 +49,39 @@ TEST_F(ShopTest, TheEnergyLadderClimbsWithinADayAndStartsAgainTheNext) {
     EnergyShopItem::setNextPrice();
     prices.push_back(EnergyShopItem::price());
     EXPECT_EQ(prices, (std::vector{5, 10, 15, 20, 10, 15}));
+}
+
+// Nothing in the game spends energy, so whatever is sold for money, gems or ads gives none.
+TEST_F(ShopTest, NothingOnSaleGivesEnergy) {
+    StartGame();
+    std::vector<std::string> energy;
+    const auto look = [&energy](std::string_view where, const std::vector<OfferItem>& rows) {
+        for (const OfferItem& row : rows) {
+            if (row.currencyType == Energy && row.count != 0) {
+                energy.emplace_back(where);
+            }
+        }
+    };
+    for (const ShopSetPanel* set :
+         Engine::Scene::Current().FindComponents<ShopSetPanel>(Engine::Inactive::include)) {
+        look(set->SetConfig()._title, set->SetConfig()._rewardItemsList);
+        if (set->SetConfig()._energyCount != 0) {
+            energy.push_back(set->SetConfig()._title);
+        }
+    }
+    for (OfferBase* offer : OffersController::instance->offers) {
+        if (auto* plain = dynamic_cast<Offer*>(offer)) {
+            look(plain->title, plain->Items());
+        } else if (auto* tiers = dynamic_cast<ProgressionOffer*>(offer)) {
+            for (const TierData& tier : tiers->_tiersData) {
+                look(tiers->title, tier.Items());
+            }
+        }
+    }
+    EXPECT_EQ(energy, std::vector<std::string>());
+    EXPECT_EQ(OffersController::instance->offers.size(), 3U);
+    EXPECT_TRUE(Row("EnergyContent").Children().empty());
+    EXPECT_FALSE(Find("/MainUI/Safe/Worlds/Side/VipButton").IsActive());
 }
 
 TEST_F(ShopTest, AOneShotSetIsSoldOnceThenHiddenAfterADay) {

@@ -208,6 +208,11 @@ void ShopSetRewardPopup::reveal(std::vector<Entry> entries) {
         return entry.count <= 0 || entry.slot >= _rewardUIDataList.size();
     });
     shown.clear();
+    if (ownIcons.empty()) {
+        for (const ShopSetRewardUIData& data : _rewardUIDataList) {
+            ownIcons.push_back(data.iconImage ? data.iconImage->GetSprite() : Engine::Sprite());
+        }
+    }
     for (std::size_t slot = 0; slot < _rewardUIDataList.size(); ++slot) {
         const ShopSetRewardUIData& data = _rewardUIDataList[slot];
         SceneObject& holder = *data.countText->Object().Parent();
@@ -220,8 +225,8 @@ void ShopSetRewardPopup::reveal(std::vector<Entry> entries) {
             continue;
         }
         data.countText->SetText(Format("x{0}", entry->count));
-        if (data.iconImage && entry->icon) {
-            data.iconImage->SetSprite(*entry->icon);
+        if (data.iconImage) {
+            data.iconImage->SetSprite(entry->icon.value_or(ownIcons[slot]));
         }
         shown.push_back(slot);
     }

@@ -102,7 +102,8 @@ private:
     std::vector<ShopSetRewardUIData> _rewardUIDataList; ///< Gems, energy, then rows 1 to 4.
     Ref<Engine::Text> _titleText;                       ///< Names the set or the offer.
     std::size_t _activationIndex = 0;
-    std::vector<std::size_t> shown; ///< The entries that show, in their order.
+    std::vector<std::size_t> shown;       ///< The entries that show, in their order.
+    std::vector<Engine::Sprite> ownIcons; ///< As the window was made, for the entries that keep theirs.
     float _activationTimer = 0;
     float _activationDelay = 0.2F;
 };
