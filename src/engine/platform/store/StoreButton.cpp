@@ -24,7 +24,7 @@ void StoreButton::Buy() {
         return;
     }
     const std::string buyer = Object().Path();
-    IStoreService::Current().Purchase(productId, buyer,
+    IStoreService::Current().Purchase(productId, buyer, sold,
                                       [self = Ref(this), buyer](const PurchaseResult& result) {
                                           if (self && result.failure) {
                                               self->PurchaseFailed.Invoke(*result.failure);

@@ -14,6 +14,9 @@ public:
 
     [[nodiscard]] const std::string& ProductId() const { return productId; }
     void SetProductId(std::string value) { productId = std::move(value); }
+    /// What the game sells through it, given back with the purchase as Product::sold.
+    [[nodiscard]] const std::string& Sold() const { return sold; }
+    void SetSold(std::string value) { sold = std::move(value); }
 
     CallbackList<Product> PurchaseCompleted;
     CallbackList<PurchaseFailure> PurchaseFailed;
@@ -27,6 +30,7 @@ private:
     void Buy();
 
     std::string productId;
+    std::string sold;
     Ref<Button> button; ///< By default the one on its object.
 };
 

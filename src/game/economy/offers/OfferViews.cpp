@@ -194,6 +194,7 @@ void OfferView::Setup(Offer& offer) {
                 ->SetText("$" + Engine::Fixed(dollars - 0.01, 2));
         }
         _iapButton->SetProductId(Format("offer{0}", dollars));
+        _iapButton->SetSold(OfferSale{.offer = offer.id, .dollars = dollars}.ToText());
     }
 }
 
@@ -203,10 +204,7 @@ void OfferView::RefreshTiers() const {
     }
 }
 
-void OfferView::showWaitPopup() const {
-    OffersController::offerBeingBought.set(_offer ? _offer->id : -1);
-    OffersController::offerBeingBoughtFor.set(
-        _offer ? OffersController::prices[static_cast<std::size_t>(_offer->priceId())] : -1);
+void OfferView::showWaitPopup() {
     UIController::showPopup("WaitPopup");
 }
 
