@@ -102,18 +102,17 @@ PLAYS = {
     "coins": ["tap Wallet/Safe/Coins", "wait 2", "repeat 20", f"tap {COIN_ROW}/Price", "wait 1",
               "tap RewardOkButton", "wait 0.7", "end", "tap ShopPopup/Tween/CloseButton", "wait 1"],
     "shop": ["tap ShopButton", "monkey 20", "leave 60 BattleButton"],
-    # Nothing but the store row brings gems here. The gem rows lie below the first screen of the shop.
-    "store": ["tap Wallet/Safe/Gems", "wait 2", "drag 0.5,0.4 0.5,0.8 0.5", "wait 1", "repeat 20",
+    # Nothing but the store row brings gems here. The gem rows follow the sets, where the gem counter opens the shop.
+    "store": ["tap Wallet/Safe/Gems", "wait 2", "repeat 20",
               f"tap {STORE_ROW}/Price", "wait 0.5", "tap StoreBuyButton", "wait 1", "tap RewardOkButton", "wait 0.7",
               "end", "tap ShopPopup/Tween/CloseButton", "wait 1"],
     # The two chained offers bought through the store, each once it is on: the clock moves past the four hours that
-    # one waits after the other was bought. Nothing else brings gems or coins here. The energy that each brings
-    # stops them after six, so ten minutes go by between two, and a round starts without energy. An offer that the
-    # clock ended leaves its successor on a frame later.
+    # one waits after the other was bought, and an offer that the clock ended leaves its successor on a frame later.
+    # Nothing else brings gems or coins here. Ten minutes go by between two, so that a round buys a few.
     "offers": ["clock 14401", "wait 1", "call /Economy OffersController.ActivateOffers", "wait 1", "tap OfferButton", "wait 1",
                "tap Buy", "wait 0.5", "tap StoreBuyButton", "wait 600"],
 }
-# Offers are for players past the first level, and short of energy.
+# Offers are for players past the first level, and below the energy that the coin rounds are given.
 BEFORE = {"offers": ["pref PLAYER_LEVEL 2", "pref CURRENCY_Energy 0"]}
 # Each start's clock begins at the same moment, so a round of offers begins a month after the one before: the
 # offers' stored times then lie in the past, as they would for a player.

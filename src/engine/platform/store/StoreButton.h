@@ -17,6 +17,9 @@ public:
     /// What the game sells through it, given back with the purchase as Product::sold.
     [[nodiscard]] const std::string& Sold() const { return sold; }
     void SetSold(std::string value) { sold = std::move(value); }
+    /// What the button sells, when its product's title says less, as of a product that several offers share.
+    /// The sandbox's sheet shows it; a real store names the product.
+    void SetTitle(std::string value) { title = std::move(value); }
 
     CallbackList<Product> PurchaseCompleted;
     CallbackList<PurchaseFailure> PurchaseFailed;
@@ -31,6 +34,7 @@ private:
 
     std::string productId;
     std::string sold;
+    std::string title;  ///< Empty: the product's own.
     Ref<Button> button; ///< By default the one on its object.
 };
 

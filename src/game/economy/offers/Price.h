@@ -134,6 +134,8 @@ public:
 
     using LockTest = std::function<bool()>;
     void Setup(const Price& price, std::string alias, Claim claimed, LockTest isLocked);
+    /// What the store's sheet names, for a store price whose product other offers share.
+    void SetStoreTitle(std::string title) const;
     /// What its store button sells, for a store price (see OfferSale).
     void Sells(const OfferSale& sale);
     void Refresh();
