@@ -102,8 +102,8 @@ PLAYS = {
     "coins": ["tap Wallet/Safe/Coins", "wait 2", "repeat 20", f"tap {COIN_ROW}/Price", "wait 1",
               "tap RewardOkButton", "wait 0.7", "end", "tap ShopPopup/Tween/CloseButton", "wait 1"],
     "shop": ["tap ShopButton", "monkey 20", "leave 60 BattleButton"],
-    # Nothing but the store row brings gems here. The gem rows lie below the first screen of the shop.
-    "store": ["tap Wallet/Safe/Gems", "wait 2", "drag 0.5,0.4 0.5,0.8 0.5", "wait 1", "repeat 20",
+    # Nothing but the store row brings gems here. The gem rows follow the sets, where the gem counter opens the shop.
+    "store": ["tap Wallet/Safe/Gems", "wait 2", "repeat 20",
               f"tap {STORE_ROW}/Price", "wait 0.5", "tap StoreBuyButton", "wait 1", "tap RewardOkButton", "wait 0.7",
               "end", "tap ShopPopup/Tween/CloseButton", "wait 1"],
 }

@@ -228,6 +228,7 @@ void AddCoreCommands(Driver& driver) {
     driver.AddValue("count:", CountComponents);
     driver.AddValue("faults", [](const std::string&) { return ToText(Faults::Count()); });
     driver.AddValue("hash", [](const std::string&) { return HashOfState(); });
+    driver.AddValue("frame", [&](const std::string&) { return ToText(driver.Frame()); });
     driver.AddValue("rss", [](const std::string&) { return Fixed(Device::ResidentMebibytes(), 1); });
 }
 

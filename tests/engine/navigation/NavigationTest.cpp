@@ -166,15 +166,24 @@ TEST_F(NavigationTest, AllArriveAmongScatteredObstaclesAtAnySpeed) {
     EXPECT_TRUE(AllArrive(60));
 }
 
-// Corners and looks are worked out again so that they round alike on every processor; on x86-64, where the
+// Corners and looks are worked out again so that they round alike on every processor. On x86-64, where the
 // library does not fuse multiplies and adds, they must be the library's to the bit, or the game would change
-// there. Each test compares them among scattered rocks.
+// there. On Arm, where it does, they must be the library's within its rounding, but for a few that lie where
+// rounding alone decides: a turn on the straight way between its neighbours, which one keeps and the other
+// leaves out, and a look that grazes a corner or starts on a wall, which one lets pass and the other stops.
+// Each test compares them among scattered rocks.
 class LibraryNavigationTest : public NavigationTest {
 protected:
-    void SetUp() override {
 #if defined(__aarch64__)
-        GTEST_SKIP() << "The library's own arithmetic rounds otherwise on Arm";
+    static constexpr bool LibraryFuses = true;
+#else
+    static constexpr bool LibraryFuses = false;
 #endif
+    /// Metres by which the library's points may lie from ours: a few steps of a float at the far side of the
+    /// field, where one is 3e-5.
+    static constexpr float Rounding = LibraryFuses ? 1e-4F : 0;
+
+    void SetUp() override {
         NavigationTest::SetUp();
         StartField(ScatteredRocks(random));
         (void)NavGraph::Current().Revision();
@@ -183,6 +192,91 @@ protected:
     /// The library's queries, on the mesh with the rocks.
     static const dtNavMeshQuery& Query() {
         return NavGraph::Current().Query();
+    }
+
+    static const dtNavMesh& Mesh() {
+        return *Query().getAttachedNavMesh();
+    }
+
+    struct Polygon {
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+
+        [[nodiscard]] Vector3 Corner(int index) const {
+            const float* corner = &tile->verts[poly->verts[index % poly->vertCount] * 3];
+            return {corner[0], corner[1], corner[2]};
+        }
+    };
+
+    static Polygon PolygonOf(std::uint32_t polygon) {
+        Polygon found;
+        Mesh().getTileAndPolyByRefUnsafe(polygon, &found.tile, &found.poly);
+        return found;
+    }
+
+    /// On the ground.
+    static float SqrDistanceToSegment(Vector3 point, Vector3 a, Vector3 b) {
+        const Vector2 ab = OnGround(b) - OnGround(a);
+        const Vector2 ap = OnGround(point) - OnGround(a);
+        const float squared = glm::dot(ab, ab);
+        const float along = squared > 0 ? Clamp(glm::dot(ab, ap) / squared, 0.0F, 1.0F) : 0;
+        const Vector2 off = ap - ab * along;
+        return glm::dot(off, off);
+    }
+
+    static bool Near(Vector3 a, Vector3 b) {
+        return std::abs(a.x - b.x) <= Rounding && std::abs(a.y - b.y) <= Rounding &&
+               std::abs(a.z - b.z) <= Rounding;
+    }
+
+    static bool Agree(std::span<const Vector3> ours, std::span<const Vector3> theirs) {
+        return std::ranges::equal(ours, theirs, Near);
+    }
+
+    /// Without the turns that lie, within rounding, on the straight way between their neighbours.
+    static std::vector<Vector3> WithoutStraightTurns(std::span<const Vector3> corners) {
+        std::vector<Vector3> kept(corners.begin(),
+                                  corners.begin() + std::min<std::size_t>(corners.size(), 1));
+        for (std::size_t i = 1; i < corners.size(); ++i) {
+            if (i + 1 == corners.size() ||
+                SqrDistanceToSegment(corners[i], kept.back(), corners[i + 1]) > Rounding * Rounding) {
+                kept.push_back(corners[i]);
+            }
+        }
+        return kept;
+    }
+
+    /// Whether the look from `from` to `to` passes within rounding of a corner of the polygon, or starts on
+    /// one of its walls.
+    static bool Grazes(std::uint32_t polygon, Vector3 from, Vector3 to) {
+        const Polygon shape = PolygonOf(polygon);
+        for (int i = 0; i < shape.poly->vertCount; ++i) {
+            if (SqrDistanceToSegment(shape.Corner(i), from, to) <= Rounding * Rounding ||
+                SqrDistanceToSegment(from, shape.Corner(i), shape.Corner(i + 1)) <= Rounding * Rounding) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// A point on the edge that the polygon shares with a random one of its neighbours, and that neighbour;
+    /// none when it has none.
+    std::optional<std::pair<Vector3, std::uint32_t>> OnSharedEdge(std::uint32_t polygon) {
+        const Polygon shape = PolygonOf(polygon);
+        std::vector<const dtLink*> links;
+        for (unsigned int i = shape.poly->firstLink; i != DT_NULL_LINK; i = shape.tile->links[i].next) {
+            links.push_back(&shape.tile->links[i]);
+        }
+        if (links.empty()) {
+            return std::nullopt;
+        }
+        const dtLink& link =
+            *links[static_cast<std::size_t>(random.Range(0, static_cast<int>(links.size())))];
+        // At the edge of a tile, the neighbour shares only a part of the edge.
+        const float along = random.Range(static_cast<float>(link.bmin), static_cast<float>(link.bmax)) / 255;
+        const Vector3 a = shape.Corner(link.edge);
+        const Vector3 b = shape.Corner(link.edge + 1);
+        return std::pair(Vector3(a.x + (b.x - a.x) * along, 0, a.z + (b.z - a.z) * along), link.ref);
     }
 
     Random::Stream random{5};
@@ -196,6 +290,8 @@ TEST_F(LibraryNavigationTest, APathTurnsWhereTheLibrarysPathTurns) {
     std::vector<Vector3> theirs(polygons.size() + 2);
     std::vector<Vector3> ours;
     int compared = 0;
+    int fromFirstEdge = 0; ///< Trips that start on the edge into their second polygon.
+    int straightTurns = 0; ///< Trips where one keeps a turn on the straight way that the other leaves out.
     for (int trip = 0; trip < 2000; ++trip) {
         // Ends off the mesh, inside a rock, are taken to the nearest wall of the last polygon.
         const Vector3 from(random.Range(-39.0F, 39.0F), 0, random.Range(-39.0F, 100.0F));
@@ -205,6 +301,14 @@ TEST_F(LibraryNavigationTest, APathTurnsWhereTheLibrarysPathTurns) {
         Vector3 start;
         query.findNearestPoly(&from.x, &reach.x, &filter, &first, &start.x);
         query.findNearestPoly(&to.x, &reach.x, &filter, &last, nullptr);
+        // A quarter start on an edge that the first polygon shares, from which the way is pulled as from
+        // beyond it.
+        std::uint32_t beyond = 0;
+        if (first != 0 && trip % 4 == 0) {
+            if (const auto onEdge = OnSharedEdge(first)) {
+                std::tie(start, beyond) = *onEdge;
+            }
+        }
         int count = 0;
         if (first == 0 || last == 0 ||
             dtStatusFailed(query.findPath(first, last, &start.x, &to.x, &filter, polygons.data(), &count,
@@ -214,8 +318,7 @@ TEST_F(LibraryNavigationTest, APathTurnsWhereTheLibrarysPathTurns) {
         int turns = 0;
         query.findStraightPath(&start.x, &to.x, polygons.data(), count, &theirs.front().x, nullptr, nullptr,
                                &turns, static_cast<int>(theirs.size()));
-        NavPolygons::Corners(*query.getAttachedNavMesh(), start, to,
-                             {polygons.data(), static_cast<std::size_t>(count)}, ours);
+        NavPolygons::Corners(Mesh(), start, to, {polygons.data(), static_cast<std::size_t>(count)}, ours);
         // Ours leaves out a turn that lies on the straight way between its neighbours.
         const auto isStraight = [&](int i) {
             const Vector3 toHere = theirs[i] - theirs[i - 1];
@@ -229,13 +332,21 @@ TEST_F(LibraryNavigationTest, APathTurnsWhereTheLibrarysPathTurns) {
         if (anyStraight) {
             continue;
         }
-        ASSERT_TRUE(std::equal(ours.begin(), ours.end(), theirs.begin(), theirs.begin() + turns) &&
-                    ours.size() == static_cast<std::size_t>(turns))
+        const std::span<const Vector3> theirTurns(theirs.data(), static_cast<std::size_t>(turns));
+        if (!Agree(ours, theirTurns) && LibraryFuses &&
+            Agree(WithoutStraightTurns(ours), WithoutStraightTurns(theirTurns))) {
+            ++straightTurns;
+            continue;
+        }
+        ASSERT_TRUE(Agree(ours, theirTurns))
             << "from " << ToText(start) << " to " << ToText(to) << ": " << ours.size() << " corners, not "
             << turns << ", the second at " << ToText(ours.at(1)) << ", not " << ToText(theirs[1]);
         compared += turns > 2 ? 1 : 0;
+        fromFirstEdge += count > 1 && polygons[1] == beyond ? 1 : 0;
     }
     EXPECT_GT(compared, 1000);
+    EXPECT_GT(fromFirstEdge, 100);
+    EXPECT_LE(straightTurns, compared / 100) << "the library rounds otherwise than it may";
 }
 
 TEST_F(NavigationTest, ALongWalkIsStraightAndTakesItsTime) {
@@ -320,7 +431,9 @@ TEST_F(LibraryNavigationTest, ALookAlongTheGroundStopsWhereTheLibrarysStops) {
     std::array<std::uint32_t, 64> theirs{};
     std::array<std::uint32_t, 64> ours{};
     int walls = 0;
-    for (int look = 0; look < 3000; ++look) {
+    int grazes = 0; ///< Looks that pass on one and are stopped on the other, where rounding alone decides.
+    constexpr int looks = 3000;
+    for (int look = 0; look < looks; ++look) {
         // Whole numbers put some ends on the corners of tiles and polygons; a look from a polygon's wall to
         // its corner runs along the wall. Both graze a wall.
         const auto anywhere = [&] {
@@ -336,30 +449,46 @@ TEST_F(LibraryNavigationTest, ALookAlongTheGroundStopsWhereTheLibrarysStops) {
             continue;
         }
         if (look % 3 == 2) {
-            const dtMeshTile* tile = nullptr;
-            const dtPoly* poly = nullptr;
-            query.getAttachedNavMesh()->getTileAndPolyByRefUnsafe(first, &tile, &poly);
-            const int edge = random.Range(0, poly->vertCount);
-            const float* a = &tile->verts[poly->verts[edge] * 3];
-            const float* b = &tile->verts[poly->verts[(edge + 1) % poly->vertCount] * 3];
+            const Polygon shape = PolygonOf(first);
+            const int edge = random.Range(0, shape.poly->vertCount);
+            const Vector3 a = shape.Corner(edge);
+            const Vector3 b = shape.Corner(edge + 1);
             const float along = random.Value();
-            start = {a[0] + (b[0] - a[0]) * along, 0, a[2] + (b[2] - a[2]) * along};
-            to = {b[0], 0, b[2]};
+            start = {a.x + (b.x - a.x) * along, 0, a.z + (b.z - a.z) * along};
+            to = Flat(b);
         }
         float reached = 0;
         Vector3 normal;
         int count = 0;
         const dtStatus status = query.raycast(first, &start.x, &to.x, &filter, &reached, &normal.x,
                                               theirs.data(), &count, static_cast<int>(theirs.size()));
-        const NavPolygons::Sight sight =
-            NavPolygons::Look(*query.getAttachedNavMesh(), filter, first, start, to, ours);
-        ASSERT_EQ(sight.reached, reached) << "from " << ToText(start) << " to " << ToText(to);
+        const NavPolygons::Sight sight = NavPolygons::Look(Mesh(), filter, first, start, to, ours);
+        // A share of the way is compared as the distance along it.
+        const bool nearReached =
+            sight.reached == reached || (std::max(sight.reached, reached) <= 1 &&
+                                         std::abs(sight.reached - reached) * Distance(start, to) <= Rounding);
+        const bool agree = nearReached && sight.count == count &&
+                           sight.isComplete == (status == DT_SUCCESS) &&
+                           std::equal(ours.begin(), ours.begin() + count, theirs.begin());
+        if (!agree && LibraryFuses) {
+            // Where the two part: the last polygon that both walked through, or the first.
+            const auto shared =
+                std::mismatch(ours.begin(), ours.begin() + std::min(sight.count, count), theirs.begin());
+            const std::size_t both = static_cast<std::size_t>(shared.first - ours.begin());
+            if (Grazes(both == 0 ? first : ours[both - 1], start, to)) {
+                ++grazes;
+                continue;
+            }
+        }
+        ASSERT_TRUE(nearReached) << sight.reached << ", not " << reached << ", from " << ToText(start)
+                                 << " to " << ToText(to);
         ASSERT_EQ(sight.count, count);
         ASSERT_EQ(sight.isComplete, status == DT_SUCCESS);
         ASSERT_TRUE(std::equal(ours.begin(), ours.begin() + count, theirs.begin()));
         walls += reached < 1 ? 1 : 0;
     }
     EXPECT_GT(walls, 500);
+    EXPECT_LE(grazes, looks / 20) << "the library rounds otherwise than it may";
 }
 
 } // namespace

@@ -133,9 +133,10 @@ TEST_P(ScreenLayoutTest, ThePuzzlesLargestGridHasCellsToTouchAndEachPartOfItsScr
     Wait(1);
     ASSERT_EQ(PuzzlesConfig::dots(), 16);
 
-    // About a centimetre on a phone: upright the width of the screen limits it, on its side the height.
+    // About a centimetre on a phone: upright the width of the screen limits it, on its side the height, which
+    // leaves more room beside the board.
     const float cell = CellBounds(0).width;
-    EXPECT_GE(cell, 57.0F);
+    EXPECT_GE(cell, GetParam().width > GetParam().height ? 60.0F : 57.0F);
 
     ExpectOnScreenAndApart({"GameUI/Puzzle/Board", "GameUI/Puzzle/Tray", "GameUI/Puzzle/HintButton",
                             "GameUI/Puzzle/BackButton", "GameUI/Puzzle/Title", "GameUI/Puzzle/TrayHint",
@@ -203,7 +204,7 @@ TEST_P(ScreenLayoutTest, TheSkirmishLobbyAndHudKeepTheirPartsApartOnScreenAndRea
     const std::string hud = "Match/Hud/Screen/Safe/";
     ExpectOnScreenAndApart({hud + "Top/Resources", hud + "Top/Groups", hud + "Top/Speed", hud + "Top/Pause",
                             hud + "Counts", hud + "Stats", hud + "Minimap", hud + "Shortcuts",
-                            hud + "Selection", hud + "Commands/Grid"});
+                            hud + "Selection", hud + "Commands/Queue", hud + "Commands/Grid"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,

@@ -186,8 +186,7 @@ TEST_F(ShellTextTest, NothingThatTheGameShowsInRussianIsLeftInEnglish) {
     BattleController::instance->exitBattleClick();
     Wait(1);
     look("the result");
-    // A set's title shows what its data holds, in every language. The free set's lies below the fold here.
-    EXPECT_EQ(english, (std::set<std::string>{"ShopPopup: Commander set", "ShopPopup: Starter set"}));
+    EXPECT_EQ(english, std::set<std::string>());
 }
 
 TEST_F(ShellTextTest, NothingThatTheSkirmishAndItsLobbyShowInRussianIsLeftInEnglish) {

@@ -1,4 +1,5 @@
 #include "engine/content/Content.h"
+#include "engine/ui/Text.h"
 #include "game/app/timers/TimerController.h"
 #include "game/battle/catalogue/PuzzlesConfig.h"
 #include "game/battle/puzzle/GameController.h"
@@ -88,6 +89,29 @@ TEST_F(OfferTest, ABoughtOfferGrantsOnceAndNeverTimesOutLater) {
     EXPECT_TRUE(next.canActivate());
 }
 
+// A purchase in the shop's carousel closes no window of its own: without this one the player saw no sign of
+// it.
+TEST_F(OfferTest, ABoughtOfferShowsWhatItGaveUnderItsName) {
+    StartGame();
+    Offer& offer = Add(62);
+    offer.title = "Supply drop";
+    offer._items = {{.count = 100, .currencyType = Gem},
+                    {.count = 0, .currencyType = Coin},
+                    {.count = 2000, .currencyType = Coin}};
+    offer.activate();
+    OfferBase::instance = &offer;
+    OffersController::buyOffer(5);
+    Wait(1);
+    EXPECT_TRUE(Showing("ShopSetRewardPopup"));
+    const auto shown = [this](std::string_view path) {
+        return Find<Engine::Text>(Format("/Economy/ShopSetRewardPopup/Window/{0}", path)).GetText();
+    };
+    EXPECT_EQ(shown("TitleBar/Title"), "Supply drop");
+    EXPECT_EQ(shown("Body/Grid/Gems/Holder/Count"), "x100");
+    EXPECT_EQ(shown("Body/Grid/Energy/Holder/Count"), "x2000"); // The second place: the row of 0 takes none.
+    EXPECT_FALSE(Find("/Economy/ShopSetRewardPopup/Window/Body/Grid/Row1").IsActiveSelf());
+}
+
 TEST_F(OfferTest, WhatNamesNoOfferChangesNothingAndFaultsNot) {
     StartGame();
     OfferBase::instance = nullptr;
@@ -175,6 +199,32 @@ TEST_F(OfferTest, TheSideColumnShowsThreeButtonsAndMovesUpWhenOneFinishes) {
     Step();
     EXPECT_EQ(shown(), (std::vector{true, false, true, true}));
     EXPECT_FALSE(four[1]->offerButton);
+}
+
+// The side button's badge and the window's ribbon are one claim: the bare sale value read as a multiple
+// ("x60").
+TEST_F(OfferTest, TheSideButtonsBadgeSaysWhatTheWindowsRibbonSaysAtEveryStep) {
+    StartGame();
+    std::set<int> steps;
+    for (const int rate : {0, 5, 40}) { // Steps 0, 2 and 5.
+        Offer& offer = Add(70 + rate);
+        offer.saleValue = 60;
+        offer.ButtonTemplate = &Engine::Content::Current().Template("ui/offers/OfferButton");
+        offer.PopupTemplate = &Engine::Content::Current().Template("ui/offers/OfferContent");
+        OffersController::offerRate.set(rate);
+        offer.activate();
+        OfferItemExtensions::Show(offer, "button");
+        Wait(1);
+        const std::string ribbon = Find<Engine::Text>("/Economy/OfferPopup/Tween/Offer/Sale/Text").GetText();
+        ASSERT_TRUE(offer.offerButton);
+        EXPECT_EQ(offer.offerButton->Object().Find("Face/Sale/Text")->GetComponent<Engine::Text>()->GetText(),
+                  "+" + ribbon)
+            << "at step " << offer.priceId();
+        steps.insert(offer.priceId());
+        UIController::popup("OfferPopup").hidePopup();
+        Wait(0.5);
+    }
+    EXPECT_EQ(steps.size(), 3U);
 }
 
 TEST_F(OfferTest, AQuestActivatesItsOfferAndShowsItOnceWithinFourHours) {

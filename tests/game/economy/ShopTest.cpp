@@ -1,5 +1,8 @@
 #include "engine/ui/Text.h"
 #include "game/economy/EconomyTest.h"
+#include "game/economy/offers/OfferBase.h"
+#include "game/economy/offers/OffersController.h"
+#include "game/economy/offers/ProgressionOffer.h"
 #include "game/economy/shop/ShopController.h"
 #include "game/economy/shop/ShopItem.h"
 #include "game/economy/shop/ShopSet.h"
@@ -48,6 +51,39 @@ TEST_F(ShopTest, TheEnergyLadderClimbsWithinADayAndStartsAgainTheNext) {
     EXPECT_EQ(prices, (std::vector{5, 10, 15, 20, 10, 15}));
 }
 
+// Nothing in the game spends energy, so whatever is sold for money, gems or ads gives none.
+TEST_F(ShopTest, NothingOnSaleGivesEnergy) {
+    StartGame();
+    std::vector<std::string> energy;
+    const auto look = [&energy](std::string_view where, const std::vector<OfferItem>& rows) {
+        for (const OfferItem& row : rows) {
+            if (row.currencyType == Energy && row.count != 0) {
+                energy.emplace_back(where);
+            }
+        }
+    };
+    for (const ShopSetPanel* set :
+         Engine::Scene::Current().FindComponents<ShopSetPanel>(Engine::Inactive::include)) {
+        look(set->SetConfig()._title, set->SetConfig()._rewardItemsList);
+        if (set->SetConfig()._energyCount != 0) {
+            energy.push_back(set->SetConfig()._title);
+        }
+    }
+    for (OfferBase* offer : OffersController::instance->offers) {
+        if (auto* plain = dynamic_cast<Offer*>(offer)) {
+            look(plain->title, plain->Items());
+        } else if (auto* tiers = dynamic_cast<ProgressionOffer*>(offer)) {
+            for (const TierData& tier : tiers->_tiersData) {
+                look(tiers->title, tier.Items());
+            }
+        }
+    }
+    EXPECT_EQ(energy, std::vector<std::string>());
+    EXPECT_EQ(OffersController::instance->offers.size(), 3U);
+    EXPECT_TRUE(Row("EnergyContent").Children().empty());
+    EXPECT_FALSE(Find("/MainUI/Safe/Worlds/Side/VipButton").IsActive());
+}
+
 TEST_F(ShopTest, AOneShotSetIsSoldOnceThenHiddenAfterADay) {
     StartGame();
     Shop().showShop("");
@@ -74,7 +110,11 @@ TEST_F(ShopTest, AOneShotSetIsSoldOnceThenHiddenAfterADay) {
                              std::array{"Gems", "Energy", "Row1", "Row2", "Row3", "Row4"}[entry]))
                      .IsActiveSelf();
     }
-    EXPECT_EQ(shown, 3); // The gems, the energy and the one row after the first.
+    // The gems and the one row after the first: the set gives no energy, so there is no "x0" in its place.
+    EXPECT_EQ(shown, 2);
+    EXPECT_FALSE(Find("/Economy/ShopSetRewardPopup/Window/Body/Grid/Energy").IsActiveSelf());
+    EXPECT_EQ(Find<Engine::Text>("/Economy/ShopSetRewardPopup/Window/TitleBar/Title").GetText(),
+              "Starter set");
 
     clock->Advance(25 * 3600);
     Restart();

@@ -5,6 +5,10 @@
 
 namespace Engine {
 
+namespace {
+AppStatic<Ref<SandboxSheet>> shown;
+} // namespace
+
 void SandboxSheet::Describe(Class<SandboxSheet>& type) {
     type.Field("title", &SandboxSheet::title).Required();
     type.Field("price", &SandboxSheet::price).Required();
@@ -18,7 +22,12 @@ SandboxSheet& SandboxSheet::Show(const Product& product) {
     sheet->title->SetText(product.title);
     sheet->price->SetText(PriceText(product));
     Translation::Apply(window);
+    *shown = sheet;
     return *sheet;
+}
+
+SandboxSheet* SandboxSheet::Shown() {
+    return *shown;
 }
 
 std::string SandboxSheet::PriceText(const Product& product) {

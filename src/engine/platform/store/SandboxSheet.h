@@ -10,10 +10,14 @@ class SandboxSheet final : public Component {
 public:
     static void Describe(Class<SandboxSheet>& type);
     [[nodiscard]] static SandboxSheet& Show(const Product& product);
+    /// The sheet that waits for an answer, if any.
+    [[nodiscard]] static SandboxSheet* Shown();
     /// "$4.99"
     [[nodiscard]] static std::string PriceText(const Product& product);
 
     void Answer(bool buy);
+    /// Names what is bought in place of the product's own title.
+    void SetTitle(std::string_view value) { title->SetText(value); }
 
     Event<bool> Answered;
 

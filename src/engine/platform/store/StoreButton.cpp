@@ -1,12 +1,14 @@
 #include "engine/platform/store/StoreButton.h"
 
 #include "engine/Engine.h"
+#include "engine/platform/store/SandboxSheet.h"
 
 namespace Engine {
 
 void StoreButton::Describe(Class<StoreButton>& type) {
     type.Base<Component>();
     type.Field("productId", &StoreButton::productId);
+    type.Field("title", &StoreButton::title);
     type.Field("button", &StoreButton::button);
     type.Field("onPurchaseComplete", &StoreButton::PurchaseCompleted);
     type.Field("onPurchaseFailed", &StoreButton::PurchaseFailed);
@@ -24,6 +26,7 @@ void StoreButton::Buy() {
         return;
     }
     const std::string buyer = Object().Path();
+    const SandboxSheet* waiting = SandboxSheet::Shown();
     IStoreService::Current().Purchase(productId, buyer,
                                       [self = Ref(this), buyer](const PurchaseResult& result) {
                                           if (self && result.failure) {
@@ -34,6 +37,9 @@ void StoreButton::Buy() {
                                               IStoreService::Current().GrantUnclaimed(result.product, buyer);
                                           }
                                       });
+    if (SandboxSheet* sheet = SandboxSheet::Shown(); sheet && sheet != waiting && !title.empty()) {
+        sheet->SetTitle(title);
+    }
 }
 
 void StoreButton::Complete(const Product& product) {

@@ -93,8 +93,13 @@ void PuzzleStartPopup::updateView() const {
             button.Find("Chosen")->SetActive(i == puzzle->dotsId());
         }
     }
-    if (piecesText) {
-        piecesText->SetText(Format(L::s("{0} pieces"), puzzle->tileSet().size()));
+    if (piecesText) { // The grid's side alone reads as that many pieces: each covers a few of its squares.
+        const std::vector<TileData>& tiles = puzzle->tileSet();
+        std::size_t squares = 0;
+        for (const TileData& tile : tiles) {
+            squares += tile.cells.size();
+        }
+        piecesText->SetText(Format(L::s("{0} pieces to fill {1} squares"), tiles.size(), squares));
     }
 }
 

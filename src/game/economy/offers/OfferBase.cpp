@@ -12,6 +12,7 @@
 #include "game/economy/offers/OfferViews.h"
 #include "game/economy/offers/OffersController.h"
 #include "game/economy/offers/ProgressionOfferViews.h"
+#include "game/economy/shop/ShopSet.h"
 
 namespace Game {
 
@@ -256,12 +257,19 @@ void Offer::findPrice() {
 void Offer::buy() {
     const std::string source =
         price.Type() == PriceType::Iap ? productId(price._iapId) : ToText(price.Type());
+    std::vector<OfferItem> granted;
     for (const OfferItem& row : Items()) {
         if (row.count >= 1 && !row.item) {
             if (Currency* currency = Currency::find(row.currencyType)) {
                 currency->add(row.count, source, true);
+                granted.push_back(row);
             }
         }
+    }
+    // What arrived, as a bought set shows it: the counters alone give no sign of a purchase made in the shop.
+    if (Popup* reward = UIController::findPopup("ShopSetRewardPopup"); reward && !granted.empty()) {
+        reward->showPopup();
+        reward->GetComponent<ShopSetRewardPopup>()->Setup(title, granted);
     }
     deactivate(ChainDelayAfterPurchase);
     if (*instance == this) {

@@ -19,6 +19,12 @@ constexpr int SaleAtFirstStep = 150;
 constexpr int SalePerStep = 20;
 constexpr float PanelHeight = 590;
 
+/// How much more, in per cent, the offer's rows are worth at its price step than the price buys elsewhere.
+int salePercent(const Offer& offer) {
+    const int step = offer.priceId();
+    return offer.SaleValue().value_or(0) + (step == 0 ? SaleAtFirstStep : SalePerStep * step);
+}
+
 void setText(const Ref<Engine::Text>& text, std::string_view value) {
     if (text) {
         text->SetText(value);
@@ -76,8 +82,10 @@ void OfferButton::OnFirstFrame() {
         return;
     }
     setText(titleText, L::s(offer->title));
-    const std::optional<int> sale = offer->SaleValue();
-    setText(saleText, "x" + (sale ? ToText(*sale) : ""));
+    // The badge says what the offer's window says on its ribbon. The bare sale value, which the window raises
+    // with the price step, read as a multiple: "x60" beside a window that says 100%.
+    const auto* sold = dynamic_cast<const Offer*>(offer.Get());
+    setText(saleText, sold && sold->SaleValue() ? Format("+{0}%", salePercent(*sold)) : "");
 }
 
 void OfferButton::OnFrame() {
@@ -185,8 +193,7 @@ void OfferView::Setup(Offer& offer) {
     RefreshTiers();
     setText(_oldPriceText, offer.oldPrice);
     const int step = offer.priceId();
-    setText(_saleText, Format("{0}%", offer.SaleValue().value_or(0) +
-                                          (step == 0 ? SaleAtFirstStep : SalePerStep * step)));
+    setText(_saleText, Format("{0}%", salePercent(offer)));
     if (_iapButton) {
         const int dollars = OffersController::prices[static_cast<std::size_t>(step)];
         if (SceneObject* price = _iapButton->Object().Find("PriceText")) {
@@ -194,6 +201,7 @@ void OfferView::Setup(Offer& offer) {
                 ->SetText("$" + Engine::Fixed(dollars - 0.01, 2));
         }
         _iapButton->SetProductId(Format("offer{0}", dollars));
+        _iapButton->SetTitle(L::s(offer.title));
     }
 }
 

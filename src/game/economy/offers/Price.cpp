@@ -205,6 +205,12 @@ void PurchaseButton::Refresh() {
     }
 }
 
+void PurchaseButton::SetStoreTitle(std::string title) const {
+    if (_iapButton) {
+        _iapButton->SetTitle(std::move(title));
+    }
+}
+
 void PurchaseButton::Claim() {
     if (locked() || _price.Type() == PriceType::Iap) {
         return; // A store price is bought by the enabled store button.

@@ -119,6 +119,8 @@ public:
 
     using LockTest = std::function<bool()>;
     void Setup(const Price& price, std::string alias, Claim claimed, LockTest isLocked);
+    /// What the store's sheet names, for a store price whose product other offers share.
+    void SetStoreTitle(std::string title) const;
     void Refresh();
     void Claim();
     [[nodiscard]] const PurchaseButtonVariant* SelectView(PriceType type) const;

@@ -49,6 +49,7 @@ void ProgressionOfferTierView::Setup(ITier& shown, ProgressionOffer& offer) {
             }
         },
         [pressed = &shown] { return pressed->Status() != TierStatus::Available; });
+    _purchaseButton->SetStoreTitle(L::s(offer.title));
 }
 
 void ProgressionOfferTierView::Setup(const TierData& data) {

@@ -33,6 +33,8 @@ void ShopPopup::Describe(Engine::Class<ShopPopup>& type) {
     type.Field("freeCoinsTimer", &ShopPopup::freeCoinsTimer).Required();
     type.Field("freeShopSetTimer", &ShopPopup::freeShopSetTimer).Required();
     type.Field("freeCoinsContent", &ShopPopup::freeCoinsContent);
+    type.Field("freeCoinsPrice", &ShopPopup::freeCoinsPrice);
+    type.Field("freeCoinsWait", &ShopPopup::freeCoinsWait);
     type.Field("onChipsSaleRefreshed", &ShopPopup::onChipsSaleRefreshed);
     type.Action("chipsSaleRefreshAdClick", &ShopPopup::chipsSaleRefreshAdClick);
     type.Action("chipsSaleRefreshClick", &ShopPopup::chipsSaleRefreshClick);
@@ -44,6 +46,14 @@ void ShopPopup::Describe(Engine::Class<ShopPopup>& type) {
 Engine::DateTime ShopPopup::chipsSaleRefreshDate() {
     return Engine::DateTime::Parse(Engine::Preferences::Current().GetString(RefreshDateKey, "2021-01-01"))
         .value_or(Engine::DateTime(2021, 1, 1));
+}
+
+void ShopPopup::OnFrame() {
+    const bool waiting = freeCoinsTimer->ticking;
+    if (freeCoinsPrice && freeCoinsWait && freeCoinsWait->IsActiveSelf() != waiting) {
+        freeCoinsWait->SetActive(waiting);
+        freeCoinsPrice->SetActive(!waiting);
+    }
 }
 
 void ShopPopup::updateView() {

@@ -7,7 +7,8 @@ namespace Game {
 class ShopSetConfig;
 class Timer;
 
-/// The shop window: its sale refresh, and the free coins and the free set for ads.
+/// The shop window: its sale refresh, and the free coins and the free set for ads. While the free coins'
+/// countdown runs, their button shows the time left in place of its price.
 class ShopPopup final : public CustomPopup {
 public:
     static void Describe(Engine::Class<ShopPopup>& type);
@@ -25,6 +26,7 @@ public:
     Engine::CallbackList<> onChipsSaleRefreshed;
 
 private:
+    void OnFrame() override;
     void updateView();
     void refreshSale();
 
@@ -34,6 +36,8 @@ private:
     Ref<Timer> freeCoinsTimer;
     Ref<Timer> freeShopSetTimer;
     Ref<SceneObject> freeCoinsContent;
+    Ref<SceneObject> freeCoinsPrice; ///< Shown while the free coins can be taken,
+    Ref<SceneObject> freeCoinsWait;  ///< and this while their countdown runs.
 };
 
 } // namespace Game

@@ -169,39 +169,77 @@ void ShopSetRewardUIData::Describe(Engine::Class<ShopSetRewardUIData>& type) {
 void ShopSetRewardPopup::Describe(Engine::Class<ShopSetRewardPopup>& type) {
     type.Field("_rewardUIDataList", &ShopSetRewardPopup::_rewardUIDataList);
     type.Field("_activationDelay", &ShopSetRewardPopup::_activationDelay);
+    type.Field("_titleText", &ShopSetRewardPopup::_titleText);
 }
 
 void ShopSetRewardPopup::Setup(const ShopSetConfig& set) {
+    if (_titleText) {
+        _titleText->SetText(L::s(set._title));
+    }
+    // The gems, the energy, and then the rows from the second on, each in its own entry.
+    std::vector<Entry> entries{{.slot = 0, .count = set._gemsCount}, {.slot = 1, .count = set._energyCount}};
+    for (std::size_t row = 1; row < set._rewardItemsList.size(); ++row) {
+        const OfferItem& reward = set._rewardItemsList[row];
+        entries.push_back({.slot = FirstRewardRowShown + row - 1,
+                           .count = reward.count,
+                           .icon = reward.item ? reward.item->icon : reward.currencySprite});
+    }
+    reveal(entries);
+}
+
+void ShopSetRewardPopup::Setup(std::string_view title, const std::vector<OfferItem>& rows) {
+    if (_titleText) {
+        _titleText->SetText(L::s(title));
+    }
+    std::vector<Entry> entries;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        entries.push_back({.slot = row,
+                           .count = rows[row].count,
+                           .icon = rows[row].item ? rows[row].item->icon : rows[row].currencySprite});
+    }
+    reveal(entries);
+}
+
+void ShopSetRewardPopup::reveal(std::vector<Entry> entries) {
     _activationIndex = 0;
     _activationTimer = _activationDelay;
-    for (const ShopSetRewardUIData& entry : _rewardUIDataList) {
-        entry.countText->Object().Parent()->SetActive(false);
+    // What gives nothing, as a set without energy, has no entry: "x0" would read as something lost.
+    std::erase_if(entries, [this](const Entry& entry) {
+        return entry.count <= 0 || entry.slot >= _rewardUIDataList.size();
+    });
+    shown.clear();
+    if (ownIcons.empty()) {
+        for (const ShopSetRewardUIData& data : _rewardUIDataList) {
+            ownIcons.push_back(data.iconImage ? data.iconImage->GetSprite() : Engine::Sprite());
+        }
     }
-    // The gems, the energy, and then the rows from the second on; the entries without one stay hidden.
-    const std::size_t rows = std::max<std::size_t>(set._rewardItemsList.size(), 1) - 1;
-    shownEntries = std::min(_rewardUIDataList.size(), FirstRewardRowShown + rows);
-    for (std::size_t i = 0; i < shownEntries; ++i) {
-        const ShopSetRewardUIData& entry = _rewardUIDataList[i];
-        if (i < FirstRewardRowShown) {
-            entry.countText->SetText(Format("x{0}", i == 0 ? set._gemsCount : set._energyCount));
+    for (std::size_t slot = 0; slot < _rewardUIDataList.size(); ++slot) {
+        const ShopSetRewardUIData& data = _rewardUIDataList[slot];
+        SceneObject& holder = *data.countText->Object().Parent();
+        holder.SetActive(false);
+        const auto entry = std::ranges::find(entries, slot, &Entry::slot);
+        if (SceneObject* place = holder.Parent()) {
+            place->SetActive(entry != entries.end()); // Unused places leave no gap between the others.
+        }
+        if (entry == entries.end()) {
             continue;
         }
-        const OfferItem& reward = set._rewardItemsList[i - FirstRewardRowShown + 1];
-        entry.countText->SetText(Format("x{0}", reward.count));
-        if (entry.iconImage) {
-            entry.iconImage->SetSprite(reward.item ? reward.item->icon : reward.currencySprite);
+        data.countText->SetText(Format("x{0}", entry->count));
+        if (data.iconImage) {
+            data.iconImage->SetSprite(entry->icon.value_or(ownIcons[slot]));
         }
+        shown.push_back(slot);
     }
 }
 
 void ShopSetRewardPopup::OnFrame() {
-    if (_activationIndex >= shownEntries || _activationTimer <= 0) {
+    if (_activationIndex >= shown.size() || _activationTimer <= 0) {
         return;
     }
     _activationTimer -= Engine::Time::Delta();
     if (_activationTimer <= 0) {
-        _rewardUIDataList[_activationIndex++].countText->Object().Parent()->SetActive(true);
-        if (_activationIndex < shownEntries) {
+        _rewardUIDataList[shown[_activationIndex++]].countText->Object().Parent()->SetActive(true);
+        if (_activationIndex < shown.size()) {
             _activationTimer = _activationDelay;
         }
     }

@@ -80,19 +80,30 @@ struct ShopSetRewardUIData {
     Ref<Engine::Image> iconImage;
 };
 
-/// Shows what a set gave, one entry after another.
+/// Shows what a set or an offer gave, one entry after another.
 class ShopSetRewardPopup final : public Engine::Component {
 public:
     static void Describe(Engine::Class<ShopSetRewardPopup>& type);
 
     void Setup(const ShopSetConfig& set);
+    /// The rows of an offer, in their order, under the offer's name.
+    void Setup(std::string_view title, const std::vector<OfferItem>& rows);
 
 private:
+    struct Entry {
+        std::size_t slot = 0;
+        int count = 0;
+        std::optional<Engine::Sprite> icon; ///< None keeps the entry's own.
+    };
+
     void OnFrame() override;
+    void reveal(std::vector<Entry> entries);
 
     std::vector<ShopSetRewardUIData> _rewardUIDataList; ///< Gems, energy, then rows 1 to 4.
+    Ref<Engine::Text> _titleText;                       ///< Names the set or the offer.
     std::size_t _activationIndex = 0;
-    std::size_t shownEntries = 0;
+    std::vector<std::size_t> shown;       ///< The entries that show, in their order.
+    std::vector<Engine::Sprite> ownIcons; ///< As the window was made, for the entries that keep theirs.
     float _activationTimer = 0;
     float _activationDelay = 0.2F;
 };
