@@ -294,7 +294,7 @@ private:
     }
 
     const Driver& driver;
-    bool spendsGems; ///< Here: a player that holds its gems for the levels where it lost.
+    bool spendsGems; ///< In this battle: a player that spends gems holds them for the levels where it lost.
     int defeats;
     int armiesLost = 0;
     int spentOnSoldiers = 0;
