@@ -5,7 +5,7 @@
       Random play on many seeds, best under the sanitizers (build/sanitize, the default). After each round
       of random play the player must find the way back to the scene's menu, and no stored balance may be
       negative; a fault, a leak or a sanitizer's report fails the run.
-  tools/endure.py [--build DIR] kill [--rounds N] [--play battle|coins|shop|store ...]
+  tools/endure.py [--build DIR] kill [--rounds N] [--play battle|coins|shop|store|offers ...]
       Kills the game at random moments of battles and purchases, and checks that it starts again with
       balances that agree with what was bought, and that every purchase paid through the store is granted
       once, at the latest at the next start.
@@ -106,7 +106,18 @@ PLAYS = {
     "store": ["tap Wallet/Safe/Gems", "wait 2", "repeat 20",
               f"tap {STORE_ROW}/Price", "wait 0.5", "tap StoreBuyButton", "wait 1", "tap RewardOkButton", "wait 0.7",
               "end", "tap ShopPopup/Tween/CloseButton", "wait 1"],
+    # The two chained offers bought through the store, each once it is on: the clock moves past the four hours that
+    # one waits after the other was bought, and an offer that the clock ended leaves its successor on a frame later.
+    # Nothing else brings gems or coins here. Ten minutes go by between two, so that a round buys a few.
+    "offers": ["clock 14401", "wait 1", "call /Economy OffersController.ActivateOffers", "wait 1", "tap OfferButton", "wait 1",
+               "tap Buy", "wait 0.5", "tap StoreBuyButton", "wait 600"],
 }
+# Offers are for players past the first level, and below the energy that the coin rounds are given.
+BEFORE = {"offers": ["pref PLAYER_LEVEL 2", "pref CURRENCY_Energy 0"]}
+# Each start's clock begins at the same moment, so a round of offers begins a month after the one before: the
+# offers' stored times then lie in the past, as they would for a player.
+ROUND_SECONDS = {"offers": 30 * 24 * 3600}
+OFFER_ROWS = [(500, 10_000), (1200, 25_000)]  # The gems and coins of the two offers, whatever their price.
 GEMS = 100_000_000  # Enough for every coin round.
 
 
@@ -131,6 +142,16 @@ def pending(values):
     return sum(key.startswith("SANDBOX_PENDING_") for key in values)
 
 
+def offers_given(gems, coins):
+    """How many offers bring those gems and coins, or -1 when no mix of them does."""
+    (gems1, coins1), (gems2, coins2) = OFFER_ROWS
+    for second in range(max(0, gems) // gems2 + 1):
+        first, rest = divmod(gems - second * gems2, gems1)
+        if not rest and first * coins1 + second * coins2 == coins:
+            return first + second
+    return -1
+
+
 def coin_row(build, folder):
     """The price in gems and the coins of the shop row that the coin rounds buy."""
     script = [f"pref CURRENCY_Gem {GEMS}", "pref CURRENCY_Coin 0", "pref CURRENCY_Energy 1000", "start",
@@ -149,6 +170,7 @@ def kill(arguments):
     failed = 0
     purchases = 0
     store_purchases = 0
+    granted = {"once": 0, "twice": 0, "never": 0}  # The store's purchases, by how often their grant came.
     caught = 0  # Kills between a payment and its grant.
     for round_number in range(1, arguments.rounds + 1):
         play = random_source.choice(sorted(arguments.play or PLAYS))
@@ -156,7 +178,8 @@ def kill(arguments):
         game = subprocess.Popen([*drive_command(arguments.build), "--data-dir", folder, "--seed", str(round_number),
                                  "-"], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.PIPE, text=True, env=os.environ | SANITIZERS)
-        game.stdin.write("\n".join(["start", "repeat 1000", *PLAYS[play], "end"]) + "\n")
+        later = [f"clock {round_number * ROUND_SECONDS[play]}"] if play in ROUND_SECONDS else []
+        game.stdin.write("\n".join([*BEFORE.get(play, []), "start", *later, "repeat 1000", *PLAYS[play], "end"]) + "\n")
         game.stdin.close()
         moment = random_source.uniform(0.5, arguments.longest)
         try:
@@ -180,17 +203,24 @@ def kill(arguments):
         started = stored(folder)
         if pending(started):
             problems.append(f"{pending(started)} paid purchases were still not granted after a start")
-        if play == "store":
+        if play in ("store", "offers"):
             # Every purchase paid for is granted once, at the latest at the next start.
             paid = started.get("SANDBOX_TRANSACTIONS", 0) - before.get("SANDBOX_TRANSACTIONS", 0)
-            granted = started.get("CURRENCY_Gem", 0) - before.get("CURRENCY_Gem", 0)
+            gems = started.get("CURRENCY_Gem", 0) - before.get("CURRENCY_Gem", 0)
+            coins = started.get("CURRENCY_Coin", 0) - before.get("CURRENCY_Coin", 0)
+            given = gems // store_gems if play == "store" else offers_given(gems, coins)
             store_purchases += paid
-            if granted != paid * store_gems:
-                problems.append(f"{paid} store purchases were paid, and {granted} gems came")
+            counted = max(0, given)
+            granted["once"] += min(paid, counted)
+            granted["twice"] += max(0, counted - paid)
+            granted["never"] += max(0, paid - counted)
+            if play == "store" and gems != paid * store_gems or play == "offers" and given != paid:
+                problems.append(f"{paid} store purchases were paid, and {gems} gems and {coins} coins came")
         failed += bool(problems)
         print(f"round {round_number:3}: {play:6} killed after {moment:4.1f} s; gems {after.get('CURRENCY_Gem')}, "
               f"coins {after.get('CURRENCY_Coin')}: {'; '.join(problems) or 'ok'}", flush=True)
-    print(f"{arguments.rounds} rounds, {purchases} coin purchases, {store_purchases} store purchases, "
+    print(f"{arguments.rounds} rounds, {purchases} coin purchases, {store_purchases} store purchases "
+          f"({granted['once']} granted once, {granted['twice']} granted twice, {granted['never']} never granted), "
           f"{caught} kills between a payment and its grant; {failed} failed")
     if failed:
         print(f"The data folder is kept: {folder}")

@@ -30,6 +30,11 @@ constexpr int QueueDepth = 2;
 /// lane.
 constexpr int SmallestArmy = 6;
 constexpr float Superiority = 1.25F;
+/// A player who lost waits for a bigger army: after each defeat at the level it wants this many more soldiers
+/// and this much more superiority, and after each army lost in the battle this much more.
+constexpr int MoreSoldiersAfterADefeat = 4;
+constexpr float MoreAfterADefeat = 0.5F;
+constexpr float MoreAfterAnArmyLost = 0.5F;
 /// A sent army goes on by this much at a time, and stops this far before the hive, so that each time it
 /// stands it takes on what is in its sight: soldiers that walk do not fight.
 constexpr float StepAhead = 18;
@@ -87,11 +92,14 @@ int HealthOf(const LaneUnits& units, const LaneUnits& skipped) {
 }
 
 /// One battle from the main menu, played as a player would who buys whatever the wallet allows, holds the
-/// army at home until it is worth sending, then sends it at the hive, and uses Auto and Scout while the gems
-/// allow.
+/// army at home until it is worth sending, then sends it at the hive. It learns from what it lost: after an
+/// army lost it waits for a bigger one, and where it lost the level before it waits for a bigger one still,
+/// and, if it spends gems, spends the gems it saved on Auto and Scout while they allow.
 class Fight {
 public:
-    Fight(const Driver& driver, bool spendsGems) : driver(driver), spendsGems(spendsGems) {}
+    /// `defeats`: how often the player lost this level before.
+    Fight(const Driver& driver, bool spendsGems, int defeats)
+        : driver(driver), spendsGems(spendsGems && defeats > 0), defeats(defeats) {}
 
     /// Prints one line: the level, how the battle ended and what the wallet holds after it.
     void Play(double giveUpSeconds) {
@@ -155,11 +163,13 @@ private:
     [[nodiscard]] static int Percent(float share) { return static_cast<int>(std::lround(100 * share)); }
 
     /// The kind that has had less spent on it this battle comes next, so that both are fielded: the player
-    /// saves for it rather than buying the cheaper one, unless its queue is full.
+    /// saves for it rather than buying the cheaper one, unless its queue is full. Where it lost before, it
+    /// fields the flame troopers alone, which outlast the swarm's bites.
     void Buy() {
-        bool flamer = spentOnFlamers < spentOnSoldiers;
+        const bool onlyFlamers = defeats > 0;
+        bool flamer = onlyFlamers || spentOnFlamers < spentOnSoldiers;
         const auto button = [](bool flamer) { return std::string(flamer ? "SpawnFlamer" : "SpawnSoldier"); };
-        if (Shown(driver, button(flamer) + "/Face/Queue") >= QueueDepth) {
+        if (!onlyFlamers && Shown(driver, button(flamer) + "/Face/Queue") >= QueueDepth) {
             flamer = !flamer;
         }
         const int price = flamer ? 100 : 50;
@@ -181,19 +191,29 @@ private:
         return home;
     }
 
+    [[nodiscard]] int smallestArmy() const {
+        return SmallestArmy + MoreSoldiersAfterADefeat * (defeats + armiesLost);
+    }
+
     [[nodiscard]] bool WorthSending(const LaneUnits& home) const {
         const int swarm = HealthOf(Game::EnemiesController::instance->enemies, {});
-        return static_cast<int>(home.size()) >= SmallestArmy &&
-               static_cast<float>(HealthOf(home, {})) >= Superiority * static_cast<float>(swarm);
+        const float superiority = Superiority + MoreAfterADefeat * static_cast<float>(defeats) +
+                                  MoreAfterAnArmyLost * static_cast<float>(armiesLost);
+        return static_cast<int>(home.size()) >= smallestArmy() &&
+               static_cast<float>(HealthOf(home, {})) >= superiority * static_cast<float>(swarm);
     }
 
     /// With Auto while the gems pay for it, else by taps, as a player sends them: the army at home goes to
     /// the front, or starts one. Scout goes with it while there are gems for both.
     void Send() {
+        const bool wentOut = !sent.empty();
         std::erase_if(sent, [](const Ref<Warloom::Unit>& unit) { return !unit || unit->Health()->IsDead(); });
+        if (wentOut && sent.empty()) {
+            ++armiesLost;
+        }
         const LaneUnits home = AtHome();
         const bool joins =
-            WorthSending(home) && (sent.empty() || static_cast<int>(home.size()) >= 2 * SmallestArmy);
+            WorthSending(home) && (sent.empty() || static_cast<int>(home.size()) >= 2 * smallestArmy());
         if (joins && spendsGems) {
             const int autoPrice = Shown(driver, "AutoButton/Face/Amount");
             const int fogPrice = Shown(driver, "FogButton/Face/Amount");
@@ -274,7 +294,9 @@ private:
     }
 
     const Driver& driver;
-    bool spendsGems;
+    bool spendsGems; ///< In this battle: a player that spends gems holds them for the levels where it lost.
+    int defeats;
+    int armiesLost = 0;
     int spentOnSoldiers = 0;
     int spentOnFlamers = 0;
     int autos = 0;
@@ -299,8 +321,7 @@ void AddBattleCommands(Driver& driver) {
                           }
                           const int level = Game::BattleController::battleLevel();
                           if (level <= *last && tries[level] < *most) {
-                              ++tries[level];
-                              Fight(driver, words.size() < 4).Play(Driver::Number(words[0]));
+                              Fight(driver, words.size() < 4, tries[level]++).Play(Driver::Number(words[0]));
                           }
                       });
 }

@@ -218,7 +218,7 @@ TEST_F(ShellTest, ASubscriptionIsPostedOnlyWithItsTokenWhichIsNeverLogged) {
     StartGame();
     AnalyticsController::sendEventPurchase(
         {.id = "month", .type = Engine::ProductType::subscription, .receipt = "{}"}, {});
-    Engine::IStoreService::Current().Purchase("week", {}, [](const Engine::PurchaseResult& result) {
+    Engine::IStoreService::Current().Purchase("week", {}, {}, [](const Engine::PurchaseResult& result) {
         AnalyticsController::sendEventPurchase(result.product, {.subscribedFrom = "Shop"});
     });
     Click("StoreSheet/Window/Body/StoreBuyButton");

@@ -167,7 +167,7 @@ TEST_F(ShellTextTest, NothingThatTheGameShowsInRussianIsLeftInEnglish) {
         Wait(0.5);
     }
     // The platform's own windows: a store's sheet, an ad and the store's page.
-    Engine::IStoreService::Current().Purchase("set1", "", [](const Engine::PurchaseResult&) {});
+    Engine::IStoreService::Current().Purchase("set1", "", "", [](const Engine::PurchaseResult&) {});
     Wait(1);
     look("the store's sheet");
     EXPECT_EQ(Find<Engine::Text>("StoreSheet/Window/Body/Product/Price").GetText(), "$6.99");

@@ -63,9 +63,8 @@ protected:
         throw std::logic_error("The game sells no offer through the store");
     }
 
-    /// Shows the offer that the store sells and taps its Buy, which opens the store's sheet.
-    Offer& TapBuyOfSoldOffer() {
-        Offer& offer = SoldOffer();
+    /// Shows the offer and taps its Buy, which opens the store's sheet.
+    Offer& TapBuy(Offer& offer) {
         offer.activate();
         OfferItemExtensions::Show(offer, "button");
         Step(2);
@@ -77,6 +76,56 @@ protected:
         Step();
         return offer;
     }
+    Offer& TapBuyOfSoldOffer() { return TapBuy(SoldOffer()); }
+
+    /// The game's progression offer, whose last tier the store sells.
+    static ProgressionOffer& Path() {
+        for (const auto& offer : OffersController::instance->offers) {
+            if (auto* path = dynamic_cast<ProgressionOffer*>(offer.Get())) {
+                return *path;
+            }
+        }
+        throw std::logic_error("The game has no progression offer");
+    }
+    static std::size_t SoldTier() {
+        const auto& tiers = Path().Tiers();
+        const auto paid = std::ranges::find_if(
+            tiers, [](const auto& tier) { return tier->Data().Price().Iap().has_value(); });
+        if (paid == tiers.end()) {
+            throw std::logic_error("The store sells no tier of the progression offer");
+        }
+        return static_cast<std::size_t>(paid - tiers.begin());
+    }
+    /// Claims the tiers before the one that the store sells, shows the offer and taps that tier's Buy.
+    void TapBuyOfSoldTier() {
+        ProgressionOffer& path = Path();
+        path.activate();
+        for (std::size_t tier = 0; tier < SoldTier(); ++tier) {
+            path.Tiers()[tier]->setStatus(TierStatus::Claimed);
+        }
+        OfferItemExtensions::Show(path, "button");
+        Step(2);
+        Click(Format("/Economy/ProgressionOfferPopup/Window/Body/Tiers/View/Content/Tier{0}/Content/Iap",
+                     SoldTier()));
+        Step();
+    }
+    /// The gems of the tiers up to the one that the store sells, which it gives last.
+    static int GemsOfTiersToTheSoldOne() {
+        int gems = 0;
+        for (std::size_t tier = 0; tier <= SoldTier(); ++tier) {
+            for (const OfferItem& row : Path().Tiers()[tier]->Data().Items()) {
+                gems += !row.item && row.currencyType == Gem ? row.count : 0;
+            }
+        }
+        return gems;
+    }
+    void StartLater(double seconds) {
+        Restart();
+        clock->Advance(seconds);
+        StartGame();
+        Step(3);
+    }
+    std::ptrdiff_t Count(std::string_view event) { return std::ssize(Events(event)); }
 };
 
 TEST_F(PurchaseTest, EachProductGrantsWhatItsIdSaysAndEveryOneClosesTheWaitWindow) {
@@ -214,71 +263,130 @@ TEST_F(PurchaseTest, APurchaseKilledBetweenItsPaymentAndItsGrantIsGrantedOnceAtT
 }
 
 TEST_F(PurchaseTest, AnOfferPaidAndKilledBeforeItsGrantIsGrantedOnceEvenWhenItIsOverAtTheNextStart) {
-    const auto buy = [this](bool runsOutFirst) {
-        return [this, runsOutFirst] {
-            Offer& offer = TapBuyOfSoldOffer();
-            if (runsOutFirst) { // While the store's sheet is open.
-                clock->Advance(offer.duration + 1);
-                Step(2);
-                ASSERT_EQ(offer.Status(), OfferStatus::Finished);
-            }
-        };
-    };
-    const auto start = [this](double later) {
-        Restart();
-        clock->Advance(later);
-        StartGame();
-        Step(3);
-    };
-    const auto count = [this](std::string_view event) { return std::ssize(Events(event)); };
-
     // Over by the next start, long after the kill: what was delivered is granted before the offer is seen to
     // end.
     constexpr double Later = 10 * 24 * 3600;
-    KilledAtPayment(buy(false));
+    KilledAtPayment([this] { TapBuyOfSoldOffer(); });
     for (int again = 0; again < 2; ++again) {
-        start(Later);
+        StartLater(Later);
         ASSERT_LT(SoldOffer().duration, Later);
-        EXPECT_EQ(count("OfferBought"), 1);
+        EXPECT_EQ(Count("OfferBought"), 1);
         EXPECT_EQ(Pending(), 0);
     }
 
-    // Over before it was paid, while the store's sheet was open: nothing sells it at the next start, and the
-    // offer whose button was tapped is granted all the same, once.
+    // Over before it was paid, while the store's sheet was open: nothing sells it at the next start, and it
+    // is granted all the same, once, at the price step that was paid ($10, where an offer that is over reads
+    // the first buyer's $5), and without finishing it again, which would keep its successor back four more
+    // hours.
     Stored().DeleteAll();
-    const auto bought = count("OfferBought");
-    const auto reported = count("PurchaseProduct");
-    KilledAtPayment(buy(true));
+    const auto bought = Count("OfferBought");
+    const auto reported = Count("PurchaseProduct");
+    KilledAtPayment([this] {
+        OffersController::offerRate.set(10);
+        Offer& offer = TapBuyOfSoldOffer();
+        ASSERT_EQ(offer.priceId(), 3);
+        clock->Advance(offer.duration + 1);
+        Step(2);
+        ASSERT_EQ(offer.Status(), OfferStatus::Finished);
+        ASSERT_EQ(OffersController::offerRate.get(), 8); // Lowered by the timeout at $10.
+    });
     for (int again = 0; again < 2; ++again) {
-        start(Later);
-        EXPECT_EQ(count("OfferBought"), bought + 1);
-        EXPECT_EQ(count("PurchaseProduct"), reported + 1);
+        StartLater(Later);
+        EXPECT_EQ(Count("OfferBought"), bought + 1);
+        EXPECT_EQ(Count("PurchaseProduct"), reported + 1);
+        EXPECT_EQ(Pending(), 0);
+        EXPECT_EQ(OffersController::offerRate.get(), 8 + 10); // The rise of a purchase at $10.
+        const OfferBase& next = *OffersController::instance->find(SoldOffer().nextOfferId);
+        EXPECT_EQ(next.Status(), OfferStatus::CanBeActivatedInChain);
+        EXPECT_LT(next.canActivateTime(), Engine::Time::Utc()) << "made available at the timeout";
+    }
+    EXPECT_EQ(Logged("could not be granted now: it stays pending"), 0);
+}
+
+TEST_F(PurchaseTest, ATierPaidAndKilledBeforeItsGrantIsGrantedOnceThoughItsOfferIsOverAtTheNextStart) {
+    KilledAtPayment([this] {
+        TapBuyOfSoldTier();
+        // It runs out while the store's sheet is open, so that no offer sells the tier at the next start.
+        clock->Advance(Path().duration + 1);
+        Step(2);
+        ASSERT_EQ(Path().Status(), OfferStatus::Finished);
+    });
+    for (int again = 0; again < 2; ++again) {
+        StartLater(3600);
+        EXPECT_EQ(Path().Tiers()[SoldTier()]->Status(), TierStatus::Claimed);
+        EXPECT_EQ(Balance(Gem), GemsOfTiersToTheSoldOne());
+        EXPECT_EQ(Path().Status(), OfferStatus::Finished);
+        EXPECT_EQ(Count("PurchaseProduct"), 1);
         EXPECT_EQ(Pending(), 0);
     }
     EXPECT_EQ(Logged("could not be granted now: it stays pending"), 0);
 }
 
-TEST_F(PurchaseTest, AnOfferTappedButNeverPaidIsNotGrantedForAPurchaseOfAnotherPrice) {
-    // Its store's sheet was open when the game was killed, so nothing was paid and the tap is still kept.
-    StartGame();
-    const Offer& tapped = TapBuyOfSoldOffer();
-    const int dollars = OffersController::prices[static_cast<std::size_t>(tapped.priceId())];
-    Restart();
-    StartGame();
-    Step(3);
-    SoldOffer().deactivate(0); // It runs out, and nothing else sells for either price.
-    ASSERT_EQ(*OfferBase::instance, nullptr);
+TEST_F(PurchaseTest, ATapOnAnotherOfferWhileAPurchaseIsOpenLeavesItToTheOfferThatWasPaidFor) {
+    // The first offer's Buy opens the store's sheet at $5. Half its time later the next offer, on at $10 by
+    // then, takes the window, and its Buy is refused while the sheet is open; then the first runs out, and
+    // the sheet is paid. The purchase is the first offer's, though the next one is what was tapped last.
+    const auto buyBoth = [this] {
+        Offer& first = TapBuyOfSoldOffer();
+        clock->Advance(first.duration / 2);
+        Step();
+        OffersController::offerRate.set(10);
+        Offer& next = dynamic_cast<Offer&>(*OffersController::instance->find(first.nextOfferId));
+        TapBuy(next);
+        clock->Advance(first.duration / 2 + 1);
+        Step(2);
+        ASSERT_EQ(first.Status(), OfferStatus::Finished);
+    };
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed at the payment" : "granted in the same run");
+        Stored().DeleteAll();
+        Restart();
+        const auto bought = Count("OfferBought");
+        if (killed) {
+            KilledAtPayment(buyBoth);
+            StartLater(60);
+        } else {
+            StartGame();
+            buyBoth();
+            Click("/StoreSheet/Window/Body/StoreBuyButton");
+            Step(3);
+        }
+        ASSERT_EQ(Count("OfferBought"), bought + 1);
+        EXPECT_EQ(Member(Events("OfferBought").back(), "Id"), ToText(SoldOffer().id));
+        EXPECT_EQ(Pending(), 0);
+    }
+}
 
-    // A purchase paid at another price and delivered again, as when its own offer has ended too: it is not
-    // the tapped offer's, so it gives nothing and stays pending; one at the tapped price is that offer's.
-    for (const auto& [price, gives] : {std::pair{dollars == 20 ? 50 : 20, false}, {dollars, true}}) {
-        SCOPED_TRACE(price);
-        const auto bought = Events("OfferBought").size();
-        const int kept = Logged("could not be granted now: it stays pending");
-        const Engine::Product product = Product(Format("offer{0}", price));
-        Engine::IStoreService::Current().Grant(product, [&] { IAPController::onPurchaseComplete(product); });
-        EXPECT_EQ(Events("OfferBought").size(), bought + (gives ? 1 : 0));
-        EXPECT_EQ(Logged("could not be granted now: it stays pending"), kept + (gives ? 0 : 1));
+TEST_F(PurchaseTest, APurchaseStoredWithoutItsSaleGoesToTheOfferThatSellsItsPriceStep) {
+    // As earlier versions of the game stored a pending purchase, with the offer whose button was tapped.
+    struct Case {
+        std::string_view name;
+        int rate;            ///< The offer rate at which the offer is on; it is not when below zero.
+        int tappedFor;       ///< The dollars of the tap kept, or -1.
+        std::string product; ///< What was paid.
+        bool gives;
+    };
+    for (const auto& [name, rate, tappedFor, product, gives] :
+         {Case{"on at $10, written at $5", 10, -1, "offer10", true},
+          Case{"on at $10, bought at $20", 10, -1, "offer20", false},
+          Case{"over, tapped at $5", -1, 5, "offer5", true},
+          Case{"over, tapped at $5, bought at $20", -1, 5, "offer20", false}}) {
+        SCOPED_TRACE(name);
+        Stored().DeleteAll();
+        Restart();
+        StartGame();
+        if (rate >= 0) {
+            OffersController::offerRate.set(rate);
+            SoldOffer().activate();
+        }
+        Stored().SetInt("OFFER_BEING_BOUGHT", tappedFor > 0 ? SoldOffer().id : -1);
+        Stored().SetInt("OFFER_BEING_BOUGHT_FOR", tappedFor);
+        Stored().SetString("SANDBOX_PENDING_sandbox-000007",
+                           Format(R"({{"product":"{0}","buyer":""}})", product));
+        const auto bought = Count("OfferBought");
+        StartLater(60);
+        EXPECT_EQ(Count("OfferBought"), bought + (gives ? 1 : 0));
+        EXPECT_EQ(Pending(), gives ? 0 : 1);
     }
 }
 

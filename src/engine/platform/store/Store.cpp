@@ -12,7 +12,8 @@
 namespace Engine {
 
 namespace {
-/// Each paid purchase until it is confirmed, by its transaction: its product and its buyer.
+/// Each paid purchase until it is confirmed, by its transaction: its product, its buyer and what was sold.
+/// Records stored before the game said what it sold have no "sold".
 constexpr std::string_view PendingPrefix = "SANDBOX_PENDING_";
 
 std::string PendingKey(std::string_view transaction) {
@@ -61,8 +62,11 @@ public:
         return std::nullopt;
     }
 
-    void Purchase(std::string_view productId, std::string buyer, Answer answer) override {
-        const std::optional<Product> product = Find(productId);
+    void Purchase(std::string_view productId, std::string buyer, std::string sold, Answer answer) override {
+        std::optional<Product> product = Find(productId);
+        if (product) {
+            product->sold = std::move(sold);
+        }
         if (!product) {
             Log::Warning(Format("The store's catalog has no product '{0}'", productId));
             Report(answer, {{.id = std::string(productId)}, PurchaseFailure::unknownProduct});
@@ -94,13 +98,16 @@ public:
             const std::optional<Json> record = text ? Json::Parse(*text) : std::nullopt;
             std::string id;
             std::string buyer;
-            if (!record || !record->Read("product", id) || !record->Read("buyer", buyer) || id.empty()) {
+            std::string sold;
+            if (!record || !record->Read("product", id) || !record->Read("buyer", buyer) ||
+                !record->Read("sold", sold) || id.empty()) {
                 Log::Error(Format("The pending purchase '{0}' cannot be read, so it is kept as it is.", key));
                 continue;
             }
             Log::Info(
                 Format("The purchase '{0}' was paid for and not yet granted: it is delivered now.", id));
             Product product = Find(id).value_or(Product{.id = id, .storeSpecificId = id});
+            product.sold = std::move(sold);
             PostPlatformCallback([product = Receipted(std::move(product), std::string(transaction)), buyer] {
                 Deliver(product, buyer);
             });
@@ -116,8 +123,9 @@ private:
     Product Pay(const Product& product, const std::string& buyer) {
         Product paid = Receipted(product, NewTransaction());
         delivered.insert(paid.transactionID);
-        Preferences::Current().SetString(PendingKey(paid.transactionID),
-                                         Json(Json::Object{{"product", paid.id}, {"buyer", buyer}}).Dump());
+        Preferences::Current().SetString(
+            PendingKey(paid.transactionID),
+            Json(Json::Object{{"product", paid.id}, {"buyer", buyer}, {"sold", paid.sold}}).Dump());
         return paid;
     }
 

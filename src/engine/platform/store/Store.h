@@ -24,6 +24,11 @@ struct Product {
 
     std::string transactionID;
     std::string receipt; ///< JSON. Never log it.
+    /// What the game sold under the product (which offer, and at what price), as its button told the store.
+    /// It comes back with the purchase, also when that is delivered again at a later start, so that the
+    /// grant gives exactly what was paid for whatever the game shows by then. Empty when the button said
+    /// nothing, or for a purchase stored by an earlier version of the game.
+    std::string sold;
 };
 
 /// The products on sale: data/store/Catalog.yaml.
@@ -54,8 +59,9 @@ public:
 
     [[nodiscard]] virtual std::optional<Product> Find(std::string_view productId) const = 0;
     /// `answer` runs once, in a later platform phase. `buyer` is the path of the object that bought it, to
-    /// which a purchase that stays pending is delivered again, if it exists then.
-    virtual void Purchase(std::string_view productId, std::string buyer, Answer answer) = 0;
+    /// which a purchase that stays pending is delivered again, if it exists then; `sold` is kept with the
+    /// pending purchase and given back as its Product::sold.
+    virtual void Purchase(std::string_view productId, std::string buyer, std::string sold, Answer answer) = 0;
     /// The paid purchase has been granted: it is no longer pending. Call it in the frame of the grant, so
     /// that the grant and the confirmation are stored together or not at all.
     virtual void Confirm(const Product& product) = 0;

@@ -27,7 +27,7 @@ void StoreButton::Buy() {
     }
     const std::string buyer = Object().Path();
     const SandboxSheet* waiting = SandboxSheet::Shown();
-    IStoreService::Current().Purchase(productId, buyer,
+    IStoreService::Current().Purchase(productId, buyer, sold,
                                       [self = Ref(this), buyer](const PurchaseResult& result) {
                                           if (self && result.failure) {
                                               self->PurchaseFailed.Invoke(*result.failure);

@@ -14,6 +14,9 @@ public:
 
     [[nodiscard]] const std::string& ProductId() const { return productId; }
     void SetProductId(std::string value) { productId = std::move(value); }
+    /// What the game sells through it, given back with the purchase as Product::sold.
+    [[nodiscard]] const std::string& Sold() const { return sold; }
+    void SetSold(std::string value) { sold = std::move(value); }
     /// What the button sells, when its product's title says less, as of a product that several offers share.
     /// The sandbox's sheet shows it; a real store names the product.
     void SetTitle(std::string value) { title = std::move(value); }
@@ -30,6 +33,7 @@ private:
     void Buy();
 
     std::string productId;
+    std::string sold;
     std::string title;  ///< Empty: the product's own.
     Ref<Button> button; ///< By default the one on its object.
 };

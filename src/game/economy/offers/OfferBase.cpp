@@ -1,6 +1,7 @@
 #include "game/economy/offers/OfferBase.h"
 
 #include "engine/platform/Preferences.h"
+#include "engine/platform/store/Store.h"
 #include "game/app/SaveController.h"
 #include "game/app/reports/AnalyticsController.h"
 #include "game/app/timers/TimerController.h"
@@ -224,17 +225,24 @@ const std::vector<OfferItem>& Offer::Items() {
         return _items;
     }
     if (_itemsSave.empty()) {
-        const bool fixedSet =
-            (id == 3 || id == 7 || id == 13) && priceId() == 0 && _items.size() == FixedRows;
-        _itemsSave = _items; // The rows stand as they are written.
-        if (fixedSet) {
-            for (OfferItem& row : _itemsSave) {
-                row = OfferItem{.count = 0};
-            }
-            _itemsSave[1] = OfferItem{.count = FixedRowsEnergy, .currencyType = ItemType::Energy};
-        }
+        _itemsSave = rowsAt(priceId());
     }
     return _itemsSave;
+}
+
+std::vector<OfferItem> Offer::rowsAt(int step) const {
+    std::vector<OfferItem> rows = _items; // The rows stand as they are written.
+    if ((id == 3 || id == 7 || id == 13) && step == 0 && rows.size() == FixedRows) {
+        for (OfferItem& row : rows) {
+            row = OfferItem{.count = 0};
+        }
+        rows[1] = OfferItem{.count = FixedRowsEnergy, .currencyType = ItemType::Energy};
+    }
+    return rows;
+}
+
+std::optional<OfferIAPId> Offer::StorePrice() {
+    return price.Iap() ? std::optional(static_cast<OfferIAPId>(stepPrice(priceId()))) : std::nullopt;
 }
 
 void Offer::activate() {
@@ -255,10 +263,29 @@ void Offer::findPrice() {
 }
 
 void Offer::buy() {
+    buyAt(priceId());
+}
+
+void Offer::buy(const OfferSale& sale) {
+    const auto* step = std::ranges::find(OffersController::prices, sale.dollars);
+    if (sale.tier || step == OffersController::prices.end()) {
+        Log::Warning(Format("Offer {0} is sold at no price of ${1} and has no tiers, so its purchase grants "
+                            "nothing.",
+                            id, sale.dollars));
+        Engine::IStoreService::Current().GaveNothing();
+        return;
+    }
+    buyAt(static_cast<int>(step - OffersController::prices.begin()));
+}
+
+void Offer::buyAt(int step) {
+    // Still on at the price that was paid, or over: then its price step is no longer stored, and its
+    // successor was made available when it ended.
+    const bool on = Status() == OfferStatus::Active && priceId() == step;
     const std::string source =
         price.Type() == PriceType::Iap ? productId(price._iapId) : ToText(price.Type());
     std::vector<OfferItem> granted;
-    for (const OfferItem& row : Items()) {
+    for (const OfferItem& row : step == priceId() ? Items() : rowsAt(step)) {
         if (row.count >= 1 && !row.item) {
             if (Currency* currency = Currency::find(row.currencyType)) {
                 currency->add(row.count, source, true);
@@ -271,11 +298,15 @@ void Offer::buy() {
         reward->showPopup();
         reward->GetComponent<ShopSetRewardPopup>()->Setup(title, granted);
     }
-    deactivate(ChainDelayAfterPurchase);
-    if (*instance == this) {
-        UIController::popup("OfferPopup").hidePopupAfter(1);
+    if (on) {
+        deactivate(ChainDelayAfterPurchase);
+        if (*instance == this) {
+            UIController::popup("OfferPopup").hidePopupAfter(1);
+        }
+    } else {
+        Log::Info(
+            Format("Offer {0} was over when its purchase was granted, so it is not finished again.", id));
     }
-    const int step = priceId();
     const int rise = step < lastStep() ? stepPrice(step + 1) - stepPrice(step) : 50;
     OffersController::offerRate.set(raised(OffersController::offerRate.get(), rise));
 

@@ -42,13 +42,18 @@ public:
     static constexpr int FinishedCell = 100; ///< The field cell of a finished offer.
 
     [[nodiscard]] virtual std::optional<int> SaleValue() const = 0;
-    /// What the store sells it for now, if it does: what a purchase delivered again at a start finds it by.
+    /// What the store sells it for now, if it does: what a purchase stored without its sale, by an earlier
+    /// version of the game, finds it by when it is delivered again at a start.
     [[nodiscard]] virtual std::optional<OfferIAPId> StorePrice() = 0;
     virtual void activate();
     /// The end action of its timer.
     virtual void endTimer() = 0;
     /// A completed store purchase while it was the offer shown last.
     virtual void buy() = 0;
+    /// A completed store purchase of exactly that sale of this offer, whatever it shows now. An offer that
+    /// is over by then (it ran out while the store's sheet was open, or before a start that delivered the
+    /// purchase again) gives what was paid for, and is not finished a second time.
+    virtual void buy(const OfferSale& sale) = 0;
 
     /// Finishes it, and makes its successor available after `activateDelay` hours.
     void deactivate(double activateDelay);
@@ -100,10 +105,12 @@ public:
     [[nodiscard]] int priceId() const;
     void setPriceId(int value);
     [[nodiscard]] std::optional<int> SaleValue() const override { return saleValue; }
-    [[nodiscard]] std::optional<OfferIAPId> StorePrice() override { return price.Iap(); }
+    /// The product of its price step, which its store button sells.
+    [[nodiscard]] std::optional<OfferIAPId> StorePrice() override;
     void activate() override;
     void findPrice();
     void buy() override;
+    void buy(const OfferSale& sale) override;
     void endTimer() override;
     void clearItemsSave() { _itemsSave.clear(); }
 
@@ -117,6 +124,10 @@ protected:
     void OnLoaded() override;
 
 private:
+    /// The rows that it shows and grants at that price step.
+    [[nodiscard]] std::vector<OfferItem> rowsAt(int step) const;
+    void buyAt(int step);
+
     std::vector<OfferItem> _itemsSave;
     mutable int priceId_ = -1;
 };

@@ -208,6 +208,7 @@ void OfferView::Setup(Offer& offer) {
         }
         _iapButton->SetProductId(Format("offer{0}", dollars));
         _iapButton->SetTitle(L::s(offer.title));
+        _iapButton->SetSold(OfferSale{.offer = offer.id, .dollars = dollars}.ToText());
     }
 }
 
@@ -217,10 +218,7 @@ void OfferView::RefreshTiers() const {
     }
 }
 
-void OfferView::showWaitPopup() const {
-    OffersController::offerBeingBought.set(_offer ? _offer->id : -1);
-    OffersController::offerBeingBoughtFor.set(
-        _offer ? OffersController::prices[static_cast<std::size_t>(_offer->priceId())] : -1);
+void OfferView::showWaitPopup() {
     UIController::showPopup("WaitPopup");
 }
 

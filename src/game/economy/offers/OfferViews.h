@@ -88,7 +88,7 @@ public:
 
     void Setup(Offer& offer);
     void RefreshTiers() const;
-    void showWaitPopup() const;
+    static void showWaitPopup();
 
 private:
     Ref<Engine::Text> _titleText;

@@ -143,12 +143,36 @@ void OffersController::afterOutResources() {
     }
 }
 
-void OffersController::buyOffer(int iapId) {
+void OffersController::buyOffer(int iapId, std::string_view sold) {
     Log::Info(Format("buyOffer iapId: {0}", iapId));
+    if (const std::optional<OfferSale> sale = OfferSale::Parse(sold); sale && sale->dollars == iapId) {
+        // Exactly what was paid for, whatever is shown now: the purchase may be delivered again at a start,
+        // after its offer ran out, or its window may have given way to another offer's.
+        OfferBase* offer = *instance ? instance->find(sale->offer) : nullptr;
+        if (!offer) {
+            Log::Warning(
+                Format("The offer {0} that was bought is not here, so its purchase grants nothing now.",
+                       sale->offer));
+            Engine::IStoreService::Current().GaveNothing();
+            return;
+        }
+        Log::Info(Format("buyOffer Offer.instance.id: {0}", offer->id));
+        offer->buy(*sale);
+        return;
+    }
+    if (!sold.empty()) {
+        Log::Warning(Format("The purchase of offer{0} names a sale of another price or none: '{1}'. It goes "
+                            "to the offer shown.",
+                            iapId, sold));
+    }
+    buyShown(iapId);
+}
+
+void OffersController::buyShown(int iapId) {
     OfferBase* shown = *OfferBase::instance;
     if (!shown) {
-        // A purchase delivered again at a start, after the game was killed before its grant: no window is
-        // shown then, and the offer is the active one that sells for that price.
+        // Delivered again at a start, stored without its sale: no window is shown then, and the offer is the
+        // active one that sells for that price.
         shown = *instance ? instance->activeSoldFor(iapId) : nullptr;
     }
     if (!shown && *instance && offerBeingBoughtFor.get() == iapId) {

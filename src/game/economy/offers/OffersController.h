@@ -21,8 +21,9 @@ public:
     void afterEnergyCheck();
     void afterOutResources();
 
-    /// The grant of a store purchase of an offer: it goes to the offer shown last.
-    static void buyOffer(int iapId);
+    /// The grant of a store purchase of an offer: to the offer and tier that its button sold (see OfferSale),
+    /// or, for a purchase stored without its sale, to the offer shown last.
+    static void buyOffer(int iapId, std::string_view sold = {});
     [[nodiscard]] OfferBase* find(int offerId) const;
     /// The first active offer that the store sells now for that many dollars: an offer, or the tier of one.
     [[nodiscard]] OfferBase* activeSoldFor(int iapId) const;
@@ -30,10 +31,9 @@ public:
     static inline Instance<OffersController> instance;
     static inline AppStatic<std::string> offerShownFrom;
     static inline StoredInt offerRate{"OFFER_RATE", 5};
-    /// The offer whose store button was tapped last, so that a purchase of it that is delivered at a later
-    /// start still finds it when it has run out meanwhile, as while the store's sheet was open.
+    /// The offer whose store button was tapped last, and the dollars that it sold it for, as earlier
+    /// versions of the game kept them for a purchase stored without its sale; nothing writes them now.
     static inline StoredInt offerBeingBought{"OFFER_BEING_BOUGHT", -1};
-    /// The dollar price that its button sold it for: a purchase of another price is not the one tapped.
     static inline StoredInt offerBeingBoughtFor{"OFFER_BEING_BOUGHT_FOR", -1};
     /// Dollars; an offer's price step indexes it.
     static constexpr std::array prices{1, 3, 5, 10, 20, 50};
@@ -46,6 +46,8 @@ private:
     void OnWake() override { instance = this; }
     void OnFirstFrame() override;
     void OnEnable() override;
+    /// The grant of a purchase that does not say what it sold.
+    static void buyShown(int iapId);
     void showLater(OfferBase& offer);
     static Routine afterCoroutine(Ref<OfferBase> offer);
 

@@ -1,5 +1,6 @@
 #include "game/economy/offers/Price.h"
 
+#include "engine/core/Json.h"
 #include "engine/platform/store/StoreButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -129,6 +130,30 @@ std::unique_ptr<IProductPrice> GetProducrPrice(const Price& price, std::string_v
     return nullptr;
 }
 
+std::string OfferSale::ToText() const {
+    Engine::Json::Object record{{"offer", offer}};
+    if (tier) {
+        record.emplace_back("tier", *tier);
+    }
+    record.emplace_back("dollars", dollars);
+    return Engine::Json(std::move(record)).Dump();
+}
+
+std::optional<OfferSale> OfferSale::Parse(std::string_view text) {
+    const std::optional<Engine::Json> record = text.empty() ? std::nullopt : Engine::Json::Parse(text);
+    OfferSale sale;
+    int tier = -1;
+    if (!record || !record->AsObject() || !record->Find("offer") || !record->Find("dollars") ||
+        !record->Read("offer", sale.offer) || !record->Read("dollars", sale.dollars) ||
+        !record->Read("tier", tier)) {
+        return std::nullopt;
+    }
+    if (record->Find("tier")) {
+        sale.tier = tier;
+    }
+    return sale;
+}
+
 void PurchaseButtonVariant::Describe(Engine::Class<PurchaseButtonVariant>& type) {
     type.Field("Type", &PurchaseButtonVariant::Type);
     type.Field("Button", &PurchaseButtonVariant::Button).Required();
@@ -155,6 +180,10 @@ void PurchaseButton::Setup(const Price& price, std::string alias, Game::Claim cl
     }
     _iapButton->SetEnabled(false);
     Refresh();
+}
+
+void PurchaseButton::Sells(const OfferSale& sale) {
+    _iapButton->SetSold(sale.ToText());
 }
 
 const PurchaseButtonVariant* PurchaseButton::SelectView(PriceType type) const {

@@ -104,6 +104,21 @@ public:
 /// The name of the store product, "offer5".
 [[nodiscard]] std::string productId(OfferIAPId product);
 
+/// What an offer's store button sells: the offer, the tier of a progression offer and the dollars. The store
+/// keeps it with the purchase until the purchase is granted, so that a purchase delivered again at a later
+/// start gives exactly what was paid for, whatever the offers show by then.
+struct OfferSale {
+    int offer = 0;           ///< Its id.
+    std::optional<int> tier; ///< The index of a progression offer's tier; none for an offer of one price.
+    int dollars = 0;
+
+    /// The store's text of it: {"offer":1,"dollars":5}.
+    [[nodiscard]] std::string ToText() const;
+    /// None for an empty text, as a purchase stored before sales were kept with it has, or one that names
+    /// no sale.
+    [[nodiscard]] static std::optional<OfferSale> Parse(std::string_view text);
+};
+
 struct PurchaseButtonVariant {
     static void Describe(Engine::Class<PurchaseButtonVariant>& type);
 
@@ -121,6 +136,8 @@ public:
     void Setup(const Price& price, std::string alias, Claim claimed, LockTest isLocked);
     /// What the store's sheet names, for a store price whose product other offers share.
     void SetStoreTitle(std::string title) const;
+    /// What its store button sells, for a store price (see OfferSale).
+    void Sells(const OfferSale& sale);
     void Refresh();
     void Claim();
     [[nodiscard]] const PurchaseButtonVariant* SelectView(PriceType type) const;

@@ -89,15 +89,20 @@ void ProgressionOffer::OnTierClaimed(ITier& tier) {
             popup->StartRoutine(popup->RefreshAsync(tier));
         }
     }
+    give(tier);
+    // An offer that ran out before a tier's purchase was granted is not finished a second time.
+    if (Status() == OfferStatus::Active && claimedCount() == std::ssize(Tiers())) {
+        deactivate(0);
+    }
+}
+
+void ProgressionOffer::give(const ITier& tier) {
     // What the tier showed is what it gives.
     const Price& price = tier.Data().Price();
     const bool paid = price.Type() == PriceType::Iap;
     OfferItemExtensions::Claim(&tier.Data().Items(), paid ? productId(price._iapId) : ToText(price.Type()),
                                paid);
     OffersController::offerRate.set(raised(OffersController::offerRate.get(), buyRate));
-    if (claimedCount() == std::ssize(Tiers())) {
-        deactivate(0);
-    }
 }
 
 void ProgressionOffer::buy() {
@@ -109,6 +114,24 @@ void ProgressionOffer::buy() {
     }
     Log::Warning(Format("The offer {0} has no tier left to buy, so the purchase grants nothing.", id));
     Engine::IStoreService::Current().GaveNothing();
+}
+
+void ProgressionOffer::buy(const OfferSale& sale) {
+    if (!sale.tier || *sale.tier < 0 || *sale.tier >= std::ssize(Tiers())) {
+        Log::Warning(Format("The offer {0} has no tier {1}, so its purchase grants nothing.", id,
+                            sale.tier.value_or(-1)));
+        Engine::IStoreService::Current().GaveNothing();
+        return;
+    }
+    Tier& tier = *Tiers()[static_cast<std::size_t>(*sale.tier)];
+    if (tier.Status() != TierStatus::Claimed) {
+        tier.setStatus(TierStatus::Claimed);
+    } else {
+        // Paid for twice, which its locked button does not let happen: the second payment gives all the same.
+        Log::Warning(
+            Format("The tier {0} of offer {1} was bought when it was claimed already.", tier.Id(), id));
+        give(tier);
+    }
 }
 
 std::optional<OfferIAPId> ProgressionOffer::StorePrice() {

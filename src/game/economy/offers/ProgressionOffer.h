@@ -77,6 +77,8 @@ public:
     [[nodiscard]] std::optional<OfferIAPId> StorePrice() override;
     /// A store purchase claims the first available tier.
     void buy() override;
+    /// Claims the tier that was sold, also when the offer is over or shows another tier by now.
+    void buy(const OfferSale& sale) override;
     void endTimer() override;
     [[nodiscard]] int claimedCount();
 
@@ -88,6 +90,8 @@ protected:
 private:
     [[nodiscard]] std::unique_ptr<Tier> CreateTier(const TierData& data, int index);
     void OnTierClaimed(ITier& tier);
+    /// What a claim of the tier gives: its rows, and the rise of the offer rate.
+    void give(const ITier& tier);
 
     std::vector<std::unique_ptr<Tier>> _tiers;
 };

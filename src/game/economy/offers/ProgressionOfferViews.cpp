@@ -50,6 +50,10 @@ void ProgressionOfferTierView::Setup(ITier& shown, ProgressionOffer& offer) {
         },
         [pressed = &shown] { return pressed->Status() != TierStatus::Available; });
     _purchaseButton->SetStoreTitle(L::s(offer.title));
+    if (const std::optional<OfferIAPId> product = shown.Data().Price().Iap()) {
+        _purchaseButton->Sells(
+            {.offer = offer.id, .tier = shown.Id(), .dollars = static_cast<int>(*product)});
+    }
 }
 
 void ProgressionOfferTierView::Setup(const TierData& data) {

@@ -90,7 +90,7 @@ void IAPController::GetPurchaseReward(const Engine::Product& product) {
     } else if (id.starts_with("coins")) {
         CoinsPopup::buy();
     } else if (offerPrice) {
-        OffersController::buyOffer(*offerPrice);
+        OffersController::buyOffer(*offerPrice, product.sold);
     } else if (id.starts_with("offer")) {
         Log::Warning(Format("The product '{0}' names no offer price, so it grants nothing.", id));
     }
@@ -114,7 +114,9 @@ void IAPController::finishPurchase(const Engine::Product& product) {
     if (const int* dollars = prices().Find(product.id)) {
         context.priceDollar = *dollars;
     }
-    if (*OfferBase::instance) {
+    if (const std::optional<OfferSale> sale = OfferSale::Parse(product.sold)) {
+        context.offerId = ToText(sale->offer); // What was bought, also when another offer is shown by now.
+    } else if (*OfferBase::instance) {
         context.offerId = ToText(OfferBase::instance->id);
     }
     context.offerShownFrom = *OffersController::offerShownFrom;
@@ -127,7 +129,6 @@ void IAPController::finishPurchase(const Engine::Product& product) {
 void IAPController::purchaseFailed(Engine::PurchaseFailure failure) {
     if (failure != Engine::PurchaseFailure::anotherPending) {
         UIController::hidePopupIfAny("WaitPopup");
-        OffersController::offerBeingBought.set(-1); // Nothing was paid for the offer that was tapped.
     }
 }
 
