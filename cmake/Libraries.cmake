@@ -5,6 +5,7 @@ find_package(yaml-cpp REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(CLI11 REQUIRED)
+find_package(TBB REQUIRED)
 
 pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET glesv2 stb)

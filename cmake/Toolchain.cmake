@@ -21,6 +21,11 @@ if(WARLOOM_SANITIZE)
     link_libraries(leak-checker)
 endif()
 
+if(WARLOOM_THREAD_SANITIZE)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
+
 if(WARLOOM_FUZZ)
     # Everything is instrumented for the fuzzer; only the targets link its driver. What clang alone warns of
     # (such as g++ 12's library calling its own deprecated functions) does not stop a fuzzing build.

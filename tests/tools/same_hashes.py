@@ -3,7 +3,8 @@
 Usage: same_hashes.py PATH_OF_DRIVE PATH_OF_OTHER_DRIVE SCRIPT
 
 The first drive runs under the emulator that WARLOOM_EMULATOR names, with its options; the second, the machine's own
-build of the same tree, as it is. The script's first line may give options ("# options: --scene skirmish"), and it
+build of the same tree, as it is. The "emulator" may as well be `env` with other settings for the same build, such as
+another number of worker threads. The script's first line may give options ("# options: --scene skirmish"), and it
 starts the app once, with a line `start`. Each build must write the hash of every frame that it steps after the start,
 and of at least one: an empty or cut file, or runs of different lengths, fail. At the first frame that differs, both
 play again to that frame and the objects and preferences whose state differs are shown."""

@@ -3,6 +3,7 @@
 #include "bench/Allocations.h"
 #include "bench/Battle.h"
 #include "engine/content/Content.h"
+#include "engine/core/Workers.h"
 #include "game/battle/BattleController.h"
 #include "warloom/entities/kinds/Unit.h"
 
@@ -60,17 +61,19 @@ BENCHMARK_CAPTURE(LaneBattle, Waiting, 200.0F)->Arg(1000)->Iterations(300)->Unit
 
 /// A whole frame of a battle held at this many live units: two armies that fill the longest lane march on
 /// each other and fight where they meet, and whoever falls is replaced at the rear, from where it marches to
-/// the front. The replacing is not timed; the new units' first frames are.
+/// the front. The replacing is not timed; the new units' first frames are. The second argument is the number
+/// of threads.
 void BattleFrame(benchmark::State& state) {
     BattleApp bench(LongestLane);
+    Engine::Workers::SetCount(static_cast<int>(state.range(1)));
     bench.StartQuietBattle();
     (*BattleController::instance)->autobattle =
         true; // Else the player's units look for enemies only while they stand.
     constexpr float Gap = 10;
     Army mine(false, Middle - Gap / 2, NearEnd, FarEnd);
     Army theirs(true, Middle + Gap / 2, FarEnd, NearEnd);
-    mine.Deploy(static_cast<int>(state.range()) / 2);
-    theirs.Deploy(static_cast<int>(state.range()) / 2);
+    mine.Deploy(static_cast<int>(state.range(0)) / 2);
+    theirs.Deploy(static_cast<int>(state.range(0)) / 2);
     for (int frame = 0; frame < 30 * 25; ++frame) { // Until the pools and caches have grown to what it needs.
         bench.Step();
         mine.Reinforce();
@@ -87,7 +90,15 @@ void BattleFrame(benchmark::State& state) {
     state.counters["fallen"] = benchmark::Counter(fallen, benchmark::Counter::kAvgIterations);
     ReportResidentMemory(state);
 }
-BENCHMARK(BattleFrame)->Arg(1000)->Arg(4000)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleFrame)
+    ->Args({1000, 4}) // The first, so that the memory that it reports is its own.
+    ->Args({4000, 4})
+    ->Args({1000, 1})
+    ->Args({4000, 1})
+    ->ArgNames({"", "workers"})
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// The frame in which the player starts the battle of a late level, which fields its whole opening wave.
 void BattleStart(benchmark::State& state) {

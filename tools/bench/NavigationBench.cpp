@@ -5,6 +5,7 @@
 #include "bench/BenchApp.h"
 #include "engine/Engine.h"
 #include "engine/collision/Collider.h"
+#include "engine/core/Workers.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavGraph.h"
 #include "engine/navigation/NavGround.h"
@@ -80,11 +81,13 @@ void BareCrowd(benchmark::State& state) {
 }
 BENCHMARK(BareCrowd)->Arg(1000)->Arg(4000)->Iterations(Steps)->Unit(benchmark::kMillisecond);
 
+/// On as many threads as its second argument says.
 void NavigationStep(benchmark::State& state) {
     BenchApp bench;
+    Workers::SetCount(static_cast<int>(state.range(1)));
     LayGround();
     NavPath path;
-    for (int i = 0; i < state.range(); ++i) {
+    for (int i = 0; i < state.range(0); ++i) {
         auto& agent = CreateObject("Agent").AddComponent<NavAgent>();
         agent.Object().SetPosition(TripOf(i).from);
         agent.SetSpeed(Speed);
@@ -98,7 +101,14 @@ void NavigationStep(benchmark::State& state) {
         bench.Step();
     }
 }
-BENCHMARK(NavigationStep)->Arg(1000)->Arg(4000)->Iterations(Steps)->Unit(benchmark::kMillisecond);
+BENCHMARK(NavigationStep)
+    ->Args({1000, 4}) // The first, so that the memory that it reports is its own.
+    ->Args({4000, 4})
+    ->Args({1000, 1})
+    ->Args({4000, 1})
+    ->ArgNames({"", "workers"})
+    ->Iterations(Steps)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Bench

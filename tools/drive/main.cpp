@@ -42,6 +42,11 @@ int main(int argc, char** argv) {
     commandLine.add_option("--data-dir", options.dataFolder,
                            "Where progress is kept (default: a fresh folder)");
     commandLine.add_option("--seed", *options.seed, "The seed of the random source")->capture_default_str();
+    commandLine
+        .add_option("--workers", options.workers,
+                    "Threads over which a frame splits its work (default: the machine's cores, at most 4)")
+        ->envname("WARLOOM_WORKERS")
+        ->check(CLI::Range(1, 64));
     commandLine.add_option("--size", size, "The screen in pixels, WxH")->check([](const std::string& text) {
         return Engine::ScreenSize::Parse(text) ? "" : "expected a size such as 540x960";
     });

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Workers.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Journal.h"
 #include "engine/platform/Preferences.h"
@@ -99,6 +100,7 @@ App::App(AppOptions options) : state(std::make_unique<State>(WithDefaults(std::m
     current = this;
     Time::state = {.clock = state->options.clock.get()};
     Random::Seed(state->options.seed ? *state->options.seed : std::random_device()());
+    Workers::SetCount(state->options.workers > 0 ? state->options.workers : Workers::DefaultCount());
     state->screenSize = state->options.size;
     try {
         RegisterEngineClasses(state->classes);

@@ -30,6 +30,9 @@ struct AppOptions {
     bool sound = false;
     std::optional<std::uint64_t> seed; ///< Unset for another sequence at every start.
     std::shared_ptr<Clock> clock;      ///< Null for the system's.
+    /// The threads over which a frame may split its work, the main one included; 0 for the machine's
+    /// default. The game comes out the same whatever the number.
+    int workers = 0;
     /// Lists the classes of the layers above the engine.
     std::function<void(ClassRegistry&)> registerClasses;
 };

@@ -1,6 +1,7 @@
 #include "engine/navigation/NavCrowd.h"
 
 #include "engine/core/AppStatic.h"
+#include "engine/core/Workers.h"
 #include "engine/navigation/NavAgent.h"
 
 #include <algorithm>
@@ -32,6 +33,8 @@ constexpr float GridCellSize = 2;
 /// The most cells along either side of the neighbourhood's table: beyond it, far cells share its slots.
 constexpr int MaxTableSide = 256;
 constexpr int MaxNeighbours = 32;
+/// Members a worker takes at a time: enough that sharing them out costs little beside their steps.
+constexpr std::size_t MembersPerTask = 64;
 
 Vector3 InWorld(Vector2 point) {
     return {point.x, 0, point.y};
@@ -54,8 +57,23 @@ Vector2 PartingDirection(std::size_t self, std::size_t other) {
 /// touches. The cells lie in a table that wraps round, so that it stays small however far apart the bodies
 /// are, and each entry keeps its own cell. A query meets the bodies cell by cell, a row at a time, and the
 /// later bodies of a cell first; the pushes are summed in that order, so it decides where everyone stands.
+/// Once filled it is only read: each thread that queries it brings marks of its own.
 class NavCrowd::Neighbourhood {
 public:
+    /// Which bodies a query has met already, for one thread's queries.
+    class Marks {
+    public:
+        /// For a filling of this many bodies.
+        void Prepare(std::size_t bodies) { seenAt.resize(bodies); }
+
+    private:
+        friend Neighbourhood;
+
+        std::vector<std::uint32_t> seenAt; ///< For each body, the last query that met it.
+        std::uint32_t query = 0;
+        std::array<std::uint32_t, MaxNeighbours> found{};
+    };
+
     void Fill(std::span<const Body> bodies) {
         glm::ivec2 low(INT_MAX);
         glm::ivec2 high(INT_MIN);
@@ -79,11 +97,11 @@ public:
         ForEachFiling(bodies, [&](glm::ivec2 cell, std::size_t body) {
             entries[filled[SlotOf(cell)]++] = {cell, static_cast<std::uint32_t>(body)};
         });
-        seenAt.resize(bodies.size());
     }
 
     /// The bodies whose squares touch a cell of this rectangle, each once, and at most `MaxNeighbours`.
-    std::span<const std::uint32_t> Near(const GroundRect& rect) {
+    std::span<const std::uint32_t> Near(const GroundRect& rect, Marks& marks) const {
+        auto& [seenAt, query, found] = marks;
         if (++query == 0) { // After four billion queries the marks begin again.
             std::ranges::fill(seenAt, 0);
             query = 1;
@@ -147,9 +165,12 @@ private:
     std::vector<std::uint32_t> slotStarts; ///< Where each slot's entries begin, and after the last, the end.
     std::vector<Entry> entries;
     std::vector<std::uint32_t> filled;
-    std::vector<std::uint32_t> seenAt; ///< For each body, the last query that met it.
-    std::uint32_t query = 0;
-    std::array<std::uint32_t, MaxNeighbours> found{};
+};
+
+/// What one thread needs of its own to step members.
+struct NavCrowd::Worker {
+    NavGraph::Reader graph;
+    Neighbourhood::Marks marks;
 };
 
 struct NavCrowd::Member {
@@ -167,15 +188,15 @@ struct NavCrowd::Member {
     [[nodiscard]] bool IsOnLastLeg() const { return corners.size() == 1; }
     /// For a point on the straight way to its corner. Sliding can miss one that lies exactly on a polygon's
     /// edge.
-    [[nodiscard]] NavGraph::Location StepTo(Vector2 point) const {
-        NavGraph::Location slid = SlideTo(point);
+    [[nodiscard]] NavGraph::Location StepTo(Vector2 point, NavGraph::Reader& graph) const {
+        NavGraph::Location slid = SlideTo(point, graph);
         if (Distance(OnGround(slid.point), point) <= SamePoint) {
             return slid;
         }
-        return NavGraph::Current().Locate(InWorld(point), SamePoint, agent->AreaMask()).value_or(slid);
+        return graph.Locate(InWorld(point), SamePoint, agent->AreaMask()).value_or(slid);
     }
-    [[nodiscard]] NavGraph::Location SlideTo(Vector2 point) const {
-        return NavGraph::Current().Slide(location, InWorld(point), agent->AreaMask());
+    [[nodiscard]] NavGraph::Location SlideTo(Vector2 point, NavGraph::Reader& graph) const {
+        return graph.Slide(location, InWorld(point), agent->AreaMask());
     }
 };
 
@@ -271,12 +292,19 @@ void NavCrowd::Adopt(Member& member, const NavPath& path) {
 
 /// A corner that has been passed is never steered for again, so no walker can turn in circles.
 void NavCrowd::PassCorners(Member& member) {
+    member.corners.resize(member.corners.size() - CornersPassed(member, member.location));
+}
+
+/// Of the corners ahead of a member, those that it has passed once it stands at that place.
+std::uint32_t NavCrowd::CornersPassed(const Member& member, const NavGraph::Location& at) {
     const NavGraph& graph = NavGraph::Current();
-    while (!member.IsOnLastLeg() && (Distance(member.Position(), member.Corner()) <= SamePoint ||
-                                     graph.CanSee(member.location, member.corners[member.corners.size() - 2],
-                                                  member.agent->AreaMask()))) {
-        member.corners.pop_back();
+    const std::vector<Vector3>& corners = member.corners;
+    std::size_t ahead = corners.size(); // The next is the last of those.
+    while (ahead > 1 && (Distance(OnGround(at.point), OnGround(corners[ahead - 1])) <= SamePoint ||
+                         graph.CanSee(at, corners[ahead - 2], member.agent->AreaMask()))) {
+        --ahead;
     }
+    return static_cast<std::uint32_t>(corners.size() - ahead);
 }
 
 void NavCrowd::Finish(Member& member) {
@@ -307,9 +335,28 @@ void NavCrowd::Step(float seconds) {
         neighbourhood = std::make_unique<Neighbourhood>();
     }
     neighbourhood->Fill(bodies);
+    workers.resize(static_cast<std::size_t>(Workers::Count()));
+    for (std::unique_ptr<Worker>& worker : workers) {
+        if (!worker) {
+            worker = std::make_unique<Worker>();
+        }
+        worker->marks.Prepare(count);
+    }
+    // Where each member gets to depends on the bodies alone, so the members work out their steps at once; the
+    // calling thread then takes them in order, moving their objects, which the scene shares between them, and
+    // finding new paths.
+    moves.assign(count, {});
+    Workers::ForRanges(count, MembersPerTask, [&](std::size_t begin, std::size_t end, int worker) {
+        for (std::size_t i = begin; i < end; ++i) {
+            if (bodies[i].yields) {
+                Worker& own = *workers[static_cast<std::size_t>(worker)];
+                moves[i] = members[i]->agent->hasPath ? Walk(i, seconds, own) : Settle(i, seconds, own);
+            }
+        }
+    });
     for (std::size_t i = 0; i < count; ++i) {
         if (bodies[i].yields) {
-            members[i]->agent->hasPath ? Walk(i, seconds) : Settle(i, seconds);
+            Apply(i, moves[i], seconds);
         }
     }
 }
@@ -338,9 +385,9 @@ NavCrowd::Body NavCrowd::Intend(Member& member, float seconds) {
 
 /// Calls `visit(other, offset, distance)` for each body that overlaps this one; the offset leads away from
 /// it.
-template <class Visit> void NavCrowd::ForEachNeighbour(std::size_t index, Visit visit) const {
+template <class Visit> void NavCrowd::ForEachNeighbour(std::size_t index, Worker& worker, Visit visit) const {
     const Body& body = bodies[index];
-    for (const std::size_t other : neighbourhood->Near(Neighbourhood::SquareOf(body))) {
+    for (const std::size_t other : neighbourhood->Near(Neighbourhood::SquareOf(body), worker.marks)) {
         const Vector2 offset = body.position - bodies[other].position;
         const float contact = body.radius + bodies[other].radius;
         if (other != index && SqrLength(offset) < contact * contact) {
@@ -349,11 +396,11 @@ template <class Visit> void NavCrowd::ForEachNeighbour(std::size_t index, Visit 
     }
 }
 
-Vector2 NavCrowd::Push(std::size_t index, float seconds) const {
+Vector2 NavCrowd::Push(std::size_t index, float seconds, Worker& worker) const {
     const Body& body = bodies[index];
     const Vector2 right(body.heading.y, -body.heading.x);
     Vector2 push;
-    ForEachNeighbour(index, [&](std::size_t otherIndex, Vector2 offset, float distance) {
+    ForEachNeighbour(index, worker, [&](std::size_t otherIndex, Vector2 offset, float distance) {
         const Body& other = bodies[otherIndex];
         Vector2 away = distance > SamePoint ? offset / distance : PartingDirection(index, otherIndex);
         // What blocks the way is passed on the nearer side; when it is dead ahead, on the right.
@@ -370,7 +417,7 @@ Vector2 NavCrowd::Push(std::size_t index, float seconds) const {
 
 /// Where a walker gets to in this step if it gives way; none when that would cost it its headway or the sight
 /// of its corner.
-std::optional<NavGraph::Location> NavCrowd::GiveWay(std::size_t index, float seconds) const {
+std::optional<NavGraph::Location> NavCrowd::GiveWay(std::size_t index, float seconds, Worker& worker) const {
     const Member& member = *members[index];
     const NavAgent& agent = *member.agent;
     const Vector2 from = member.Position();
@@ -380,55 +427,79 @@ std::optional<NavGraph::Location> NavCrowd::GiveWay(std::size_t index, float sec
     const float stride = Length(step);
 
     // The last steps to a corner are its own, or it would spiral into it.
-    const Vector2 push = Push(index, seconds) * InverseLerp(stride, stride + 2 * agent.radius, distance);
+    const Vector2 push =
+        Push(index, seconds, worker) * InverseLerp(stride, stride + 2 * agent.radius, distance);
     if (push == Vector2()) {
         return std::nullopt;
     }
     const Vector2 pushed = from + Limited(step + push, agent.speed * seconds);
     const Vector2 wanted = corner + Limited(pushed - corner, distance - stride * MinHeadway);
-    const NavGraph& graph = NavGraph::Current();
+    NavGraph::Reader& graph = worker.graph;
     const NavGraph::Location reached = graph.Slide(member.location, InWorld(wanted), agent.AreaMask());
     const bool gains = Distance(OnGround(reached.point), corner) <= distance - stride * MinHeadway / 2;
     return gains && graph.CanSee(reached, InWorld(corner), agent.AreaMask()) ? std::optional(reached)
                                                                              : std::nullopt;
 }
 
-void NavCrowd::Walk(std::size_t index, float seconds) {
-    Member& member = *members[index];
-    NavAgent& agent = *member.agent;
+NavCrowd::Move NavCrowd::Walk(std::size_t index, float seconds, Worker& worker) const {
+    const Member& member = *members[index];
+    const NavAgent& agent = *member.agent;
     const Body& body = bodies[index];
     const float distance = Distance(member.Position(), member.Corner());
     const float stride = Distance(member.Position(), body.position);
-    const auto yielded = GiveWay(index, seconds);
-    MoveTo(member, yielded ? *yielded : member.StepTo(body.position));
-
-    if (agent.angularSpeed > 0 && stride > SamePoint) {
-        SceneObject& object = agent.Object();
-        object.SetRotation(RotateTowards(object.Rotation(), LookRotation(InWorld(body.heading)),
-                                         agent.angularSpeed * seconds));
-    }
-    const float remaining = Distance(member.Position(), member.Corner());
+    const auto yielded = GiveWay(index, seconds, worker);
+    Move move{.to = yielded ? *yielded : member.StepTo(body.position, worker.graph),
+              .walks = true,
+              .moved = true,
+              .turns = agent.angularSpeed > 0 && stride > SamePoint};
+    const float remaining = Distance(OnGround(move.to.point), member.Corner());
     if (member.IsOnLastLeg() && remaining <= std::max(agent.stoppingDistance * ArrivalMargin, SamePoint)) {
-        Finish(member);
+        move.finishes = true;
     } else if (stride > SamePoint && remaining >= distance) {
-        Replan(member); // A wall that the line of sight merely grazed has stopped it.
+        move.replans = true; // A wall that the line of sight merely grazed has stopped it.
     } else {
-        PassCorners(member);
+        move.cornersPassed = CornersPassed(member, move.to);
     }
+    return move;
 }
 
 /// Only an agent that was put on the very point of an older one steps aside; all others stand firm.
-void NavCrowd::Settle(std::size_t index, float seconds) {
-    Member& member = *members[index];
-    const bool isNew = std::exchange(member.isNew, false);
+NavCrowd::Move NavCrowd::Settle(std::size_t index, float seconds, Worker& worker) const {
+    const Member& member = *members[index];
     bool isCrowded = false;
-    ForEachNeighbour(index, [&](std::size_t other, Vector2, float distance) {
-        isCrowded |= !isNew || (distance <= SamePoint && (other < index || !bodies[other].yields));
+    ForEachNeighbour(index, worker, [&](std::size_t other, Vector2, float distance) {
+        isCrowded |= !member.isNew || (distance <= SamePoint && (other < index || !bodies[other].yields));
     });
-    member.settlingLeft = isCrowded ? member.settlingLeft - seconds : 0;
+    Move move{.settlingLeft = isCrowded ? member.settlingLeft - seconds : 0, .moved = isCrowded};
     if (isCrowded) {
-        MoveTo(member, member.SlideTo(member.Position() +
-                                      Limited(Push(index, seconds), member.agent->speed * seconds)));
+        move.to = member.SlideTo(member.Position() +
+                                     Limited(Push(index, seconds, worker), member.agent->speed * seconds),
+                                 worker.graph);
+    }
+    return move;
+}
+
+void NavCrowd::Apply(std::size_t index, const Move& move, float seconds) {
+    Member& member = *members[index];
+    if (!move.walks) {
+        member.isNew = false;
+        member.settlingLeft = move.settlingLeft;
+    }
+    if (move.moved) {
+        MoveTo(member, move.to);
+    }
+    if (move.turns) {
+        const NavAgent& agent = *member.agent;
+        SceneObject& object = agent.Object();
+        object.SetRotation(RotateTowards(object.Rotation(), LookRotation(InWorld(bodies[index].heading)),
+                                         agent.angularSpeed * seconds));
+    }
+    if (move.finishes) {
+        Finish(member);
+    } else if (move.replans) {
+        Replan(member);
+    } else {
+        member.corners.resize(member.corners.size() - move.cornersPassed);
     }
 }
 

@@ -39,26 +39,46 @@ private:
         bool yields = false;
     };
 
+    /// What a step does to one member, worked out on any thread and written on the calling one, so that the
+    /// threads only read the members and their agents.
+    struct Move {
+        NavGraph::Location to{};         ///< Where it stands after the step, when it has moved.
+        float settlingLeft = 0;          ///< For one that settles.
+        std::uint32_t cornersPassed = 0; ///< Corners that it has passed on this step.
+        bool walks = false;
+        bool moved = false;
+        bool turns = false;    ///< Its object turns to its heading.
+        bool finishes = false; ///< It has arrived.
+        bool replans = false;  ///< It needs a new path.
+    };
+    class Neighbourhood;
+    struct Worker;
+
     void Anchor(Member& member);
     void Replan(Member& member);
     static void Adopt(Member& member, const NavPath& path);
     static void PassCorners(Member& member);
+    [[nodiscard]] static std::uint32_t CornersPassed(const Member& member, const NavGraph::Location& at);
     static void Finish(Member& member);
     static void MoveTo(Member& member, NavGraph::Location location);
 
     [[nodiscard]] static Body Intend(Member& member, float seconds);
-    class Neighbourhood;
 
-    template <class Visit> void ForEachNeighbour(std::size_t index, Visit visit) const;
-    [[nodiscard]] Vector2 Push(std::size_t index, float seconds) const;
-    [[nodiscard]] std::optional<NavGraph::Location> GiveWay(std::size_t index, float seconds) const;
-    void Walk(std::size_t index, float seconds);
-    void Settle(std::size_t index, float seconds);
+    template <class Visit> void ForEachNeighbour(std::size_t index, Worker& worker, Visit visit) const;
+    [[nodiscard]] Vector2 Push(std::size_t index, float seconds, Worker& worker) const;
+    [[nodiscard]] std::optional<NavGraph::Location> GiveWay(std::size_t index, float seconds,
+                                                            Worker& worker) const;
+    // Each only reads, so that members can take their steps at once.
+    [[nodiscard]] Move Walk(std::size_t index, float seconds, Worker& worker) const;
+    [[nodiscard]] Move Settle(std::size_t index, float seconds, Worker& worker) const;
+    void Apply(std::size_t index, const Move& move, float seconds);
 
     std::vector<std::unique_ptr<Member>> members; ///< Those past `count` wait to be used again.
     std::size_t count = 0;
     std::vector<Body> bodies;
     std::unique_ptr<Neighbourhood> neighbourhood;
+    std::vector<std::unique_ptr<Worker>> workers;
+    std::vector<Move> moves;
     NavPath scratchPath;
 };
 

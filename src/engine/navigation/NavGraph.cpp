@@ -43,6 +43,49 @@ struct TileRange {
     [[nodiscard]] int Count() const { return (last.x - first.x + 1) * (last.y - first.y + 1); }
 };
 
+std::optional<NavGraph::Location> LocateOn(const dtNavMesh& mesh, const dtNavMeshQuery& query,
+                                           const GroundRect& extent, Vector3 point, float reach,
+                                           NavAreaMask areas) {
+    const Vector2 center = OnGround(point);
+    if (!GroundRect{center - reach, center + reach}.Intersects(extent)) {
+        return std::nullopt;
+    }
+    // The query visits every tile in its box, so the box stops at the far side of the ground.
+    const Vector2 span = glm::min(Vector2(reach), glm::max(extent.max - center, center - extent.min));
+    const Vector3 halfSize(span.x, 1, span.y);
+    const Vector3 flat = Flat(point);
+    const dtQueryFilter filter = Filter(areas);
+    NavGraph::Location found{};
+    query.findNearestPoly(&flat.x, &halfSize.x, &filter, &found.polygon, &found.point.x);
+    found.point.y = 0;
+    if (found.polygon != 0) {
+        found.point = NavPolygons::OntoWall(mesh, found.polygon, found.point, flat);
+    }
+    return found.polygon != 0 && Distance(found.point, flat) <= reach ? std::optional(found) : std::nullopt;
+}
+
+bool CanSeeOn(const dtNavMesh& mesh, const NavGraph::Location& from, Vector3 to, NavAreaMask areas) {
+    constexpr float Graze = 0.01F; // A corner is itself a point of a wall.
+    const dtQueryFilter filter = Filter(areas);
+    const float reached = NavPolygons::Look(mesh, filter, from.polygon, from.point, to, {}).reached;
+    return reached >= 1 || (1 - reached) * Distance(from.point, to) < Graze;
+}
+
+NavGraph::Location SlideOn(const dtNavMesh& mesh, dtNavMeshQuery& query, const NavGraph::Location& from,
+                           Vector3 to, NavAreaMask areas) {
+    constexpr int MaxVisited = 16;
+    const dtQueryFilter filter = Filter(areas);
+    std::array<dtPolyRef, MaxVisited> visited;
+    int count = 0;
+    Vector3 reached;
+    query.moveAlongSurface(from.polygon, &from.point.x, &to.x, &filter, &reached.x, visited.data(), &count,
+                           MaxVisited);
+    if (count == 0) {
+        return from;
+    }
+    return {visited[count - 1], NavPolygons::OntoWall(mesh, visited[count - 1], Flat(reached), Flat(to))};
+}
+
 } // namespace
 
 NavGraph& NavGraph::Current() {
@@ -172,22 +215,7 @@ void NavGraph::BakeStaleTiles() {
 
 std::optional<NavGraph::Location> NavGraph::Locate(Vector3 point, float reach, NavAreaMask areas) {
     Update();
-    const Vector2 center = OnGround(point);
-    if (!mesh || !GroundRect{center - reach, center + reach}.Intersects(extent)) {
-        return std::nullopt;
-    }
-    // The query visits every tile in its box, so the box stops at the far side of the ground.
-    const Vector2 span = glm::min(Vector2(reach), glm::max(extent.max - center, center - extent.min));
-    const Vector3 halfSize(span.x, 1, span.y);
-    const Vector3 flat = Flat(point);
-    const dtQueryFilter filter = Filter(areas);
-    Location found{};
-    query->findNearestPoly(&flat.x, &halfSize.x, &filter, &found.polygon, &found.point.x);
-    found.point.y = 0;
-    if (found.polygon != 0) {
-        found.point = NavPolygons::OntoWall(*mesh, found.polygon, found.point, flat);
-    }
-    return found.polygon != 0 && Distance(found.point, flat) <= reach ? std::optional(found) : std::nullopt;
+    return mesh ? LocateOn(*mesh, *query, extent, point, reach, areas) : std::nullopt;
 }
 
 std::optional<NavGraph::Location> NavGraph::LocateStart(Vector3 point, NavAreaMask areas) {
@@ -242,24 +270,41 @@ void NavGraph::FindCorners(const NavPath& path, std::vector<Vector3>& corners) {
 }
 
 bool NavGraph::CanSee(const Location& from, Vector3 to, NavAreaMask areas) const {
-    constexpr float Graze = 0.01F; // A corner is itself a point of a wall.
-    const dtQueryFilter filter = Filter(areas);
-    const float reached = NavPolygons::Look(*mesh, filter, from.polygon, from.point, to, {}).reached;
-    return reached >= 1 || (1 - reached) * Distance(from.point, to) < Graze;
+    return CanSeeOn(*mesh, from, to, areas);
 }
 
 NavGraph::Location NavGraph::Slide(const Location& from, Vector3 to, NavAreaMask areas) const {
-    constexpr int MaxVisited = 16;
-    const dtQueryFilter filter = Filter(areas);
-    std::array<dtPolyRef, MaxVisited> visited;
-    int count = 0;
-    Vector3 reached;
-    query->moveAlongSurface(from.polygon, &from.point.x, &to.x, &filter, &reached.x, visited.data(), &count,
-                            MaxVisited);
-    if (count == 0) {
-        return from;
+    return SlideOn(*mesh, *query, from, to, areas);
+}
+
+NavGraph::Reader::Reader() : query(std::make_unique<dtNavMeshQuery>()) {}
+NavGraph::Reader::~Reader() = default;
+
+const NavGraph& NavGraph::Reader::Graph() {
+    // Sliding uses the query's own small pool of nodes, whatever the size of its large one.
+    constexpr int SearchNodes = 64;
+    const NavGraph& graph = Current();
+    if (graph.mesh.get() != attached || graph.revision != attachedRevision) {
+        attached = graph.mesh.get();
+        attachedRevision = graph.revision;
+        if (attached && dtStatusFailed(query->init(attached, SearchNodes))) {
+            throw std::runtime_error("A reader of the navigation mesh could not be made: memory is short.");
+        }
     }
-    return {visited[count - 1], NavPolygons::OntoWall(*mesh, visited[count - 1], Flat(reached), Flat(to))};
+    return graph;
+}
+
+std::optional<NavGraph::Location> NavGraph::Reader::Locate(Vector3 point, float reach, NavAreaMask areas) {
+    const NavGraph& graph = Graph();
+    return graph.mesh ? LocateOn(*graph.mesh, *query, graph.extent, point, reach, areas) : std::nullopt;
+}
+
+bool NavGraph::Reader::CanSee(const Location& from, Vector3 to, NavAreaMask areas) {
+    return CanSeeOn(*Graph().mesh, from, to, areas);
+}
+
+NavGraph::Location NavGraph::Reader::Slide(const Location& from, Vector3 to, NavAreaMask areas) {
+    return SlideOn(*Graph().mesh, *query, from, to, areas);
 }
 
 } // namespace Engine

@@ -25,6 +25,7 @@ public:
         std::uint32_t polygon;
         Vector3 point;
     };
+    class Reader;
 
     [[nodiscard]] static NavGraph& Current();
 
@@ -53,6 +54,8 @@ public:
     [[nodiscard]] dtNavMeshQuery& Query() { return *query; }
 
 private:
+    friend Reader;
+
     struct Obstacle {
         Ref<NavObstacle> component;
         std::optional<Footprint> carved; ///< What the mesh shows of it.
@@ -76,6 +79,30 @@ private:
     GroundRect extent;
     std::unique_ptr<dtNavMesh> mesh; ///< Null without ground.
     std::unique_ptr<dtNavMeshQuery> query;
+};
+
+/// Reads the graph's mesh as it stands, through a query of its own, so that each thread of a parallel pass
+/// can have one. It bakes nothing and never changes the graph: use it only while nobody adds, moves or
+/// removes grounds and obstacles, after the graph's `Revision()` has brought the mesh up to date.
+class NavGraph::Reader {
+public:
+    Reader();
+    ~Reader();
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    /// As the graph's own.
+    [[nodiscard]] std::optional<Location> Locate(Vector3 point, float reach, NavAreaMask areas);
+    [[nodiscard]] bool CanSee(const Location& from, Vector3 to, NavAreaMask areas);
+    [[nodiscard]] Location Slide(const Location& from, Vector3 to, NavAreaMask areas);
+
+private:
+    /// The graph of the app, with the query attached to its present mesh.
+    const NavGraph& Graph();
+
+    std::unique_ptr<dtNavMeshQuery> query;
+    const dtNavMesh* attached = nullptr;
+    std::uint32_t attachedRevision = 0;
 };
 
 } // namespace Engine
