@@ -4,6 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/app/l10n/L.h"
 #include "game/app/reports/AnalyticsController.h"
 #include "game/app/reports/AttributionController.h"
 #include "game/economy/LevelController.h"
@@ -20,17 +21,23 @@ void CurrencyProgress::Describe(Engine::Class<CurrencyProgress>& described) {
 void CurrencyProgress::updateView(float animDurarion) {
     const int level = LevelController::level.get();
     progressText->SetText(ToText(level));
-    animView(visualValue, value(), "");
     if (LevelController::isAtTopLevel()) {
+        animView(visualValue, value(), [](int shown) { return Format(L::s("{0} XP"), shown); });
         showProgress(1, 1, 0);
         return;
     }
     const int start = LevelController::expSumToLevel(level);
     const int end = LevelController::expSumToLevel(level + 1);
+    animView(visualValue, value(), [start, end](int shown) { return levelProgressText(shown, start, end); });
     showProgress(value() - start, end - start, animDurarion);
     if (value() >= end) {
         levelUp();
     }
+}
+
+std::string CurrencyProgress::levelProgressText(int experience, int start, int end) {
+    // Below the level's start, as after a level that a puzzle gave, the bar is empty and so is the count.
+    return Format(L::s("{0}/{1} XP"), Engine::Clamp(experience - start, 0, end - start), end - start);
 }
 
 void CurrencyProgress::showProgress(int earned, int needed, float seconds) const {
@@ -40,7 +47,9 @@ void CurrencyProgress::showProgress(int earned, int needed, float seconds) const
     }
     Tweens::Kill(*progressBar);
     if (seconds > 0) {
-        Tweens::SliderValue(*progressBar, static_cast<float>(earned), seconds).SetEase(Engine::Ease::linear);
+        Tweens::SliderValue(*progressBar, static_cast<float>(earned), seconds)
+            .SetEase(Engine::Ease::linear)
+            .UseRealTime();
     } else {
         progressBar->SetValue(static_cast<float>(earned));
     }
