@@ -3,9 +3,11 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/EnemiesController.h"
 #include "game/battle/Lane.h"
 
 namespace Game {
@@ -15,6 +17,8 @@ namespace {
 constexpr Vector3 StartPosition{Lane::CentreX, 30, 4};
 constexpr float Pitch = 49;
 constexpr float FarEndMargin = 22;
+/// Between the hive's health bar and the controls above it at the far end, in fractions of the view's height.
+constexpr float HiveClearance = 0.015F;
 constexpr float DragThreshold = 30; ///< Pixels.
 constexpr std::size_t RememberedSteps = 10;
 constexpr double QuickPressSeconds = 1.3;
@@ -27,6 +31,7 @@ constexpr int AxisZ = 2;
 void CameraControllerTemp::Describe(Engine::Class<CameraControllerTemp>& type) {
     type.Field("cam", &CameraControllerTemp::cam).Required();
     type.Field("gameui", &CameraControllerTemp::gameui);
+    type.Field("topBar", &CameraControllerTemp::topBar);
     type.Field("moveSpeed", &CameraControllerTemp::moveSpeed);
     type.Field("zoomText", &CameraControllerTemp::zoomText);
     type.Field("yText", &CameraControllerTemp::yText);
@@ -129,8 +134,46 @@ Routine CameraControllerTemp::clearMovingSoon() {
 }
 
 Vector3 CameraControllerTemp::withinLane(Vector3 position) {
-    const float farEnd = static_cast<float>(BattleController::instance->mapsLenght) - FarEndMargin;
-    return {position.x, position.y, Engine::Clamp(position.z, StartPosition.z, farEnd)};
+    return {position.x, position.y, Engine::Clamp(position.z, StartPosition.z, instance->farEnd())};
+}
+
+// The lane's end alone left the hive half under the top controls on a tall phone: the view's height and the
+// controls' place both vary with the screen's shape, so the far end goes on until the hive stands whole below
+// them.
+float CameraControllerTemp::farEnd() const {
+    const float laneEnd = static_cast<float>(BattleController::instance->mapsLenght) - FarEndMargin;
+    const Warloom::Unit* hive = EnemiesController::instance->buildingEnemy.Get();
+    if (!hive) {
+        return laneEnd;
+    }
+    const SceneObject* bar = hive->Object().Find("Bar");
+    const Vector3 top = bar ? bar->Position() : hive->Object().Position();
+    return Engine::Clamp(zShowingWhole(top).value_or(laneEnd), laneEnd, top.z);
+}
+
+// Sliding the camera by d along the lane moves the point, as the camera sees it, by -d times the lane's
+// direction there; the point's height on the screen follows from that in one division.
+std::optional<float> CameraControllerTemp::zShowingWhole(Vector3 point) const {
+    float lowest = 1 - HiveClearance; // In fractions of the view, from its bottom.
+    const Engine::Rect view = cam->PixelRect();
+    for (const Engine::RectTransform* control : topBar) {
+        if (control && control->Object().IsActive() && view.height > 0) {
+            lowest = std::min(lowest, (control->ScreenBounds().y - view.y) / view.height - HiveClearance);
+        }
+    }
+    if (cam->IsOrthographic()) {
+        return std::nullopt;
+    }
+    const SceneObject& camera = cam->Object();
+    const Engine::Quaternion toCamera = glm::conjugate(camera.Rotation());
+    const Vector3 seen = toCamera * (point - camera.Position());
+    const Vector3 along = toCamera * Engine::Axis::Forward;
+    const float slope = (2 * lowest - 1) * cam->HalfExtent(1).y; // Height over depth at that line.
+    const float divisor = along.y - slope * along.z;
+    if (std::abs(divisor) < 1e-4F) {
+        return std::nullopt;
+    }
+    return camera.Position().z + (seen.y - slope * seen.z) / divisor;
 }
 
 float CameraControllerTemp::pointerZ(const Engine::PointerEvent& event) const {

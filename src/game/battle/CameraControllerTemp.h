@@ -7,6 +7,7 @@
 
 namespace Engine {
 class Camera;
+class RectTransform;
 class Tween;
 } // namespace Engine
 
@@ -55,6 +56,8 @@ private:
     void endMoving();
     Routine clearMovingSoon();
     [[nodiscard]] static Vector3 withinLane(Vector3 position);
+    [[nodiscard]] float farEnd() const;
+    [[nodiscard]] std::optional<float> zShowingWhole(Vector3 point) const;
     [[nodiscard]] float pointerZ(const Engine::PointerEvent& event) const;
 
     void zoomBy(float degrees);
@@ -66,6 +69,8 @@ private:
 
     Ref<Engine::Camera> cam;
     Ref<SceneObject> gameui; ///< The plane on which interface drags are measured.
+    /// The controls along the top of the battle screen, below which the far end of the lane shows the hive.
+    std::vector<Ref<Engine::RectTransform>> topBar;
     float moveSpeed = -0.1F;
     Ref<Engine::Text> zoomText;
     Ref<Engine::Text> yText;

@@ -86,7 +86,7 @@ TEST_P(ScreenLayoutTest, OfferButtonsShowBesideThePlanetsAndNeverOverABattleOrAP
             << Corners(offer) << " leaves the screen";
         for (const char* path : {"MainUI/Safe/Worlds/Pages/Ice/Planet", "MainUI/Safe/Title",
                                  "MainUI/Safe/Clock", "MainUI/Safe/Progress", "MainUI/Safe/BattleButton",
-                                 "MainUI/Safe/Tabs", "Wallet/Safe/Experience", "MainUI/Safe/Worlds/Side"}) {
+                                 "MainUI/Safe/Tabs", "Wallet/Safe/Experience", "MainUI/Safe/Side"}) {
             EXPECT_FALSE(Overlaps(offer, Bounds(path))) << Corners(offer) << " covers " << path;
         }
     }
@@ -123,6 +123,44 @@ TEST_P(ScreenLayoutTest, OfferButtonsShowBesideThePlanetsAndNeverOverABattleOrAP
     GameController::instance->startPuzzle(puzzle);
     Wait(1);
     EXPECT_TRUE(ShownOffers().empty()) << "over the board";
+}
+
+// The menu's own buttons on the right stood over the next world's planet, which peeks in from the side.
+TEST_P(ScreenLayoutTest, TheMenusSideButtonsCoverNoPlanetOnAnyPage) {
+    for (const int level :
+         {1, 150, 250}) { // Each world in the middle in turn, with its neighbours beside it.
+        SCOPED_TRACE(level);
+        Stored().SetInt("BATTLE_LEVEL", level);
+        StartGame();
+        for (const int id : {1, 2, 10}) {
+            OffersController::instance->find(id)->activate();
+        }
+        Wait(1);
+        for (const char* button : {"MainUI/Safe/Side/RateButton", "MainUI/Safe/Side/InventoryButton"}) {
+            std::vector<std::string> parts{button,
+                                           "MainUI/Safe/Worlds/Pages/Desert/Planet",
+                                           "MainUI/Safe/Worlds/Pages/Ice/Planet",
+                                           "MainUI/Safe/Worlds/Pages/Lava/Planet",
+                                           "MainUI/Safe/Title",
+                                           "MainUI/Safe/Clock",
+                                           "MainUI/Safe/Progress",
+                                           "MainUI/Safe/BattleButton",
+                                           "MainUI/Safe/Tabs",
+                                           "Wallet/Safe/Gems",
+                                           "Wallet/Safe/Coins"};
+            const Rect bounds = Bounds(button);
+            const Rect screen{0, 0, static_cast<float>(GetParam().width),
+                              static_cast<float>(GetParam().height)};
+            EXPECT_TRUE(screen.Contains(bounds.Min()) && screen.Contains(bounds.Max() - Engine::Vector2(1)))
+                << button << " at " << Corners(bounds) << " leaves the screen";
+            for (std::size_t i = 1; i < parts.size(); ++i) {
+                EXPECT_FALSE(Overlaps(bounds, Bounds(parts[i]))) << button << " covers " << parts[i];
+            }
+            for (const Rect& offer : ShownOffers()) {
+                EXPECT_FALSE(Overlaps(bounds, offer)) << button << " covers an offer";
+            }
+        }
+    }
 }
 
 TEST_P(ScreenLayoutTest, ThePuzzlesLargestGridHasCellsToTouchAndEachPartOfItsScreenItsOwnPlace) {

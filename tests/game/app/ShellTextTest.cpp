@@ -13,6 +13,7 @@
 #include "game/app/windows/Popup.h"
 #include "game/app/windows/UIController.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/puzzle/PuzzleMode.h"
 #include "game/economy/offers/OffersController.h"
 #include "warloom/entities/contracts/IFactionEntity.h"
 #include "warloom/hud/contracts/PlayerErrorMessageWrapper.h"
@@ -186,6 +187,58 @@ TEST_F(ShellTextTest, NothingThatTheGameShowsInRussianIsLeftInEnglish) {
     BattleController::instance->exitBattleClick();
     Wait(1);
     look("the result");
+    EXPECT_EQ(english, std::set<std::string>());
+}
+
+// The code writes some texts once, when a view first shows; a switch in the settings must reach those too, on
+// the menu behind the settings window and on every screen that was opened before it.
+TEST_F(ShellTextTest, ASwitchToRussianLeavesNoEnglishOnScreensSeenBefore) {
+    Stored().SetInt("PLAYER_LEVEL", 3); // Past the level from which offers come.
+    StartGame();
+    OffersController::instance->ActivateOffers();
+    std::set<std::string> english;
+    const auto visit = [&](bool looking) {
+        const auto look = [&](std::string_view where) {
+            if (looking) {
+                ListEnglish(where, english);
+            }
+        };
+        Wait(1);
+        look("the menu");
+        for (const auto& [name, popup] : *UIController::popups) {
+            popup->showPopup();
+            Wait(1);
+            look(name);
+            popup->hidePopup();
+            Wait(0.5);
+        }
+        PuzzleMode::instance->openCatalogue();
+        Wait(1);
+        look("the puzzles");
+        PuzzleMode::instance->nextClick();
+        Wait(1);
+        look("a puzzle");
+        PuzzleMode::instance->leave();
+        UIController::showScreen("MainUI");
+        BattleController::instance->startBattleClick();
+        Wait(1);
+        look("the battle");
+        BattleController::instance->exitBattleClick();
+        Wait(1);
+        look("the result");
+        Click("BattleResultPopup/Window/ResultOkButton");
+        Wait(2);
+        look("the menu after a battle");
+    };
+    visit(false);
+    Click("MainUI/Safe/Tabs/SettingsButton");
+    Wait(1);
+    Find<Engine::Dropdown>("SettingsPopup/Window/Body/Language/LanguageDropdown").SetValue(1);
+    Wait(0.5);
+    ListEnglish("the settings", english);
+    UIController::hidePopup("SettingsPopup");
+
+    visit(true);
     EXPECT_EQ(english, std::set<std::string>());
 }
 

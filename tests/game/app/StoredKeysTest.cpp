@@ -20,8 +20,8 @@ protected:
                                                    "MainUI/Safe/Tabs/ArenaButton",
                                                    "MainUI/Safe/Tabs/PuzzleButton",
                                                    "MainUI/Safe/Tabs/SettingsButton",
-                                                   "MainUI/Safe/Worlds/Side/InventoryButton",
-                                                   "MainUI/Safe/Worlds/Side/RateButton",
+                                                   "MainUI/Safe/Side/InventoryButton",
+                                                   "MainUI/Safe/Side/RateButton",
                                                    "Wallet/Safe/Coins",
                                                    "Wallet/Safe/Gems"};
 

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/app/ShellTest.h"
 #include "game/app/windows/UIController.h"
@@ -319,24 +320,50 @@ TEST_F(LaneBattleTest, ACrowdAtTheRallyStandsSideBySide) {
     EXPECT_GE(nearest, BodyWidth);
 }
 
-TEST_F(LaneBattleTest, DragsReachBothEndsOfTheLongestLane) {
-    StartBattle(101);
-    Wait(1);
-    for (const auto& [direction, end] : {std::pair(-1.0F, 308.0F), {1.0F, 4.0F}}) {
+// At the far end the hive and its health bar stand whole below the controls along the top, on the shortest
+// and the longest lane, from a tablet's shape to the tallest phone's; the lane's own end is never cut short.
+TEST_F(LaneBattleTest, DragsReachBothEndsOfTheLaneAndShowTheHiveWholeAtTheFarOne) {
+    const auto swipes = [this](float direction) {
         for (int swipe = 0; swipe < 14; ++swipe) {
             const Engine::ScreenSize screen = GetApp().GetScreenSize();
             Engine::Vector2 point{screen.width / 2, screen.height / 2};
             Engine::InputFeed::TouchDown(0, point);
             for (int frame = 0; frame < 6; ++frame) {
                 Step();
-                point.y += direction * 50;
+                point.y += direction * 120;
                 Engine::InputFeed::TouchMove(0, point);
             }
             Step();
             Engine::InputFeed::TouchUp(0, point);
             Wait(1.1);
         }
-        EXPECT_NEAR(Find("Camera").Position().z, end, 0.01);
+    };
+    for (const Engine::ScreenSize size : {Engine::ScreenSize{1536, 2048}, {1080, 2340}, {1080, 2520}}) {
+        for (const auto& [level, laneEnd] : {std::pair(1, 38.0F), {101, 308.0F}}) {
+            SCOPED_TRACE(Format("{0}x{1}, level {2}", size.width, size.height, level));
+            options.size = size;
+            Restart();
+            StartBattle(level);
+            Wait(1);
+            swipes(-1);
+            const float far = Find("Camera").Position().z;
+            EXPECT_GE(far, laneEnd - 0.01F);
+            EXPECT_LT(far, laneEnd + 8) << "no further than the hive needs";
+            float topBar = static_cast<float>(size.height);
+            for (const char* control :
+                 {"GameUI/Safe/Units", "GameUI/Safe/PauseButton", "GameUI/Safe/ExitButton"}) {
+                topBar = std::min(topBar, Find<Engine::RectTransform>(control).ScreenBounds().y);
+            }
+            const Warloom::Unit& hive = *EnemiesController::instance->buildingEnemy;
+            const auto& camera = Find<Engine::Camera>("Camera");
+            const Vector3 bar = camera.WorldToScreenPoint(hive.Object().Find("Bar")->Position());
+            const Vector3 foot = camera.WorldToScreenPoint(hive.Object().Position());
+            EXPECT_LT(bar.y, topBar);
+            EXPECT_GT(bar.y, topBar - 0.08F * static_cast<float>(size.height)) << "right below the controls";
+            EXPECT_GT(foot.y, 0);
+            swipes(1);
+            EXPECT_NEAR(Find("Camera").Position().z, 4, 0.01);
+        }
     }
 }
 

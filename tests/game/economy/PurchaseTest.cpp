@@ -435,7 +435,7 @@ TEST_F(PurchaseTest, ASubscriptionSwitchesVipOnOnceAndTopsEnergyUp) {
     Wallet(Energy).setValue(40);
     IAPController::onPurchaseComplete(Product("month"));
     EXPECT_EQ(Balance(Energy), 40);
-    EXPECT_FALSE(Find("/MainUI/Safe/Worlds/Side/VipButton").IsActiveSelf());
+    EXPECT_FALSE(Find("/MainUI/Safe/Side/VipButton").IsActiveSelf());
 }
 
 TEST_F(PurchaseTest, VipRefreshesTheInventoryWindowWhileItIsShown) {

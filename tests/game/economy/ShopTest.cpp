@@ -81,7 +81,7 @@ TEST_F(ShopTest, NothingOnSaleGivesEnergy) {
     EXPECT_EQ(energy, std::vector<std::string>());
     EXPECT_EQ(OffersController::instance->offers.size(), 3U);
     EXPECT_TRUE(Row("EnergyContent").Children().empty());
-    EXPECT_FALSE(Find("/MainUI/Safe/Worlds/Side/VipButton").IsActive());
+    EXPECT_FALSE(Find("/MainUI/Safe/Side/VipButton").IsActive());
 }
 
 TEST_F(ShopTest, AOneShotSetIsSoldOnceThenHiddenAfterADay) {

@@ -65,6 +65,7 @@ void LocalizationController::apply(SystemLanguage wanted) {
          Engine::Scene::Current().FindComponents<Engine::LocalizationText>(Engine::Inactive::include)) {
         text->refresh();
     }
+    languageChanged->Raise();
 }
 
 void LocalizationController::readTable(std::string_view table) {

@@ -31,6 +31,9 @@ public:
     static inline Instance<LocalizationController> instance;
     /// Empty while English is in effect.
     static inline AppStatic<std::map<std::string, std::string, std::less<>>> texts;
+    /// Raised after a switch has translated the scene's authored texts: views that write texts of their own
+    /// write them again.
+    static inline AppStatic<Engine::Event<>> languageChanged;
 
 private:
     void OnWake() override;

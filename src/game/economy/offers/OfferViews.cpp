@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/app/l10n/L.h"
+#include "game/app/l10n/LocalizationController.h"
 #include "game/app/timers/Timer.h"
 #include "game/app/util/Tools.h"
 #include "game/economy/items/ItemView.h"
@@ -78,6 +79,11 @@ void OfferButton::Describe(Engine::Class<OfferButton>& type) {
 }
 
 void OfferButton::OnFirstFrame() {
+    LocalizationController::languageChanged->Subscribe(this, &OfferButton::showTexts);
+    showTexts();
+}
+
+void OfferButton::showTexts() const {
     if (!offer) {
         return;
     }

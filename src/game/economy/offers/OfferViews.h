@@ -45,6 +45,7 @@ public:
 private:
     void OnFirstFrame() override;
     void OnFrame() override;
+    void showTexts() const;
 
     Ref<Engine::Text> titleText;
     Ref<Engine::Text> saleText;

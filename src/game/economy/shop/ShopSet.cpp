@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/SaveController.h"
 #include "game/app/l10n/L.h"
+#include "game/app/l10n/LocalizationController.h"
 #include "game/app/timers/Timer.h"
 #include "game/app/windows/UIController.h"
 #include "game/economy/Currency.h"
@@ -70,6 +71,11 @@ void ShopSetPanel::Describe(Engine::Class<ShopSetPanel>& type) {
     type.Field("_timerTextObject", &ShopSetPanel::_timerTextObject);
     type.Field("_freeSetTimer", &ShopSetPanel::_freeSetTimer);
     type.Action("SwitchFreeSetUI", &ShopSetPanel::SwitchFreeSetUI);
+}
+
+void ShopSetPanel::OnFirstFrame() {
+    LocalizationController::languageChanged->Subscribe(this, &ShopSetPanel::Setup);
+    Setup();
 }
 
 void ShopSetPanel::showSoldOut() const {

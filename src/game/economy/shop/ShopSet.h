@@ -53,7 +53,7 @@ public:
     [[nodiscard]] bool isSold() const { return _setConfig->_isOneShot && _setConfig->oneShotState() == 1; }
 
 private:
-    void OnFirstFrame() override { Setup(); }
+    void OnFirstFrame() override;
     void showSoldOut() const;
     [[nodiscard]] std::string dateKey() const { return "SHOP_SET_ONE_SHOT_DATE_" + _setConfig->BuyId(); }
 
