@@ -164,6 +164,10 @@ void Currency::animView(int from, int to, std::function<std::string(int)> shown)
     Tweens::Scale(label, Vector3(1), CountSeconds).SetEase(Engine::Ease::inOutBounce).UseRealTime();
 }
 
+void Currency::showText(const std::string& text) const {
+    valueText->SetText(text);
+}
+
 void Currency::onClick() {
     Log::Info(Format("{0} click", type));
     if (type == ItemType::Coin) {

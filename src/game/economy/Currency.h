@@ -50,6 +50,8 @@ protected:
     void animView(int from, int to, const std::string& addintText);
     /// Counts the balance from `from` to `to`, showing each step as `shown` writes it.
     void animView(int from, int to, std::function<std::string(int)> shown);
+    /// Without counting.
+    void showText(const std::string& text) const;
 
 private:
     [[nodiscard]] std::string key() const { return Format("CURRENCY_{0}", type); }

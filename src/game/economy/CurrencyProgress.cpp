@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/app/l10n/L.h"
+#include "game/app/l10n/LocalizationController.h"
 #include "game/app/reports/AnalyticsController.h"
 #include "game/app/reports/AttributionController.h"
 #include "game/economy/LevelController.h"
@@ -21,18 +22,34 @@ void CurrencyProgress::Describe(Engine::Class<CurrencyProgress>& described) {
 void CurrencyProgress::updateView(float animDurarion) {
     const int level = LevelController::level.get();
     progressText->SetText(ToText(level));
+    animView(visualValue, value(), [this](int shown) { return textFor(shown); });
     if (LevelController::isAtTopLevel()) {
-        animView(visualValue, value(), [](int shown) { return Format(L::s("{0} XP"), shown); });
         showProgress(1, 1, 0);
         return;
     }
     const int start = LevelController::expSumToLevel(level);
     const int end = LevelController::expSumToLevel(level + 1);
-    animView(visualValue, value(), [start, end](int shown) { return levelProgressText(shown, start, end); });
     showProgress(value() - start, end - start, animDurarion);
     if (value() >= end) {
         levelUp();
     }
+}
+
+void CurrencyProgress::OnFirstFrame() {
+    LocalizationController::languageChanged->Subscribe(this, &CurrencyProgress::retranslate);
+}
+
+void CurrencyProgress::retranslate() {
+    showText(textFor(visualValue));
+}
+
+std::string CurrencyProgress::textFor(int experience) {
+    const int level = LevelController::level.get();
+    if (LevelController::isAtTopLevel()) {
+        return Format(L::s("{0} XP"), experience);
+    }
+    return levelProgressText(experience, LevelController::expSumToLevel(level),
+                             LevelController::expSumToLevel(level + 1));
 }
 
 std::string CurrencyProgress::levelProgressText(int experience, int start, int end) {

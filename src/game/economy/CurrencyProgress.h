@@ -16,6 +16,9 @@ public:
     [[nodiscard]] static std::string levelProgressText(int experience, int start, int end);
 
 private:
+    void OnFirstFrame() override;
+    void retranslate();
+    [[nodiscard]] static std::string textFor(int experience);
     void showProgress(int earned, int needed, float seconds) const;
     void levelUp();
 
