@@ -108,9 +108,10 @@ PLAYS = {
               "end", "tap ShopPopup/Tween/CloseButton", "wait 1"],
     # The two chained offers bought through the store, each once it is on: the clock moves past the four hours that
     # one waits after the other was bought, and an offer that the clock ended leaves its successor on a frame later.
-    # Nothing else brings gems or coins here. Ten minutes go by between two, so that a round buys a few.
+    # Nothing else brings gems or coins here. What arrived is shown and collected. Ten minutes go by between two, so
+    # that a round buys a few.
     "offers": ["clock 14401", "wait 1", "call /Economy OffersController.ActivateOffers", "wait 1", "tap OfferButton", "wait 1",
-               "tap Buy", "wait 0.5", "tap StoreBuyButton", "wait 600"],
+               "tap Buy", "wait 0.5", "tap StoreBuyButton", "wait 1", "tap ShopSetRewardPopup/Window/Body/OkButton", "wait 600"],
 }
 # Offers are for players past the first level, and below the energy that the coin rounds are given.
 BEFORE = {"offers": ["pref PLAYER_LEVEL 2", "pref CURRENCY_Energy 0"]}

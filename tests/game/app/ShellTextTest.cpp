@@ -24,6 +24,7 @@
 #include "warloom/selection/contracts/ISelectionManager.h"
 #include "warloom/selection/tasks/EntityComponentTaskUI.h"
 
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -191,18 +192,13 @@ TEST_F(ShellTextTest, NothingThatTheGameShowsInRussianIsLeftInEnglish) {
 }
 
 // The code writes some texts once, when a view first shows; a switch in the settings must reach those too, on
-// the menu behind the settings window and on every screen that was opened before it.
-TEST_F(ShellTextTest, ASwitchToRussianLeavesNoEnglishOnScreensSeenBefore) {
+// the menu behind the settings window and on every screen that was opened before it, either way.
+TEST_F(ShellTextTest, ASwitchOfLanguageLeavesNoTextOfTheOtherOnScreensSeenBefore) {
     Stored().SetInt("PLAYER_LEVEL", 3); // Past the level from which offers come.
     StartGame();
     OffersController::instance->ActivateOffers();
-    std::set<std::string> english;
-    const auto visit = [&](bool looking) {
-        const auto look = [&](std::string_view where) {
-            if (looking) {
-                ListEnglish(where, english);
-            }
-        };
+    using Look = std::function<void(std::string_view)>;
+    const auto visit = [&](const Look& look) {
         Wait(1);
         look("the menu");
         for (const auto& [name, popup] : *UIController::popups) {
@@ -230,16 +226,33 @@ TEST_F(ShellTextTest, ASwitchToRussianLeavesNoEnglishOnScreensSeenBefore) {
         Wait(2);
         look("the menu after a battle");
     };
-    visit(false);
-    Click("MainUI/Safe/Tabs/SettingsButton");
-    Wait(1);
-    Find<Engine::Dropdown>("SettingsPopup/Window/Body/Language/LanguageDropdown").SetValue(1);
-    Wait(0.5);
-    ListEnglish("the settings", english);
-    UIController::hidePopup("SettingsPopup");
+    const auto choose = [&](int entry, const Look& look) {
+        Click("MainUI/Safe/Tabs/SettingsButton");
+        Wait(1);
+        Find<Engine::Dropdown>("SettingsPopup/Window/Body/Language/LanguageDropdown").SetValue(entry);
+        Wait(0.5);
+        look("the settings");
+        UIController::hidePopup("SettingsPopup");
+        visit(look);
+    };
+    visit([](std::string_view) {});
 
-    visit(true);
+    std::set<std::string> english;
+    choose(1, [&](std::string_view where) { ListEnglish(where, english); });
     EXPECT_EQ(english, std::set<std::string>());
+
+    static const std::regex Cyrillic("[\xD0-\xD3][\x80-\xBF]");
+    std::set<std::string> russian;
+    choose(0, [&](std::string_view where) {
+        for (const Engine::Text* text : Engine::Scene::Current().FindComponents<Engine::Text>()) {
+            const auto* rect = text->GetComponent<Engine::RectTransform>();
+            if (rect && Engine::ShowsOnScreen(*rect) && std::regex_search(text->GetText(), Cyrillic) &&
+                text->GetText() != "Русский") { // The language menu names each in its own.
+                russian.insert(Format("{0}: {1}", where, text->GetText()));
+            }
+        }
+    });
+    EXPECT_EQ(russian, std::set<std::string>());
 }
 
 TEST_F(ShellTextTest, NothingThatTheSkirmishAndItsLobbyShowInRussianIsLeftInEnglish) {

@@ -365,12 +365,14 @@ TEST_F(PurchaseTest, APurchaseStoredWithoutItsSaleGoesToTheOfferThatSellsItsPric
         int tappedFor;       ///< The dollars of the tap kept, or -1.
         std::string product; ///< What was paid.
         bool gives;
+        int rateAfter; ///< Raised as a purchase at the step paid raises it.
     };
-    for (const auto& [name, rate, tappedFor, product, gives] :
-         {Case{"on at $10, written at $5", 10, -1, "offer10", true},
-          Case{"on at $10, bought at $20", 10, -1, "offer20", false},
-          Case{"over, tapped at $5", -1, 5, "offer5", true},
-          Case{"over, tapped at $5, bought at $20", -1, 5, "offer20", false}}) {
+    for (const auto& [name, rate, tappedFor, product, gives, rateAfter] :
+         {Case{"on at $10, written at $5", 10, -1, "offer10", true, 20},
+          Case{"on at $10, bought at $20", 10, -1, "offer20", false, 10},
+          Case{"over, tapped at $5", -1, 5, "offer5", true, 5 + 5},
+          Case{"over, tapped at $10", -1, 10, "offer10", true, 5 + 10},
+          Case{"over, tapped at $5, bought at $20", -1, 5, "offer20", false, 5}}) {
         SCOPED_TRACE(name);
         Stored().DeleteAll();
         Restart();
@@ -387,6 +389,7 @@ TEST_F(PurchaseTest, APurchaseStoredWithoutItsSaleGoesToTheOfferThatSellsItsPric
         StartLater(60);
         EXPECT_EQ(Count("OfferBought"), bought + (gives ? 1 : 0));
         EXPECT_EQ(Pending(), gives ? 0 : 1);
+        EXPECT_EQ(OffersController::offerRate.get(), rateAfter);
     }
 }
 

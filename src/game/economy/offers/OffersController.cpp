@@ -177,8 +177,14 @@ void OffersController::buyShown(int iapId) {
     }
     if (!shown && *instance && offerBeingBoughtFor.get() == iapId) {
         // None sells for it now: the offer ran out after its button was tapped, and it is still what was
-        // paid. A purchase of another price is some other one, which that tap does not name.
-        shown = instance->find(offerBeingBought.get());
+        // paid, at the price of the tap. An offer that is over no longer knows the step it ran at. A purchase
+        // of another price is some other one, which that tap does not name.
+        if (OfferBase* tapped = instance->find(offerBeingBought.get())) {
+            Log::Info(Format("buyOffer Offer.instance.id: {0}", tapped->id));
+            offerBeingBought.set(-1);
+            tapped->buy(OfferSale{.offer = tapped->id, .dollars = iapId});
+            return;
+        }
     }
     if (!shown) {
         Log::Warning("An offer was bought while none was shown, so it grants nothing.");
