@@ -9,6 +9,7 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/EnemiesController.h"
 #include "game/battle/Lane.h"
+#include "warloom/entities/kinds/Unit.h"
 
 namespace Game {
 

@@ -227,6 +227,26 @@ TEST_F(OfferTest, TheSideButtonsBadgeSaysWhatTheWindowsRibbonSaysAtEveryStep) {
     EXPECT_EQ(steps.size(), 3U);
 }
 
+// The authored old price is one text for all steps: over a price that asks as much or more it would claim a
+// saving that is not there.
+TEST_F(OfferTest, TheStruckPriceShowsOnlyWhereItIsMoreThanThePriceAsked) {
+    StartGame();
+    for (const auto& [rate, step, struck] : {std::tuple{0, 0, true}, {5, 2, true}, {40, 5, false}}) {
+        Offer& offer = Add(80 + rate);
+        offer.oldPrice = "$9.99";
+        offer.PopupTemplate = &Engine::Content::Current().Template("ui/offers/OfferContent");
+        OffersController::offerRate.set(rate);
+        offer.activate();
+        OfferItemExtensions::Show(offer, "button");
+        Wait(1);
+        ASSERT_EQ(offer.priceId(), step);
+        EXPECT_EQ(Find("/Economy/OfferPopup/Tween/Offer/OldPrice").IsActive(), struck)
+            << "at $" << OffersController::prices.at(step) - 0.01;
+        UIController::popup("OfferPopup").hidePopup();
+        Wait(0.5);
+    }
+}
+
 TEST_F(OfferTest, AQuestActivatesItsOfferAndShowsItOnceWithinFourHours) {
     StartGame();
     Offer& offer = Add(90);

@@ -1,5 +1,6 @@
 #include "game/economy/offers/OfferViews.h"
 
+#include "engine/core/Format.h"
 #include "engine/platform/store/StoreButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +25,18 @@ constexpr float PanelHeight = 590;
 int salePercent(const Offer& offer) {
     const int step = offer.priceId();
     return offer.SaleValue().value_or(0) + (step == 0 ? SaleAtFirstStep : SalePerStep * step);
+}
+
+/// Whether an old price such as "$9.99" is more than a price of that many dollars less a cent; a text that
+/// names no number is shown as authored.
+bool claimsASaving(std::string_view oldPrice, int dollars) {
+    const std::size_t digits = oldPrice.find_first_of("0123456789");
+    if (digits == std::string_view::npos) {
+        return !oldPrice.empty();
+    }
+    const std::optional<double> was = Engine::ParseDouble(
+        oldPrice.substr(digits, oldPrice.find_first_not_of("0123456789.", digits) - digits));
+    return !was || *was > dollars - 0.01 + 0.001;
 }
 
 void setText(const Ref<Engine::Text>& text, std::string_view value) {
@@ -197,11 +210,17 @@ void OfferView::Setup(Offer& offer) {
         _offerTimer->Refresh();
     }
     RefreshTiers();
-    setText(_oldPriceText, offer.oldPrice);
     const int step = offer.priceId();
+    const int dollars = OffersController::prices[static_cast<std::size_t>(step)];
+    setText(_oldPriceText, offer.oldPrice);
+    if (_oldPriceText) {
+        // The authored old price is one text for every price step: at a step that asks as much or more, a
+        // struck price would claim a saving that is not there.
+        _oldPriceText->Object().SetActive(offer.price.Type() != PriceType::Iap ||
+                                          claimsASaving(offer.oldPrice, dollars));
+    }
     setText(_saleText, Format("{0}%", salePercent(offer)));
     if (_iapButton) {
-        const int dollars = OffersController::prices[static_cast<std::size_t>(step)];
         if (SceneObject* price = _iapButton->Object().Find("PriceText")) {
             price->GetComponentInChildren<Engine::Text>(Engine::Inactive::include)
                 ->SetText("$" + Engine::Fixed(dollars - 0.01, 2));

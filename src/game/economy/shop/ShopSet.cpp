@@ -198,6 +198,7 @@ void ShopSetRewardPopup::Setup(std::string_view title, const std::vector<OfferIt
         _titleText->SetText(L::s(title));
     }
     std::vector<Entry> entries;
+    entries.reserve(rows.size());
     for (std::size_t row = 0; row < rows.size(); ++row) {
         entries.push_back({.slot = row,
                            .count = rows[row].count,
