@@ -19,6 +19,7 @@ void Camera::Describe(Class<Camera>& type) {
     type.Field("orthographic", &Camera::orthographic);
     type.Field("fieldOfView", &Camera::fieldOfView);
     type.Field("narrowestAspect", &Camera::narrowestAspect);
+    type.Field("keepsTop", &Camera::keepsTop);
     type.Field("orthographicSize", &Camera::orthographicSize);
     type.Field("nearPlane", &Camera::nearPlane);
     type.Field("farPlane", &Camera::farPlane);
@@ -107,16 +108,26 @@ Vector2 Camera::HalfExtent(float depth) const {
     return {half * aspect, half};
 }
 
+Vector2 Camera::Shift(float depth) const {
+    const float aspect = Aspect();
+    if (!keepsTop || aspect >= narrowestAspect) {
+        return {};
+    }
+    const float half = HalfExtent(depth).y;
+    return {0, half * aspect / narrowestAspect - half};
+}
+
 Vector3 Camera::WorldToViewportPoint(Vector3 point) const {
     const Vector3 seen = glm::conjugate(Object().Rotation()) * (point - Object().Position());
     const Vector2 half = HalfExtent(seen.z);
     // A point level with a perspective camera has no picture.
-    const Vector2 fromCentre = half.x != 0 && half.y != 0 ? Vector2(seen) / half : Vector2();
+    const Vector2 fromCentre =
+        half.x != 0 && half.y != 0 ? (Vector2(seen) - Shift(seen.z)) / half : Vector2();
     return {(fromCentre + 1.0F) / 2.0F, seen.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 point) const {
-    const Vector3 seen((Vector2(point) * 2.0F - 1.0F) * HalfExtent(point.z), point.z);
+    const Vector3 seen((Vector2(point) * 2.0F - 1.0F) * HalfExtent(point.z) + Shift(point.z), point.z);
     return Object().Position() + Object().Rotation() * seen;
 }
 
@@ -140,7 +151,7 @@ Vector2 Camera::ViewportToScreenPoint(Vector2 point) const {
 }
 
 Ray Camera::ViewportPointToRay(Vector2 point) const {
-    const Vector2 slope = orthographic ? Vector2() : (point * 2.0F - 1.0F) * HalfExtent(1);
+    const Vector2 slope = orthographic ? Vector2() : (point * 2.0F - 1.0F) * HalfExtent(1) + Shift(1);
     return {ViewportToWorldPoint({point, nearPlane}), Object().Rotation() * Normalized(Vector3(slope, 1))};
 }
 
@@ -150,9 +161,13 @@ Ray Camera::ScreenPointToRay(Vector2 point) const {
 
 Matrix4 Camera::ViewProjection() const {
     const Vector2 half = HalfExtent(nearPlane);
+    // glm's left-handed frustum adds the offset of its middle where its orthographic box takes it away.
+    const Vector2 shift = orthographic ? Shift(nearPlane) : -Shift(nearPlane);
+    const Vector2 low = shift - half;
+    const Vector2 high = shift + half;
     const Matrix4 projection = orthographic
-                                   ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane)
-                                   : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
+                                   ? glm::orthoLH_NO(low.x, high.x, low.y, high.y, nearPlane, farPlane)
+                                   : glm::frustumLH_NO(low.x, high.x, low.y, high.y, nearPlane, farPlane);
     return projection *
            glm::translate(glm::mat4_cast(glm::conjugate(Object().Rotation())), -Object().Position());
 }

@@ -25,6 +25,8 @@ public:
     [[nodiscard]] float FieldOfView() const { return fieldOfView; }
     /// Half the width and height of the view at a depth.
     [[nodiscard]] Vector2 HalfExtent(float depth) const;
+    /// Where the middle of the picture lies from the line of sight, at that depth.
+    [[nodiscard]] Vector2 Shift(float depth) const;
     void SetFieldOfView(float degrees);
     /// Half the height of an orthographic view, in world units.
     [[nodiscard]] float OrthographicSize() const { return orthographicSize; }
@@ -81,6 +83,9 @@ private:
     /// the width to height at which a picture that is narrower keeps the width that it has at this shape and
     /// sees further up and down instead, as a landscape scene on a phone held upright; 0 for none.
     float narrowestAspect = 0;
+    /// A picture narrower than that grows downward only, so that its top edge stays where it is at that
+    /// shape: for a view over ground that ends in empty sky.
+    bool keepsTop = false;
     float orthographicSize = 5;
     float nearPlane = 0.3F;
     float farPlane = 1000;

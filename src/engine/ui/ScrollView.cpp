@@ -11,7 +11,9 @@ namespace Engine {
 namespace {
 
 constexpr float SpringSeconds = 0.1F;
-constexpr float RestingSpeed = 5; ///< Units a second, below which it stops.
+/// Units a second, below which it stops: slower, it would creep on for a second more, hardly to be seen, and
+/// a tap in that time would only stop it.
+constexpr float RestingSpeed = 20;
 constexpr float RestingDistance = 0.5F;
 constexpr float FlickSeconds = 0.15F;  ///< How far ahead a flick is followed to choose its page.
 constexpr float WheelStep = 120;       ///< Units for each notch.
@@ -57,6 +59,23 @@ void ScrollView::StopMovement() {
     velocity = {};
     dragging = false;
     targetPage.reset();
+}
+
+bool ScrollView::IsMoving() const {
+    return !dragging && (targetPage || Length(velocity) >= RestingSpeed);
+}
+
+bool ScrollView::CatchPress() {
+    if (!IsMoving()) {
+        return false;
+    }
+    if (pageSize > 0) {
+        velocity = {};
+        targetPage = Page();
+    } else {
+        StopMovement();
+    }
+    return true;
 }
 
 Vector2 ScrollView::NormalizedPosition() const {

@@ -17,6 +17,11 @@ public:
     void SetVelocity(Vector2 value) { velocity = value; }
     /// Also gives up a drag, for when that is handed to another object.
     void StopMovement();
+    /// It glides on after a fling, springs back from an end or turns to a page.
+    [[nodiscard]] bool IsMoving() const;
+    /// A touch on a moving list only stops it: true when it was moving, and the touch then presses nothing
+    /// inside. A list of pages still comes to rest on one.
+    bool CatchPress();
 
     /// 0..1 on each axis: (0, 1) shows the left and the top of the content.
     [[nodiscard]] Vector2 NormalizedPosition() const;

@@ -146,18 +146,26 @@ void Currency::updateView(float /*animDurarion*/) {
 }
 
 void Currency::animView(int from, int to, const std::string& addintText) {
-    const auto show = [this, addintText](int shown) {
-        visualValue = shown; // So that a change in the middle of a count goes on from what the player sees.
-        valueText->SetText(ToText(shown) + addintText);
+    animView(from, to, [addintText](int shown) { return ToText(shown) + addintText; });
+}
+
+void Currency::animView(int from, int to, std::function<std::string(int)> shown) {
+    const auto show = [this, text = std::move(shown)](int value) {
+        visualValue = value; // So that a change in the middle of a count goes on from what the player sees.
+        valueText->SetText(text(value));
     };
     show(from);
     Tweens::Kill(*valueText);
-    Tweens::Count(*valueText, from, to, CountSeconds, show);
+    Tweens::Count(*valueText, from, to, CountSeconds, show).UseRealTime();
 
     SceneObject& label = valueText->Object();
     Tweens::Kill(label);
     label.SetLocalScale(Vector3(1.2F));
-    Tweens::Scale(label, Vector3(1), CountSeconds).SetEase(Engine::Ease::inOutBounce);
+    Tweens::Scale(label, Vector3(1), CountSeconds).SetEase(Engine::Ease::inOutBounce).UseRealTime();
+}
+
+void Currency::showText(const std::string& text) const {
+    valueText->SetText(text);
 }
 
 void Currency::onClick() {

@@ -2,6 +2,8 @@
 
 #include "game/Forward.h"
 
+#include <functional>
+
 namespace Game {
 
 /// One balance of the player's wallet, and the counter that shows it. Every change names its cause, is stored
@@ -46,6 +48,10 @@ public:
 
 protected:
     void animView(int from, int to, const std::string& addintText);
+    /// Counts the balance from `from` to `to`, showing each step as `shown` writes it.
+    void animView(int from, int to, std::function<std::string(int)> shown);
+    /// Without counting.
+    void showText(const std::string& text) const;
 
 private:
     [[nodiscard]] std::string key() const { return Format("CURRENCY_{0}", type); }

@@ -42,7 +42,7 @@ void LevelPopup::setupView() const {
             continue;
         }
         entry.SetLocalScale(Vector3(0));
-        Tweens::Scale(entry, Vector3(1), 0.4F).SetEase(Engine::Ease::outBack);
+        Tweens::Scale(entry, Vector3(1), 0.4F).SetEase(Engine::Ease::outBack).UseRealTime();
         if (auto* title =
                 entry.Find("TitleText") ? entry.Find("TitleText")->GetComponent<Engine::Text>() : nullptr) {
             title->SetText(L::s(row->items[i]->title));

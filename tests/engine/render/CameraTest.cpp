@@ -50,6 +50,22 @@ TEST_F(CameraTest, APictureNarrowerThanItsNarrowestShapeKeepsThatWidthAndSeesFur
     }
 }
 
+TEST_F(CameraTest, APictureThatKeepsItsTopGrowsDownwardOnly) {
+    // As above, 200 by 400; at a depth of 10 the view spans 10 up and 30 down.
+    const Camera& camera = Start("{components: {Camera: {fieldOfView: 90, narrowestAspect: 1, keepsTop: "
+                                 "true, viewport: [0, 0, 0.25, 1]}}}");
+    for (const auto& [point, seen] : {std::pair(Vector3(0, 10, 10), Vector3(0.5F, 1, 10)),
+                                      {Vector3(0, -30, 10), Vector3(0.5F, 0, 10)},
+                                      {Vector3(10, 0, 10), Vector3(1, 0.75F, 10)}}) {
+        EXPECT_TRUE(Near(camera.WorldToViewportPoint(point), seen));
+        EXPECT_TRUE(Near(camera.ViewportToWorldPoint(seen), point));
+        EXPECT_TRUE(Near(camera.ViewportPointToRay(Vector2(seen)).direction, Normalized(point)));
+        const Vector4 clip = camera.ViewProjection() * Vector4(point, 1);
+        EXPECT_TRUE(Near({Vector2(clip) / clip.w, 0}, {Vector2(seen) * 2.0F - 1.0F, 0}))
+            << "Drawing must agree with the conversions";
+    }
+}
+
 TEST_F(CameraTest, RaysReachTheGroundAlsoFromFarOffScreen) {
     const Camera& camera =
         Start("{position: [0, 10, 0], rotation: [45, 0, 0], components: {Camera: {fieldOfView: 90}}}");

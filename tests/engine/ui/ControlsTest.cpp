@@ -149,6 +149,31 @@ TEST_F(ControlsTest, AListCoastsWithoutClickingAndSpringsBackFromItsEnd) {
     EXPECT_NEAR(view.GetContent()->AnchoredPosition().y, 0, 1);
 }
 
+TEST_F(ControlsTest, ATapOnAGlidingListOnlyStopsItAndTheNextPresses) {
+    StartCanvas(R"(List: {base: ui/kit/ScrollList, children: {
+                          View/Content: {children: {Row: {base: ui/kit/PlainButton, count: 20}}}}})");
+    auto& view = Find<ScrollView>("Ui/List/View");
+    for (SceneObject* row : Find("Ui/List/View/Content").Children()) {
+        Listen(row->GetComponent<Button>()->Clicked);
+    }
+    Down(CenterOf("List"));
+    for (int frame = 0; frame < 4; ++frame) {
+        MoveBy({0, 30});
+    }
+    Up();
+    Wait(0.2);
+    ASSERT_TRUE(view.IsMoving());
+
+    Tap("List");
+    EXPECT_FALSE(view.IsMoving());
+    const float stopped = view.NormalizedPosition().y;
+    Wait(0.5);
+    EXPECT_EQ(view.NormalizedPosition().y, stopped);
+    EXPECT_EQ(Heard(), "");
+    Tap("List");
+    EXPECT_EQ(Heard(), ";");
+}
+
 TEST_F(ControlsTest, PagesSnapAndAFlickTurnsOne) {
     StartCanvas(
         R"(View: {rect: {size: 600}, image: {}, children: {Pages: {rect: {anchor: left, size: [1800, 600]}}},

@@ -15,8 +15,10 @@
 #include "game/battle/effects/CharacterController.h"
 #include "game/battle/windows/ArenaPopup.h"
 #include "game/battle/windows/BattleResultPopup.h"
+#include "game/battle/windows/GameUI.h"
 #include "game/battle/windows/MainUI.h"
 #include "game/economy/Currency.h"
+#include "game/economy/shop/ShopController.h"
 #include "warloom/entities/contracts/IEntityHealth.h"
 #include "warloom/entities/effects/EffectObject.h"
 #include "warloom/entities/kinds/Unit.h"
@@ -89,6 +91,38 @@ TEST_F(LaneBattleTest, TheResultShowsBesideTheTotalsWhatTheWalletHoldsNow) {
     Wait(1);
     EXPECT_EQ(Find<Engine::Text>("BattleResultPopup/Window/Earnings/Coins/Amount").GetText(), "150");
     EXPECT_EQ(Find<Engine::Text>("BattleResultPopup/Window/Wallet/Amount").GetText(), ToText(before - 250));
+}
+
+TEST_F(LaneBattleTest, TheBattleStandsStillUnderTheShopAndGoesOnAsItWasWhenTheShopCloses) {
+    StartBattle(11);
+    auto& screen = **GameUI::instance;
+    screen.changeAutobattleClick();
+    Engine::Time::SetScale(2);
+    Wait(1);
+    const auto& base = *EnemiesController::instance->buildingEnemy;
+    ShopController::instance->showShop("Coins");
+    Step(); // As under the pause, the frame of the tap has its time already.
+    const float clock = screen.levelTimer;
+    const int coins = Currency::coins->value();
+    const int units = static_cast<int>(Battle().allUnits.size());
+    Wait(3);
+    EXPECT_EQ(Find<Engine::CanvasGroup>("Economy/ShopPopup").Alpha(), 1) << "the shop itself moves on";
+    EXPECT_EQ(screen.levelTimer, clock);
+    EXPECT_EQ(Currency::coins->value(), coins);
+    EXPECT_EQ(static_cast<int>(Battle().allUnits.size()), units);
+    screen.pauseClick(); // A pause over the shop ends with it.
+    UIController::hidePopup("ShopPopup");
+    Wait(1);
+    EXPECT_EQ(screen.levelTimer, clock);
+    screen.resumeClick();
+    Wait(1);
+
+    EXPECT_EQ(Engine::Time::Scale(), 2);
+    EXPECT_GT(screen.levelTimer, clock + 1);
+    EXPECT_TRUE(Battle().autobattle);
+    EXPECT_TRUE(Battle().battleStarted);
+    EXPECT_TRUE(base.Health());
+    Engine::Time::SetScale(1);
 }
 
 TEST_F(LaneBattleTest, ClearingTheFieldPaysNothingAndLeavesNoTimers) {

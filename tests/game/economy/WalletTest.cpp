@@ -43,6 +43,25 @@ TEST_F(WalletTest, TheTopLevelShowsAFullBarAndOffersNoLevel) {
     EXPECT_EQ(bar.Value(), bar.MaxValue());
 }
 
+TEST_F(WalletTest, TheBarAndItsNumberCountTheExperienceOfTheLevelAndWhatItTakes) {
+    StartGame();
+    const auto& bar = Find<Engine::Slider>("/Wallet/Safe/Experience/Bar");
+    const auto& label = Find<Engine::Text>("/Wallet/Safe/Experience/Bar/Label");
+    LevelController::level.set(5);
+    const int start = LevelController::expSumToLevel(5);
+    const int step = LevelController::expSumToLevel(6) - start;
+    for (const auto& [experience, shown] : {std::pair(start + step / 2, step / 2),
+                                            {start - 8, 0}, // A level that a puzzle gave starts empty.
+                                            {start, 0}}) {
+        Wallet(Exp).setValue(experience);
+        Wallet(Exp).updateView(0);
+        Wait(1);
+        EXPECT_EQ(label.GetText(), Format("{0}/{1} XP", shown, step)) << experience;
+        EXPECT_EQ(bar.Value(), static_cast<float>(shown));
+        EXPECT_EQ(bar.MaxValue(), static_cast<float>(step));
+    }
+}
+
 TEST_F(WalletTest, TheLevelWindowGivesOneLevelAndThirtyEnergyForEachLevelEarned) {
     StartGame();
     LevelController::level.set(1);

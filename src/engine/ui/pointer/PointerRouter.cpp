@@ -40,6 +40,18 @@ bool HasLeftPressPosition(const PointerEvent& event) {
            DragThreshold * static_cast<float>(std::min(screen.width, screen.height));
 }
 
+/// Stops every list around the object that is still moving: true when one was, and the press is then for the
+/// list alone.
+bool StopsAList(SceneObject* object) {
+    bool caught = false;
+    for (; object; object = object->Parent()) {
+        for (ScrollView* view : object->GetComponents<ScrollView>()) {
+            caught = (view->IsActiveAndEnabled() && view->CatchPress()) || caught;
+        }
+    }
+    return caught;
+}
+
 bool WasCanceled() {
     return std::ranges::count(Input::Touches(), TouchPhase::canceled, &Touch::phase) != 0 ||
            !App::Current().IsFocused();
@@ -119,8 +131,14 @@ void PointerRouter::Press(Gesture& gesture) {
     PointerEvent& event = gesture.event;
     event.pressPosition = event.position;
     event.dragTarget = NearestHandler<IDragHandler>(event.hit);
-    gesture.pressed = NearestHandler<IPressHandler>(event.hit);
     gesture.dragging = false;
+    if (StopsAList(event.hit)) {
+        // A tap meant for a row that was gliding by would land on another.
+        gesture.pressed = nullptr;
+        Select(nullptr);
+        return;
+    }
+    gesture.pressed = NearestHandler<IPressHandler>(event.hit);
 
     SceneObject* holder = NearestHandler<Control>(event.hit);
     Select(holder && holder->GetComponent<Control>()->IsUsable() ? holder : nullptr);

@@ -106,6 +106,7 @@ void Tools::flyItem(SceneObject& item, Engine::Image& target) {
     copy.SetPosition(item.Position());
     Tweens::Move(copy, target.Object().Position(), 0.4F)
         .SetEase(Ease::linear)
+        .UseRealTime()
         .OnComplete(&copy, [&copy, image = Ref(&target)] {
             Engine::Destroy(&copy);
             if (image) {
@@ -118,10 +119,11 @@ void Tools::pulseImage(const Engine::Image& image) {
     constexpr float Seconds = 1.5F;
     SceneObject& copy = copyUnder(image.Object(), image.Object().Parent());
     copy.SetActive(true);
-    Tweens::Fade(*copy.GetComponent<Engine::Image>(), 0, Seconds).SetEase(Ease::linear);
-    Tweens::Scale(copy, Vector3(1.5F), Seconds).SetEase(Ease::linear).OnComplete(&copy, [&copy] {
-        Engine::Destroy(&copy);
-    });
+    Tweens::Fade(*copy.GetComponent<Engine::Image>(), 0, Seconds).SetEase(Ease::linear).UseRealTime();
+    Tweens::Scale(copy, Vector3(1.5F), Seconds)
+        .SetEase(Ease::linear)
+        .UseRealTime()
+        .OnComplete(&copy, [&copy] { Engine::Destroy(&copy); });
 }
 
 } // namespace Game

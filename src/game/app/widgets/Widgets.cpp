@@ -20,8 +20,8 @@ void ButtonClickSound::OnFirstFrame() {
 void ButtonClickSound::bounce() {
     constexpr float Bigger = 1.2F;
     Tweens::Kill(Object(), true);
-    Tweens::Scale(Object(), startScale * Bigger, 0.1F).OnComplete(this, [this] {
-        Tweens::Scale(Object(), startScale, 0.05F);
+    Tweens::Scale(Object(), startScale * Bigger, 0.1F).UseRealTime().OnComplete(this, [this] {
+        Tweens::Scale(Object(), startScale, 0.05F).UseRealTime();
     });
 }
 
@@ -37,7 +37,8 @@ void SizeAnim::pulse() {
     Object().SetLocalScale(Vector3(1));
     Tweens::Scale(Object(), Vector3(scale), time)
         .SetEase(Engine::Ease::linear)
-        .SetLoops(-1, Engine::Loop::yoyo);
+        .SetLoops(-1, Engine::Loop::yoyo)
+        .UseRealTime();
 }
 
 void SizeAnim::stop() {

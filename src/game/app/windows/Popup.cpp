@@ -103,7 +103,7 @@ void Popup::showPopup() {
         Tweens::Kill(*tween, true);
         withQueue = wasQueued;
         canvasGroup->SetAlpha(0);
-        Tweens::Fade(*canvasGroup, 1, FadeInSeconds);
+        Tweens::Fade(*canvasGroup, 1, FadeInSeconds).UseRealTime();
     }
     setShown(true);
     activateAndRefresh();
@@ -158,6 +158,7 @@ void Popup::hidePopupAfter(float delay) {
     Tweens::Fade(*canvasGroup, 0, FadeOutSeconds)
         .SetDelay(delay)
         .SetEase(Engine::Ease::linear)
+        .UseRealTime()
         .OnComplete(this, [this] { finishHide(); });
 }
 
@@ -179,7 +180,7 @@ void Popup::showScreen() {
         Tweens::Kill(*tween, true);
         if (!canvas->IsEnabled()) {
             tween->Object().SetLocalPosition({0, BelowTheScreen, 0});
-            Tweens::AnchoredMoveAxis(*tween, AxisY, 0, SlideSeconds);
+            Tweens::AnchoredMoveAxis(*tween, AxisY, 0, SlideSeconds).UseRealTime();
         }
     }
     canvas->SetEnabled(true);
@@ -196,10 +197,12 @@ void Popup::hideScreen() {
         return;
     }
     Tweens::Kill(*tween, true);
-    Tweens::AnchoredMoveAxis(*tween, AxisY, BelowTheScreen, SlideSeconds).OnComplete(this, [this] {
-        canvas->SetEnabled(false);
-        Log::Info("hide screen on complete");
-    });
+    Tweens::AnchoredMoveAxis(*tween, AxisY, BelowTheScreen, SlideSeconds)
+        .UseRealTime()
+        .OnComplete(this, [this] {
+            canvas->SetEnabled(false);
+            Log::Info("hide screen on complete");
+        });
 }
 
 void Popup::showPanel() {

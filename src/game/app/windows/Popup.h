@@ -12,7 +12,8 @@ namespace Game {
 class Tab;
 
 /// Shows and hides one window: a popup, which fades and waits its turn in a queue; a screen, which slides in
-/// and replaces the other screens; or a panel.
+/// and replaces the other screens; or a panel. Windows move on the wall clock, as the widgets in them do,
+/// since a battle under them stands still.
 class Popup : public Engine::Component {
 public:
     static void Describe(Engine::Class<Popup>& type);

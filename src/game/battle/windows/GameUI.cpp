@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/app/windows/Popup.h"
+#include "game/app/windows/UIController.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/CameraControllerTemp.h"
 #include "game/battle/EnemiesController.h"
@@ -82,6 +83,7 @@ std::string GameUI::clockText(int seconds) {
 }
 
 void GameUI::OnFrame() {
+    holdWhileCovered();
     BattleController& battle = **BattleController::instance;
     if (!battle.battleStarted) {
         return;
@@ -97,27 +99,45 @@ void GameUI::OnFrame() {
     }
 }
 
-void GameUI::pauseClick() const {
+void GameUI::pauseClick() {
     if (BattleController::instance->battleStarted) {
-        Engine::Time::SetScale(0);
         pausePanel->SetActive(true);
+        holdWhileCovered();
     }
 }
 
-void GameUI::resumeClick() const {
-    Engine::Time::SetScale(1);
+void GameUI::resumeClick() {
     pausePanel->SetActive(false);
     exitPanel->SetActive(false);
+    holdWhileCovered();
 }
 
-void GameUI::exitClick() const {
+void GameUI::exitClick() {
     if (BattleController::instance->battleStarted) {
-        Engine::Time::SetScale(0);
         exitPanel->SetActive(true);
+        holdWhileCovered();
     }
 }
 
-void GameUI::leaveClick() const {
+void GameUI::holdWhileCovered() {
+    const bool covered =
+        pausePanel->IsActiveSelf() || exitPanel->IsActiveSelf() || UIController::isActivePopup();
+    const bool hold = BattleController::instance->battleStarted && Object().IsActive() && covered;
+    if (hold && !heldFromScale) {
+        heldFromScale = Engine::Time::Scale();
+        Engine::Time::SetScale(0);
+    } else if (!hold && heldFromScale) {
+        Engine::Time::SetScale(*std::exchange(heldFromScale, std::nullopt));
+    }
+}
+
+void GameUI::OnDisable() {
+    if (heldFromScale) {
+        Engine::Time::SetScale(*std::exchange(heldFromScale, std::nullopt));
+    }
+}
+
+void GameUI::leaveClick() {
     resumeClick();
     BattleController::instance->exitBattleClick();
 }

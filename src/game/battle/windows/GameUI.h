@@ -20,11 +20,11 @@ public:
     void changeFogClick();
     void changeAutobattleClick();
     /// Stops everything that runs on game time: units, waves, spikes, cooldowns and the clock.
-    void pauseClick() const;
-    void resumeClick() const;
+    void pauseClick();
+    void resumeClick();
     /// Leaving loses the battle, so the exit asks first, holding the battle still as a pause does.
-    void exitClick() const;
-    void leaveClick() const;
+    void exitClick();
+    void leaveClick();
     /// A debug control. Its unit is in no list, so the end of the battle leaves it standing.
     static void createEnemyClick(Warloom::Unit& unitTemplate);
 
@@ -38,9 +38,13 @@ public:
 
 private:
     void OnFrame() override;
+    void OnDisable() override;
     void OnAppPause(bool paused) override;
 
     void initView();
+    /// The battle stands still while the pause, the question whether to leave, or a window such as the shop
+    /// covers it, and goes on at the speed that it had when the last of them goes.
+    void holdWhileCovered();
     void updateView() const;
     void showAutobattle(bool isOn) const;
     void showHint();
@@ -65,6 +69,7 @@ private:
     Ref<SceneObject> exitPanel; ///< Asks whether to leave.
     Ref<Engine::FogOfWar> fogOverlay;
     bool fogEnabled = true;
+    std::optional<float> heldFromScale; ///< The time scale to go back to, while the battle is held.
 };
 
 } // namespace Game

@@ -50,7 +50,7 @@ void ItemView::PlayAnimation() const {
     SceneObject& icon = _icon->Object();
     Tweens::Kill(icon, true);
     icon.SetLocalScale(Vector3(1.3F));
-    Tweens::Scale(icon, Vector3(1), 0.4F).SetEase(Engine::Ease::outBack);
+    Tweens::Scale(icon, Vector3(1), 0.4F).SetEase(Engine::Ease::outBack).UseRealTime();
 }
 
 } // namespace Game

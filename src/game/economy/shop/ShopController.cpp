@@ -122,7 +122,8 @@ Routine ShopController::scrollTo(std::string scrolled) {
     const Vector3 top = section->Object().LocalToWorld({0, section->LocalRect().Max().y, 0});
     const float below = view->LocalRect().Max().y - view->Object().WorldToLocal(top).y;
     Tweens::Kill(*list);
-    Tweens::AnchoredMoveAxis(*list, 1, list->AnchoredPosition().y + below - ScrollMargin, ScrollSeconds);
+    Tweens::AnchoredMoveAxis(*list, 1, list->AnchoredPosition().y + below - ScrollMargin, ScrollSeconds)
+        .UseRealTime();
 }
 
 void ShopController::buyEnergy100(SceneObject& row) {

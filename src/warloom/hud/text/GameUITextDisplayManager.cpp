@@ -1,5 +1,7 @@
 #include "warloom/hud/text/GameUITextDisplayManager.h"
 
+#include "engine/content/Class.h"
+
 #include "engine/ui/text/Translation.h"
 #include "warloom/construction/contracts/IFactionResourceHandler.h"
 #include "warloom/construction/contracts/IResourceManager.h"
@@ -20,9 +22,6 @@
 namespace Warloom {
 
 namespace {
-
-/// Deliberately without a blank after it.
-constexpr std::string_view Separator = " -";
 
 bool Answer(std::string& text, std::string value) {
     text = std::move(value);
@@ -45,6 +44,11 @@ template <class T> const T* TargetOf(const IEntityComponentTaskInput* task) {
 }
 
 } // namespace
+
+void GameUITextDisplayManager::Describe(Engine::Class<GameUITextDisplayManager>& type) {
+    type.Base<Engine::Component>();
+    type.Field("separator", &GameUITextDisplayManager::separator);
+}
 
 void GameUITextDisplayManager::Init(IGameManager& manager) {
     gameMgr = &manager;
@@ -131,7 +135,7 @@ bool GameUITextDisplayManager::FactionEntityRequirementsToString(
         entries.push_back(Requirement(Engine::Translation::Of(requirement.name),
                                       Engine::ToText(requirement.amount), isMet));
     }
-    text = Engine::Join(entries, Separator);
+    text = Engine::Join(entries, separator);
     return !entries.empty();
 }
 
@@ -152,7 +156,7 @@ bool GameUITextDisplayManager::ResourceInputToString(std::span<const ResourceInp
         text += Requirement(Engine::Translation::Of(input.type->DisplayName()), value,
                             resourceMgr->HasResources(input, gameMgr->LocalFactionSlotID()));
         if (&input != &inputs.back()) {
-            text += Separator;
+            text += separator;
         }
     }
     return !inputs.empty();

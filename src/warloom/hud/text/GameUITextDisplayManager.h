@@ -11,6 +11,8 @@ struct ResourceTypeValue;
 /// replaces one piece changes every text that holds it.
 class GameUITextDisplayManager : public virtual IGameUITextDisplayManager {
 public:
+    static void Describe(Engine::Class<GameUITextDisplayManager>& type);
+
     void Init(IGameManager& manager) override;
 
     bool UnitCreationTaskTooltipToString(const IEntityComponentTaskInput* task,
@@ -45,6 +47,9 @@ public:
     bool SelectionGroupToTooltip(const std::string& defaultTooltip, std::string& text) const override;
 
 private:
+    /// Between the entries of a cost or requirement line. Deliberately without a blank after it by default;
+    /// a HUD that shows the line to players sets one that reads as a list.
+    std::string separator = " -";
     IGameManager* gameMgr = nullptr;
     IResourceManager* resourceMgr = nullptr;
     IGameLoggingService* logger = nullptr;
