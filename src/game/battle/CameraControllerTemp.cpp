@@ -1,5 +1,6 @@
 #include "game/battle/CameraControllerTemp.h"
 
+#include "engine/core/Math.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
@@ -71,7 +72,10 @@ bool CameraControllerTemp::awayFromStart() {
 void CameraControllerTemp::lookAt(Vector3 point) {
     SceneObject& camera = instance->cam->Object();
     const float pitch = camera.LocalEulerAngles().x * Engine::DegreesToRadians;
-    const float ahead = std::tan(pitch) > 0 ? camera.Position().y / std::tan(pitch) : 0;
+    // The simulation's own sine and cosine: the camera's pose is part of the state that a seed replays.
+    const float sine = Engine::Sin(pitch);
+    const float cosine = Engine::Cos(pitch);
+    const float ahead = sine * cosine > 0 ? camera.Position().y * cosine / sine : 0;
     Tweens::Kill(camera);
     Tweens::Move(camera, withinLane({camera.Position().x, camera.Position().y, point.z - ahead}),
                  LookSeconds);
