@@ -32,7 +32,21 @@
 namespace {
 
 using namespace Game;
-using ShellTextTest = Testing::ShellTest;
+class ShellTextTest : public Testing::ShellTest {
+protected:
+    using Look = std::function<void(std::string_view)>;
+
+    /// Opens each of the game's windows in turn and hands its name to `look` while it shows.
+    void LookAtEveryWindow(const Look& look) {
+        for (const auto& [name, popup] : *UIController::popups) {
+            popup->showPopup();
+            Wait(1);
+            look(name);
+            popup->hidePopup();
+            Wait(0.5);
+        }
+    }
+};
 
 /// Adds each text on screen that reads as English, as "WHERE: TEXT": rich-text tags aside, any word of Latin
 /// letters but the names that are the same in both languages and those in `names`.
@@ -160,13 +174,7 @@ TEST_F(ShellTextTest, NothingThatTheGameShowsInRussianIsLeftInEnglish) {
         }
     }
     EXPECT_EQ(offers, 2);
-    for (const auto& [name, popup] : *UIController::popups) {
-        popup->showPopup();
-        Wait(1);
-        look(name);
-        popup->hidePopup();
-        Wait(0.5);
-    }
+    LookAtEveryWindow(look);
     // The platform's own windows: a store's sheet, an ad and the store's page.
     Engine::IStoreService::Current().Purchase("set1", "", "", [](const Engine::PurchaseResult&) {});
     Wait(1);
@@ -197,17 +205,10 @@ TEST_F(ShellTextTest, ASwitchOfLanguageLeavesNoTextOfTheOtherOnScreensSeenBefore
     Stored().SetInt("PLAYER_LEVEL", 3); // Past the level from which offers come.
     StartGame();
     OffersController::instance->ActivateOffers();
-    using Look = std::function<void(std::string_view)>;
     const auto visit = [&](const Look& look) {
         Wait(1);
         look("the menu");
-        for (const auto& [name, popup] : *UIController::popups) {
-            popup->showPopup();
-            Wait(1);
-            look(name);
-            popup->hidePopup();
-            Wait(0.5);
-        }
+        LookAtEveryWindow(look);
         PuzzleMode::instance->openCatalogue();
         Wait(1);
         look("the puzzles");
