@@ -199,7 +199,7 @@ void UnitMovement::OnPathFailure() {
 }
 
 void UnitMovement::OnFixedStep() {
-    if (!marker || !unit->CanLaunchTask()) {
+    if (!marker || !EntityCanLaunchTask()) {
         return;
     }
     if (!isMoving) {
