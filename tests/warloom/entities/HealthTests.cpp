@@ -109,7 +109,11 @@ TEST_F(HealthTest, AUnitsPartsKnowThatItCanActUntilTheMomentThatItDies) {
         bool isHeard; ///< Whether the health raises its death, whose listeners must find the parts told.
     };
     const std::vector<Death> deaths{
-        {"killed", [](IEntityHealth& health) { health.Add({INT_MIN, nullptr}); }, true},
+        {"killed",
+         [](IEntityHealth& health) {
+             health.Add({INT_MIN, nullptr});
+         },
+         true},
         {"cleared", [](IEntityHealth& health) { health.Destroy2(); }, false},
     };
     for (const auto& [how, die, isHeard] : deaths) {

@@ -57,8 +57,9 @@ protected:
     /// Logs an error in the name of its class and entity.
     void LogError(std::string_view problem) const;
 
-    // What the entity has told it, the same as asking the entity but without reading the entity and its health,
-    // each far from the component in memory: the hooks that run for every unit in every step ask these.
+    // What the entity has told it, the same as asking the entity but without reading the entity and its
+    // health, each far from the component in memory: the hooks that run for every unit in every step ask
+    // these.
     /// Whether the entity has a health that is not dead.
     [[nodiscard]] bool IsEntityAlive() const { return !entityVitals.dead && entityVitals.health.IsAlive(); }
     /// `CanLaunchTask` as Entity gives it, for kinds that add nothing to it (a unit's, not a building's).

@@ -13,8 +13,8 @@ struct EntityComponentData {
     bool isActive = false;
 };
 
-/// What decides whether an entity can act: whether it is initialised, which health it has (absent once that is
-/// destroyed) and whether that health is dead.
+/// What decides whether an entity can act: whether it is initialised, which health it has (absent once that
+/// is destroyed) and whether that health is dead.
 struct EntityVitals {
     bool initialized = false;
     bool dead = false;
