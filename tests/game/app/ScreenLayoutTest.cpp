@@ -171,10 +171,16 @@ TEST_P(ScreenLayoutTest, ThePuzzlesLargestGridHasCellsToTouchAndEachPartOfItsScr
     Wait(1);
     ASSERT_EQ(PuzzlesConfig::dots(), 16);
 
-    // About a centimetre on a phone: upright the width of the screen limits it, on its side the height, which
-    // leaves more room beside the board.
+    // Upright the width of the screen limits it, and a tall phone's board spans that width but for a margin;
+    // on its side the height does, less a margin above the board and the finger's room below it.
+    const auto [width, height] = GetParam();
     const float cell = CellBounds(0).width;
-    EXPECT_GE(cell, GetParam().width > GetParam().height ? 60.0F : 57.0F);
+    EXPECT_GE(cell, width > height ? 58.5F : height >= 2 * width ? 61.0F : 57.0F);
+    const Rect board = Bounds("GameUI/Puzzle/Board");
+    for (const float margin : {board.x, board.y, static_cast<float>(width) - board.Max().x,
+                               static_cast<float>(height) - board.Max().y}) {
+        EXPECT_GE(margin, 20.0F) << "the board's frame at " << Corners(board) << " stands at an edge";
+    }
 
     ExpectOnScreenAndApart({"GameUI/Puzzle/Board", "GameUI/Puzzle/Tray", "GameUI/Puzzle/HintButton",
                             "GameUI/Puzzle/BackButton", "GameUI/Puzzle/Title", "GameUI/Puzzle/TrayHint",
