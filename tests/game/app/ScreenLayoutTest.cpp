@@ -217,6 +217,30 @@ TEST_P(ScreenLayoutTest, ThePuzzlesLargestGridHasCellsToTouchAndEachPartOfItsScr
         << "the finger's place is off the screen";
 }
 
+// The set's window held a band for its progress, empty while no picture of the set is begun.
+TEST_P(ScreenLayoutTest, ThePuzzleSetsWindowIsAsTallAsWhatItShows) {
+    for (const char* progress : {"", "10101050"}) {
+        SCOPED_TRACE(progress);
+        PuzzlesConfig::setProgressStr(progress);
+        StartGame();
+        Click("MainUI/Safe/Tabs/PuzzleButton");
+        Wait(1);
+        Click("PuzzlesUI/Safe/Sets/Desert");
+        Wait(1);
+        const std::string body = "PuzzleSetPopup/Window/Body/";
+        const bool begun = *progress != 0;
+        ASSERT_EQ(Find(body + "Progress").IsActiveSelf(), begun);
+        std::vector<std::string> parts{body + "Pictures/Previews/Preview (3)", body + "Category"};
+        if (begun) {
+            parts.push_back(body + "Progress");
+        }
+        ExpectOnScreenAndApart(parts);
+        const float scale = Find<Engine::Canvas>("PuzzleSetPopup").ScaleFactor();
+        const Rect window = Bounds("PuzzleSetPopup/Window");
+        EXPECT_LE(Bounds(parts.back()).y - window.y, 80 * scale) << "room below " << parts.back();
+    }
+}
+
 TEST_P(ScreenLayoutTest, TheSkirmishLobbyAndHudKeepTheirPartsApartOnScreenAndReadable) {
     // A caption of 30 reference units stays at least about 2 millimetres high on a phone.
     const auto expectReadable = [this](std::string_view canvas) {
