@@ -273,6 +273,27 @@ TEST_P(ScreenLayoutTest, TheSkirmishLobbyAndHudKeepTheirPartsApartOnScreenAndRea
     ExpectOnScreenAndApart({hud + "Top/Resources", hud + "Top/Groups", hud + "Top/Speed", hud + "Top/Pause",
                             hud + "Counts", hud + "Stats", hud + "Minimap", hud + "Shortcuts",
                             hud + "Selection", hud + "Commands/Queue", hud + "Commands/Grid"});
+
+    // A tooltip shows beside the button under the pointer: the speed's stood half a screen below it.
+    for (const char* button : {"Top/Speed", "Top/Groups/GroupButton", "Shortcuts/Home"}) {
+        MoveMouse(Bounds(hud + button).Center());
+        Step(2);
+        std::vector<Rect> shown;
+        for (const char* tooltip :
+             {"Tooltip", "TopTooltip", "Top/GroupsTooltip/Tooltip", "ShortcutsTooltip"}) {
+            if (const auto& rect = Find<Engine::RectTransform>(hud + tooltip); Engine::ShowsOnScreen(rect)) {
+                shown.push_back(rect.ScreenBounds());
+            }
+        }
+        ASSERT_EQ(shown.size(), 1U) << button;
+        const Rect near = Bounds(hud + button);
+        const float gapX = std::max({0.0F, shown[0].x - near.Max().x, near.x - shown[0].Max().x});
+        const float gapY = std::max({0.0F, shown[0].y - near.Max().y, near.y - shown[0].Max().y});
+        EXPECT_LE(std::max(gapX, gapY), 40 * Find<Engine::Canvas>("Match/Hud/Screen").ScaleFactor())
+            << button << " at " << Corners(near) << ", its tooltip at " << Corners(shown[0]);
+        MoveMouse({1, 1});
+        Step(2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,
