@@ -194,7 +194,9 @@ void Entity::TellPartsVitals() {
     const IEntityHealth* health = parts.health;
     const EntityVitals vitals{isInitialized, health && health->IsDead(),
                               health ? health->GetIdentity() : Engine::Identity()};
-    for (IEntityComponent* part : FindParts<IEntityComponent>()) {
+    // Inactive parts too, which may wake later; into a list kept for it, as a death must not allocate.
+    Object().CollectComponentsInChildren(vitalsListeners, Engine::Inactive::include);
+    for (IEntityComponent* part : vitalsListeners) {
         part->OnEntityVitalsUpdated(vitals);
     }
 }

@@ -160,6 +160,7 @@ private:
     mutable std::vector<std::string> categories; ///< Split at first use.
     std::vector<Ref<IEntityTargetComponent>> idleTargetComponents;
     Ref<IEntityComponent> replacedPart; ///< Set while an upgrade collects the parts again.
+    std::vector<IEntityComponent*> vitalsListeners; ///< Filled anew by TellPartsVitals, and read only there.
 };
 
 } // namespace Warloom
