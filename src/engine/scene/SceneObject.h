@@ -150,7 +150,8 @@ public:
         AppendComponentsInChildren(found, inactive);
         return found;
     }
-    /// The same into a list of the caller's, emptied first, so that one kept between calls need not grow again.
+    /// The same into a list of the caller's, emptied first, so that one kept between calls need not grow
+    /// again.
     template <class T> void CollectComponentsInChildren(std::vector<T*>& found, Inactive inactive) const {
         found.clear();
         AppendComponentsInChildren(found, inactive);

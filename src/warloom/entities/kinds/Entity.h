@@ -159,7 +159,7 @@ private:
 
     mutable std::vector<std::string> categories; ///< Split at first use.
     std::vector<Ref<IEntityTargetComponent>> idleTargetComponents;
-    Ref<IEntityComponent> replacedPart; ///< Set while an upgrade collects the parts again.
+    Ref<IEntityComponent> replacedPart;             ///< Set while an upgrade collects the parts again.
     std::vector<IEntityComponent*> vitalsListeners; ///< Filled anew by TellPartsVitals, and read only there.
 };
 
