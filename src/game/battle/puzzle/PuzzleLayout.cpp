@@ -10,6 +10,7 @@ void SidewaysPlace::Describe(Engine::Class<SidewaysPlace>& type) {
 void PuzzleLayout::Describe(Engine::Class<PuzzleLayout>& type) {
     type.Field("sidewaysRoom", &PuzzleLayout::sidewaysRoom);
     type.Field("places", &PuzzleLayout::places);
+    type.Field("hiddenSideways", &PuzzleLayout::hiddenSideways);
     type.Check([](const PuzzleLayout& layout) -> std::string {
         return layout.sidewaysRoom.x > 0 && layout.sidewaysRoom.y > 0
                    ? ""
@@ -19,6 +20,19 @@ void PuzzleLayout::Describe(Engine::Class<PuzzleLayout>& type) {
 
 void PuzzleLayout::OnEnable() {
     layOut();
+}
+
+void PuzzleLayout::OnDisable() {
+    showHidden(true);
+    laidOutFor.reset();
+}
+
+void PuzzleLayout::showHidden(bool shown) const {
+    for (const Ref<SceneObject>& object : hiddenSideways) {
+        if (object) {
+            object->SetActive(shown);
+        }
+    }
 }
 
 void PuzzleLayout::OnFrame() {
@@ -45,6 +59,7 @@ void PuzzleLayout::layOut() {
     } else {
         placeUpright();
     }
+    showHidden(!sideways);
 }
 
 void PuzzleLayout::remember() {
