@@ -212,6 +212,46 @@ TEST_F(DrawingTest, CountsTheVerticesAndTheFragmentsShadedAndDrawsTheNearestFirs
     EXPECT_NEAR(Drawing::MeasureOverdraw(), 1, 0.002) << "All beneath the ground";
 }
 
+/// A glTF binary of a red and a green triangle, flat-shaded as a model file gives them, that together make a
+/// square from -5 to 5 facing up, split along a diagonal.
+std::string TwoTriangles() {
+    const std::array<float, 18> corners{-5, 1, -5, -5, 1, 5, 5, 1, 5, -5, 1, -5, 5, 1, 5, 5, 1, -5};
+    std::array<float, 24> colors{};
+    for (std::size_t corner = 0; corner < 6; ++corner) {
+        colors.at(corner * 4 + (corner < 3 ? 0 : 1)) = 1;
+        colors.at(corner * 4 + 3) = 1;
+    }
+    std::string json = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"mesh": 0}],
+        "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "COLOR_0": 1}}]}],
+        "accessors": [{"bufferView": 0, "componentType": 5126, "count": 6, "type": "VEC3"},
+                      {"bufferView": 1, "componentType": 5126, "count": 6, "type": "VEC4"}],
+        "bufferViews": [{"buffer": 0, "byteLength": 72}, {"buffer": 0, "byteOffset": 72, "byteLength": 96}],
+        "buffers": [{"byteLength": 168}]})";
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    const auto word = [](std::size_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    const std::string data = std::string(reinterpret_cast<const char*>(corners.data()), sizeof corners) +
+                             std::string(reinterpret_cast<const char*>(colors.data()), sizeof colors);
+    const std::string chunks =
+        word(json.size()) + "JSON" + json + word(data.size()) + std::string("BIN\0", 4) + data;
+    return "glTF" + word(2) + word(12 + chunks.size()) + chunks;
+}
+
+// The two triangles share the corners on their diagonal, and each shows its own colour to its edge.
+TEST_F(DrawingTest, AFlatShadedModelSharesCornersAndEachFaceKeepsItsColour) {
+    Write("models/two.glb", TwoTriangles());
+    Start("Two: {model: two.glb}");
+    EXPECT_EQ(Drawing::Vertices(), 4);
+    // Red on one side of the diagonal and green on the other, up to it and to the shared corners.
+    for (const Vector2& point : {Vector2(3, 3), {4.6F, -4.2F}, {-4.2F, 4.6F}, {0.4F, 0.2F}}) {
+        const Color red = At(point.x, point.y);
+        EXPECT_GT(red.r, 0.3F) << point.x << ", " << point.y;
+        EXPECT_EQ(red.g, 0) << point.x << ", " << point.y;
+        const Color green = At(-point.x, -point.y);
+        EXPECT_GT(green.g, 0.3F) << -point.x << ", " << -point.y;
+        EXPECT_EQ(green.r, 0) << -point.x << ", " << -point.y;
+    }
+}
+
 TEST_F(DrawingTest, EachCopyIsDrawnInItsOwnPose) {
     Start(
         R"(Left: {position: [-5, 0, 0], scale: 3, model: soldier.glb, components: {Animator: {clip: Idle, speed: 0}}},

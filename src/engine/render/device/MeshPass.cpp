@@ -1,6 +1,7 @@
 #include "engine/render/device/MeshPass.h"
 
 #include "engine/render/FogOfWar.h"
+#include "engine/render/MeshLayout.h"
 #include "engine/render/Sun.h"
 
 namespace Engine {
@@ -10,6 +11,12 @@ namespace {
 enum Unit { PictureUnit, FogUnit, NodeUnit };
 constexpr int NodesPerRow = 256;
 constexpr int TexelsPerNode = 3;
+
+// A faceted mesh's triangles take their colour from their last corner; the corners of the others blend.
+constexpr std::string_view FacetedShading = R"(#define SHADING flat
+)";
+constexpr std::string_view BlendedShading = R"(#define SHADING
+)";
 
 constexpr std::string_view MeshVertexShader = R"(
 layout(location = 0) in vec3 position;
@@ -26,7 +33,7 @@ uniform vec4 sunLight, skyLight, groundLight;
 uniform vec4 fogArea;
 uniform vec2 tiling; // Repeats for each world unit; 0 for the mesh's own coordinate.
 uniform bool lit, additive;
-out vec4 color;
+SHADING out vec4 color;
 out vec2 uv, fogUv;
 
 mat3x4 NodeMatrix() {
@@ -60,7 +67,7 @@ constexpr std::string_view MeshFragmentShader = R"(
 uniform sampler2D picture, fog;
 uniform vec4 fogColor;
 uniform bool textured;
-in vec4 color;
+SHADING in vec4 color;
 in vec2 uv, fogUv;
 out vec4 result;
 
@@ -78,18 +85,23 @@ void main() {
 
 MeshPass::Geometry::Geometry(const Model& model) {
     using Vertex = Model::Vertex;
+    std::vector<Vertex> allVertices;
     std::vector<std::uint32_t> allIndices;
     for (const Model::Slot& slot : model.Slots()) {
-        firstIndexOfSlot.push_back(allIndices.size());
-        allIndices.insert(allIndices.end(), slot.indices.begin(), slot.indices.end());
-        std::vector<std::uint32_t> named = slot.indices;
-        std::ranges::sort(named);
-        verticesOfSlot.push_back(static_cast<std::size_t>(
-            std::ranges::distance(named.begin(), std::ranges::unique(named).begin())));
+        const MeshLayout laid = MeshLayout::Of(model.Vertices(), slot.indices);
+        const auto first = static_cast<std::uint32_t>(allVertices.size());
+        slots.push_back({.firstIndex = allIndices.size(),
+                         .indexCount = laid.indices.size(),
+                         .vertices = laid.ShadedVertices(),
+                         .faceted = laid.faceted});
+        allVertices.insert(allVertices.end(), laid.vertices.begin(), laid.vertices.end());
+        for (const std::uint32_t index : laid.indices) {
+            allIndices.push_back(first + index);
+        }
     }
     glBindVertexArray(layout);
     Gl::Upload(GL_ELEMENT_ARRAY_BUFFER, indices, allIndices, GL_STATIC_DRAW);
-    Gl::Upload(GL_ARRAY_BUFFER, vertices, model.Vertices(), GL_STATIC_DRAW);
+    Gl::Upload(GL_ARRAY_BUFFER, vertices, allVertices, GL_STATIC_DRAW);
     Gl::Attribute<Vertex>(0, 3, offsetof(Vertex, position));
     Gl::Attribute<Vertex>(1, 3, offsetof(Vertex, normal));
     Gl::Attribute<Vertex>(2, 2, offsetof(Vertex, uv));
@@ -99,12 +111,17 @@ MeshPass::Geometry::Geometry(const Model& model) {
     glVertexAttribDivisor(6, 1);
 }
 
-MeshPass::MeshPass(TextureCache& textures)
-    : textures(textures), program(MeshVertexShader, MeshFragmentShader) {
+MeshPass::Shading::Shading(std::string_view definition)
+    : program(std::string(definition) + std::string(MeshVertexShader),
+              std::string(definition) + std::string(MeshFragmentShader)) {
     program.Use();
     Gl::Set(program.Find("picture"), PictureUnit);
     Gl::Set(program.Find("fog"), FogUnit);
     Gl::Set(program.Find("nodes"), NodeUnit);
+}
+
+MeshPass::MeshPass(TextureCache& textures)
+    : textures(textures), faceted(FacetedShading), blended(BlendedShading) {
     glBindTexture(GL_TEXTURE_2D, nodeImage);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -116,17 +133,23 @@ DrawnCount MeshPass::Draw(const MeshBatches& meshes, const Matrix4& viewProjecti
     if (meshes.Batches().empty()) {
         return {};
     }
-    program.Use();
-    Gl::Set(program.Find("viewProjection"), viewProjection);
-    SetLightAndFog();
+    for (const Shading* shading : {&blended, &faceted}) {
+        shading->program.Use();
+        Gl::Set(shading->program.Find("viewProjection"), viewProjection);
+        SetLightAndFog(shading->program);
+    }
+    inUse = &faceted;
     UploadNodes(meshes.Nodes());
     Gl::Upload(GL_ARRAY_BUFFER, instances, meshes.Instances(), GL_STREAM_DRAW);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     DrawnCount drawn{.drawCalls = static_cast<int>(meshes.Batches().size())};
     for (const MeshBatches::Batch& batch : meshes.Batches()) {
+        const Geometry& geometry = geometries.try_emplace(batch.key.model, *batch.key.model).first->second;
+        const Geometry::Slot& slot = geometry.slots.at(static_cast<std::size_t>(batch.key.slot));
+        Use(slot.faceted ? faceted : blended);
         SetSurface(batch.key);
-        drawn.vertices += DrawBatch(batch);
+        drawn.vertices += DrawBatch(batch, geometry, slot);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     return drawn;
@@ -148,7 +171,14 @@ void MeshPass::UploadNodes(const std::vector<MeshBatches::NodeMatrix>& nodes) {
                     nodes.data() + (std::ssize(nodes) - rest));
 }
 
-void MeshPass::SetLightAndFog() {
+void MeshPass::Use(const Shading& shading) {
+    if (inUse != &shading) {
+        inUse = &shading;
+        shading.program.Use();
+    }
+}
+
+void MeshPass::SetLightAndFog(const Gl::Program& program) {
     const Daylight light = Sun::Light();
     Gl::Set(program.Find("towardsSun"), -Normalized(light.direction));
     Gl::Set(program.Find("sunLight"), light.sun);
@@ -166,31 +196,28 @@ void MeshPass::SetSurface(const MeshBatches::Key& key) {
     const Material& material = *key.material;
     const glm::bvec2 tiled = glm::notEqual(material.TileSize(), Vector2());
     textures.Bind(PictureUnit, material.MainTexture(), tiled);
-    Gl::Set(tilingUniform, glm::mix(Vector2(), 1.0F / material.TileSize(), tiled));
-    Gl::Set(texturedUniform, material.MainTexture() != nullptr);
-    Gl::Set(litUniform, material.IsLit());
-    Gl::Set(additiveUniform, material.GetBlend() == Blend::additive);
+    Gl::Set(inUse->tiling, glm::mix(Vector2(), 1.0F / material.TileSize(), tiled));
+    Gl::Set(inUse->textured, material.MainTexture() != nullptr);
+    Gl::Set(inUse->lit, material.IsLit());
+    Gl::Set(inUse->additive, material.GetBlend() == Blend::additive);
     Gl::Switch(GL_BLEND, key.blended);
     Gl::Switch(GL_POLYGON_OFFSET_FILL, key.blended);
     glDepthMask(key.blended ? GL_FALSE : GL_TRUE);
     glFrontFace(key.mirrored ? GL_CW : GL_CCW);
 }
 
-std::int64_t MeshPass::DrawBatch(const MeshBatches::Batch& batch) {
+std::int64_t MeshPass::DrawBatch(const MeshBatches::Batch& batch, const Geometry& geometry,
+                                 const Geometry::Slot& slot) {
     using Instance = MeshBatches::Instance;
-    const Model& model = *batch.key.model;
-    const auto slot = static_cast<std::size_t>(batch.key.slot);
-    const Geometry& geometry = geometries.try_emplace(&model, model).first->second;
     glBindVertexArray(geometry.layout);
     glBindBuffer(GL_ARRAY_BUFFER, instances);
     const std::size_t start = batch.firstInstance * sizeof(Instance);
     Gl::Attribute<Instance>(5, 4, start + offsetof(Instance, color));
     Gl::Attribute<Instance>(6, 1, start + offsetof(Instance, firstNode));
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(model.Slots()[slot].indices.size()),
-                            GL_UNSIGNED_INT,
-                            Gl::Offset(geometry.firstIndexOfSlot[slot] * sizeof(std::uint32_t)),
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(slot.indexCount), GL_UNSIGNED_INT,
+                            Gl::Offset(slot.firstIndex * sizeof(std::uint32_t)),
                             static_cast<GLsizei>(batch.instanceCount));
-    return static_cast<std::int64_t>(geometry.verticesOfSlot[slot] * batch.instanceCount);
+    return static_cast<std::int64_t>(slot.vertices * batch.instanceCount);
 }
 
 } // namespace Engine

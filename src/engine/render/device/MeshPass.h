@@ -18,25 +18,42 @@ private:
     struct Geometry {
         explicit Geometry(const Model& model);
 
+        struct Slot {
+            std::size_t firstIndex = 0;
+            std::size_t indexCount = 0;
+            std::size_t vertices = 0; ///< That the device shades to draw it once.
+            bool faceted = false;
+        };
+
         Gl::VertexArray layout;
         Gl::Buffer vertices;
         Gl::Buffer indices;
-        std::vector<std::size_t> firstIndexOfSlot;
-        std::vector<std::size_t> verticesOfSlot; ///< How many different vertices its indices name.
+        std::vector<Slot> slots; ///< As laid out for the device (MeshLayout).
+    };
+
+    /// A program, for faceted slots or for those whose corners blend, and where its uniforms are.
+    struct Shading {
+        explicit Shading(std::string_view definition);
+
+        Gl::Program program;
+        GLint tiling = program.Find("tiling");
+        GLint lit = program.Find("lit");
+        GLint additive = program.Find("additive");
+        GLint textured = program.Find("textured");
     };
 
     void UploadNodes(const std::vector<MeshBatches::NodeMatrix>& nodes);
-    void SetLightAndFog();
+    void Use(const Shading& shading);
+    void SetLightAndFog(const Gl::Program& program);
     void SetSurface(const MeshBatches::Key& key);
     /// Answers the vertices drawn.
-    std::int64_t DrawBatch(const MeshBatches::Batch& batch);
+    std::int64_t DrawBatch(const MeshBatches::Batch& batch, const Geometry& geometry,
+                           const Geometry::Slot& slot);
 
     TextureCache& textures;
-    Gl::Program program;
-    GLint tilingUniform = program.Find("tiling");
-    GLint litUniform = program.Find("lit");
-    GLint additiveUniform = program.Find("additive");
-    GLint texturedUniform = program.Find("textured");
+    Shading faceted;
+    Shading blended;
+    const Shading* inUse = nullptr;
     Gl::Buffer instances;
     Gl::Image nodeImage;
     int nodeRows = 0; ///< That the image has room for.
