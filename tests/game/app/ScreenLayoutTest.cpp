@@ -229,11 +229,10 @@ TEST_P(ScreenLayoutTest, ThePuzzlesLargestGridHasCellsToTouchAndEachPartOfItsScr
 
 // Held sideways, the game's screens and windows show nearly as large as on the same phone held upright, where
 // the whole upright layout in view made them about half as large.
-TEST_P(ScreenLayoutTest, SidewaysTheScreensAndWindowsAreNearlyAsLargeAsUpright) {
+using SidewaysLayoutTest = ScreenLayoutTest;
+
+TEST_P(SidewaysLayoutTest, TheScreensAndWindowsAreNearlyAsLargeAsUpright) {
     const Engine::ScreenSize size = GetParam();
-    if (size.width <= size.height) {
-        GTEST_SKIP() << "upright";
-    }
     const float upright =
         std::min(static_cast<float>(size.height) / 1080, static_cast<float>(size.width) / 1920);
     StartGame();
@@ -287,13 +286,20 @@ TEST_P(ScreenLayoutTest, TheSkirmishLobbyAndHudKeepTheirPartsApartOnScreenAndRea
                             hud + "Selection", hud + "Commands/Queue", hud + "Commands/Grid"});
 }
 
+std::string ShapeName(const testing::TestParamInfo<Engine::ScreenSize>& info) {
+    return Engine::Format("{0}x{1}", info.param.width, info.param.height);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,
                          testing::Values(Engine::ScreenSize{1536, 2048}, Engine::ScreenSize{1080, 1920},
                                          Engine::ScreenSize{1080, 2340}, Engine::ScreenSize{1080, 2520},
                                          Engine::ScreenSize{2340, 1080}, Engine::ScreenSize{2520, 1080},
                                          Engine::ScreenSize{1920, 1080}, Engine::ScreenSize{2048, 1536}),
-                         [](const auto& info) {
-                             return Engine::Format("{0}x{1}", info.param.width, info.param.height);
-                         });
+                         ShapeName);
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SidewaysLayoutTest,
+                         testing::Values(Engine::ScreenSize{2340, 1080}, Engine::ScreenSize{2520, 1080},
+                                         Engine::ScreenSize{1920, 1080}, Engine::ScreenSize{2048, 1536}),
+                         ShapeName);
 
 } // namespace
