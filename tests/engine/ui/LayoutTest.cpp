@@ -19,6 +19,7 @@ TEST_F(LayoutTest, ContentPlacesSizesAndSpacesNothingBeyondWhatAScreenCanHold) {
         {"rect: {pos: [0, 4001]}", "RectTransform: pos is 4001, more than a screen can hold"},
         {"rect: {size: [10, -1e9]}", "RectTransform: size is -1E+09"},
         {"rect: {anchor: fill, margin: [0, 0, 5000, 0]}", "RectTransform: margin is 5000"},
+        {"sideways: {size: [10, 4500]}", "SidewaysRect: size is 4500"},
         {"column: {padding: 99999999999999999999}", "ColumnLayout: padding is 1E+20"},
         {"row: {spacing: -4500}", "RowLayout: spacing is -4500"},
         {"grid: {cell: [100, 8000]}", "GridLayout: cell is 8000"},

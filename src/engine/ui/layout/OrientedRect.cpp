@@ -14,19 +14,7 @@ void OrientedRect::Describe(Class<OrientedRect>& type) {
     type.Field("size", &OrientedRect::size);
     type.Field("margin", &OrientedRect::margin);
     type.Field("turn", &OrientedRect::turn);
-    type.Check([](const OrientedRect& rect) {
-        const Vector2 pos = rect.pos.value_or(Vector2(0));
-        const Vector2 size = rect.size.value_or(Vector2(0));
-        const Insets margin = rect.margin.value_or(Insets{});
-        for (const std::string& beyond :
-             {BeyondScreen("pos", {pos.x, pos.y}), BeyondScreen("size", {size.x, size.y}),
-              BeyondScreen("margin", {margin.min.x, margin.min.y, margin.max.x, margin.max.y})}) {
-            if (!beyond.empty()) {
-                return beyond;
-            }
-        }
-        return std::string();
-    });
+    type.Check([](const OrientedRect& rect) { return PlacementBeyondScreen(rect.Values()); });
 }
 
 void OrientedRect::OnEnable() {
