@@ -258,6 +258,22 @@ TEST_P(SidewaysLayoutTest, TheScreensAndWindowsAreNearlyAsLargeAsUpright) {
     }
 }
 
+// The shop's window ran through the wallet on a screen of the reference's height, a 3:4 tablet among them,
+// where the counters that a purchase changes lost their lower third behind its frame.
+TEST_P(ScreenLayoutTest, TheShopLeavesTheWalletInView) {
+    StartGame();
+    Click("MainUI/Safe/Tabs/ShopButton");
+    Wait(1);
+    const Rect shop = Bounds("Economy/ShopPopup/Tween");
+    for (const char* counter : {"Wallet/Safe/Experience", "Wallet/Safe/Coins", "Wallet/Safe/Gems"}) {
+        EXPECT_FALSE(Overlaps(shop, Bounds(counter)))
+            << "the shop at " << Corners(shop) << " covers " << counter;
+    }
+    const Rect screen{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    EXPECT_TRUE(screen.Contains(shop.Min()) && screen.Contains(shop.Max() - Engine::Vector2(1)))
+        << "the shop at " << Corners(shop) << " leaves the screen";
+}
+
 // The set's window held a band for its progress, empty while no picture of the set is begun.
 TEST_P(ScreenLayoutTest, ThePuzzleSetsWindowIsAsTallAsWhatItShows) {
     for (const char* progress : {"", "10101050"}) {
