@@ -338,6 +338,11 @@ TEST_P(ScreenLayoutTest, TheSkirmishLobbyAndHudKeepTheirPartsApartOnScreenAndRea
     ExpectOnScreenAndApart({hud + "Top/Resources", hud + "Top/Groups", hud + "Top/Speed", hud + "Top/Pause",
                             hud + "Counts", hud + "Stats", hud + "Minimap", hud + "Shortcuts",
                             hud + "Selection", hud + "Commands/Queue", hud + "Commands/Grid"});
+    // Until the player first selects something of its own, a line says how to begin, where the selection's
+    // panel will show.
+    ASSERT_TRUE(Engine::ShowsOnScreen(Find<Engine::RectTransform>(hud + "FirstSteps")));
+    ExpectOnScreenAndApart({hud + "FirstSteps", hud + "Minimap", hud + "Shortcuts", hud + "Commands/Grid",
+                            hud + "Counts", hud + "Stats"});
 
     // Each command's tooltip, in either language, keeps clear of the stats board above the commands.
     for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Russian}) {
@@ -373,6 +378,7 @@ TEST_P(ScreenLayoutTest, TheSkirmishLobbyAndHudKeepTheirPartsApartOnScreenAndRea
     }
     LocalizationController::setLanguage(SystemLanguage::English);
     Step(2);
+    EXPECT_FALSE(Engine::ShowsOnScreen(Find<Engine::RectTransform>(hud + "FirstSteps")));
 
     // A tooltip shows beside the button under the pointer: the speed's stood half a screen below it.
     for (const char* button : {"Top/Speed", "Top/Groups/GroupButton", "Shortcuts/Home"}) {
