@@ -188,7 +188,7 @@ TEST_F(LaneBattleTest, AFallenBasePlaysOutInSightBeforeTheResultComesInAndAnExit
 
 TEST_F(LaneBattleTest, AtTheEndTheWinnersStandAndTheLosersFallInLooksThatGoWithTheResult) {
     StartGame();
-    const SceneObject& looks = Find("Game/Battle/Looks");
+    const SceneObject& looks = Find("Game/Battle"); // Its children are the looks.
     // Each look's code and state, and whether it is a model and nothing else that the battle could find.
     const auto shown = [&] {
         std::map<std::string, int> counted;

@@ -35,10 +35,6 @@ void FieldLooks::Describe(Engine::Class<FieldLooks>& type) {
     type.Field("death", &FieldLooks::death);
 }
 
-void FieldLooks::OnWake() {
-    holder = &Engine::CreateObject("Looks", &Object());
-}
-
 void FieldLooks::keep(const std::vector<Warloom::Unit*>& units, bool won, bool baseFell) {
     int looping = 0;
     for (const Warloom::Unit* unit : units) {
@@ -73,10 +69,11 @@ void FieldLooks::keep(const std::vector<Warloom::Unit*>& units, bool won, bool b
 void FieldLooks::keep(const Warloom::Unit& unit, const std::string& state, float from, float seconds,
                       float phase) {
     const SceneObject& model = *unit.Model();
-    SceneObject& look = Engine::CreateObject(unit.Code().empty() ? unit.Name() : unit.Code(), holder.Get());
+    SceneObject& look = Engine::CreateObject(unit.Code().empty() ? unit.Name() : unit.Code(), &Object());
+    looks.emplace_back(&look);
     look.SetPosition(model.Position());
     look.SetRotation(model.Rotation());
-    look.SetLocalScale(model.Scale()); // The holder stands at the origin, unscaled.
+    look.SetLocalScale(model.Scale()); // Its parent stands at the origin, unscaled.
     addCopy(look, *model.GetComponent<Engine::MeshRenderer>());
     if (const auto* animator = model.GetComponent<Engine::Animator>()) {
         addCopy(look, *animator).PlayFrom(state, from + phase);
@@ -96,17 +93,9 @@ Routine FieldLooks::removeAfter(Ref<SceneObject> look, float seconds) {
 
 void FieldLooks::clear() {
     StopAllRoutines();
-    for (SceneObject* look : holder->Children()) {
-        Engine::Destroy(look);
+    for (const Ref<SceneObject>& look : std::exchange(looks, {})) {
+        Engine::Destroy(look.Get());
     }
-}
-
-int FieldLooks::count() const {
-    int shown = 0;
-    for (const SceneObject* look : holder->Children()) {
-        shown += look->Exists() ? 1 : 0;
-    }
-    return shown;
 }
 
 } // namespace Game

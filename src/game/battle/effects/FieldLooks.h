@@ -17,10 +17,8 @@ public:
     void keep(const std::vector<Warloom::Unit*>& units, bool won, bool baseFell);
     /// Every look goes, with the end that they showed.
     void clear();
-    [[nodiscard]] int count() const;
 
 private:
-    void OnWake() override;
     /// `phase` staggers the looks that loop, so that a crowd does not move as one.
     void keep(const Warloom::Unit& unit, const std::string& state, float from, float seconds, float phase);
     Routine removeAfter(Ref<SceneObject> look, float seconds);
@@ -29,7 +27,7 @@ private:
     std::string idle = "Idle";
     std::string death = "Death";
 
-    Ref<SceneObject> holder;
+    std::vector<Ref<SceneObject>> looks; ///< Children of its object, which has no others.
 };
 
 } // namespace Game
