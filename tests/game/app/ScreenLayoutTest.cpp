@@ -171,10 +171,16 @@ TEST_P(ScreenLayoutTest, ThePuzzlesLargestGridHasCellsToTouchAndEachPartOfItsScr
     Wait(1);
     ASSERT_EQ(PuzzlesConfig::dots(), 16);
 
-    // About a centimetre on a phone: upright the width of the screen limits it, on its side the height, which
-    // leaves more room beside the board.
+    // Upright the width of the screen limits it, and a tall phone's board spans that width but for a margin;
+    // on its side the height does, less a margin above the board and the finger's room below it.
+    const auto [width, height] = GetParam();
     const float cell = CellBounds(0).width;
-    EXPECT_GE(cell, GetParam().width > GetParam().height ? 60.0F : 57.0F);
+    EXPECT_GE(cell, width > height ? 58.5F : height >= 2 * width ? 61.0F : 57.0F);
+    const Rect board = Bounds("GameUI/Puzzle/Board");
+    for (const float margin : {board.x, board.y, static_cast<float>(width) - board.Max().x,
+                               static_cast<float>(height) - board.Max().y}) {
+        EXPECT_GE(margin, 20.0F) << "the board's frame at " << Corners(board) << " stands at an edge";
+    }
 
     ExpectOnScreenAndApart({"GameUI/Puzzle/Board", "GameUI/Puzzle/Tray", "GameUI/Puzzle/HintButton",
                             "GameUI/Puzzle/BackButton", "GameUI/Puzzle/Title", "GameUI/Puzzle/TrayHint",
@@ -211,6 +217,46 @@ TEST_P(ScreenLayoutTest, ThePuzzlesLargestGridHasCellsToTouchAndEachPartOfItsScr
         << "the finger's place is off the screen";
 }
 
+// The shop's window ran through the wallet on a screen of the reference's height, a 3:4 tablet among them,
+// where the counters that a purchase changes lost their lower third behind its frame.
+TEST_P(ScreenLayoutTest, TheShopLeavesTheWalletInView) {
+    StartGame();
+    Click("MainUI/Safe/Tabs/ShopButton");
+    Wait(1);
+    const Rect shop = Bounds("Economy/ShopPopup/Tween");
+    for (const char* counter : {"Wallet/Safe/Experience", "Wallet/Safe/Coins", "Wallet/Safe/Gems"}) {
+        EXPECT_FALSE(Overlaps(shop, Bounds(counter)))
+            << "the shop at " << Corners(shop) << " covers " << counter;
+    }
+    const Rect screen{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    EXPECT_TRUE(screen.Contains(shop.Min()) && screen.Contains(shop.Max() - Engine::Vector2(1)))
+        << "the shop at " << Corners(shop) << " leaves the screen";
+}
+
+// The set's window held a band for its progress, empty while no picture of the set is begun.
+TEST_P(ScreenLayoutTest, ThePuzzleSetsWindowIsAsTallAsWhatItShows) {
+    for (const char* progress : {"", "10101050"}) {
+        SCOPED_TRACE(progress);
+        PuzzlesConfig::setProgressStr(progress);
+        StartGame();
+        Click("MainUI/Safe/Tabs/PuzzleButton");
+        Wait(1);
+        Click("PuzzlesUI/Safe/Sets/Desert");
+        Wait(1);
+        const std::string body = "PuzzleSetPopup/Window/Body/";
+        const bool begun = *progress != 0;
+        ASSERT_EQ(Find(body + "Progress").IsActiveSelf(), begun);
+        std::vector<std::string> parts{body + "Pictures/Previews/Preview (3)", body + "Category"};
+        if (begun) {
+            parts.push_back(body + "Progress");
+        }
+        ExpectOnScreenAndApart(parts);
+        const float scale = Find<Engine::Canvas>("PuzzleSetPopup").ScaleFactor();
+        const Rect window = Bounds("PuzzleSetPopup/Window");
+        EXPECT_LE(Bounds(parts.back()).y - window.y, 80 * scale) << "room below " << parts.back();
+    }
+}
+
 TEST_P(ScreenLayoutTest, TheSkirmishLobbyAndHudKeepTheirPartsApartOnScreenAndReadable) {
     // A caption of 30 reference units stays at least about 2 millimetres high on a phone.
     const auto expectReadable = [this](std::string_view canvas) {
@@ -243,6 +289,27 @@ TEST_P(ScreenLayoutTest, TheSkirmishLobbyAndHudKeepTheirPartsApartOnScreenAndRea
     ExpectOnScreenAndApart({hud + "Top/Resources", hud + "Top/Groups", hud + "Top/Speed", hud + "Top/Pause",
                             hud + "Counts", hud + "Stats", hud + "Minimap", hud + "Shortcuts",
                             hud + "Selection", hud + "Commands/Queue", hud + "Commands/Grid"});
+
+    // A tooltip shows beside the button under the pointer: the speed's stood half a screen below it.
+    for (const char* button : {"Top/Speed", "Top/Groups/GroupButton", "Shortcuts/Home"}) {
+        MoveMouse(Bounds(hud + button).Center());
+        Step(2);
+        std::vector<Rect> shown;
+        for (const char* tooltip :
+             {"Tooltip", "TopTooltip", "Top/GroupsTooltip/Tooltip", "ShortcutsTooltip"}) {
+            if (const auto& rect = Find<Engine::RectTransform>(hud + tooltip); Engine::ShowsOnScreen(rect)) {
+                shown.push_back(rect.ScreenBounds());
+            }
+        }
+        ASSERT_EQ(shown.size(), 1U) << button;
+        const Rect near = Bounds(hud + button);
+        const float gapX = std::max({0.0F, shown[0].x - near.Max().x, near.x - shown[0].Max().x});
+        const float gapY = std::max({0.0F, shown[0].y - near.Max().y, near.y - shown[0].Max().y});
+        EXPECT_LE(std::max(gapX, gapY), 40 * Find<Engine::Canvas>("Match/Hud/Screen").ScaleFactor())
+            << button << " at " << Corners(near) << ", its tooltip at " << Corners(shown[0]);
+        MoveMouse({1, 1});
+        Step(2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,

@@ -239,8 +239,9 @@ TEST_F(PuzzleTest, ASetWithMorePuzzlesThanPreviewsOrNoneShowsWhatFits) {
     UIController::showPopup("PuzzleSetPopup");
     Wait(0.5);
     EXPECT_EQ(Logged("The set window has 4 previews for the 5 puzzles of set 8"), 1);
-    EXPECT_EQ(Find<PuzzlePreview>("PuzzleSetPopup/Window/Body/Previews/Preview (3)").puzzleConfig.Get(),
-              &Puzzle(10401));
+    EXPECT_EQ(
+        Find<PuzzlePreview>("PuzzleSetPopup/Window/Body/Pictures/Previews/Preview (3)").puzzleConfig.Get(),
+        &Puzzle(10401));
 
     PuzzleSet& card = Find<PuzzleSet>("PuzzlesUI/Safe/Sets/Desert");
     card.puzzleSetConfig = &Engine::Content::Current().Load<PuzzleSetConfig>("puzzle/Empty");

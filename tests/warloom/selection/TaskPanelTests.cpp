@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "warloom/PlayerTest.h"
@@ -149,6 +150,22 @@ TEST_F(TaskPanelTest, ALockedButtonSaysWhatIsMissingAndWakesWithTheResources) {
     Click(ButtonAt(0));
     EXPECT_EQ(Queued(), (Codes{"train", ""}));
     EXPECT_FALSE(tooltip.Object().IsActive());
+}
+
+// A finger hovers over nothing, so it sees what a button does and costs while it holds the button.
+TEST_F(TaskPanelTest, AFingerSeesTheTooltipWhileItHoldsTheButtonAndItsTapStillOrders) {
+    WriteTask("train", "description: Trains., reloadTime: 10");
+    GiveGold(10);
+    Selection().Add(Barracks({"train"}), SelectionType::single);
+    const auto& tooltip = Find<Engine::Text>("Ui/Tooltip");
+    Engine::InputFeed::TouchDown(0, ButtonAt(0));
+    Wait(0.5);
+    EXPECT_TRUE(tooltip.Object().IsActive());
+    EXPECT_TRUE(tooltip.GetText().ends_with("<color=green>10</color>\n")) << tooltip.GetText();
+    Engine::InputFeed::TouchUp(0, ButtonAt(0));
+    Step();
+    EXPECT_FALSE(tooltip.Object().IsActive());
+    EXPECT_EQ(Queued(), (Codes{"train", ""}));
 }
 
 TEST_F(TaskPanelTest, TheQueueShowsProgressGrowsAndCancelsByClick) {

@@ -9,11 +9,13 @@ void SidewaysPlace::Describe(Engine::Class<SidewaysPlace>& type) {
 
 void PuzzleLayout::Describe(Engine::Class<PuzzleLayout>& type) {
     type.Field("sidewaysRoom", &PuzzleLayout::sidewaysRoom);
+    type.Field("uprightRoom", &PuzzleLayout::uprightRoom);
     type.Field("places", &PuzzleLayout::places);
     type.Check([](const PuzzleLayout& layout) -> std::string {
-        return layout.sidewaysRoom.x > 0 && layout.sidewaysRoom.y > 0
+        return layout.sidewaysRoom.x > 0 && layout.sidewaysRoom.y > 0 && layout.uprightRoom.x > 0 &&
+                       layout.uprightRoom.y > 0
                    ? ""
-                   : "sidewaysRoom must be more than nothing both ways";
+                   : "sidewaysRoom and uprightRoom must be more than nothing both ways";
     });
 }
 
@@ -43,7 +45,8 @@ void PuzzleLayout::layOut() {
     if (sideways) {
         placeSideways(room, scale);
     } else {
-        placeUpright();
+        const Engine::Vector2 fitsUpright = room / uprightRoom;
+        placeUpright(room, std::max(1.0F, std::min(fitsUpright.x, fitsUpright.y)));
     }
 }
 
@@ -57,9 +60,13 @@ void PuzzleLayout::remember() {
     }
 }
 
-void PuzzleLayout::placeUpright() {
-    GetRect().SetPlacement(*ownUpright);
-    Object().SetLocalScale(Vector3(1));
+void PuzzleLayout::placeUpright(Engine::Vector2 room, float scale) {
+    if (scale > 1) {
+        GetRect().SetPlacement({.pivot = Engine::Vector2(0.5F), .size = room / scale});
+    } else {
+        GetRect().SetPlacement(*ownUpright);
+    }
+    Object().SetLocalScale(Vector3(scale));
     for (std::size_t i = 0; i < places.size(); ++i) {
         places[i].rect->SetPlacement(upright[i]);
     }

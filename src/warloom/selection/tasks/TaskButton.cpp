@@ -1,5 +1,6 @@
 #include "warloom/selection/tasks/TaskButton.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "warloom/construction/contracts/IBuildingPlacementHandler.h"
 #include "warloom/entities/contracts/IBuilding.h"
@@ -73,28 +74,32 @@ void TaskButton::HandleBuildingPlacementResetGlobal(IBuildingPlacementHandler& h
     }
 }
 
+TooltipDisplayType TaskButton::DisplayType() const {
+    return Engine::Input::PointerIsTouch() ? TooltipDisplayType::pointerUpDown : tooltipDisplayType;
+}
+
 void TaskButton::OnPointerEnter(Engine::PointerEvent& /*event*/) {
-    if (tooltipDisplayType == TooltipDisplayType::pointerEnterExit) {
+    if (DisplayType() == TooltipDisplayType::pointerEnterExit) {
         DisplayTaskTooltip();
     }
 }
 
 void TaskButton::OnPointerExit(Engine::PointerEvent& /*event*/) {
-    if (tooltipDisplayType == TooltipDisplayType::pointerEnterExit) {
+    if (DisplayType() == TooltipDisplayType::pointerEnterExit) {
         HideTaskTooltip();
     }
 }
 
 void TaskButton::OnPointerDown(Engine::PointerEvent& /*event*/) {
     OnPressed();
-    if (tooltipDisplayType == TooltipDisplayType::pointerUpDown) {
+    if (DisplayType() == TooltipDisplayType::pointerUpDown) {
         DisplayTaskTooltip();
     }
 }
 
 void TaskButton::OnPointerUp(Engine::PointerEvent& /*event*/) {
     OnReleased();
-    if (tooltipDisplayType == TooltipDisplayType::pointerUpDown) {
+    if (DisplayType() == TooltipDisplayType::pointerUpDown) {
         HideTaskTooltip();
     }
 }

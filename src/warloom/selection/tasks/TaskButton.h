@@ -55,6 +55,9 @@ private:
     void OnPointerDown(Engine::PointerEvent& event) override;
     void OnPointerUp(Engine::PointerEvent& event) override;
 
+    /// The configured way, but for a finger, which hovers over nothing: its tooltip shows while it holds the
+    /// button.
+    [[nodiscard]] TooltipDisplayType DisplayType() const;
     void ToggleUI(bool enable);
     void HandleBuildingPlacementStartGlobal(IBuilding& building);
     void HandleBuildingPlacementResetGlobal(IBuildingPlacementHandler& handler);
