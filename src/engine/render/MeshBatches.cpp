@@ -100,11 +100,14 @@ void MeshBatches::Add(const Key& key, Color color, std::size_t firstNode, float 
     }
     ++batch->instanceCount;
     batch->nearest = std::min(batch->nearest, depth);
-    entries.push_back(
-        {static_cast<std::size_t>(batch - batches.begin()), {color, static_cast<float>(firstNode)}});
+    entries.push_back({static_cast<std::size_t>(batch - batches.begin()),
+                       {color, static_cast<float>(firstNode)},
+                       key.blended ? 0 : depth,
+                       entries.size()});
 }
 
 void MeshBatches::Arrange() {
+    std::ranges::sort(entries, {}, [](const Entry& entry) { return std::pair(entry.depth, entry.order); });
     std::size_t next = 0;
     for (Batch& batch : batches) {
         batch.firstInstance = next;

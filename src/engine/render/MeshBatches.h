@@ -41,7 +41,8 @@ public:
     void Collect(const Camera& camera);
 
     /// In drawing order: the opaque ones nearest first, so that the depth test turns away what they hide
-    /// before it is shaded; then the blended ones by their sorting order.
+    /// before it is shaded; then the blended ones by their sorting order. An opaque batch's copies are drawn
+    /// nearest first too.
     [[nodiscard]] const std::vector<Batch>& Batches() const { return batches; }
     [[nodiscard]] const std::vector<Instance>& Instances() const { return instances; }
     [[nodiscard]] const std::vector<NodeMatrix>& Nodes() const { return nodes; }
@@ -50,6 +51,8 @@ private:
     struct Entry {
         std::size_t batch;
         Instance instance;
+        float depth; ///< Of an opaque copy; 0 for a blended one, whose copies keep the order of the scene.
+        std::size_t order; ///< Among the entries, as they were added.
     };
 
     void AddModel(const MeshRenderer& renderer, const Model& model, float depth);

@@ -66,6 +66,7 @@ public:
         placeOfRun.assign(runs.size(), None);
         std::vector<std::uint32_t> seen(firstOfPlace.size(), None);
         for (std::uint32_t run = 0; run < runs.size(); ++run) {
+            budget = PlacesTriedForARun;
             Match(run, run, seen);
         }
     }
@@ -104,6 +105,9 @@ public:
 
 private:
     static constexpr std::uint32_t None = ~0U;
+    /// Bounds the search for a place, and so its depth, in a model of any size; a run that does not find one
+    /// within it takes a copy. Far more than the model files need.
+    static constexpr int PlacesTriedForARun = 256;
 
     struct Run {
         std::size_t first = 0; ///< Its first index.
@@ -131,7 +135,7 @@ private:
     /// the places already tried for `search`.
     bool Match(std::uint32_t run, std::uint32_t search, std::vector<std::uint32_t>& seen) {
         for (const std::uint32_t place : runs[run].shared) {
-            if (seen[place] != search) {
+            if (seen[place] != search && budget-- > 0) {
                 seen[place] = search;
                 if (runOfPlace[place] == None || Match(runOfPlace[place], search, seen)) {
                     runOfPlace[place] = run;
@@ -149,6 +153,7 @@ private:
     std::vector<Run> runs;
     std::vector<std::uint32_t> runOfPlace;
     std::vector<std::uint32_t> placeOfRun;
+    int budget = 0; ///< Of places that the search for the current run may still try.
 };
 
 } // namespace

@@ -210,6 +210,14 @@ TEST_F(DrawingTest, CountsTheVerticesAndTheFragmentsShadedAndDrawsTheNearestFirs
     Find("Ground").SetPosition({0, 10, 0});
     Draw();
     EXPECT_NEAR(Drawing::MeasureOverdraw(), 1, 0.002) << "All beneath the ground";
+
+    // So are the copies of one batch: an opaque tile, made after the ground, is drawn before it.
+    Find("Roof").SetActive(false);
+    Find("Ground").SetPosition({});
+    Find<MeshRenderer>("Glass").SetColor(0, "_Color", Color::Red);
+    Draw();
+    EXPECT_TRUE(Shows(5, 0, Color::Red));
+    EXPECT_NEAR(Drawing::MeasureOverdraw(), 1, 0.002);
 }
 
 /// A glTF binary of a red and a green triangle, flat-shaded as a model file gives them, that together make a

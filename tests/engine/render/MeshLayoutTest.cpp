@@ -26,8 +26,8 @@ struct Solid {
 };
 
 /// A box of six faces, 24 corners, and eight places. Each face is cut along the diagonal from its first
-/// corner, and the six diagonals are the edges of a tetrahedron: the faces have only its four places in common
-/// to share, so two of them need a copy.
+/// corner, and the six diagonals are the edges of a tetrahedron: the faces have only its four places in
+/// common to share, so two of them need a copy.
 Solid Box() {
     Solid box;
     for (int axis = 0; axis < 3; ++axis) {
@@ -129,6 +129,23 @@ TEST(MeshLayoutTest, ASmoothSlotKeepsTheCornersThatItNames) {
     }
     EXPECT_TRUE(MeshLayout::Of(solid.vertices, std::span(solid.indices).subspan(6)).faceted)
         << "The other faces are flat";
+}
+
+// A row of quads, each of which can take its last corner from the place it shares with the quad before or
+// from the one it shares with the quad after, and then a face that can take only the first place of the row:
+// moving every quad along to make room for it would search the whole row, as deep as it is long.
+TEST(MeshLayoutTest, AModelOfAnySizeIsLaidOutWithABoundedSearch) {
+    constexpr int Quads = 200'000;
+    Solid solid;
+    for (int quad = 0; quad < Quads; ++quad) {
+        const auto x = static_cast<float>(quad);
+        solid.AddFace({{x, 0, 0}, {x, 1, 1}, {x + 1, 0, 0}, {x, -1, 1}}, {x, 0, 0, 1});
+    }
+    solid.AddFace({{0, 0, 0}, {0, 2, 2}, {0, 3, 3}, {0, 4, 4}, {0, 5, 5}}, {0, 1, 0, 1});
+    const MeshLayout layout = MeshLayout::Of(solid.vertices, solid.indices);
+    EXPECT_TRUE(layout.faceted);
+    EXPECT_LE(layout.vertices.size(), 3 * Quads + 6) << "Its places, and a copy for the last face";
+    ExpectSameTriangles(solid, layout);
 }
 
 TEST(MeshLayoutTest, AVertexIsShadedAgainOnceItHasLeftTheCache) {

@@ -1,8 +1,10 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/drawing/CanvasWalk.h"
 #include "game/app/ShellTest.h"
+#include "game/app/l10n/LocalizationController.h"
 #include "game/app/windows/UIController.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/catalogue/PuzzleConfig.h"
@@ -15,6 +17,12 @@
 #include "game/economy/offers/OfferBase.h"
 #include "game/economy/offers/OfferViews.h"
 #include "game/economy/offers/OffersController.h"
+#include "warloom/entities/contracts/IFactionEntity.h"
+#include "warloom/match/contracts/IFactionManager.h"
+#include "warloom/match/contracts/IFactionSlot.h"
+#include "warloom/match/contracts/IGameManager.h"
+#include "warloom/selection/contracts/ISelectionManager.h"
+#include "warloom/selection/tasks/EntityComponentTaskUI.h"
 
 namespace {
 
@@ -289,6 +297,41 @@ TEST_P(ScreenLayoutTest, TheSkirmishLobbyAndHudKeepTheirPartsApartOnScreenAndRea
     ExpectOnScreenAndApart({hud + "Top/Resources", hud + "Top/Groups", hud + "Top/Speed", hud + "Top/Pause",
                             hud + "Counts", hud + "Stats", hud + "Minimap", hud + "Shortcuts",
                             hud + "Selection", hud + "Commands/Queue", hud + "Commands/Grid"});
+
+    // Each command's tooltip, in either language, keeps clear of the stats board above the commands.
+    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Russian}) {
+        LocalizationController::setLanguage(language);
+        Step(2);
+        for (const char* picked : {"headquarters", "worker"}) {
+            auto& match = Find<Warloom::IGameManager>("Match");
+            const auto owned = match.GetFactionSlot(0)->FactionMgr()->FactionEntities();
+            const auto entity = std::ranges::find_if(owned, [picked](const Warloom::IFactionEntity* each) {
+                return each && each->Code() == picked;
+            });
+            ASSERT_NE(entity, owned.end()) << picked;
+            match.GetService<Warloom::ISelectionManager>()->Add(*entity, Warloom::SelectionType::single);
+            Step(2);
+            std::vector<Rect> commands;
+            for (const Warloom::EntityComponentTaskUI* command :
+                 Engine::Scene::Current().FindComponents<Warloom::EntityComponentTaskUI>()) {
+                commands.push_back(command->GetComponent<Engine::RectTransform>()->ScreenBounds());
+            }
+            ASSERT_FALSE(commands.empty()) << picked;
+            for (const Rect& command : commands) {
+                MoveMouse(command.Center());
+                Step(2);
+                const Rect tooltip = Bounds(hud + "Tooltip");
+                EXPECT_FALSE(Overlaps(tooltip, Bounds(hud + "Stats")))
+                    << "a tooltip of the " << picked << " at " << Corners(tooltip) << " in language "
+                    << static_cast<int>(language) << ": "
+                    << Find<Engine::Text>(hud + "Tooltip/Text").GetText();
+            }
+            MoveMouse({1, 1});
+            Step(2);
+        }
+    }
+    LocalizationController::setLanguage(SystemLanguage::English);
+    Step(2);
 
     // A tooltip shows beside the button under the pointer: the speed's stood half a screen below it.
     for (const char* button : {"Top/Speed", "Top/Groups/GroupButton", "Shortcuts/Home"}) {
