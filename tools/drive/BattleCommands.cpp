@@ -97,12 +97,15 @@ int HealthOf(const LaneUnits& units, const LaneUnits& skipped) {
 /// and, if it spends gems, spends the gems it saved on Auto and Scout while they allow.
 class Fight {
 public:
-    /// `defeats`: how often the player lost this level before.
-    Fight(const Driver& driver, bool spendsGems, int defeats)
-        : driver(driver), spendsGems(spendsGems && defeats > 0), defeats(defeats) {}
+    /// `defeats`: how often the player lost this level before. `flamersHeld`: flame troopers alone held a
+    /// level with a clock after a defeat there, which the player remembers on the next such level.
+    Fight(const Driver& driver, bool spendsGems, int defeats, bool flamersHeld)
+        : driver(driver), spendsGems(spendsGems && defeats > 0), defeats(defeats),
+          onlyFlamers(defeats > 0 || (flamersHeld && Game::BattleController::instance->isTimerLevel())) {}
 
-    /// Prints one line: the level, how the battle ended and what the wallet holds after it.
-    void Play(double giveUpSeconds) {
+    /// Prints one line: the level, how the battle ended and what the wallet holds after it; answers whether
+    /// it was won.
+    bool Play(double giveUpSeconds) {
         const int level = Game::BattleController::battleLevel();
         const int gemsBefore = Balance(Game::Currency::gems);
         if (!TapIfThere(driver, "BattleButton")) {
@@ -135,6 +138,7 @@ public:
                             scouts, Percent(lowestBunker), Percent(won ? 0 : lastHive))
                   << std::flush;
         BackToTheMenu();
+        return won;
     }
 
 private:
@@ -166,7 +170,6 @@ private:
     /// saves for it rather than buying the cheaper one, unless its queue is full. Where it lost before, it
     /// fields the flame troopers alone, which outlast the swarm's bites.
     void Buy() {
-        const bool onlyFlamers = defeats > 0;
         bool flamer = onlyFlamers || spentOnFlamers < spentOnSoldiers;
         const auto button = [](bool flamer) { return std::string(flamer ? "SpawnFlamer" : "SpawnSoldier"); };
         if (!onlyFlamers && Shown(driver, button(flamer) + "/Face/Queue") >= QueueDepth) {
@@ -296,6 +299,7 @@ private:
     const Driver& driver;
     bool spendsGems; ///< In this battle: a player that spends gems holds them for the levels where it lost.
     int defeats;
+    bool onlyFlamers;
     int armiesLost = 0;
     int spentOnSoldiers = 0;
     int spentOnFlamers = 0;
@@ -309,21 +313,25 @@ private:
 } // namespace
 
 void AddBattleCommands(Driver& driver) {
-    driver.AddCommand("fight", "SECONDS LAST-LEVEL TRIES [nogems]",
-                      [&driver, tries = std::map<int, int>()](const Arguments& words) mutable {
-                          (void)driver.GetApp();
-                          const std::optional<int> last = ParseInt(words[1]);
-                          const std::optional<int> most = ParseInt(words[2]);
-                          if (!last || !most || (words.size() > 3 && words[3] != "nogems")) {
-                              throw std::runtime_error(
-                                  "`fight` takes the seconds after which it gives a battle "
-                                  "up, the last level, the tries for each, and nogems");
-                          }
-                          const int level = Game::BattleController::battleLevel();
-                          if (level <= *last && tries[level] < *most) {
-                              Fight(driver, words.size() < 4, tries[level]++).Play(Driver::Number(words[0]));
-                          }
-                      });
+    driver.AddCommand(
+        "fight", "SECONDS LAST-LEVEL TRIES [nogems]",
+        [&driver, tries = std::map<int, int>(), flamersHeld = false](const Arguments& words) mutable {
+            (void)driver.GetApp();
+            const std::optional<int> last = ParseInt(words[1]);
+            const std::optional<int> most = ParseInt(words[2]);
+            if (!last || !most || (words.size() > 3 && words[3] != "nogems")) {
+                throw std::runtime_error("`fight` takes the seconds after which it gives a battle "
+                                         "up, the last level, the tries for each, and nogems");
+            }
+            const int level = Game::BattleController::battleLevel();
+            if (level <= *last && tries[level] < *most) {
+                const int defeats = tries[level]++;
+                const bool clock = Game::BattleController::instance->isTimerLevel();
+                const bool won =
+                    Fight(driver, words.size() < 4, defeats, flamersHeld).Play(Driver::Number(words[0]));
+                flamersHeld = flamersHeld || (clock && won && defeats > 0);
+            }
+        });
 }
 
 } // namespace Drive
