@@ -55,11 +55,15 @@ struct JsonWriter {
     Document operator()(std::monostate) const { return nullptr; }
     Document operator()(const Json::Array& items) const {
         Document document = Document::array();
+        document.get_ref<Document::array_t&>().reserve(items.size());
         std::ranges::transform(items, std::back_inserter(document), Write);
         return document;
     }
     Document operator()(const Json::Object& members) const {
+        // Room for every member at once: growing an ordered object one member at a time copies each one
+        // already in it, as its keys are constant.
         Document document = Document::object();
+        document.get_ref<Document::object_t&>().reserve(members.size());
         for (const auto& [key, member] : members) {
             document[key] = Write(member);
         }
