@@ -4,6 +4,7 @@
 #include "warloom/hud/audio/AudioListenerHandler.h"
 #include "warloom/hud/audio/GameAudioManager.h"
 #include "warloom/hud/menus/FPSUIHandler.h"
+#include "warloom/hud/menus/FirstStepsUIHandler.h"
 #include "warloom/hud/menus/GameMenuUIHandler.h"
 #include "warloom/hud/menus/PeaceTimeUIHandler.h"
 #include "warloom/hud/menus/PlacementUIHandler.h"
@@ -34,7 +35,8 @@ void RegisterHudClasses(Engine::ClassRegistry& classes) {
     classes.Add<MinimapCameraController, MinimapCameraDirectHandler, MinimapCameraUIRenderTextureHandler>();
     classes.Add<AttackMinimapNotificationManager, MinimapIconManager, EntityMinimapIconHandler, MinimapUIIcon,
                 MinimapIcon>();
-    classes.Add<GameMenuUIHandler, PeaceTimeUIHandler, FPSUIHandler, PlacementUIHandler>();
+    classes
+        .Add<GameMenuUIHandler, PeaceTimeUIHandler, FPSUIHandler, PlacementUIHandler, FirstStepsUIHandler>();
     classes.Add<SingleSelectionPanelUIHandler, DropOffResourceTaskUI>();
     classes.Add<MultipleSelectionTaskPanelUIHandler, MultipleSelectionTaskUI>();
     classes
