@@ -146,6 +146,23 @@ TEST_F(PuzzleTest, TheWalletShowsTheLevelThatACompletedPuzzleRaises) {
     EXPECT_EQ(badge(), "2");
 }
 
+// The next puzzle is the one of the player's level, which may be the one just finished: "Next puzzle" then
+// led back to the catalogue, as "All puzzles" does.
+TEST_F(PuzzleTest, TheNextPuzzleButtonShowsOnlyWhereThereIsOneToPlay) {
+    StartGame();
+    const SceneObject& next = Find("GameUI/Puzzle/Completed/Actions/NextButton");
+    for (const auto& [puzzle, shown] : {std::pair(10201, true), {10101, false}}) {
+        SCOPED_TRACE(puzzle);
+        Start(puzzle, 0);
+        for (Tile* tile : TrayTiles()) {
+            tile->applyTile(*Field::activeCell(tile->cell0Id));
+        }
+        Wait(1);
+        ASSERT_TRUE(Find("GameUI/Puzzle/Completed").IsActiveSelf());
+        EXPECT_EQ(next.IsActiveSelf(), shown) << "at level " << LevelController::level.get();
+    }
+}
+
 TEST_F(PuzzleTest, ATileOnItsWayInTakesNoMoreTapsAndHoldsBackTheHint) {
     StartGame();
     Start(10301, 0);

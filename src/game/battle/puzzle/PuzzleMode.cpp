@@ -23,6 +23,7 @@ void PuzzleMode::Describe(Engine::Class<PuzzleMode>& type) {
     type.Field("battleParts", &PuzzleMode::battleParts);
     type.Field("puzzleParts", &PuzzleMode::puzzleParts);
     type.Field("completedPanel", &PuzzleMode::completedPanel).Required();
+    type.Field("nextButton", &PuzzleMode::nextButton);
     type.Field("hintButton", &PuzzleMode::hintButton).Required();
     type.Action("openCatalogue", &PuzzleMode::openCatalogue);
     type.Action("enter", &PuzzleMode::enter);
@@ -81,15 +82,24 @@ void PuzzleMode::leave() const {
 void PuzzleMode::showCompleted() const {
     completedPanel->SetActive(true);
     hintButton->SetActive(false);
+    // The next puzzle is the one for the player's level, which may be the one just finished: a button that
+    // said "next" and went back to the catalogue would be a lie.
+    if (nextButton) {
+        nextButton->SetActive(hasNextPuzzle());
+    }
     // The picture raised the player's level, which the wallet's badge shows.
     if (Currency* experience = *Currency::exp) {
         experience->updateView(0);
     }
 }
 
-void PuzzleMode::nextClick() const {
+bool PuzzleMode::hasNextPuzzle() {
     const PuzzleConfig* next = GameController::nextPuzzle();
-    if (next && PuzzlesConfig::percentage(next->id) < 100) {
+    return next && PuzzlesConfig::percentage(next->id) < 100;
+}
+
+void PuzzleMode::nextClick() const {
+    if (hasNextPuzzle()) {
         (*GameController::instance).Get()->startNextPuzzle();
     } else {
         leave();

@@ -39,6 +39,8 @@ public:
 private:
     void OnWake() override;
     void showPuzzle(bool shown) const;
+    /// Whether the player's level has a puzzle that is not finished yet.
+    [[nodiscard]] static bool hasNextPuzzle();
 
     Ref<PuzzlesConfig> catalogue;
     Ref<FieldController> fieldController;
@@ -49,6 +51,7 @@ private:
     std::vector<Ref<SceneObject>> battleParts; ///< What the battle shows on that screen.
     std::vector<Ref<SceneObject>> puzzleParts; ///< What the puzzle shows there instead.
     Ref<SceneObject> completedPanel;
+    Ref<SceneObject> nextButton; ///< On the completed panel, shown only where there is a next puzzle to play.
     Ref<SceneObject> hintButton; ///< Shown while tiles are left.
 };
 
