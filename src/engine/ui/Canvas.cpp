@@ -34,6 +34,7 @@ void Canvas::Describe(Class<Canvas>& type) {
     type.Field("planeDistance", &Canvas::planeDistance);
     type.Field("referenceSize", &Canvas::referenceSize);
     type.Field("uprightReferenceSize", &Canvas::uprightReferenceSize);
+    type.Field("sidewaysReferenceSize", &Canvas::sidewaysReferenceSize);
     type.Field("sortingOrder", &Canvas::sortingOrder);
     type.Field("takesHits", &Canvas::takesHits);
     type.Check([](const Canvas& canvas) -> std::string {
@@ -43,6 +44,10 @@ void Canvas::Describe(Class<Canvas>& type) {
     type.Check([](const Canvas& canvas) -> std::string {
         const Vector2 size = canvas.uprightReferenceSize.value_or(PortraitReference);
         return size.x > 0 && size.y > 0 ? "" : "uprightReferenceSize must be above 0";
+    });
+    type.Check([](const Canvas& canvas) -> std::string {
+        const Vector2 size = canvas.sidewaysReferenceSize.value_or(LandscapeReference);
+        return size.x > 0 && size.y > 0 ? "" : "sidewaysReferenceSize must be above 0";
     });
 }
 
@@ -159,11 +164,11 @@ void Canvas::Fit() {
 }
 
 void Canvas::FillView(Vector2 pixels) {
-    const bool upright = pixels.y > pixels.x;
-    const Vector2 reference =
-        upright && uprightReferenceSize
-            ? *uprightReferenceSize
-            : referenceSize.value_or(App::Current().IsLandscape() ? LandscapeReference : PortraitReference);
+    const std::optional<Vector2> turned = pixels.y > pixels.x   ? uprightReferenceSize
+                                          : pixels.x > pixels.y ? sidewaysReferenceSize
+                                                                : std::nullopt;
+    const Vector2 reference = turned.value_or(
+        referenceSize.value_or(App::Current().IsLandscape() ? LandscapeReference : PortraitReference));
     const Vector2 ratios = glm::max(pixels, 1.0F) / reference;
     scaleFactor = std::min(ratios.x, ratios.y);
     GetRect().SetPivot({0.5F, 0.5F});

@@ -60,6 +60,9 @@ private:
     /// In place of `referenceSize` while the screen is taller than wide, for a window that stacks its parts
     /// there.
     std::optional<Vector2> uprightReferenceSize;
+    /// In place of `referenceSize` while the screen is wider than tall, for a screen laid out upright that
+    /// spreads its parts along a wide one rather than showing them small.
+    std::optional<Vector2> sidewaysReferenceSize;
     std::optional<int> sortingOrder;
     std::optional<bool> takesHits;
     float scaleFactor = 1;

@@ -40,19 +40,6 @@ Vector4 ReadTwoPairs(const ContentNode& node, ContentReader& reader) {
     return {two, two};
 }
 
-/// Why one of its lengths is more than a screen can hold, or empty.
-std::string PlacementBeyondScreen(const RectPlacement& place) {
-    const Insets& margin = place.margin;
-    for (const std::string& beyond :
-         {BeyondScreen("pos", {place.pos.x, place.pos.y}), BeyondScreen("size", {place.size.x, place.size.y}),
-          BeyondScreen("margin", {margin.min.x, margin.min.y, margin.max.x, margin.max.y})}) {
-        if (!beyond.empty()) {
-            return beyond;
-        }
-    }
-    return "";
-}
-
 } // namespace
 
 Rect Insets::Inside(Rect outer) const {
@@ -79,6 +66,18 @@ void ReadValue(Anchors& value, const ContentNode& node, ContentReader& reader) {
         names.append(name).append(", ");
     }
     reader.Expect(false, node, "one of " + names + "or a list of fractions");
+}
+
+std::string PlacementBeyondScreen(const RectPlacement& place) {
+    const Insets& margin = place.margin;
+    for (const std::string& beyond :
+         {BeyondScreen("pos", {place.pos.x, place.pos.y}), BeyondScreen("size", {place.size.x, place.size.y}),
+          BeyondScreen("margin", {margin.min.x, margin.min.y, margin.max.x, margin.max.y})}) {
+        if (!beyond.empty()) {
+            return beyond;
+        }
+    }
+    return "";
 }
 
 std::string BeyondScreen(std::string_view field, std::initializer_list<float> values) {

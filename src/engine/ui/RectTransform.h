@@ -48,6 +48,9 @@ struct RectPlacement {
     Insets margin;          ///< Along those that do.
 };
 
+/// Empty, or why one of the placement's lengths is more than a screen can hold.
+[[nodiscard]] std::string PlacementBeyondScreen(const RectPlacement& place);
+
 /// Gives its object a rectangle that is placed against its parent's.
 ///
 /// The object's own position is the pivot, so moving the object moves the rectangle and the other way round;

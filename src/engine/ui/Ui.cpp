@@ -21,8 +21,8 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutQueue.h"
 #include "engine/ui/layout/LineLayout.h"
+#include "engine/ui/layout/OrientedRect.h"
 #include "engine/ui/layout/SafeArea.h"
-#include "engine/ui/layout/UprightRect.h"
 #include "engine/ui/notice/Notice.h"
 #include "engine/ui/pointer/PointerRouter.h"
 #include "engine/ui/text/Font.h"
@@ -59,7 +59,8 @@ Ui::Work& Ui::WorkDone() {
 void RegisterUiClasses(ClassRegistry& classes) {
     classes.Add<RectTransform, Canvas, CanvasGroup, Image, Text, LocalizationText, Clip, Notice>();
     classes.Add<Button, Toggle, Slider, Dropdown, TextInput, ScrollView, PointerEvents>();
-    classes.Add<RowLayout, ColumnLayout, GridLayout, LayoutElement, ContentFitter, SafeArea, UprightRect>();
+    classes.Add<RowLayout, ColumnLayout, GridLayout, LayoutElement, ContentFitter, SafeArea>();
+    classes.Add<UprightRect, SidewaysRect>();
 
     classes.AddShorthand<RectTransform>("rect", "anchor");
     classes.AddShorthand<Canvas>("canvas", "space");
@@ -72,6 +73,8 @@ void RegisterUiClasses(ClassRegistry& classes) {
     classes.AddShorthand<GridLayout>("grid");
     classes.AddShorthand<LayoutElement>("layout");
     classes.AddShorthand<ContentFitter>("fit", "axes");
+    classes.AddShorthand<UprightRect>("upright", "anchor");
+    classes.AddShorthand<SidewaysRect>("sideways", "anchor");
 }
 
 void InstallUi(App& app) {

@@ -35,6 +35,11 @@ void CameraControllerTemp::Describe(Engine::Class<CameraControllerTemp>& type) {
     type.Field("gameui", &CameraControllerTemp::gameui);
     type.Field("topBar", &CameraControllerTemp::topBar);
     type.Field("moveSpeed", &CameraControllerTemp::moveSpeed);
+    type.Field("sidewaysFieldOfView", &CameraControllerTemp::sidewaysFieldOfView);
+    type.Check([](const CameraControllerTemp& controller) -> std::string {
+        const float degrees = controller.sidewaysFieldOfView.value_or(60);
+        return degrees > 0 && degrees < 180 ? "" : "sidewaysFieldOfView must lie between 0 and 180 degrees";
+    });
     type.Field("zoomText", &CameraControllerTemp::zoomText);
     type.Field("yText", &CameraControllerTemp::yText);
     type.Field("xText", &CameraControllerTemp::xText);
@@ -50,6 +55,8 @@ void CameraControllerTemp::Describe(Engine::Class<CameraControllerTemp>& type) {
 
 void CameraControllerTemp::OnWake() {
     instance = this;
+    uprightFieldOfView = cam->FieldOfView();
+    fitViewToScreen();
     updateCamTexts();
 }
 
@@ -59,14 +66,14 @@ void CameraControllerTemp::OnFirstFrame() {
 
 void CameraControllerTemp::moveToStart() {
     Tweens::Kill(instance->cam->Object());
-    instance->cam->Object().SetLocalPosition(StartPosition);
+    instance->cam->Object().SetLocalPosition(instance->startPosition());
     instance->lastCamPoss.clear();
 }
 
 bool CameraControllerTemp::awayFromStart() {
     constexpr float Away = 0.5F; // Metres: past a finger's tremble.
     return *instance && instance->cam &&
-           glm::distance(instance->cam->Object().LocalPosition(), StartPosition) > Away;
+           glm::distance(instance->cam->Object().LocalPosition(), instance->startPosition()) > Away;
 }
 
 void CameraControllerTemp::lookAt(Vector3 point) {
@@ -81,7 +88,21 @@ void CameraControllerTemp::lookAt(Vector3 point) {
                  LookSeconds);
 }
 
+void CameraControllerTemp::fitViewToScreen() {
+    const Engine::Vector2 pixels = cam->PixelRect().Size();
+    const bool isSideways = pixels.x > pixels.y;
+    if (!sidewaysFieldOfView || sideways == isSideways) {
+        return;
+    }
+    const bool atHome = !awayFromStart();
+    sideways = isSideways;
+    cam->SetFieldOfView(isSideways ? *sidewaysFieldOfView : uprightFieldOfView);
+    SceneObject& camera = cam->Object();
+    camera.SetLocalPosition(atHome ? startPosition() : withinLane(camera.LocalPosition()));
+}
+
 void CameraControllerTemp::OnLateFrame() {
+    fitViewToScreen();
     if (!BattleController::instance->battleStarted || Engine::Ui::Selected()) {
         return;
     }
@@ -139,7 +160,20 @@ Routine CameraControllerTemp::clearMovingSoon() {
 }
 
 Vector3 CameraControllerTemp::withinLane(Vector3 position) {
-    return {position.x, position.y, Engine::Clamp(position.z, StartPosition.z, instance->farEnd())};
+    return {position.x, position.y,
+            Engine::Clamp(position.z, instance->startPosition().z, instance->farEnd())};
+}
+
+// A narrower view reaches less far down: the home end moves back until the bottom of the view meets the
+// ground where the upright view does, before the bunker.
+Vector3 CameraControllerTemp::startPosition() const {
+    const float pitch = Pitch * Engine::DegreesToRadians;
+    const auto groundAhead = [&](float fieldOfView) {
+        const float lowest = pitch + fieldOfView * Engine::DegreesToRadians / 2;
+        return StartPosition.y * Engine::Cos(lowest) / Engine::Sin(lowest);
+    };
+    const float behind = groundAhead(cam->FieldOfView()) - groundAhead(uprightFieldOfView);
+    return StartPosition - Vector3(0, 0, behind);
 }
 
 // The lane's end alone left the hive half under the top controls on a tall phone: the view's height and the

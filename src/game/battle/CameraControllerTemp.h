@@ -50,12 +50,14 @@ private:
     void OnBeginDrag(Engine::PointerEvent& event) override;
     void OnDrag(Engine::PointerEvent& event) override;
 
+    void fitViewToScreen();
     void CheckMouseButtonDown();
     void CheckMouseButton();
     void move();
     void endMoving();
     Routine clearMovingSoon();
     [[nodiscard]] static Vector3 withinLane(Vector3 position);
+    [[nodiscard]] Vector3 startPosition() const;
     [[nodiscard]] float farEnd() const;
     [[nodiscard]] std::optional<float> zShowingWhole(Vector3 point) const;
     [[nodiscard]] float pointerZ(const Engine::PointerEvent& event) const;
@@ -72,6 +74,11 @@ private:
     /// The controls along the top of the battle screen, below which the far end of the lane shows the hive.
     std::vector<Ref<Engine::RectTransform>> topBar;
     float moveSpeed = -0.1F;
+    /// Degrees from the bottom to the top of a view wider than tall, where the upright one would show the
+    /// lane too small to play: unset, the camera's own.
+    std::optional<float> sidewaysFieldOfView;
+    float uprightFieldOfView = 0;
+    std::optional<bool> sideways; ///< Of the view that the field of view was last fitted to.
     Ref<Engine::Text> zoomText;
     Ref<Engine::Text> yText;
     Ref<Engine::Text> xText;

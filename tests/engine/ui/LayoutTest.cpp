@@ -1,11 +1,12 @@
 #include "UiTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawing.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/OrientedRect.h"
 #include "engine/ui/layout/SafeArea.h"
-#include "engine/ui/layout/UprightRect.h"
 
 using namespace Engine;
 
@@ -18,6 +19,7 @@ TEST_F(LayoutTest, ContentPlacesSizesAndSpacesNothingBeyondWhatAScreenCanHold) {
         {"rect: {pos: [0, 4001]}", "RectTransform: pos is 4001, more than a screen can hold"},
         {"rect: {size: [10, -1e9]}", "RectTransform: size is -1E+09"},
         {"rect: {anchor: fill, margin: [0, 0, 5000, 0]}", "RectTransform: margin is 5000"},
+        {"sideways: {size: [10, 4500]}", "SidewaysRect: size is 4500"},
         {"column: {padding: 99999999999999999999}", "ColumnLayout: padding is 1E+20"},
         {"row: {spacing: -4500}", "RowLayout: spacing is -4500"},
         {"grid: {cell: [100, 8000]}", "GridLayout: cell is 8000"},
@@ -71,6 +73,38 @@ TEST_F(LayoutTest, AnUprightScreenHasItsOwnReferenceAndRectanglesAndAWideOneGive
     GetApp().SetScreenSize({540, 960});
     Step();
     expect({1080, 1920}, {0, -150}, {1000, 600}, 1000);
+}
+
+// The converse, for a screen laid out upright: on a wide one its bar of buttons along the bottom becomes a
+// column down the side, at the size that the screen's shorter way gives it, and comes back when it turns
+// again.
+TEST_F(LayoutTest, AWideScreenHasItsOwnReferenceAndTurnsARowIntoAColumnThatComesBack) {
+    StartScene(R"(children: {Ui: {rect: fill, canvas: {sidewaysReferenceSize: [1920, 1080]}, children: {
+        Bar: {rect: {anchor: fillBottom, size: 200}, row: {spacing: 20, expand: true, stretch: true},
+              sideways: {anchor: fillRight, pivot: [1, 0.5], size: 240, margin: [0, 100, 0, 40], turn: true},
+              children: {A: {rect: {}}, B: {rect: {}}}},
+        Title: {rect: {anchor: top, pos: [0, -100], size: [600, 100]}, sideways: {pos: [-300, -100]}}}}})");
+    Step();
+    const auto expectUpright = [this] {
+        EXPECT_EQ(Find<RectTransform>("Ui").Size(), Vector2(1080, 1920));
+        ExpectAt("Bar/A", {0, 0, 530, 200});
+        ExpectAt("Bar/B", {550, 0, 530, 200});
+        EXPECT_EQ(RectOf("Title").AnchoredPosition(), Vector2(0, -100));
+    };
+    expectUpright();
+
+    GetApp().SetScreenSize({1170, 540}); // 19.5:9, half a phone's width and height.
+    Step(2);
+    EXPECT_EQ(Find<RectTransform>("Ui").Size(), Vector2(2340, 1080));
+    ExpectAt("Bar", {2100, 40, 240, 940});
+    ExpectAt("Bar/A", {2100, 520, 240, 460});
+    ExpectAt("Bar/B", {2100, 40, 240, 460});
+    EXPECT_EQ(RectOf("Title").AnchoredPosition(), Vector2(-300, -100));
+    EXPECT_EQ(RectOf("Title").Size(), Vector2(600, 100));
+
+    GetApp().SetScreenSize({540, 960});
+    Step(2);
+    expectUpright();
 }
 
 TEST_F(LayoutTest, TheObjectAndItsRectangleMoveEachOther) {

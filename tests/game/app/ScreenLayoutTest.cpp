@@ -29,7 +29,11 @@ namespace {
 using namespace Game;
 using Engine::Rect;
 
+/// An empty rectangle, such as a page of the carousel that has shrunk away, covers nothing.
 bool Overlaps(const Rect& a, const Rect& b) {
+    if (a.width <= 0 || a.height <= 0 || b.width <= 0 || b.height <= 0) {
+        return false;
+    }
     return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
 }
 
@@ -144,7 +148,9 @@ TEST_P(ScreenLayoutTest, TheMenusSideButtonsCoverNoPlanetOnAnyPage) {
             OffersController::instance->find(id)->activate();
         }
         Wait(1);
-        for (const char* button : {"MainUI/Safe/Side/RateButton", "MainUI/Safe/Side/InventoryButton"}) {
+        // Sideways the tabs stand down the right side, beside the next world's planet.
+        for (const char* button :
+             {"MainUI/Safe/Side/RateButton", "MainUI/Safe/Side/InventoryButton", "MainUI/Safe/Tabs"}) {
             std::vector<std::string> parts{button,
                                            "MainUI/Safe/Worlds/Pages/Desert/Planet",
                                            "MainUI/Safe/Worlds/Pages/Ice/Planet",
@@ -162,7 +168,9 @@ TEST_P(ScreenLayoutTest, TheMenusSideButtonsCoverNoPlanetOnAnyPage) {
             EXPECT_TRUE(screen.Contains(bounds.Min()) && screen.Contains(bounds.Max() - Engine::Vector2(1)))
                 << button << " at " << Corners(bounds) << " leaves the screen";
             for (std::size_t i = 1; i < parts.size(); ++i) {
-                EXPECT_FALSE(Overlaps(bounds, Bounds(parts[i]))) << button << " covers " << parts[i];
+                if (parts[i] != button) {
+                    EXPECT_FALSE(Overlaps(bounds, Bounds(parts[i]))) << button << " covers " << parts[i];
+                }
             }
             for (const Rect& offer : ShownOffers()) {
                 EXPECT_FALSE(Overlaps(bounds, offer)) << button << " covers an offer";
@@ -190,9 +198,17 @@ TEST_P(ScreenLayoutTest, ThePuzzlesLargestGridHasCellsToTouchAndEachPartOfItsScr
         EXPECT_GE(margin, 20.0F) << "the board's frame at " << Corners(board) << " stands at an edge";
     }
 
-    ExpectOnScreenAndApart({"GameUI/Puzzle/Board", "GameUI/Puzzle/Tray", "GameUI/Puzzle/HintButton",
-                            "GameUI/Puzzle/BackButton", "GameUI/Puzzle/Title", "GameUI/Puzzle/TrayHint",
-                            "Wallet/Safe/Experience", "Wallet/Safe/Coins", "Wallet/Safe/Gems"});
+    // Sideways the board takes the whole height, and the experience bar steps aside from its corner.
+    std::vector<std::string> parts{"GameUI/Puzzle/Board",      "GameUI/Puzzle/Tray",
+                                   "GameUI/Puzzle/HintButton", "GameUI/Puzzle/BackButton",
+                                   "GameUI/Puzzle/Title",      "GameUI/Puzzle/TrayHint",
+                                   "Wallet/Safe/Coins",        "Wallet/Safe/Gems"};
+    const bool sideways = GetParam().width > GetParam().height;
+    EXPECT_EQ(Find("Wallet/Safe/Experience").IsActive(), !sideways);
+    if (!sideways) {
+        parts.emplace_back("Wallet/Safe/Experience");
+    }
+    ExpectOnScreenAndApart(parts);
 
     // A finger pulls the first tile up out of the tray and steers it until its first cell lies on its place.
     Tile& tile = *TilesPanel::instance->Content().Child(0).GetComponent<Tile>();
@@ -223,6 +239,31 @@ TEST_P(ScreenLayoutTest, ThePuzzlesLargestGridHasCellsToTouchAndEachPartOfItsScr
     const Rect lowest = CellBounds(PuzzlesConfig::dotsAll() - 1);
     EXPECT_GE(lowest.Center().y - lowest.height, 0.02F * static_cast<float>(GetParam().height))
         << "the finger's place is off the screen";
+}
+
+// Held sideways, the game's screens and windows show nearly as large as on the same phone held upright, where
+// the whole upright layout in view made them about half as large.
+using SidewaysLayoutTest = ScreenLayoutTest;
+
+TEST_P(SidewaysLayoutTest, TheScreensAndWindowsAreNearlyAsLargeAsUpright) {
+    const Engine::ScreenSize size = GetParam();
+    const float upright =
+        std::min(static_cast<float>(size.height) / 1080, static_cast<float>(size.width) / 1920);
+    StartGame();
+    for (const char* canvas : {"MainUI", "GameUI", "PuzzlesUI", "Wallet", "BattleResultPopup", "ArenaPopup",
+                               "Economy/ShopPopup", "SettingsPopup"}) {
+        EXPECT_GE(Find<Engine::Canvas>(canvas).ScaleFactor(), 0.8F * upright) << canvas;
+    }
+    // And the tallest windows fit the screen's height. The shop's object is off until it opens.
+    Find("Economy/ShopPopup").SetActive(true);
+    Step(2);
+    for (const char* window :
+         {"Economy/ShopPopup/Tween", "PuzzleStartPopup/Window", "ArenaPopup/Window", "SettingsPopup/Window",
+          "PuzzleSetPopup/Window", "Economy/LevelPopup/Window"}) {
+        const Rect bounds = Bounds(window);
+        EXPECT_GE(bounds.y, 0) << window;
+        EXPECT_LE(bounds.Max().y, static_cast<float>(size.height)) << window;
+    }
 }
 
 // The shop's window ran through the wallet on a screen of the reference's height, a 3:4 tablet among them,
@@ -361,13 +402,20 @@ TEST_P(ScreenLayoutTest, TheSkirmishLobbyAndHudKeepTheirPartsApartOnScreenAndRea
     }
 }
 
+std::string ShapeName(const testing::TestParamInfo<Engine::ScreenSize>& info) {
+    return Engine::Format("{0}x{1}", info.param.width, info.param.height);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,
                          testing::Values(Engine::ScreenSize{1536, 2048}, Engine::ScreenSize{1080, 1920},
                                          Engine::ScreenSize{1080, 2340}, Engine::ScreenSize{1080, 2520},
                                          Engine::ScreenSize{2340, 1080}, Engine::ScreenSize{2520, 1080},
-                                         Engine::ScreenSize{2048, 1536}),
-                         [](const auto& info) {
-                             return Engine::Format("{0}x{1}", info.param.width, info.param.height);
-                         });
+                                         Engine::ScreenSize{1920, 1080}, Engine::ScreenSize{2048, 1536}),
+                         ShapeName);
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SidewaysLayoutTest,
+                         testing::Values(Engine::ScreenSize{2340, 1080}, Engine::ScreenSize{2520, 1080},
+                                         Engine::ScreenSize{1920, 1080}, Engine::ScreenSize{2048, 1536}),
+                         ShapeName);
 
 } // namespace

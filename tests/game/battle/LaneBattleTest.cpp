@@ -338,7 +338,14 @@ TEST_F(LaneBattleTest, DragsReachBothEndsOfTheLaneAndShowTheHiveWholeAtTheFarOne
             Wait(1.1);
         }
     };
-    for (const Engine::ScreenSize size : {Engine::ScreenSize{1536, 2048}, {1080, 2340}, {1080, 2520}}) {
+    // Sideways the view is narrower, to show the soldiers at a size that can be played, so it reaches less
+    // far.
+    for (const Engine::ScreenSize size : {Engine::ScreenSize{1536, 2048},
+                                          {1080, 2340},
+                                          {1080, 2520},
+                                          {2340, 1080},
+                                          {1920, 1080},
+                                          {2048, 1536}}) {
         for (const auto& [level, laneEnd] : {std::pair(1, 38.0F), {101, 308.0F}}) {
             SCOPED_TRACE(Format("{0}x{1}, level {2}", size.width, size.height, level));
             options.size = size;
@@ -348,7 +355,9 @@ TEST_F(LaneBattleTest, DragsReachBothEndsOfTheLaneAndShowTheHiveWholeAtTheFarOne
             swipes(-1);
             const float far = Find("Camera").Position().z;
             EXPECT_GE(far, laneEnd - 0.01F);
-            EXPECT_LT(far, laneEnd + 8) << "no further than the hive needs";
+            // A view that looks less far ahead goes further on before the hive stands below the controls.
+            EXPECT_LT(far, laneEnd + (size.width > size.height ? 20.0F : 8.0F))
+                << "no further than the hive needs";
             float topBar = static_cast<float>(size.height);
             for (const char* control :
                  {"GameUI/Safe/Units", "GameUI/Safe/PauseButton", "GameUI/Safe/ExitButton"}) {
@@ -362,7 +371,10 @@ TEST_F(LaneBattleTest, DragsReachBothEndsOfTheLaneAndShowTheHiveWholeAtTheFarOne
             EXPECT_GT(bar.y, topBar - 0.08F * static_cast<float>(size.height)) << "right below the controls";
             EXPECT_GT(foot.y, 0);
             swipes(1);
-            EXPECT_NEAR(Find("Camera").Position().z, 4, 0.01);
+            if (size.height > size.width) {
+                EXPECT_NEAR(Find("Camera").Position().z, 4, 0.01);
+            }
+            EXPECT_GT(camera.WorldToScreenPoint(Lane::PlayerBase).y, 0) << "the bunker shows at the home end";
         }
     }
 }

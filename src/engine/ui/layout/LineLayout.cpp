@@ -29,6 +29,11 @@ void LineLayout::SetSpacing(float value) {
     LayoutQueue::Mark(Object());
 }
 
+void LineLayout::SetLineAxis(int axis) {
+    lineAxis = axis;
+    LayoutQueue::Mark(Object());
+}
+
 float LineLayout::PreferredSize(int axis) const {
     const std::vector<RectTransform*> items = Items();
     float size = 0;

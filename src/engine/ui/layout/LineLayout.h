@@ -13,6 +13,11 @@ public:
     [[nodiscard]] float Spacing() const { return spacing; }
     void SetSpacing(float value);
 
+    /// 0 for a row, 1 for a column.
+    [[nodiscard]] int LineAxis() const { return lineAxis; }
+    /// Turns a row into a column or the other way, for a screen of the other shape.
+    void SetLineAxis(int axis);
+
     [[nodiscard]] float PreferredSize(int axis) const override;
     void Arrange(int axis) override;
 

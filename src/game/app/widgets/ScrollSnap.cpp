@@ -13,6 +13,10 @@ namespace {
 constexpr float PageDistance = 580;
 constexpr float FirstPageX = 260;
 constexpr float CentredScale = 1.4F;
+/// Pages shrink away between these distances from the middle, in pages: out of view on an upright screen, but
+/// on a wide one the page after the next would stand at the edge, behind the buttons there.
+constexpr float FadeStart = 1.5F;
+constexpr float FadeEnd = 1.9F;
 constexpr float SnapSeconds = 0.3F;
 constexpr int LevelsPerWorld = BattleController::LevelsPerWorld;
 
@@ -81,9 +85,10 @@ void ScrollSnap::updateScale() const {
     const float position = (content->LocalPosition().x + FirstPageX) / -PageDistance;
     centerId = Engine::Clamp(Engine::RoundToInt(position), 0, content->ChildCount() - 1);
     for (int i = 0; i < content->ChildCount(); ++i) {
-        const float size =
-            Engine::Clamp(CentredScale - 0.4F * std::abs(position - static_cast<float>(i)), 1.0F, scale);
-        content->Child(i).SetLocalScale(Vector3(size));
+        const float distance = std::abs(position - static_cast<float>(i));
+        const float size = Engine::Clamp(CentredScale - 0.4F * distance, 1.0F, scale);
+        const float shown = Engine::Clamp((FadeEnd - distance) / (FadeEnd - FadeStart), 0.0F, 1.0F);
+        content->Child(i).SetLocalScale(Vector3(size * shown));
         highlight(content->Child(i), static_cast<float>(Engine::ToInt((size - 1) * 630.75F)) / 255);
     }
     updateProgress();

@@ -11,6 +11,7 @@ void PuzzleLayout::Describe(Engine::Class<PuzzleLayout>& type) {
     type.Field("sidewaysRoom", &PuzzleLayout::sidewaysRoom);
     type.Field("uprightRoom", &PuzzleLayout::uprightRoom);
     type.Field("places", &PuzzleLayout::places);
+    type.Field("hiddenSideways", &PuzzleLayout::hiddenSideways);
     type.Check([](const PuzzleLayout& layout) -> std::string {
         return layout.sidewaysRoom.x > 0 && layout.sidewaysRoom.y > 0 && layout.uprightRoom.x > 0 &&
                        layout.uprightRoom.y > 0
@@ -21,6 +22,19 @@ void PuzzleLayout::Describe(Engine::Class<PuzzleLayout>& type) {
 
 void PuzzleLayout::OnEnable() {
     layOut();
+}
+
+void PuzzleLayout::OnDisable() {
+    showHidden(true);
+    laidOutFor.reset();
+}
+
+void PuzzleLayout::showHidden(bool shown) const {
+    for (const Ref<SceneObject>& object : hiddenSideways) {
+        if (object) {
+            object->SetActive(shown);
+        }
+    }
 }
 
 void PuzzleLayout::OnFrame() {
@@ -48,6 +62,7 @@ void PuzzleLayout::layOut() {
         const Engine::Vector2 fitsUpright = room / uprightRoom;
         placeUpright(room, std::max(1.0F, std::min(fitsUpright.x, fitsUpright.y)));
     }
+    showHidden(!sideways);
 }
 
 void PuzzleLayout::remember() {

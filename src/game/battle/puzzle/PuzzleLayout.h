@@ -27,12 +27,14 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override;
 
     void layOut();
     void remember();
     void placeUpright(Engine::Vector2 room, float scale);
     void placeSideways(Engine::Vector2 room, float scale);
+    void showHidden(bool shown) const;
 
     /// The least room that side by side needs, in its own units: the board's height with a margin, and
     /// beside it a tray that shows a few tiles. It is scaled up to fill the window's shorter way.
@@ -41,6 +43,8 @@ private:
     /// the reference height. A window with more of both is filled by scaling up.
     Engine::Vector2 uprightRoom{1080, 1920};
     std::vector<SidewaysPlace> places;
+    /// What stands over the board's corner while it takes the whole height, and steps aside meanwhile.
+    std::vector<Ref<SceneObject>> hiddenSideways;
 
     std::optional<Engine::RectPlacement> ownUpright;
     std::vector<Engine::RectPlacement> upright; ///< Of each of `places`, as the content put it.
