@@ -17,6 +17,10 @@ std::vector<Vector3> NavPath::Corners() const {
     return corners;
 }
 
+std::uint32_t NavMesh::Revision() {
+    return NavGraph::Current().Revision();
+}
+
 std::optional<Vector3> NavMesh::NearestPoint(Vector3 center, float radius, NavAreaMask areas) {
     const auto found = NavGraph::Current().Locate(center, radius, areas);
     return found && Distance(found->point, center) <= radius ? std::optional(found->point) : std::nullopt;

@@ -41,6 +41,8 @@ private:
 /// the moment that they are switched on or off; an obstacle's move counts from the next navigation step.
 namespace NavMesh {
 
+/// Changes whenever polygons may have come or gone.
+[[nodiscard]] std::uint32_t Revision();
 /// The nearest walkable point, if one lies within `radius`.
 [[nodiscard]] std::optional<Vector3> NearestPoint(Vector3 center, float radius,
                                                   NavAreaMask areas = AllNavAreas);

@@ -12,6 +12,7 @@ public:
         validPosition = nearest.value_or(center);
         return nearest.has_value();
     }
+    std::uint32_t Revision() override { return Engine::NavMesh::Revision(); }
 };
 
 } // namespace Warloom

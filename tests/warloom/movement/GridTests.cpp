@@ -117,6 +117,30 @@ TEST_F(GridTest, AnObstacleReservesItsSphereForPlayersUntilItDies) {
     EXPECT_FALSE(IsReserved({5, 0, 2}));
 }
 
+// A formation laid again in the same frame is answered from what the first found, and must still leave out
+// the places that have been reserved since, and take in those that have been freed.
+TEST_F(GridTest, AFormationLaidAgainWithinAFrameFollowsTheReservations) {
+    const Ref<Unit> unit = Walker({0, 0, 0});
+    const Ref<Unit> other = Walker({0, 0, 10});
+    const auto lay = [&] {
+        std::vector<Vector3> places;
+        Movement().GeneratePathDestination(*unit, TargetData<IEntity>(Vector3(20, 0, 20)),
+                                           Legs(unit).Formation(), 2, {}, places);
+        return places;
+    };
+    const std::vector<Vector3> free = lay();
+    ASSERT_GT(free.size(), 3U);
+
+    ASSERT_EQ(Send(other, free[1]), ErrorMessage::none);
+    std::vector<Vector3> expected = free;
+    std::erase_if(expected, [&](Vector3 place) { return IsReserved(place); });
+    ASSERT_LT(expected.size(), free.size());
+    EXPECT_EQ(lay(), expected);
+
+    Legs(other).Stop();
+    EXPECT_EQ(lay(), free);
+}
+
 TEST_F(GridTest, OnlyWhatTheCameraLooksAtIsVisible) {
     const Ref<IUnit> seen = Walker({0, 0, 5});
     Walker({0, 0, -55});

@@ -12,6 +12,7 @@
 namespace Warloom {
 
 class IMovementTargetPositionMarker;
+class ReservationJournal;
 class SearchCell;
 struct Int2D;
 
@@ -65,6 +66,8 @@ public:
     [[nodiscard]] virtual ErrorMessage
     IsPositionReserved(Vector3 testPosition, float radius, TerrainAreaMask areasMask, bool playerCommand,
                        const IMovementTargetPositionMarker* ignoreMarker = nullptr) = 0;
+    /// Where the reservations of its cells came or went in this frame.
+    [[nodiscard]] virtual ReservationJournal& ReservationChanges() = 0;
 
 protected:
     /// Tests for one kind of entity, and stands for that kind.

@@ -12,6 +12,8 @@ public:
     /// The nearest walkable point within `radius`. Without one, `validPosition` is `center`.
     virtual bool TryGetValidPosition(Vector3 center, float radius, Engine::NavAreaMask areaMask,
                                      Vector3& validPosition) = 0;
+    /// Changes whenever the answers of TryGetValidPosition may have.
+    [[nodiscard]] virtual std::uint32_t Revision() = 0;
 
     /// An entity's obstacle has come or gone.
     Event<IMovementSystem&> GraphUpdated;

@@ -1,8 +1,11 @@
 #include "warloom/movement/formations/CircularMovementFormationHandler.h"
 
 #include "warloom/match/contracts/ErrorMessage.h"
+#include "warloom/movement/contracts/IGridSearchHandler.h"
 #include "warloom/movement/contracts/IMovementComponent.h"
 #include "warloom/movement/contracts/IMovementController.h"
+#include "warloom/movement/contracts/IMovementManager.h"
+#include "warloom/movement/contracts/IMovementSystem.h"
 #include "warloom/movement/contracts/ITerrainManager.h"
 #include "warloom/movement/contracts/MovementFormationSelector.h"
 #include "warloom/movement/formations/Ring.h"
@@ -24,24 +27,80 @@ ErrorMessage CircularMovementFormationHandler::GeneratePathDestinations(
     if (count == 0 && offset == 0) {
         count = 1;
     }
+    const ErrorMessage error = FillRing(input, offset, count, amount, pathDestinations, generatedAmount);
+    if (error == ErrorMessage::none) {
+        offset += spacing + radius;
+    }
+    return error;
+}
+
+ErrorMessage CircularMovementFormationHandler::FillRing(const PathDestinationInputData& input, float offset,
+                                                        int count, int& amount,
+                                                        std::vector<Vector3>& pathDestinations,
+                                                        int& generatedAmount) {
+    const auto take = [&](Vector3 place) {
+        const ErrorMessage error = TestCondition(input, place);
+        if (error == ErrorMessage::none) {
+            pathDestinations.push_back(place);
+            --amount;
+            ++generatedAmount;
+        }
+        return error;
+    };
+    const std::optional<RingMemo::Ring> key = MemoKey(input, offset, count);
+    IMovementSystem* navigation = mvtMgr->MvtSystem();
+    const std::uint32_t revision = key && navigation ? navigation->Revision() : 0;
+    if (key && navigation) {
+        if (const auto known = memo.Find(*key, gridSearch->ReservationChanges(), revision)) {
+            for (const Vector3& place : *known) {
+                if (take(place) == ErrorMessage::searchCellNotFound) {
+                    return ErrorMessage::searchCellNotFound;
+                }
+            }
+            return ErrorMessage::none;
+        }
+    }
+
+    const ReservationJournal::Mark since = gridSearch->ReservationChanges().Now();
+    clearPlaces.clear();
     const Ring ring(input.target.position, offset, count);
     for (int slot = 0; slot < count; ++slot) {
         Vector3 place = ring.Place(slot);
         if (!terrainMgr->SampleHeight(place, *input.refMvtComp, place.y) || !IsInRange(input, place)) {
             continue;
         }
-        const ErrorMessage error = TestPlace(input, place);
-        if (error == ErrorMessage::searchCellNotFound) {
-            return error;
-        }
+        ErrorMessage error = TestClear(input, place);
         if (error == ErrorMessage::none) {
-            pathDestinations.push_back(place);
-            --amount;
-            ++generatedAmount;
+            clearPlaces.push_back(place);
+            error = take(place);
+        }
+        if (error == ErrorMessage::searchCellNotFound) {
+            return error; // Kept nowhere, so that a place off the grid is reported each time.
         }
     }
-    offset += spacing + radius;
+    if (key && navigation) {
+        memo.Keep(*key, clearPlaces, since, revision);
+    }
     return ErrorMessage::none;
+}
+
+std::optional<RingMemo::Ring> CircularMovementFormationHandler::MemoKey(const PathDestinationInputData& input,
+                                                                        float offset, int count) {
+    // A place that must lie in range of the order's source, or heights sampled for more than one area, would
+    // make the answer depend on more than the ring and the unit's size.
+    const std::span<const Ref<TerrainAreaType>> terrainAreas = input.refMvtComp->TerrainAreas();
+    if ((input.source.testTargetInRange && input.source.sourceTargetComponent) || terrainAreas.size() > 1) {
+        return std::nullopt;
+    }
+    const IMovementController& controller = *Ref(input.refMvtComp->Controller());
+    return RingMemo::Ring{input.target.position,
+                          offset,
+                          count,
+                          controller.Radius(),
+                          controller.NavigationAreaMask(),
+                          input.refMvtComp->AreasMask(),
+                          terrainAreas.empty() ? nullptr : terrainAreas.front().Get(),
+                          input.playerCommand};
 }
 
 } // namespace Warloom

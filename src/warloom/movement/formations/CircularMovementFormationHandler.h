@@ -1,6 +1,7 @@
 #pragma once
 
 #include "warloom/movement/formations/BaseMovementFormationHandler.h"
+#include "warloom/movement/formations/RingMemo.h"
 
 namespace Warloom {
 
@@ -10,6 +11,17 @@ public:
     ErrorMessage GeneratePathDestinations(const PathDestinationInputData& input, int& amount, float& offset,
                                           std::vector<Vector3>& pathDestinations,
                                           int& generatedAmount) override;
+
+private:
+    /// Appends the ring's places that are clear and meet the input's condition.
+    ErrorMessage FillRing(const PathDestinationInputData& input, float offset, int count, int& amount,
+                          std::vector<Vector3>& pathDestinations, int& generatedAmount);
+    /// What the memo knows the ring by, when which of its places are clear depends on nothing else.
+    [[nodiscard]] static std::optional<RingMemo::Ring> MemoKey(const PathDestinationInputData& input,
+                                                               float offset, int count);
+
+    RingMemo memo;
+    std::vector<Vector3> clearPlaces;
 };
 
 } // namespace Warloom

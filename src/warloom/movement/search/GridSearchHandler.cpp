@@ -54,7 +54,7 @@ void GridSearchHandler::GenerateCells() {
     for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < rows; ++row) {
             const Int2D corner{lowerLeftCorner.x + column * cellSize, lowerLeftCorner.y + row * cellSize};
-            CellAt(column, row)->Init(*this, *logger, corner, FindNeighborCells(corner));
+            CellAt(column, row)->Init(*this, *logger, corner, FindNeighborCells(corner), &reservationChanges);
         }
     }
     cache.Reset(allSearchCells);

@@ -2,6 +2,7 @@
 
 #include "warloom/movement/contracts/IGridSearchHandler.h"
 #include "warloom/movement/search/CellRings.h"
+#include "warloom/movement/search/ReservationJournal.h"
 #include "warloom/movement/search/SearchCache.h"
 #include "warloom/movement/search/SearchCell.h"
 
@@ -21,6 +22,7 @@ public:
     ErrorMessage IsPositionReserved(Vector3 testPosition, float radius, TerrainAreaMask areasMask,
                                     bool playerCommand,
                                     const IMovementTargetPositionMarker* ignoreMarker) override;
+    ReservationJournal& ReservationChanges() override { return reservationChanges; }
 
 private:
     ErrorMessage Find(const Query& query, std::span<const Hit>& found) override;
@@ -56,6 +58,7 @@ private:
     std::vector<Hit> hits;
     CellRings findRings;
     CellRings reservationRings; ///< A search's test of a target may ask for reservations.
+    ReservationJournal reservationChanges;
 
     IGameLoggingService* logger = nullptr;
     ITerrainManager* terrainMgr = nullptr;

@@ -6,6 +6,7 @@
 #include "warloom/movement/contracts/IMovementComponent.h"
 #include "warloom/movement/contracts/IMovementTargetPositionMarker.h"
 #include "warloom/movement/contracts/ISearchObstacle.h"
+#include "warloom/movement/search/ReservationJournal.h"
 
 namespace Warloom {
 
@@ -25,8 +26,9 @@ template <class T> bool EraseFirst(std::vector<Ref<T>>& list, T& element) {
 } // namespace
 
 void SearchCell::Init(IGridSearchHandler& grid, IGameLoggingService& log, Int2D corner,
-                      std::vector<SearchCell*> around) {
+                      std::vector<SearchCell*> around, ReservationJournal* reservationJournal) {
     gridSearch = &grid;
+    journal = reservationJournal;
     logger = &log;
     position = corner;
     neighbors = std::move(around);
@@ -132,6 +134,12 @@ void SearchCell::Add(const IMovementTargetPositionMarker& marker) {
     const Reservation reservation{marker.Position(), marker.Radius() * marker.Radius(), marker.AreasMask(),
                                   &marker};
     const auto listed = std::ranges::find(reservations, &marker, &Reservation::marker);
+    if (journal) {
+        if (listed != reservations.end()) {
+            journal->OnReservationChanged(listed->position, listed->radiusSqrd);
+        }
+        journal->OnReservationChanged(reservation.position, reservation.radiusSqrd);
+    }
     (listed == reservations.end() ? reservations.emplace_back() : *listed) = reservation;
     ExtendReservedRect(reservation);
 }
@@ -145,8 +153,15 @@ void SearchCell::ExtendReservedRect(const Reservation& reservation) {
 }
 
 void SearchCell::Remove(const IMovementTargetPositionMarker& marker) {
-    std::erase_if(reservations,
-                  [&](const Reservation& reservation) { return reservation.marker == &marker; });
+    std::erase_if(reservations, [&](const Reservation& reservation) {
+        if (reservation.marker != &marker) {
+            return false;
+        }
+        if (journal) {
+            journal->OnReservationChanged(reservation.position, reservation.radiusSqrd);
+        }
+        return true;
+    });
 }
 
 bool SearchCell::IsReservedByMarker(Vector3 testPosition, TerrainAreaMask areasMask,
@@ -166,12 +181,18 @@ void SearchCell::AddObstacle(ISearchObstacle& obstacle) {
         std::ranges::find(obstacles, added) == obstacles.end()) {
         std::erase(obstacles, nullptr);
         obstacles.push_back(added);
+        if (journal) {
+            journal->OnObstaclesChanged();
+        }
         obstacle.SearchObstacleDisabled.Subscribe(this, &SearchCell::RemoveObstacle);
     }
 }
 
 bool SearchCell::RemoveObstacle(ISearchObstacle& obstacle) {
     obstacle.SearchObstacleDisabled.Unsubscribe(this, &SearchCell::RemoveObstacle);
+    if (journal) {
+        journal->OnObstaclesChanged();
+    }
     return EraseFirst(obstacles, obstacle);
 }
 

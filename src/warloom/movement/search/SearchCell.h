@@ -9,6 +9,7 @@ namespace Warloom {
 
 class IMovementTargetPositionMarker;
 class ISearchObstacle;
+class ReservationJournal;
 struct EntityComponentUpgradeEventArgs;
 
 /// One square of the search grid: the entities that stand in it and the reservations that lie in it. It hands
@@ -25,8 +26,9 @@ public:
         const IMovementTargetPositionMarker* marker; ///< It removes itself before it is destroyed.
     };
 
+    /// `journal` hears of every change to its reservations and obstacles.
     void Init(IGridSearchHandler& grid, IGameLoggingService& log, Int2D corner,
-              std::vector<SearchCell*> around);
+              std::vector<SearchCell*> around, ReservationJournal* journal = nullptr);
 
     /// Its lower left corner.
     [[nodiscard]] Int2D Position() const { return position; }
@@ -82,6 +84,7 @@ private:
 
     IGridSearchHandler* gridSearch = nullptr;
     IGameLoggingService* logger = nullptr;
+    ReservationJournal* journal = nullptr;
 };
 
 } // namespace Warloom

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "warloom/movement/contracts/TerrainAreaMask.h"
+#include "warloom/movement/search/ReservationJournal.h"
+
+#include <optional>
+#include <span>
+
+namespace Warloom {
+
+class TerrainAreaType;
+
+/// Remembers, within a frame, which places of a ring laid around a point were clear. In a packed fight every
+/// target search lays the attack formation around each enemy in its range, and the searches of one frame meet
+/// mostly the same enemies: the same rings were tested against the same reservations again and again. What it
+/// kept for a ring stands while no reservation that may reach the ring has come or gone and the navigation is
+/// the same. It never allocates once it has grown to what a frame needs.
+class RingMemo {
+public:
+    /// What decides which of a ring's places are clear: the ring, and the size, areas and order of the unit.
+    struct Ring {
+        Vector3 center;
+        float radius;
+        int count;
+        float agentRadius;
+        Engine::NavAreaMask navAreas;
+        TerrainAreaMask areas;
+        const TerrainAreaType* terrainArea; ///< The one terrain area that heights are sampled for, or none.
+        bool playerCommand;
+    };
+
+    /// The clear places of the ring, each moved onto the mesh, in the order of the ring; none if it was not
+    /// kept, or may have changed since.
+    [[nodiscard]] std::optional<std::span<const Vector3>> Find(const Ring& ring, ReservationJournal& journal,
+                                                               std::uint32_t navigation);
+    /// `since` is where the journal stood before the places were tested.
+    void Keep(const Ring& ring, std::span<const Vector3> clear, ReservationJournal::Mark since,
+              std::uint32_t navigation);
+
+private:
+    struct Slot {
+        Ring ring;
+        std::uint32_t first; ///< Of its places in `places`.
+        std::uint32_t count;
+        ReservationJournal::Mark since;
+        std::uint32_t navigation;
+        std::uint32_t generation; ///< Empty unless that of the memo.
+    };
+
+    /// Starts afresh in a new frame.
+    void Refresh();
+    [[nodiscard]] Slot& SlotFor(const Ring& ring);
+    void Grow();
+
+    std::vector<Slot> slots; ///< Open addressing; the size is a power of two.
+    std::size_t used = 0;
+    std::vector<Vector3> places;
+    std::uint32_t generation = 1;
+    std::uint64_t frame = 0;
+};
+
+} // namespace Warloom
