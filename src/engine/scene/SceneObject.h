@@ -150,6 +150,12 @@ public:
         AppendComponentsInChildren(found, inactive);
         return found;
     }
+    /// The same into a list of the caller's, emptied first, so that one kept between calls need not grow
+    /// again.
+    template <class T> void CollectComponentsInChildren(std::vector<T*>& found, Inactive inactive) const {
+        found.clear();
+        AppendComponentsInChildren(found, inactive);
+    }
     /// On the object itself, or on the nearest ancestor that has one.
     template <class T> [[nodiscard]] T* GetComponentInParent() const {
         T* found = GetComponent<T>();

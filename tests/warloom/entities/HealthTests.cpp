@@ -44,11 +44,18 @@ public:
     ErrorMessage Add(IUnit*, AddableUnitData) override { return ErrorMessage::none; }
 };
 
+/// Shows what its entity has told it of whether the entity can act.
+class VitalsProbe final : public EntityComponentBase {
+public:
+    [[nodiscard]] bool CanLaunchTask() const { return EntityCanLaunchTask(); }
+    [[nodiscard]] bool IsAlive() const { return IsEntityAlive(); }
+};
+
 class HealthTest : public MatchTest {
 protected:
     void Register(Engine::ClassRegistry& classes) override {
         MatchTest::Register(classes);
-        classes.Add<DistantBuilder, OpenSite>();
+        classes.Add<DistantBuilder, OpenSite, VitalsProbe>();
     }
     void SetGold(int amount) {
         auto& resources = Service<IResourceManager>();
@@ -93,6 +100,37 @@ TEST_F(HealthTest, ClearingAUnitReportsItsKindsDeathAloneAndFreesItAtTheEndOfThe
     EXPECT_TRUE(unit);
     Step();
     EXPECT_FALSE(unit);
+}
+
+TEST_F(HealthTest, AUnitsPartsKnowThatItCanActUntilTheMomentThatItDies) {
+    struct Death {
+        const char* how;
+        std::function<void(IEntityHealth&)> die;
+        bool isHeard; ///< Whether the health raises its death, whose listeners must find the parts told.
+    };
+    const std::vector<Death> deaths{
+        {"killed",
+         [](IEntityHealth& health) {
+             health.Add({INT_MIN, nullptr});
+         },
+         true},
+        {"cleared", [](IEntityHealth& health) { health.Destroy2(); }, false},
+    };
+    for (const auto& [how, die, isHeard] : deaths) {
+        SCOPED_TRACE(how);
+        const auto unit = SpawnUnit("Dummy", Player, {}, "VitalsProbe: {code: probe}");
+        const VitalsProbe& probe = *unit->GetComponent<VitalsProbe>();
+        EXPECT_TRUE(unit->CanLaunchTask());
+        EXPECT_TRUE(probe.CanLaunchTask());
+        EXPECT_TRUE(probe.IsAlive());
+        std::optional<bool> aliveWhenHeard;
+        unit->Health()->EntityDead.Subscribe(&listener, [&] { aliveWhenHeard = probe.IsAlive(); });
+        die(*unit->Health());
+        EXPECT_EQ(aliveWhenHeard, isHeard ? std::optional(false) : std::nullopt);
+        EXPECT_FALSE(unit->CanLaunchTask());
+        EXPECT_FALSE(probe.CanLaunchTask());
+        EXPECT_FALSE(probe.IsAlive());
+    }
 }
 
 TEST_F(HealthTest, TheLookIsThatOfTheStateWhichHoldsTheHealth) {

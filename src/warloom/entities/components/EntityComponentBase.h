@@ -23,6 +23,7 @@ public:
     void OnEntityPostInit(IGameManager& newGameMgr, IEntity& owner) final;
     void Disable() final;
     void HandleComponentUpgrade(IEntityComponent& /*sourceEntityComponent*/) override {}
+    void OnEntityVitalsUpdated(const EntityVitals& vitals) final { entityVitals = vitals; }
 
     ErrorMessage SetActive(bool active, bool playerCommand) final;
     ErrorMessage SetActiveLocal(bool active, bool playerCommand) final;
@@ -56,6 +57,14 @@ protected:
     /// Logs an error in the name of its class and entity.
     void LogError(std::string_view problem) const;
 
+    // What the entity has told it, the same as asking the entity but without reading the entity and its
+    // health, each far from the component in memory: the hooks that run for every unit in every step ask
+    // these.
+    /// Whether the entity has a health that is not dead.
+    [[nodiscard]] bool IsEntityAlive() const { return !entityVitals.dead && entityVitals.health.IsAlive(); }
+    /// `CanLaunchTask` as Entity gives it, for kinds that add nothing to it (a unit's, not a building's).
+    [[nodiscard]] bool EntityCanLaunchTask() const { return entityVitals.initialized && IsEntityAlive(); }
+
     IGameManager* gameMgr = nullptr;
     IGameLoggingService* logger = nullptr;
     IPlayerMessageHandler* playerMsgHandler = nullptr;
@@ -64,6 +73,7 @@ private:
     void Init(IGameManager& newGameMgr, IEntity& owner);
 
     Ref<IEntity> entity;
+    EntityVitals entityVitals;
     bool isInitialized = false;
     bool isActive = true;
     std::string code = "CHANGE_ME";

@@ -47,7 +47,7 @@ void TargetProgressComponentBase::OnFrame() {
     if (!IsInitialized() || !IsActive()) {
         return;
     }
-    if (const IEntityHealth* health = GetEntity()->Health(); !health || health->IsDead()) {
+    if (!IsEntityAlive()) {
         return;
     }
     OnUpdate();

@@ -116,6 +116,8 @@ public:
     virtual void SetIdle(IEntityTargetComponent* exception, bool includeMovement) = 0;
     void SetIdle(bool includeMovement) { SetIdle(nullptr, includeMovement); }
     virtual void UpgradeComponent(const UpgradeElement<IEntityComponent>& upgradeElement) = 0;
+    /// Its health calls this the moment that it dies, before anything else hears of it.
+    virtual void OnHealthDead() = 0;
     /// Prepares the inactive copy from which the entities of its kind are made.
     virtual void InitTemplate(IGameManager& gameMgr) = 0;
 

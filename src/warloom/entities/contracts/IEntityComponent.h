@@ -13,6 +13,14 @@ struct EntityComponentData {
     bool isActive = false;
 };
 
+/// What decides whether an entity can act: whether it is initialised, which health it has (absent once that
+/// is destroyed) and whether that health is dead.
+struct EntityVitals {
+    bool initialized = false;
+    bool dead = false;
+    Engine::Identity health;
+};
+
 /// One pluggable behaviour of an entity. An operation with a `Local` twin travels as a command, and the twin
 /// does the work when the command comes back.
 class IEntityComponent : public virtual IEntityPostInitializable {
@@ -30,6 +38,8 @@ public:
     virtual ErrorMessage LaunchActionLocal(std::uint8_t actionID, SetTargetInputData input) = 0;
     /// Takes over from the component that this one replaces.
     virtual void HandleComponentUpgrade(IEntityComponent& sourceEntityComponent) = 0;
+    /// Its entity tells it at once whenever its vitals change, from before any part is initialised on.
+    virtual void OnEntityVitalsUpdated(const EntityVitals& vitals) = 0;
 
     /// The buttons that it offers and the codes of those to hide. The views last until the next request.
     virtual bool OnTaskUIRequest(std::span<const EntityComponentTaskUIAttributes>& taskUIAttributes,

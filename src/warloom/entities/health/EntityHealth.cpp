@@ -179,6 +179,7 @@ ErrorMessage EntityHealth::DestroyLocal(bool upgrade, IEntity* source) {
     terminatedBy = source;
     isDead = true;
     currHealth = 0;
+    entity->OnHealthDead();
     const float delay = upgrade ? 0 : DestroyObjectDelay();
     if (upgrade || destroyObject) {
         if (Object().IsActive()) {
@@ -208,6 +209,9 @@ ErrorMessage EntityHealth::DestroyLocal(bool upgrade, IEntity* source) {
 
 void EntityHealth::Destroy2() {
     isDead = true;
+    if (IEntity* owner = entity) {
+        owner->OnHealthDead();
+    }
     Engine::Destroy(&Object());
     if (!isInitialized) {
         return;

@@ -138,6 +138,7 @@ void Entity::InitEntity(const InitEntityParameters& initParams) {
     HandleComponentUpgrades();
     FetchEntityComponents();
     FetchComponents();
+    TellPartsVitals();
     if (!IsDummy()) {
         key = inputMgr->RegisterEntity(this, initParams);
     }
@@ -165,6 +166,7 @@ void Entity::PreInitParts() {
 
 void Entity::CompleteInit() {
     isInitialized = true;
+    TellPartsVitals();
     for (auto* part : FindParts<IEntityPostInitializable>()) {
         part->OnEntityPostInit(*gameMgr, *this);
     }
@@ -182,6 +184,21 @@ ErrorMessage Entity::SendFactionCommand(IEntity* source, int targetFactionID) {
                                 .targetMode = InputMode::setFaction,
                                 .intValues = {targetFactionID, 0}},
                                this, source);
+}
+
+void Entity::OnHealthDead() {
+    TellPartsVitals();
+}
+
+void Entity::TellPartsVitals() {
+    const IEntityHealth* health = parts.health;
+    const EntityVitals vitals{isInitialized, health && health->IsDead(),
+                              health ? health->GetIdentity() : Engine::Identity()};
+    // Inactive parts too, which may wake later; into a list kept for it, as a death must not allocate.
+    Object().CollectComponentsInChildren(vitalsListeners, Engine::Inactive::include);
+    for (IEntityComponent* part : vitalsListeners) {
+        part->OnEntityVitalsUpdated(vitals);
+    }
 }
 
 void Entity::HandleEntityDead(IEntity& /*entity*/, const DeadEventArgs& args) {
@@ -287,6 +304,7 @@ void Entity::UpgradeComponent(const UpgradeElement<IEntityComponent>& upgradeEle
         FetchEntityComponents();
         FetchComponents();
         replacedPart = nullptr;
+        TellPartsVitals();
         SubToEvents();
         newPart.OnEntityPostInit(*gameMgr, *this);
         if (oldPart) {

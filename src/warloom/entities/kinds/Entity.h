@@ -74,6 +74,7 @@ public:
     using IEntity::SetIdle;
     void SetIdle(IEntityTargetComponent* exception, bool includeMovement) final;
     void UpgradeComponent(const UpgradeElement<IEntityComponent>& upgradeElement) final;
+    void OnHealthDead() final;
     void InitTemplate(IGameManager& newGameMgr) override;
 
 protected:
@@ -126,6 +127,8 @@ private:
     void FetchEntityComponents();
     void FetchTargetComponents();
     void PreInitParts();
+    /// Whenever what CanLaunchTask reads changes, so that the parts need not read it through the entity.
+    void TellPartsVitals();
 
     void HandleEntityDead(IEntity& entity, const DeadEventArgs& args);
     void HandleSelected();
@@ -156,7 +159,8 @@ private:
 
     mutable std::vector<std::string> categories; ///< Split at first use.
     std::vector<Ref<IEntityTargetComponent>> idleTargetComponents;
-    Ref<IEntityComponent> replacedPart; ///< Set while an upgrade collects the parts again.
+    Ref<IEntityComponent> replacedPart;             ///< Set while an upgrade collects the parts again.
+    std::vector<IEntityComponent*> vitalsListeners; ///< Filled anew by TellPartsVitals, and read only there.
 };
 
 } // namespace Warloom

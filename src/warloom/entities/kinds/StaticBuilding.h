@@ -61,6 +61,7 @@ public:
     void SetIdle(std::span<IEntityTargetComponent* const> /*exceptions*/, bool /*includeMovement*/) {}
     void UpdateRadius(float /*newRadius*/) override {}
     void UpgradeComponent(const UpgradeElement<IEntityComponent>& /*upgradeElement*/) override {}
+    void OnHealthDead() override {}
     void InitTemplate(IGameManager& /*gameMgr*/) override {}
     void InitPlacementInstance(IGameManager& /*gameMgr*/,
                                const InitBuildingParameters& /*initParams*/) override {}

@@ -40,6 +40,7 @@ void UnitMovement::Describe(Engine::Class<UnitMovement>& type) {
 
 void UnitMovement::OnTargetInit() {
     unit = As<IUnit>(GetEntity());
+    unitObject = unit ? &unit->Object() : nullptr;
     controller = GetEntity()->GetComponentInChildren<IMovementController>();
     if (const std::string error = FindConfigurationError(); !error.empty()) {
         logger->LogError(error, this);
@@ -58,7 +59,7 @@ void UnitMovement::OnTargetInit() {
     if (TargetEntityFinder* finder = TargetFinder()) {
         finder->SetIsActive(false);
     }
-    nextRotationTarget = unit->Object().Rotation();
+    nextRotationTarget = unitObject->Rotation();
 }
 
 std::string UnitMovement::FindConfigurationError() const {
@@ -113,11 +114,11 @@ void UnitMovement::PushControllerData() {
 }
 
 void UnitMovement::ReserveOwnSpot() {
-    marker->Toggle(true, unit->Object().Position());
+    marker->Toggle(true, unitObject->Position());
 }
 
 Vector3 UnitMovement::StartPosition() const {
-    return HasTarget() ? startPosition : unit->Object().Position();
+    return HasTarget() ? startPosition : unitObject->Position();
 }
 
 ErrorMessage UnitMovement::SetTarget(SetTargetInputData input) {
@@ -169,7 +170,7 @@ void UnitMovement::OnPathPrepared(MovementSource source) {
         animator->SetLockState(true);
     }
     globalEvent->RaiseMovementStartGlobal(*this);
-    startPosition = unit->Object().Position();
+    startPosition = unitObject->Position();
     MovementStart.Raise(*this, {source});
     RaiseTargetUpdated();
     unit->SetIdle(source.sourceTargetComponent, false);
@@ -199,7 +200,7 @@ void UnitMovement::OnPathFailure() {
 }
 
 void UnitMovement::OnFixedStep() {
-    if (!marker || !unit->CanLaunchTask()) {
+    if (!marker || !EntityCanLaunchTask()) {
         return;
     }
     if (!isMoving) {
@@ -215,7 +216,7 @@ void UnitMovement::OnFixedStep() {
     }
     if (HasAddableTargetMoved()) {
         OnHandleAddableUnitStop();
-    } else if (!destinationReached && mvtMgr->IsPositionReached(unit->Object().Position(), Destination())) {
+    } else if (!destinationReached && mvtMgr->IsPositionReached(unitObject->Position(), Destination())) {
         destinationReached = true;
         OnHandleAddableUnitStop();
     }
@@ -277,14 +278,14 @@ void UnitMovement::UpdateRotationTarget(IEntity* rotationTarget, Vector3 rotatio
                                         bool setImmediately) {
     target.instance = rotationTarget;
     target.opPosition = rotationPosition;
-    UpdateRotationTarget(WarloomHelper::GetLookRotation(unit->Object(), rotationPosition, lookAway),
+    UpdateRotationTarget(WarloomHelper::GetLookRotation(*unitObject, rotationPosition, lookAway),
                          setImmediately);
 }
 
 void UnitMovement::UpdateRotationTarget(Quaternion targetRotation, bool setImmediately) {
     nextRotationTarget = targetRotation;
     if (setImmediately) {
-        unit->Object().SetRotation(targetRotation);
+        unitObject->SetRotation(targetRotation);
     }
 }
 
@@ -297,7 +298,7 @@ void UnitMovement::UpdateIdleRotation() {
     if (!canIdleRotate) {
         return;
     }
-    SceneObject& object = unit->Object();
+    SceneObject& object = *unitObject;
     if (target.instance) {
         nextRotationTarget = WarloomHelper::GetLookRotation(object, target.instance->Object().Position());
     }
@@ -318,7 +319,7 @@ void UnitMovement::UpdateMovementRotation() {
     if (facingNextCorner) {
         return;
     }
-    const SceneObject& object = unit->Object();
+    const SceneObject& object = *unitObject;
     facingNextCorner =
         Engine::Angle(object.Forward(), Engine::Flat(nextCorner - object.Position())) <= minMoveAngle;
     controller->SetActive(facingNextCorner);
@@ -331,11 +332,11 @@ void UnitMovement::StartHaltingRotation() {
     facingNextCorner = false;
     controller->SetActive(false);
     nextCorner = controller->NextPathTarget();
-    nextRotationTarget = WarloomHelper::GetLookRotation(unit->Object(), nextCorner);
+    nextRotationTarget = WarloomHelper::GetLookRotation(*unitObject, nextCorner);
 }
 
 void UnitMovement::TurnSmoothly() {
-    SceneObject& object = unit->Object();
+    SceneObject& object = *unitObject;
     object.SetRotation(Engine::Slerp(object.Rotation(), nextRotationTarget,
                                      Engine::Time::FixedStep * idleAngularSpeed.Value()));
 }
@@ -363,7 +364,7 @@ void UnitMovement::SetPositionLocal(Vector3 position) {
     if (wasActive) {
         SetActiveLocal(false, false);
     }
-    unit->Object().SetPosition(position);
+    unitObject->SetPosition(position);
     ReserveOwnSpot();
     if (wasActive) {
         SetActiveLocal(true, false);

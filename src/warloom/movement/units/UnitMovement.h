@@ -99,6 +99,7 @@ private:
     AudioClipFetcher invalidMvtPathAudio;
 
     Ref<IUnit> unit;
+    Ref<SceneObject> unitObject; ///< The unit's, which every step reads: kept, so as not to ask the unit.
     Ref<IMovementController> controller;
     std::unique_ptr<UnitTargetPositionMarker> marker; ///< Null until it is initialised.
     TerrainAreaMask areasMask;
