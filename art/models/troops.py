@@ -1,5 +1,6 @@
 """The colony's infantry and its transport, and the rival's red copies."""
 
+import math
 from typing import NamedTuple
 
 from kit.colour import AMBER, CYAN, GREEN, GUNMETAL, ORANGE, PLATE, RED, RUBBER, STEEL
@@ -61,6 +62,11 @@ def trooper(livery, torso, arms, muzzle, legs, stance=0.19, stride=0.6):
     model.clip("Walk", stride, Root=Motion(y=wave(0.04, 0.25, 2, 0.03)),
                Torso=Motion(pitch=8, yaw=wave(7), roll=wave(3)), Arms=Motion(pitch=wave(4, cycles=2)),
                LegL=Motion(pitch=wave(40)), LegR=Motion(pitch=wave(-40)))
+    # A won battle: the weapon thrust up twice with a hop, the body leaning back into it.
+    model.clip("Cheer", 1.2, Root=Motion(y=lambda time: 0.12 * abs(math.sin(math.tau * time))),
+               Torso=Motion(pitch=wave(4, 0.25, 2, -8), yaw=wave(9)),
+               Arms=Motion(pitch=wave(18, 0.25, 2, -62)),
+               LegL=Motion(pitch=wave(6, 0.25, 2, -4)), LegR=Motion(pitch=wave(6, 0.25, 2, 4)))
     model.clip("Death", 1, Torso=Motion(pitch=[0, -22, -10, 4, 8], yaw=[0, 25, 15]),
                Root=Motion(pitch=[0, -14, -48, -90, -82, -88, -88], y=[0, 0.2, 0.3, 0.26, 0.34, 0.28, 0.28],
                            z=[0, 0.2, 0.5]),

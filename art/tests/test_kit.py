@@ -69,7 +69,7 @@ class ModelTest(unittest.TestCase):
                         times, keys = glb.rows(sampler["input"]), glb.rows(sampler["output"])
                         self.assertEqual(len(times), len(keys))
                         self.assertEqual(times, sorted(set(times)))
-                        if clip["name"] in ("Idle", "Walk", "Attack", "Work"):
+                        if clip["name"] in ("Idle", "Walk", "Attack", "Work", "Cheer"):
                             # After a whole turn a quaternion comes back negated.
                             ends = [keys[-1]] + ([[-v for v in keys[-1]]] if len(keys[0]) == 4 else [])
                             self.assertLess(min(math.dist(keys[0], end) for end in ends), 1e-5)

@@ -62,7 +62,7 @@ const std::string& Animator::StateName() const {
     return controller ? controller->GetState(std::max(current.state, 0)).name : clip;
 }
 
-void Animator::Play(std::string_view state) {
+void Animator::PlayFrom(std::string_view state, float normalizedTime) {
     const Model* model = GetModel();
     const int index = controller ? controller->FindState(state) : (model && model->FindClip(state) ? 0 : -1);
     if (index < 0) {
@@ -73,6 +73,7 @@ void Animator::Play(std::string_view state) {
     Leave(next.value_or(current));
     next.reset();
     current = Enter(index);
+    current.time = normalizedTime;
 }
 
 void Animator::SetOverrideController(AnimatorOverrideController* value) {

@@ -41,7 +41,9 @@ public:
     [[nodiscard]] float StateLength() const { return current.length; }
     [[nodiscard]] bool IsInTransition() const { return next.has_value(); }
     /// Starts a state from its beginning, at once. An unknown name gives a warning.
-    void Play(std::string_view state);
+    void Play(std::string_view state) { PlayFrom(state, 0); }
+    /// The same, as far into the state as that many playings of its clip.
+    void PlayFrom(std::string_view state, float normalizedTime);
 
     [[nodiscard]] AnimatorOverrideController* OverrideController() const { return overrides; }
     /// Swaps the clips; the state, its progress and the parameters stay. Null for the controller's own.

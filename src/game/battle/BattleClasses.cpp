@@ -8,6 +8,7 @@
 #include "game/battle/UnitSpawnButton.h"
 #include "game/battle/effects/AnimationEffects.h"
 #include "game/battle/effects/CharacterController.h"
+#include "game/battle/effects/FieldLooks.h"
 #include "game/battle/effects/FollowPositionOnly.h"
 #include "game/battle/effects/Lifetime.h"
 #include "game/battle/windows/ArenaPopup.h"
@@ -22,7 +23,7 @@ void RegisterBattleClasses(Engine::ClassRegistry& classes) {
                 CameraControllerTemp>();
     classes.Add<MainUI, GameUI, ArenaPopup, BattleResultPopup>();
     classes.Add<FirebotAttackFX, FirebotDeathFX, CharacterVFX, FollowPositionOnly, CharacterController,
-                Lifetime>();
+                Lifetime, FieldLooks>();
 }
 
 } // namespace Game

@@ -13,6 +13,7 @@
 #include "game/battle/Lane.h"
 #include "game/battle/SpikesController.h"
 #include "game/battle/UnitSpawnButton.h"
+#include "game/battle/effects/FieldLooks.h"
 #include "game/battle/windows/GameUI.h"
 #include "game/economy/Currency.h"
 #include "warloom/entities/contracts/IAttackComponent.h"
@@ -53,6 +54,7 @@ void BattleController::Describe(Engine::Class<BattleController>& type) {
     type.Field("terrain2Sprites", &BattleController::terrain2Sprites);
     type.Field("terrain3Sprites", &BattleController::terrain3Sprites);
     type.Field("worldScenery", &BattleController::worldScenery);
+    type.Field("fieldLooks", &BattleController::fieldLooks);
     type.Action("startBattleClick", &BattleController::startBattleClick);
     type.Action("exitBattleClick", &BattleController::exitBattleClick);
     type.Action("cheatWinClick", &BattleController::cheatWinClick);
@@ -81,6 +83,8 @@ void BattleController::startBattle() {
     mapsLenght = MapLength * (isArena ? ArenaMaps : std::min(mapCounts(), MaxMaps));
     autobattle = false;
     baseFell = false;
+    paidBack = 0;
+    clearLooks();
     Log::Info("startBattle");
     battleCurrencies.Clear();
     for (int i = 0; i < StartingSoldiers; ++i) {
@@ -177,7 +181,7 @@ void BattleController::endBattle(bool won) {
         return;
     }
     Log::Info("endBattle");
-    UnitSpawnButton::onEndBattle();
+    paidBack = UnitSpawnButton::onEndBattle();
     win = won;
     Log::Info(win ? "win" : "lose");
     if (win && !isArena) {
@@ -203,6 +207,9 @@ void BattleController::payForVictory() const {
 
 void BattleController::clearField() {
     Log::Info("clearField");
+    if (fieldLooks) {
+        fieldLooks->keep(Present(allUnits), win, baseFell);
+    }
     for (Units* side : {&playerUnits, &EnemiesController::instance->enemies}) {
         for (const Unit* unit : Present(std::exchange(*side, {}))) {
             unit->Health()->Destroy2();
@@ -210,6 +217,12 @@ void BattleController::clearField() {
     }
     for (const Unit* unit : Present(std::exchange(allUnits, {}))) { // Those that are still falling.
         Engine::Destroy(&unit->Object());
+    }
+}
+
+void BattleController::clearLooks() const {
+    if (fieldLooks) {
+        fieldLooks->clear();
     }
 }
 

@@ -9,6 +9,8 @@ class Texture;
 
 namespace Game {
 
+class FieldLooks;
+
 /// Runs the lane battle from its start to its result. A battle is a stretch of time inside the one running
 /// match, and ends by the death of a base, by the clock or by the player's leaving; the match's own state
 /// plays no part.
@@ -31,6 +33,8 @@ public:
     Warloom::Unit* createPlayerUnit(const Warloom::Unit& unitTemplate, Vector3 initPosition,
                                     Vector3 gotoPosition);
     void onUnitDead(Warloom::Unit& unit);
+    /// What the field showed at the end goes, with the result that was shown over it.
+    void clearLooks() const;
     /// Turns idle units near the enemy base on it, and some of its attackers on the new enemy.
     void checkReplaceTarget(Warloom::Unit& enemy) const;
 
@@ -51,6 +55,7 @@ public:
     bool win = false;      ///< The result of the last battle.
     bool baseFell = false; ///< The last battle ended in a base's fall, which its result lets play out.
     bool autobattle = false;
+    int paidBack = 0; ///< What the last battle gave back for troops that it never fielded, in its own wallet.
     int mapsLenght = 0; ///< The length of the lane.
     Units playerUnits;  ///< The living ones, base included, in the order of their creation.
     Units allUnits;     ///< Both sides, the dead too.
@@ -75,6 +80,7 @@ private:
     Textures terrain2Sprites;
     Textures terrain3Sprites;
     std::vector<Ref<SceneObject>> worldScenery; ///< One for each world; only the current world's shows.
+    Ref<FieldLooks> fieldLooks;                 ///< Keeps the field in sight while the end is shown.
 };
 
 } // namespace Game

@@ -136,21 +136,26 @@ void UnitSpawnButton::onStartBattle() {
     }
 }
 
-void UnitSpawnButton::onEndBattle() {
+int UnitSpawnButton::onEndBattle() {
+    int refunded = 0;
     for (UnitSpawnButton* button : *buttons) {
         if (button) {
-            button->refundQueue();
+            refunded += button->refundQueue();
         }
     }
+    return refunded;
 }
 
-void UnitSpawnButton::refundQueue() {
+int UnitSpawnButton::refundQueue() {
     // The cooldown that runs goes on to its end and resets the button there, as ever: the queue is emptied
     // now, so nothing is fielded and nothing is given back twice.
-    if (counter > 0) {
-        wallet().add(counter * priceOf(*unit), "RefundUnit");
-        setCounter(0);
+    if (counter <= 0) {
+        return 0;
     }
+    const int refund = counter * priceOf(*unit);
+    wallet().add(refund, "RefundUnit");
+    setCounter(0);
+    return refund;
 }
 
 void UnitSpawnButton::onUnitDead() {

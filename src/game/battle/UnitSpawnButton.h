@@ -19,8 +19,8 @@ public:
 
     static void onStartBattle();
     /// Gives back what both queues hold, to the wallet that paid for it: the player is never charged for a
-    /// unit that the battle did not field.
-    static void onEndBattle();
+    /// unit that the battle did not field. Answers how much that was.
+    static int onEndBattle();
     /// Resumes at most one button.
     static void onUnitDead();
 
@@ -37,7 +37,7 @@ private:
     void fillTo(float amount, void (UnitSpawnButton::*next)());
     void create();
     void setCounter(int queued);
-    void refundQueue();
+    int refundQueue();
     /// Shows the price in the currency that this battle charges.
     void showPrice() const;
     /// The wallet that this battle's units are paid from.

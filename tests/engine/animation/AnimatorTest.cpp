@@ -101,6 +101,11 @@ TEST_F(AnimatorTest, DeathCutsIntoAFadeAndHoldsItsLastPose) {
     EXPECT_NEAR(animator.NormalizedTime(), 1.6F, 0.001F);
     EXPECT_TRUE(Testing::Near(Find("Unit/Muzzle").Position(), lying));
     EXPECT_FALSE(Testing::Near(lying, standing, 0.5F));
+
+    animator.Play("Idle");
+    animator.PlayFrom("Death", 2); // A fall that was under way goes on from where it was.
+    Step();
+    EXPECT_TRUE(Testing::Near(Find("Unit/Muzzle").Position(), lying));
 }
 
 TEST_F(AnimatorTest, AnOverrideSwapsTheClipAndKeepsTheProgress) {

@@ -2,6 +2,8 @@
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FogOfWar.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -91,6 +93,7 @@ TEST_F(LaneBattleTest, TheResultShowsBesideTheTotalsWhatTheWalletHoldsNow) {
     Wait(1);
     EXPECT_EQ(Find<Engine::Text>("BattleResultPopup/Window/Earnings/Coins/Amount").GetText(), "150");
     EXPECT_EQ(Find<Engine::Text>("BattleResultPopup/Window/Wallet/Amount").GetText(), ToText(before - 250));
+    EXPECT_FALSE(Find("BattleResultPopup/Window/PaidBack").IsActive()) << "nothing was queued";
 }
 
 TEST_F(LaneBattleTest, TheBattleStandsStillUnderTheShopAndGoesOnAsItWasWhenTheShopCloses) {
@@ -183,6 +186,76 @@ TEST_F(LaneBattleTest, AFallenBasePlaysOutInSightBeforeTheResultComesInAndAnExit
     EXPECT_EQ(window.Alpha(), 1);
 }
 
+TEST_F(LaneBattleTest, AtTheEndTheWinnersStandAndTheLosersFallInLooksThatGoWithTheResult) {
+    StartGame();
+    const SceneObject& looks = Find("Game/Battle"); // Its children are the looks.
+    // Each look's code and state, and whether it is a model and nothing else that the battle could find.
+    const auto shown = [&] {
+        std::map<std::string, int> counted;
+        for (const SceneObject* look : looks.Children()) {
+            for (const auto& component : look->Components()) {
+                EXPECT_TRUE(As<Engine::MeshRenderer>(component.get()) ||
+                            As<Engine::Animator>(component.get()) || As<Engine::FogRevealer>(component.get()))
+                    << look->Name() << " has a " << component->GetClass().Name();
+            }
+            ++counted[look->Name() + " " + look->GetComponent<Engine::Animator>()->StateName()];
+        }
+        return counted;
+    };
+    const auto living = [](std::string_view ofCode) {
+        return std::ranges::count_if(Battle().allUnits, [ofCode](const Warloom::Unit* unit) {
+            return unit && !unit->Health()->IsDead() && unit->Code() == ofCode;
+        });
+    };
+    using Shown = std::map<std::string, int>;
+    const auto some = [](Shown expected) {
+        std::erase_if(expected, [](const auto& entry) { return entry.second == 0; });
+        return expected;
+    };
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        Battle().startBattleClick();
+        Wait(1);
+        const Warloom::Unit* base = EnemiesController::instance->buildingEnemy;
+        for (const Ref<Warloom::Unit>& unit : Battle().playerUnits) {
+            base = !won && unit && unit->Name() == PlayerBaseName ? unit.Get() : base;
+        }
+        const auto soldiers = static_cast<int>(living("soldier"));
+        const auto biters = static_cast<int>(living("biter"));
+        const auto spitters = static_cast<int>(living("spitter"));
+        ASSERT_GT(biters + spitters, 0);
+        Kill(*base);
+        Step();
+        EXPECT_TRUE(Engine::Scene::Current().FindComponents<Warloom::Unit>().empty())
+            << "the field is cleared";
+        const Shown fallen = won ? Shown{{"soldier Cheer", soldiers},
+                                         {"bunker Idle", 1},
+                                         {"biter Death", biters},
+                                         {"spitter Death", spitters}}
+                                 : Shown{{"soldier Death", soldiers},
+                                         {"hive Idle", 1},
+                                         {"biter Idle", biters},
+                                         {"spitter Idle", spitters}};
+        EXPECT_EQ(shown(), some(fallen));
+        Wait(1.5);
+        const Shown after = won ? Shown{{"soldier Cheer", soldiers}, {"bunker Idle", 1}}
+                                : Shown{{"hive Idle", 1}, {"biter Idle", biters}, {"spitter Idle", spitters}};
+        EXPECT_EQ(shown(), some(after)) << "the fallen lie as long as the battle leaves its dead";
+        BackToMenu();
+        EXPECT_EQ(looks.ChildCount(), 0);
+    }
+    // Leaving, nobody falls; and a battle starts clean even from a result that was never closed.
+    Battle().startBattleClick();
+    Wait(1);
+    Battle().exitBattleClick();
+    Step();
+    EXPECT_EQ(shown()["soldier Idle"], 5);
+    Battle().startBattleClick();
+    Step();
+    EXPECT_EQ(looks.ChildCount(), 0);
+    EXPECT_EQ(TakeFaults(), 0);
+}
+
 TEST_F(LaneBattleTest, AtTheCapTheEnemySavesUpAndEachDeathResumesOneButton) {
     StartBattle(1);
     ASSERT_EQ(Enemies(), 6);
@@ -256,6 +329,9 @@ TEST_F(LaneBattleTest, WhatIsStillQueuedWhenTheBattleEndsGoesBackOnceToTheWallet
         Wait(3);
         EXPECT_EQ(wallet.value() - earned, 1000 - 50 - 100) << "refunded twice";
         EXPECT_EQ(Battle().playerUnits.size(), 0U);
+        // The arena's result tells only who won.
+        EXPECT_EQ(Find("BattleResultPopup/Window/PaidBack").IsActive(), !arena);
+        EXPECT_EQ(Find<Engine::Text>("BattleResultPopup/Window/PaidBack/Amount").GetText(), "100");
         BackToMenu();
     }
     EXPECT_EQ(TakeFaults(), 0);

@@ -23,6 +23,7 @@ void BattleResultPopup::Describe(Engine::Class<BattleResultPopup>& type) {
     type.Field("earnings", &BattleResultPopup::earnings).Required();
     type.Field("itemTexts", &BattleResultPopup::itemTexts).Required();
     type.Field("walletText", &BattleResultPopup::walletText).Required();
+    type.Field("paidBackText", &BattleResultPopup::paidBackText);
     type.Field("expProgress", &BattleResultPopup::expProgress).Required();
     type.Field("timeText", &BattleResultPopup::timeText).Required();
     type.Field("revealed", &BattleResultPopup::revealed);
@@ -37,6 +38,10 @@ void BattleResultPopup::updateView() const {
     timeText->Object().Parent()->SetActive(!battle.isArena);
     earnings->SetActive(!battle.isArena);
     walletText->Object().Parent()->SetActive(!battle.isArena);
+    if (paidBackText) {
+        paidBackText->Object().Parent()->SetActive(!battle.isArena && battle.paidBack > 0);
+        paidBackText->SetText(ToText(battle.paidBack));
+    }
     if (battle.isArena) {
         return;
     }
@@ -68,6 +73,7 @@ void BattleResultPopup::reveal() const {
 }
 
 void BattleResultPopup::okClick() {
+    BattleController::instance->clearLooks();
     UIController::hidePopup("BattleResultPopup");
     UIController::screen("GameUI").hidePopup();
     UIController::screen("MainUI").showPopup();

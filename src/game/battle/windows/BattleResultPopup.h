@@ -34,6 +34,9 @@ private:
     /// The coins held now, beside the totals, which count what came in and not what the troops cost. Its
     /// parent is the wallet's line.
     Ref<Engine::Text> walletText;
+    /// What came back for troops that were paid for and never sent, which the wallet holds too. Its parent is
+    /// a line that shows only when there was some.
+    Ref<Engine::Text> paidBackText;
     Ref<CurrencyProgress> expProgress; ///< A second bar, which must not be among the game root's currencies.
     Ref<Engine::Text> timeText;        ///< Its parent is the time display.
     std::vector<Ref<Engine::CanvasGroup>> revealed; ///< What comes in late: the dimming and the window.
