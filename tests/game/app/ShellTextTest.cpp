@@ -13,6 +13,7 @@
 #include "game/app/windows/Popup.h"
 #include "game/app/windows/UIController.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/puzzle/GameController.h"
 #include "game/battle/puzzle/PuzzleMode.h"
 #include "game/economy/offers/OffersController.h"
 #include "warloom/entities/contracts/IFactionEntity.h"
@@ -212,7 +213,7 @@ TEST_F(ShellTextTest, ASwitchOfLanguageLeavesNoTextOfTheOtherOnScreensSeenBefore
         PuzzleMode::instance->openCatalogue();
         Wait(1);
         look("the puzzles");
-        PuzzleMode::instance->nextClick();
+        GameController::instance->startNextPuzzle();
         Wait(1);
         look("a puzzle");
         PuzzleMode::instance->leave();

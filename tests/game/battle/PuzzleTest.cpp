@@ -13,6 +13,7 @@
 #include "game/battle/puzzle/Cell.h"
 #include "game/battle/puzzle/Field.h"
 #include "game/battle/puzzle/GameController.h"
+#include "game/battle/puzzle/PuzzleMode.h"
 #include "game/battle/puzzle/Tile.h"
 #include "game/battle/puzzle/TileCell.h"
 #include "game/battle/puzzle/TilesPanel.h"
@@ -49,6 +50,13 @@ protected:
     void Place(Tile& tile) {
         tile.applyTile(*Field::activeCell(tile.cell0Id));
         Wait(0.5);
+    }
+    void Finish(int id, int dotsId) {
+        Start(id, dotsId);
+        for (Tile* tile : TrayTiles()) {
+            tile->applyTile(*Field::activeCell(tile->cell0Id));
+        }
+        Wait(1);
     }
     static void Tap(Tile& tile) {
         Engine::PointerEvent event;
@@ -146,6 +154,98 @@ TEST_F(PuzzleTest, TheWalletShowsTheLevelThatACompletedPuzzleRaises) {
     EXPECT_EQ(badge(), "2");
 }
 
+TEST_F(PuzzleTest, NextPuzzleOpensThePictureAfterTheOneFinishedThatIsNotDone) {
+    StartGame();
+    const PuzzleMode& mode = **PuzzleMode::instance;
+    // The sets' order: the desert's 10101 to 10401, the ice's 10501 to 10801, the lava's 10901 to 11201.
+    for (const auto& [after, done, next] : {std::tuple(10101, std::vector<int>{}, 10201),
+                                            {10101, {10201, 10301}, 10401},
+                                            {10401, {}, 10501},
+                                            {11201, {}, 10101},
+                                            {0, {}, 10101},
+                                            {10801, {10901, 11001, 11101, 11201, 10101}, 10201}}) {
+        SCOPED_TRACE(after);
+        PuzzlesConfig::instance->awakeCustom();
+        for (const int id : done) {
+            PuzzlesConfig::progress->Set(id, 100);
+        }
+        PuzzlesConfig::progress->Set(after, 100);
+        const PuzzleConfig* found = mode.nextUnfinished(&Puzzle(after));
+        EXPECT_EQ(found ? found->id : -1, next);
+    }
+    for (const Ref<PuzzleConfig>& puzzle : PuzzlesConfig::instance->puzzles) {
+        PuzzlesConfig::progress->Set(puzzle->id, puzzle->id == 10101 ? 0 : 100);
+    }
+    EXPECT_EQ(mode.nextUnfinished(&Puzzle(10101)), nullptr) << "no other picture is left";
+
+    // Finished at level 1 on the smallest cut, which takes the player to level 2, whose own puzzle is
+    // the one just finished: the next is the desert's second, in its start window on the same cut.
+    PuzzlesConfig::instance->awakeCustom();
+    Finish(10101, 0);
+    ASSERT_EQ(LevelController::level.get(), 2);
+    ASSERT_TRUE(Find("GameUI/Puzzle/Completed/NextButton").IsActiveSelf());
+    EXPECT_FALSE(Find("GameUI/Puzzle/Completed/AllDone").IsActiveSelf());
+    Click("GameUI/Puzzle/Completed/NextButton");
+    Wait(0.5);
+    EXPECT_EQ((*PuzzleConfig::instance).Get(), &Puzzle(10201));
+    EXPECT_TRUE(UIController::popup("PuzzleStartPopup").isActive());
+    EXPECT_EQ(Puzzle(10201).dotsId(), 0);
+    Click("PuzzleStartPopup/Window/Body/StartButton");
+    Wait(0.5);
+    EXPECT_EQ(Field::activeCells->size(), 36);
+
+    // One begun goes on where it was left, on its own cut.
+    Puzzle(10401).setDotsId(1);
+    Puzzle(10401).setUsedTiles(ToText(Puzzle(10401).tiles[1].tileDataList[0].id));
+    PuzzlesConfig::progress->Set(10401, 6);
+    PuzzlesConfig::progress->Set(10301, 100);
+    Finish(10201, 0);
+    Click("GameUI/Puzzle/Completed/NextButton");
+    Wait(0.5);
+    EXPECT_EQ((*PuzzleConfig::instance).Get(), &Puzzle(10401));
+    EXPECT_FALSE(UIController::popup("PuzzleStartPopup").isActive());
+    EXPECT_EQ(Field::activeCells->size(), 64);
+    EXPECT_EQ(TrayTiles().size(), Puzzle(10401).tiles[1].tileDataList.size() - 1);
+
+    // The last picture: no next one is offered, and the panel says why.
+    for (const Ref<PuzzleConfig>& puzzle : PuzzlesConfig::instance->puzzles) {
+        if (puzzle->id != 10401) {
+            PuzzlesConfig::progress->Set(puzzle->id, 100);
+        }
+    }
+    Finish(10401, 1);
+    EXPECT_FALSE(Find("GameUI/Puzzle/Completed/NextButton").IsActiveSelf());
+    EXPECT_TRUE(Find("GameUI/Puzzle/Completed/AllDone").IsActiveSelf());
+    PuzzleMode::instance->nextClick();
+    Wait(0.5);
+    EXPECT_TRUE(UIController::screen("PuzzlesUI").isActive()) << "the catalogue";
+    EXPECT_EQ(TakeFaults(), 0);
+}
+
+TEST_F(PuzzleTest, AHintKeptAfterThePuzzleIsLeftShowsOnItsTilesAgain) {
+    StartGame();
+    Start(10301, 0);
+    HintController::showHint();
+    Click("GameUI/Puzzle/BackButton");
+    Wait(0.5);
+    Start(10301, 0);
+    Wait(0.3);
+    const auto outline = [](const Tile& tile) {
+        return tile.Object().Child(0).Child(0).GetComponent<Engine::Image>()->GetColor();
+    };
+    std::vector<Tile*> tiles = TrayTiles();
+    ASSERT_GE(tiles.size(), 2U);
+    for (const Tile* tile : tiles) {
+        EXPECT_EQ(outline(*tile), Engine::Color(1, 1, 0, 1)) << "tile " << tile->tileData.id;
+    }
+    EXPECT_NE(tiles[1]->scale(), 1) << "they pulse";
+    const int tapped = tiles[1]->tileData.id;
+    Tap(*tiles[1]);
+    Wait(0.5);
+    EXPECT_EQ(*TilesPanel::usedTiles, std::vector<int>{tapped});
+    EXPECT_EQ(outline(*TrayTiles()[0]), Engine::Color::White) << "the hint is spent";
+}
+
 TEST_F(PuzzleTest, ATileOnItsWayInTakesNoMoreTapsAndHoldsBackTheHint) {
     StartGame();
     Start(10301, 0);
@@ -205,25 +305,32 @@ TEST_F(PuzzleTest, ATileLaysOutItsCellsFromItsAnchor) {
     EXPECT_EQ(Engine::RectTransform::Of(tiles[1]->Object()).Width(), 116);
 }
 
-TEST_F(PuzzleTest, TheTrayHoldsEveryTileWholeAndApartUpToItsEnd) {
+TEST_F(PuzzleTest, TheTrayHoldsEveryTileWholeAndApartUpToItsEndAndInItsMiddle) {
     StartGame();
-    Start(10101, 5); // Its tiles reach up to three columns left of their anchors.
+    Start(10101, 5); // Its tiles reach up to three columns left of their anchors, and one to four rows.
     Wait(0.5);
     const auto bounds = [](const SceneObject& object) {
         return object.GetComponent<Engine::RectTransform>()->ScreenBounds();
     };
     const std::vector<Tile*> tiles = TrayTiles();
     ASSERT_GT(tiles.size(), 50U);
+    const Engine::Rect tray = bounds(Find("GameUI/Puzzle/Tray"));
     float previousRight = bounds(TilesPanel::instance->Content()).x;
     for (const Tile* tile : tiles) {
         const Engine::Rect whole = bounds(tile->Object());
         EXPECT_GT(whole.x, previousRight) << "tile " << tile->tileData.id << " lies over the one before it";
         previousRight = whole.Max().x;
+        float low = tray.Max().y;
+        float high = tray.y;
         for (const TileCell* cell : tile->Object().GetComponentsInChildren<TileCell>()) {
             const Engine::Rect own = bounds(cell->Object());
             EXPECT_TRUE(own.x >= whole.x - 0.5F && own.Max().x <= whole.Max().x + 0.5F)
                 << "a cell of tile " << tile->tileData.id << " lies outside it";
+            low = std::min(low, own.y);
+            high = std::max(high, own.Max().y);
         }
+        EXPECT_NEAR(low - tray.y, tray.Max().y - high, 1.0F)
+            << "tile " << tile->tileData.id << " off the middle";
     }
     EXPECT_LT(previousRight, bounds(TilesPanel::instance->Content()).Max().x)
         << "the strip ends inside the last";

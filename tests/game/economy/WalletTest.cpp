@@ -107,6 +107,9 @@ TEST_F(WalletTest, TheLevelWindowShowsTheExperienceEarnedSinceItWasLastOpen) {
     Wallet(Exp).add(LevelController::expSumToLevel(2) / 2, "Battle");
     UIController::showPopup("LevelPopup");
     Wait(1);
+    EXPECT_FALSE(Find("/Economy/LevelPopup/Window/Body/Ready/LevelUpButton").IsActive())
+        << "no button shows that cannot be pressed";
+    EXPECT_TRUE(Find("/Economy/LevelPopup/Window/Body/NeedMore").IsActive());
     EXPECT_EQ(Find<Engine::Slider>("/Economy/LevelPopup/Window/Body/Progress/Bar").Value(),
               static_cast<float>(LevelController::expSumToLevel(2)) / 2);
 }

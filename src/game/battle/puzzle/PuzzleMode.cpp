@@ -23,6 +23,8 @@ void PuzzleMode::Describe(Engine::Class<PuzzleMode>& type) {
     type.Field("battleParts", &PuzzleMode::battleParts);
     type.Field("puzzleParts", &PuzzleMode::puzzleParts);
     type.Field("completedPanel", &PuzzleMode::completedPanel).Required();
+    type.Field("nextButton", &PuzzleMode::nextButton);
+    type.Field("allDoneLine", &PuzzleMode::allDoneLine);
     type.Field("hintButton", &PuzzleMode::hintButton).Required();
     type.Action("openCatalogue", &PuzzleMode::openCatalogue);
     type.Action("enter", &PuzzleMode::enter);
@@ -78,7 +80,15 @@ void PuzzleMode::leave() const {
     openCatalogue();
 }
 
-void PuzzleMode::showCompleted() const {
+void PuzzleMode::showCompleted() {
+    completed = *PuzzleConfig::instance;
+    const bool more = nextUnfinished(completed.Get()) != nullptr;
+    if (nextButton) {
+        nextButton->SetActive(more);
+    }
+    if (allDoneLine) {
+        allDoneLine->SetActive(!more);
+    }
     completedPanel->SetActive(true);
     hintButton->SetActive(false);
     // The picture raised the player's level, which the wallet's badge shows.
@@ -87,13 +97,49 @@ void PuzzleMode::showCompleted() const {
     }
 }
 
-void PuzzleMode::nextClick() const {
-    const PuzzleConfig* next = GameController::nextPuzzle();
-    if (next && PuzzlesConfig::percentage(next->id) < 100) {
-        (*GameController::instance).Get()->startNextPuzzle();
-    } else {
-        leave();
+PuzzleConfig* PuzzleMode::nextUnfinished(const PuzzleConfig* after) const {
+    std::vector<PuzzleConfig*> order;
+    for (const Ref<PuzzleSet>& card : sets) {
+        if (const PuzzleSetConfig* set = card->puzzleSetConfig.Get()) {
+            for (const Ref<PuzzleConfig>& puzzle : set->puzzles) {
+                if (puzzle) {
+                    order.push_back(puzzle.Get());
+                }
+            }
+        }
     }
+    const auto at = std::ranges::find(order, after);
+    const std::size_t start = at == order.end() ? 0 : static_cast<std::size_t>(at - order.begin()) + 1;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        PuzzleConfig* puzzle = order[(start + i) % order.size()];
+        if (puzzle != after && PuzzlesConfig::percentage(puzzle->id) < 100) {
+            return puzzle;
+        }
+    }
+    return nullptr;
+}
+
+void PuzzleMode::nextClick() const {
+    PuzzleConfig* next = nextUnfinished(completed.Get());
+    if (!next) {
+        leave();
+        return;
+    }
+    if (PuzzlesConfig::percentage(next->id) > 0) {
+        (*GameController::instance).Get()->startPuzzle(*next);
+        return;
+    }
+    // The cut just played, where the new picture has it. The finished puzzle still holds its choice.
+    if (PuzzleConfig* last = completed.Get()) {
+        const int dotsId = last->dotsId();
+        const auto index = static_cast<std::size_t>(dotsId);
+        if (catalogue->hasDots(dotsId) && index < next->tiles.size() &&
+            !next->tiles[index].tileDataList.empty()) {
+            next->chooseDots(dotsId);
+        }
+    }
+    PuzzleConfig::instance = next;
+    UIController::showPopup("PuzzleStartPopup");
 }
 
 } // namespace Game

@@ -10,6 +10,7 @@ namespace Game {
 
 class Field;
 class FieldController;
+class PuzzleConfig;
 class PuzzleSet;
 class PuzzlesConfig;
 class TilesPanel;
@@ -28,13 +29,20 @@ public:
     void enter() const;
     /// Gives the battle screen back, and returns to the catalogue.
     void leave() const;
-    void showCompleted() const;
+    /// After the last tile. With no picture left to finish it offers none, and says so.
+    void showCompleted();
     /// Gives the battle screen its own controls back, however the puzzle was left.
     void restoreBattleScreen() const;
 
     static inline Instance<PuzzleMode> instance;
-    /// The next puzzle of the player's level, unless there is none left to play; then the catalogue.
+    /// Opens the first picture not yet finished after the one just completed, as its preview in the
+    /// catalogue would: one begun goes on where it was left, a new one shows its start window with the cut
+    /// just played. With none left, the catalogue.
     void nextClick() const;
+    /// The first picture after `after` that is not finished: the rest of its set, then the sets after it,
+    /// then round again to those before. Null when all are finished. A puzzle in no set starts the search
+    /// at the first set.
+    [[nodiscard]] PuzzleConfig* nextUnfinished(const PuzzleConfig* after) const;
 
 private:
     void OnWake() override;
@@ -49,7 +57,10 @@ private:
     std::vector<Ref<SceneObject>> battleParts; ///< What the battle shows on that screen.
     std::vector<Ref<SceneObject>> puzzleParts; ///< What the puzzle shows there instead.
     Ref<SceneObject> completedPanel;
-    Ref<SceneObject> hintButton; ///< Shown while tiles are left.
+    Ref<SceneObject> nextButton;  ///< On the completed panel; hidden when every picture is finished.
+    Ref<SceneObject> allDoneLine; ///< Shown in its place then.
+    Ref<SceneObject> hintButton;  ///< Shown while tiles are left.
+    Ref<PuzzleConfig> completed;  ///< The picture that the completed panel shows.
 };
 
 } // namespace Game

@@ -102,6 +102,8 @@ void Tile::init() {
             partRect.SetAnchoredPosition(partRect.AnchoredPosition() + Engine::Vector2(shift, 0));
         }
     }
+    // Its rows, so that the tray can stand tiles of every height in its middle.
+    rect.SetHeight(Pitch * static_cast<float>(rows));
     if (rows >= 2) {
         // Its anchor is the tile's top left, where the tile's own position is: a layout keeps it there.
         Engine::RectTransform::Of(*foot).SetAnchoredPosition(

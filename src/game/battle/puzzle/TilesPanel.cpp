@@ -3,6 +3,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/layout/LineLayout.h"
 #include "game/app/util/Tools.h"
+#include "game/battle/catalogue/HintController.h"
 #include "game/battle/catalogue/PuzzleConfig.h"
 #include "game/battle/puzzle/PuzzleSpace.h"
 #include "game/battle/puzzle/StoredList.h"
@@ -54,6 +55,10 @@ void TilesPanel::init() {
     }
     updateWidth();
     scrollView->ScrollToStart();
+    if (*HintController::hintShowed) {
+        // A hint bought before still places the next tile tapped, here too: the new tiles show it.
+        HintController::showHint();
+    }
 }
 
 void TilesPanel::updateWidth() const {
