@@ -14,6 +14,9 @@ constexpr float SpringSeconds = 0.1F;
 /// Units a second, below which it stops: slower, it would creep on for a second more, hardly to be seen, and
 /// a tap in that time would only stop it.
 constexpr float RestingSpeed = 20;
+/// Units a second, below which a press stops the list and goes on to what it is on: a row moves a few units
+/// under a tap at that speed, where a list that only stopped left a tap on a row that hardly moved lost.
+constexpr float PressThroughSpeed = 240;
 constexpr float RestingDistance = 0.5F;
 constexpr float FlickSeconds = 0.15F;  ///< How far ahead a flick is followed to choose its page.
 constexpr float WheelStep = 120;       ///< Units for each notch.
@@ -72,10 +75,11 @@ bool ScrollView::CatchPress() {
     if (pageSize > 0) {
         velocity = {};
         targetPage = Page();
-    } else {
-        StopMovement();
+        return true;
     }
-    return true;
+    const bool slow = Length(velocity) < PressThroughSpeed;
+    StopMovement();
+    return !slow;
 }
 
 Vector2 ScrollView::NormalizedPosition() const {

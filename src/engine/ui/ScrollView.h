@@ -19,8 +19,8 @@ public:
     void StopMovement();
     /// It glides on after a fling, springs back from an end or turns to a page.
     [[nodiscard]] bool IsMoving() const;
-    /// A touch on a moving list only stops it: true when it was moving, and the touch then presses nothing
-    /// inside. A list of pages still comes to rest on one.
+    /// A touch on a moving list stops it: true when it was moving faster than a finger can follow, and the
+    /// touch then presses nothing inside. A list of pages still comes to rest on one, and takes every touch.
     bool CatchPress();
 
     /// 0..1 on each axis: (0, 1) shows the left and the top of the content.

@@ -149,7 +149,7 @@ TEST_F(ControlsTest, AListCoastsWithoutClickingAndSpringsBackFromItsEnd) {
     EXPECT_NEAR(view.GetContent()->AnchoredPosition().y, 0, 1);
 }
 
-TEST_F(ControlsTest, ATapOnAGlidingListOnlyStopsItAndTheNextPresses) {
+TEST_F(ControlsTest, ATapOnAListGlidingFastOnlyStopsItAndOnOneAllButStillPresses) {
     StartCanvas(R"(List: {base: ui/kit/ScrollList, children: {
                           View/Content: {children: {Row: {base: ui/kit/PlainButton, count: 20}}}}})");
     auto& view = Find<ScrollView>("Ui/List/View");
@@ -171,6 +171,18 @@ TEST_F(ControlsTest, ATapOnAGlidingListOnlyStopsItAndTheNextPresses) {
     EXPECT_EQ(view.NormalizedPosition().y, stopped);
     EXPECT_EQ(Heard(), "");
     Tap("List");
+    EXPECT_EQ(Heard(), ";");
+
+    // Once it barely moves, a tap stops it and presses the row, which a finger sees standing all but still.
+    Down(CenterOf("List"));
+    for (int frame = 0; frame < 4; ++frame) {
+        MoveBy({0, 30});
+    }
+    Up();
+    Wait(1.5);
+    ASSERT_TRUE(view.IsMoving());
+    Tap("List");
+    EXPECT_FALSE(view.IsMoving());
     EXPECT_EQ(Heard(), ";");
 }
 

@@ -254,12 +254,16 @@ TEST_P(SidewaysLayoutTest, TheScreensAndWindowsAreNearlyAsLargeAsUpright) {
                                "Economy/ShopPopup", "SettingsPopup"}) {
         EXPECT_GE(Find<Engine::Canvas>(canvas).ScaleFactor(), 0.8F * upright) << canvas;
     }
-    // And the tallest windows fit the screen's height. The shop's object is off until it opens.
+    // And the tallest windows fit the screen's height. The shop's object is off until it opens, and the
+    // result window shows its outcome, and what came back for troops never sent, only once a battle ends.
     Find("Economy/ShopPopup").SetActive(true);
+    Find("BattleResultPopup/Window/Victory").SetActive(true);
+    Find("BattleResultPopup/Window/Defeat").SetActive(false);
+    Find("BattleResultPopup/Window/PaidBack").SetActive(true);
     Step(2);
     for (const char* window :
          {"Economy/ShopPopup/Tween", "PuzzleStartPopup/Window", "ArenaPopup/Window", "SettingsPopup/Window",
-          "PuzzleSetPopup/Window", "Economy/LevelPopup/Window"}) {
+          "PuzzleSetPopup/Window", "Economy/LevelPopup/Window", "BattleResultPopup/Window"}) {
         const Rect bounds = Bounds(window);
         EXPECT_GE(bounds.y, 0) << window;
         EXPECT_LE(bounds.Max().y, static_cast<float>(size.height)) << window;
