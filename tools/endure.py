@@ -5,10 +5,10 @@
       Random play on many seeds, best under the sanitizers (build/sanitize, the default). After each round
       of random play the player must find the way back to the scene's menu, and no stored balance may be
       negative; a fault, a leak or a sanitizer's report fails the run.
-  tools/endure.py [--build DIR] kill [--rounds N] [--play battle|coins|shop|store|offers ...]
+  tools/endure.py [--build DIR] kill [--rounds N] [--play battle|queue|coins|shop|store|offers ...]
       Kills the game at random moments of battles and purchases, and checks that it starts again with
-      balances that agree with what was bought, and that every purchase paid through the store is granted
-      once, at the latest at the next start.
+      balances that agree with what was bought, that every purchase paid through the store is granted
+      once, at the latest at the next start, and that so are the coins of troops paid for and not fielded.
 
 Game time is stepped as fast as the machine allows, not at the wall clock's pace. The figures are printed.
 tests/tools/disk_test.py plays on a full disk and on a read-only one."""
@@ -98,6 +98,10 @@ COIN_ROW = "Coins500"
 STORE_ROW = "Gems100"  # Bought with money, and granted a frame after the sheet is answered.
 PLAYS = {
     "battle": ["tap BattleButton", "monkey 20", "leave 60 BattleButton"],
+    # Troops paid for and queued, a few fielded, the rest given back by the exit.
+    "queue": ["tap BattleButton", "wait 1", "repeat 4", "tap SpawnSoldier", "end", "tap SpawnFlamer", "wait 3",
+              "tap ExitButton", "wait 0.5", "tap LeaveButton", "until visible:ResultOkButton == 1 10",
+              "tap ResultOkButton", "wait 1"],
     # Nothing but the row pays or brings coins here.
     "coins": ["tap Wallet/Safe/Coins", "wait 2", "repeat 20", f"tap {COIN_ROW}/Price", "wait 1",
               "tap RewardOkButton", "wait 0.7", "end", "tap ShopPopup/Tween/CloseButton", "wait 1"],
@@ -113,13 +117,15 @@ PLAYS = {
     "offers": ["clock 14401", "wait 1", "call /Economy OffersController.ActivateOffers", "wait 1", "tap OfferButton", "wait 1",
                "tap Buy", "wait 0.5", "tap StoreBuyButton", "wait 1", "tap ShopSetRewardPopup/Window/Body/OkButton", "wait 600"],
 }
-# Offers are for players past the first level, and below the energy that the coin rounds are given.
-BEFORE = {"offers": ["pref PLAYER_LEVEL 2", "pref CURRENCY_Energy 0"]}
+# Offers are for players past the first level, and below the energy that the coin rounds are given. The queue's
+# rounds never run short of coins.
+BEFORE = {"offers": ["pref PLAYER_LEVEL 2", "pref CURRENCY_Energy 0"], "queue": ["pref CURRENCY_Coin 1000000"]}
 # Each start's clock begins at the same moment, so a round of offers begins a month after the one before: the
 # offers' stored times then lie in the past, as they would for a player.
 ROUND_SECONDS = {"offers": 30 * 24 * 3600}
 OFFER_ROWS = [(500, 10_000), (1200, 25_000)]  # The gems and coins of the two offers, whatever their price.
 GEMS = 100_000_000  # Enough for every coin round.
+QUEUED = "BATTLE_QUEUED_COINS"  # The coins of troops paid for and not yet fielded.
 
 
 def stored(folder):
@@ -173,6 +179,7 @@ def kill(arguments):
     store_purchases = 0
     granted = {"once": 0, "twice": 0, "never": 0}  # The store's purchases, by how often their grant came.
     caught = 0  # Kills between a payment and its grant.
+    queued = 0  # Kills with troops paid for and not yet fielded.
     for round_number in range(1, arguments.rounds + 1):
         play = random_source.choice(sorted(arguments.play or PLAYS))
         before = stored(folder)
@@ -202,6 +209,17 @@ def kill(arguments):
         if not game.returncode or game.returncode == -9:
             problems += restart_after_kill(arguments.build, folder)
         started = stored(folder)
+        if play in ("battle", "queue") and not pending(after) and not problems:
+            # What the spawn buttons held comes back at the next start, and only then.
+            owed = after.get(QUEUED, 0)
+            repaid = started.get("CURRENCY_Coin", 0) - after.get("CURRENCY_Coin", 0)
+            queued += owed > 0
+            if QUEUED in started or repaid != owed:
+                problems.append(f"{owed} coins were queued, and {repaid} came back")
+            elif owed:
+                problems += restart_after_kill(arguments.build, folder)
+                if (again := stored(folder).get("CURRENCY_Coin", 0) - started.get("CURRENCY_Coin", 0)) != 0:
+                    problems.append(f"{again} coins more came back at a second start")
         if pending(started):
             problems.append(f"{pending(started)} paid purchases were still not granted after a start")
         if play in ("store", "offers"):
@@ -222,7 +240,7 @@ def kill(arguments):
               f"coins {after.get('CURRENCY_Coin')}: {'; '.join(problems) or 'ok'}", flush=True)
     print(f"{arguments.rounds} rounds, {purchases} coin purchases, {store_purchases} store purchases "
           f"({granted['once']} granted once, {granted['twice']} granted twice, {granted['never']} never granted), "
-          f"{caught} kills between a payment and its grant; {failed} failed")
+          f"{caught} kills between a payment and its grant, {queued} with troops queued; {failed} failed")
     if failed:
         print(f"The data folder is kept: {folder}")
         return 1

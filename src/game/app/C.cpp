@@ -12,6 +12,7 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/EnemiesController.h"
 #include "game/battle/SpikesController.h"
+#include "game/battle/UnitSpawnButton.h"
 #include "game/battle/mapcamera/CameraController.h"
 #include "game/battle/puzzle/GameController.h"
 #include "game/battle/quests/QuestDialogController.h"
@@ -64,6 +65,7 @@ void C::OnWake() {
     for (const Ref<Currency>& currency : currencies) {
         currency->init();
     }
+    UnitSpawnButton::payBackUnfinishedQueues();
     analyticsController->awakeCustom();
     uiController->awakeCustom();
     mainUI->awakeCustom();

@@ -1,5 +1,6 @@
 #include "game/battle/UnitSpawnButton.h"
 
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -10,6 +11,11 @@
 #include "warloom/entities/kinds/Unit.h"
 
 namespace Game {
+
+namespace {
+/// The coins paid for units that the spawn buttons hold and have not fielded; absent when they hold none.
+constexpr std::string_view QueuedCoinsKey = "BATTLE_QUEUED_COINS";
+} // namespace
 
 void UnitSpawnButton::Describe(Engine::Class<UnitSpawnButton>& type) {
     type.Field("unit", &UnitSpawnButton::unit).Required();
@@ -104,8 +110,43 @@ void UnitSpawnButton::create() {
 }
 
 void UnitSpawnButton::setCounter(int queued) {
+    const bool changed = queued != counter;
     counter = queued;
     counterText->SetText(ToText(counter));
+    if (changed) {
+        storeQueues(); // In the frame of the payment, the fielding or the refund: stored together with it.
+    }
+}
+
+void UnitSpawnButton::storeQueues() {
+    const Ref<BattleController>& battle = *BattleController::instance;
+    if (battle && battle->isArena) {
+        return;
+    }
+    std::int64_t owed = 0;
+    for (const UnitSpawnButton* button : *buttons) {
+        if (button) {
+            owed += std::int64_t{button->counter} * priceOf(*button->unit);
+        }
+    }
+    if (owed > 0) {
+        SaveController::save(QueuedCoinsKey,
+                             static_cast<int>(std::min<std::int64_t>(owed, std::numeric_limits<int>::max())));
+    } else {
+        Engine::Preferences::Current().Delete(QueuedCoinsKey);
+    }
+}
+
+void UnitSpawnButton::payBackUnfinishedQueues() {
+    Engine::Preferences& stored = Engine::Preferences::Current();
+    if (!stored.Has(QueuedCoinsKey) || !*Currency::coins) {
+        return;
+    }
+    // Paid and forgotten in one frame, and so in one write: never twice, whenever the app stops again.
+    if (const int owed = stored.GetInt(QueuedCoinsKey); owed > 0) {
+        Currency::coins->add(owed, "RefundUnit");
+    }
+    stored.Delete(QueuedCoinsKey);
 }
 
 void UnitSpawnButton::resetSpawn() {

@@ -10,6 +10,9 @@ class Currency;
 
 /// Sells one kind of unit. A tap pays and queues; each cooldown, shown as a fill in two halves, fields one
 /// unit. At the unit cap it stops half way until one of the player's units dies.
+///
+/// What the queues hold in coins is kept in the store as it changes, so that a battle that the app never saw
+/// to its end, quit or killed, pays it back at the next start.
 class UnitSpawnButton final : public Engine::Component {
 public:
     static void Describe(Engine::Class<UnitSpawnButton>& type);
@@ -23,6 +26,8 @@ public:
     static int onEndBattle();
     /// Resumes at most one button.
     static void onUnitDead();
+    /// Gives back, once, the coins that the queues held when the app last stopped in the middle of a battle.
+    static void payBackUnfinishedQueues();
 
 private:
     void OnEnable() override { resetSpawn(); }
@@ -38,6 +43,8 @@ private:
     void create();
     void setCounter(int queued);
     int refundQueue();
+    /// Stores what both queues hold in coins; nothing in the arena, whose coins each arena start sets anew.
+    static void storeQueues();
     /// Shows the price in the currency that this battle charges.
     void showPrice() const;
     /// The wallet that this battle's units are paid from.

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/Content.h"
+#include "engine/core/Workers.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FogOfWar.h"
@@ -28,6 +29,9 @@
 #include "warloom/match/helpers/Lists.h"
 #include "warloom/match/time/TimeModifier.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using namespace Game;
@@ -48,6 +52,26 @@ protected:
     static BattleController& Battle() { return **BattleController::instance; }
     static int Enemies() { return static_cast<int>(EnemiesController::instance->enemies.size()) - 1; }
     static void Kill(const Warloom::Unit& unit) { unit.Health()->Add({-1'000'000, nullptr}); }
+
+    /// Starts a battle, arena or not, and from a wallet of 1000 pays for three riflemen and a flame trooper,
+    /// of which one of each is fielded: two riflemen, 100, are still queued.
+    void QueueTwoRiflemen(bool arena) {
+        if (arena) {
+            UIController::popup("ArenaPopup").GetComponent<ArenaPopup>()->startArenaClick(1000);
+        } else {
+            Battle().startBattleClick();
+        }
+        Step();
+        Currency& wallet = arena ? **Currency::arenaCoins : **Currency::coins;
+        wallet.resetValue(1000);
+        for (const char* button : {"SpawnSoldier", "SpawnSoldier", "SpawnSoldier", "SpawnFlamer"}) {
+            Click(std::string("GameUI/Safe/") + button);
+        }
+        EXPECT_EQ(wallet.value(), 1000 - 3 * 50 - 100);
+        Wait(2.5);
+        ASSERT_EQ(Battle().playerUnits.size(), 6U + 2U);
+    }
+    static constexpr std::string_view QueuedKey = "BATTLE_QUEUED_COINS";
 };
 
 TEST_F(LaneBattleTest, TheLevelSizesTheLaneAndDecidesOnTheClock) {
@@ -308,24 +332,13 @@ TEST_F(LaneBattleTest, WhatIsStillQueuedWhenTheBattleEndsGoesBackOnceToTheWallet
           {"defeat in the arena", 1, true, [&] { Kill(*base(PlayerBaseName)); }}}) {
         SCOPED_TRACE(how);
         MainUI::instance->levelChangeCheatClick(level - BattleController::battleLevel());
-        if (arena) {
-            UIController::popup("ArenaPopup").GetComponent<ArenaPopup>()->startArenaClick(1000);
-        } else {
-            Battle().startBattleClick();
-        }
-        Step();
+        QueueTwoRiflemen(arena);
         Currency& wallet = arena ? **Currency::arenaCoins : **Currency::coins;
-        wallet.resetValue(1000);
-        for (const char* button : {"SpawnSoldier", "SpawnSoldier", "SpawnSoldier", "SpawnFlamer"}) {
-            Click(std::string("GameUI/Safe/") + button);
-        }
-        EXPECT_EQ(wallet.value(), 1000 - 3 * 50 - 100);
-        Wait(2.5); // One of each is fielded; two riflemen still wait.
-        ASSERT_EQ(Battle().playerUnits.size(), 6U + 2U);
         end();
         ASSERT_FALSE(Battle().battleStarted);
         const int earned = Battle().battleCurrencies[arena ? ItemType::ArenaCoin : ItemType::Coin];
         EXPECT_EQ(wallet.value() - earned, 1000 - 50 - 100);
+        EXPECT_FALSE(Stored().Has(QueuedKey)) << "owed again at the next start";
         Wait(3);
         EXPECT_EQ(wallet.value() - earned, 1000 - 50 - 100) << "refunded twice";
         EXPECT_EQ(Battle().playerUnits.size(), 0U);
@@ -335,6 +348,39 @@ TEST_F(LaneBattleTest, WhatIsStillQueuedWhenTheBattleEndsGoesBackOnceToTheWallet
         BackToMenu();
     }
     EXPECT_EQ(TakeFaults(), 0);
+}
+
+TEST_F(LaneBattleTest, WhatIsQueuedWhenTheAppStopsMidBattleComesBackOnceAtTheNextStart) {
+    for (const auto& [how, killed, arena] :
+         {std::tuple("a kill", true, false),
+          {"a quit", false, false},
+          {"a quit in the arena, whose coins the next arena sets", false, true}}) {
+        SCOPED_TRACE(how);
+        if (!killed) {
+            StartGame();
+            QueueTwoRiflemen(arena);
+        } else if (const pid_t child = fork(); child == 0) {
+            // Ends after a frame that was stored, as a kill between two frames does, with nothing flushed.
+            // The forked child has none of the parent's worker threads.
+            Engine::Workers::SetCount(1);
+            StartGame();
+            QueueTwoRiflemen(arena);
+            _exit(HasFailure() ? 1 : 0);
+        } else {
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the battle went otherwise";
+        }
+        Restart();
+        const int held = Stored().GetInt("CURRENCY_Coin");
+        EXPECT_EQ(Stored().GetInt(QueuedKey), arena ? 0 : 2 * 50);
+        for (int start = 0; start < 2; ++start) {
+            StartGame();
+            EXPECT_EQ(Currency::coins->value(), held + (arena ? 0 : 2 * 50)) << "at start " << start;
+            EXPECT_FALSE(Stored().Has(QueuedKey));
+            Restart();
+        }
+    }
 }
 
 TEST_F(LaneBattleTest, TheCooldownEndsAtZeroOnHighLevels) {
