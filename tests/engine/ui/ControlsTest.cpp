@@ -156,11 +156,14 @@ TEST_F(ControlsTest, ATapOnAListGlidingFastOnlyStopsItAndOnOneAllButStillPresses
     for (SceneObject* row : Find("Ui/List/View/Content").Children()) {
         Listen(row->GetComponent<Button>()->Clicked);
     }
-    Down(CenterOf("List"));
-    for (int frame = 0; frame < 4; ++frame) {
-        MoveBy({0, 30});
-    }
-    Up();
+    const auto fling = [&] {
+        Down(CenterOf("List"));
+        for (int frame = 0; frame < 4; ++frame) {
+            MoveBy({0, 30});
+        }
+        Up();
+    };
+    fling();
     Wait(0.2);
     ASSERT_TRUE(view.IsMoving());
 
@@ -174,11 +177,7 @@ TEST_F(ControlsTest, ATapOnAListGlidingFastOnlyStopsItAndOnOneAllButStillPresses
     EXPECT_EQ(Heard(), ";");
 
     // Once it barely moves, a tap stops it and presses the row, which a finger sees standing all but still.
-    Down(CenterOf("List"));
-    for (int frame = 0; frame < 4; ++frame) {
-        MoveBy({0, 30});
-    }
-    Up();
+    fling();
     Wait(1.5);
     ASSERT_TRUE(view.IsMoving());
     Tap("List");
