@@ -60,6 +60,21 @@ TEST_F(GridTest, SearchesAgreeWithBruteForce) {
     }
 }
 
+TEST_F(GridTest, ASearchPassesOverWhatItIsSureToRefuse) {
+    const Ref<Unit> friendly = Walker({5, 0, 5});
+    const Ref<Unit> rival = SpawnUnit("Dummy", Rival, {8, 0, 5});
+    const Ref<Unit> farther = SpawnUnit("Dummy", Rival, {12, 0, 5});
+    const auto closest = [&](auto refuses) {
+        IUnit* found = nullptr;
+        Grid().Search({4, 0, 5}, 30.0F, Any, false, found, true, refuses);
+        return Ref(found);
+    };
+    EXPECT_EQ(closest([](const IEntity&) { return false; }), friendly);
+    EXPECT_EQ(closest([](const IEntity& entity) { return entity.FactionID() == Player; }), rival);
+    EXPECT_EQ(closest([&](const IEntity& entity) { return &entity != farther.Get(); }), farther);
+    EXPECT_EQ(closest([](const IEntity&) { return true; }), nullptr);
+}
+
 TEST_F(GridTest, ClosestMeansOfTheRingsVisitedAndARepeatLooksOnlyNearby) {
     const Ref<Unit> far = Walker({42, 0, 5});
     EXPECT_EQ(Closest({5, 0, 5}, {0, 50}), far);
