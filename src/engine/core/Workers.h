@@ -15,9 +15,9 @@ void SetCount(int count);
 /// As many as the machine has cores, but at most four: a phone's other four are its slow ones.
 [[nodiscard]] int DefaultCount();
 
-/// Has the other threads wait, awake, for the next `ForRanges`, for at most a millisecond or two: a thread that
-/// has gone to sleep between frames takes longer to wake than a short pass takes. Call it just before work
-/// that the pass must wait for anyway; it changes nothing of what the pass does.
+/// Has the other threads wait, awake, for the next `ForRanges`, for at most a millisecond or two: a thread
+/// that has gone to sleep between frames takes longer to wake than a short pass takes. Call it just before
+/// work that the pass must wait for anyway; it changes nothing of what the pass does.
 void Wake();
 
 /// Calls `run(begin, end, worker)` over ranges that cover `[0, count)` once, ranges of about `grain` items,

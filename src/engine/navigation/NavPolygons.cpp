@@ -190,7 +190,7 @@ std::optional<Crossing> Cross(const Shape& shape, Vector3 p0, Vector3 p1) {
     return crossing;
 }
 
-/// The library's own test, which it does not export, for a filter that includes these areas and excludes none.
+/// The library's own test, which it does not export, for a filter of these areas that excludes none.
 bool Passes(NavAreaMask areas, const dtPoly& poly) {
     return (poly.flags & static_cast<unsigned short>(areas)) != 0;
 }
