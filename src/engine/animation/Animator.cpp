@@ -118,7 +118,17 @@ void Animator::Bind(Playback& playback) const {
 }
 
 void Animator::StepAll() {
-    for (Animator* animator : Roster()) {
+    // An army's animators lie apart in memory, and nearly all of a step is waiting for one: each is asked
+    // for a few places before it is stepped.
+    constexpr std::size_t ReadAhead = 4;
+    const std::vector<Animator*>& animators = Roster();
+    for (std::size_t i = 0; i < animators.size(); ++i) {
+        if (i + ReadAhead < animators.size()) {
+            const Animator* ahead = animators[i + ReadAhead];
+            __builtin_prefetch(&ahead->speed);
+            __builtin_prefetch(&ahead->next);
+        }
+        Animator* animator = animators[i];
         animator->Step(Time::Delta() * std::max(animator->speed, 0.0F));
     }
     for (const auto& [owner, calls] : *dueEvents) {

@@ -94,9 +94,10 @@ private:
         clip; ///< Without a controller, each clip of the model is a state, and this is the current one.
     bool loop = true; ///< Without a controller.
     Ref<AnimatorOverrideController> overrides;
+
+    // What each frame's step reads, together.
     float speed = 1;
     std::vector<ClipEvent> events;
-
     std::uint64_t parameters = 0;
     Playback current;
     std::optional<Playback> next;
