@@ -99,8 +99,18 @@ void FogOfWar::Step(float seconds) {
 
 void FogOfWar::Survey() {
     // An army in close order shares few cells, and each of those is revealed once.
+    // The revealers and their objects lie apart in memory: each is asked for a few places before it is read.
+    constexpr std::size_t ReadAhead = 8;
     surveyed.clear();
-    for (const FogRevealer* revealer : FogRevealer::Roster()) {
+    const std::vector<FogRevealer*>& revealers = FogRevealer::Roster();
+    for (std::size_t i = 0; i < revealers.size(); ++i) {
+        if (i + ReadAhead < revealers.size()) {
+            __builtin_prefetch(revealers[i + ReadAhead]); // Its team lies near its start.
+        }
+        if (i + ReadAhead / 2 < revealers.size()) {
+            __builtin_prefetch(&revealers[i + ReadAhead / 2]->Object());
+        }
+        const FogRevealer* revealer = revealers[i];
         if (revealer->Team() != team) {
             continue;
         }

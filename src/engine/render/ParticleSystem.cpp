@@ -96,9 +96,9 @@ void ParticleSystem::Begin() {
 }
 
 void ParticleSystem::StepAll() {
-    // Each system lies apart in memory, and most of this pass is waiting for them: each is asked for a few
-    // places before it is reached.
-    constexpr std::size_t ReadAhead = 4;
+    // Each system lies apart in memory, and most of this pass is waiting for them: each is asked for some
+    // places before it is reached, as many are at rest and passed over at once.
+    constexpr std::size_t ReadAhead = 16;
     const std::vector<ParticleSystem*>& systems = Roster();
     for (std::size_t i = 0; i < systems.size(); ++i) {
         if (i + ReadAhead < systems.size()) {
