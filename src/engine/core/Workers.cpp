@@ -85,15 +85,6 @@ private:
     FunctionRef<void(std::size_t, std::size_t, int)> run;
 };
 
-/// Tells a waiting thread that it is a processor's spin, not a wait for memory or a lock.
-void Relax() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#elif defined(__aarch64__)
-    asm volatile("yield");
-#endif
-}
-
 struct Pool {
     int count = DefaultCount();
     std::unique_ptr<tbb::task_arena> arena; ///< Made at the first pass that splits, for `count`.
@@ -145,12 +136,11 @@ void Wake() {
         Release();
         pool.Arena().enqueue([&pool, awaited, until] {
             Acquire();
+            // Yielding rather than spinning, so that on a busy machine it takes no core from a thread
+            // that has work, the caller's above all.
             while (pool.passes.load(std::memory_order_relaxed) == awaited &&
                    std::chrono::steady_clock::now() < until) {
-                constexpr int SpinsPerLook = 32;
-                for (int spin = 0; spin < SpinsPerLook; ++spin) {
-                    Relax();
-                }
+                std::this_thread::yield();
             }
         });
     }
