@@ -327,7 +327,6 @@ void NavCrowd::Step(float seconds) {
     if (std::ranges::none_of(bodies, &Body::yields)) {
         return;
     }
-    Workers::Wake(); // While the neighbourhood is filled.
     if (!neighbourhood) {
         neighbourhood = std::make_unique<Neighbourhood>();
     }
