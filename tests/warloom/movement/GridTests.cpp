@@ -22,6 +22,13 @@ protected:
         Grid().TryGetSearchCell(position, cell);
         return cell;
     }
+    /// The places of the unit's formation around a point.
+    std::vector<Vector3> LayAround(IEntity& unit, Vector3 target) {
+        std::vector<Vector3> places;
+        Movement().GeneratePathDestination(unit, TargetData<IEntity>(target), Legs(&unit).Formation(), 2, {},
+                                           places);
+        return places;
+    }
 };
 
 TEST_F(GridTest, SearchesAgreeWithBruteForce) {
@@ -132,17 +139,13 @@ TEST_F(GridTest, AnObstacleReservesItsSphereForPlayersUntilItDies) {
     EXPECT_FALSE(IsReserved({5, 0, 2}));
 }
 
-// A formation laid again, in the same frame or a later one, is answered from what the first found, and must
-// still leave out the places that have been reserved since, and take in those that have been freed.
+// A formation laid again within a frame is answered from what the first found, and must still leave out the
+// places that have been reserved since, and take in those that have been freed; in a later frame it is laid
+// anew, whatever the reservations heard in between.
 TEST_F(GridTest, AFormationLaidAgainFollowsTheReservations) {
     const Ref<Unit> unit = Walker({0, 0, 0});
     const Ref<Unit> other = Walker({0, 0, 10});
-    const auto lay = [&] {
-        std::vector<Vector3> places;
-        Movement().GeneratePathDestination(*unit, TargetData<IEntity>(Vector3(20, 0, 20)),
-                                           Legs(unit).Formation(), 2, {}, places);
-        return places;
-    };
+    const auto lay = [&] { return LayAround(*unit, {20, 0, 20}); };
     const std::vector<Vector3> free = lay();
     ASSERT_GT(free.size(), 3U);
     const auto clearOf = [&] {
@@ -169,12 +172,7 @@ TEST_F(GridTest, AFormationLaidAgainFollowsTheReservations) {
 // disabled, in the middle of a frame.
 TEST_F(GridTest, AFormationLaidAgainFollowsTheObstacles) {
     const Ref<Unit> unit = Walker({0, 0, 0});
-    const auto lay = [&] {
-        std::vector<Vector3> places;
-        Movement().GeneratePathDestination(*unit, TargetData<IEntity>(Vector3(20, 0, 20)),
-                                           Legs(unit).Formation(), 2, {}, places);
-        return places;
-    };
+    const auto lay = [&] { return LayAround(*unit, {20, 0, 20}); };
     const std::vector<Vector3> free = lay();
     Step();
     ASSERT_EQ(lay(), free);
