@@ -64,12 +64,12 @@ void AttackWeapon::Toggle(bool enable, bool force) {
     }
 }
 
-void AttackWeapon::Update() {
-    const IAttackComponent& attack = *sourceAttackComp;
-    SceneObject* weapon = updateRotation ? attack.WeaponTransform() : nullptr;
+void AttackWeapon::Update(SceneObject* weaponTransform) {
+    SceneObject* weapon = updateRotation ? weaponTransform : nullptr;
     if (!weapon) {
         return;
     }
+    const IAttackComponent& attack = *sourceAttackComp;
     if (attack.HasTarget() && (!rotateInRangeOnly || attack.IsInTargetRange())) {
         const Vector3 toTarget =
             WarloomHelper::GetAttackTargetPosition(attack, attack.Target()) - weapon->Position();
