@@ -65,8 +65,9 @@ void AttackWeapon::Toggle(bool enable, bool force) {
 }
 
 void AttackWeapon::Update(SceneObject* weaponTransform) {
-    SceneObject* weapon = updateRotation ? weaponTransform : nullptr;
-    if (!weapon) {
+    // The weapon first: most attacks have none, and so need not read their settings.
+    SceneObject* weapon = weaponTransform;
+    if (!weapon || !updateRotation) {
         return;
     }
     const IAttackComponent& attack = *sourceAttackComp;
