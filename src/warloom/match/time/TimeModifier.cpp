@@ -130,35 +130,19 @@ void TimeModifier::RemoveTimer(GlobalTimeModifiedTimer& timer) {
 }
 
 void TimeModifier::OnFrame() {
-    // One walk both drops the stale entries and runs the others, in their order. The timers lie in their
-    // owners, all over memory, so each entry is read a few ahead of its turn.
-    constexpr std::size_t ReadAhead = 8;
+    std::erase_if(timers, [](const TimerEntry& entry) { return !entry.Timer(); });
+
     // What the callbacks add stands beyond `count`, and waits for the next frame.
     const std::size_t count = timers.size();
-    std::size_t kept = 0;
     int expiries = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + ReadAhead < count) {
-            const TimerEntry& ahead = timers[i + ReadAhead];
-            __builtin_prefetch(&Engine::Identity::generations[ahead.timer.GetIdentity().slot]);
-            __builtin_prefetch(ahead.timer.Address());
-            __builtin_prefetch(static_cast<const char*>(ahead.timer.Address()) + 64);
-        }
+    for (std::size_t i = 0; i < count && expiries < WarloomOptimizations::MAX_TIMER_REMOVALS_PER_FRAME; ++i) {
         GlobalTimeModifiedTimer* timer = timers[i].Timer();
-        if (!timer) {
-            continue;
-        }
-        if (expiries < WarloomOptimizations::MAX_TIMER_REMOVALS_PER_FRAME && timer->ModifiedDecrease()) {
+        if (timer && timer->ModifiedDecrease()) {
             ++expiries;
             RemoveTimer(*timer);
-            // A callback may add entries, which may move the list: it is read by index alone.
             Engine::Faults::Guard([timer] { timer->CallOwner(); }, [] { return "the callback of a timer"; });
-            continue;
         }
-        timers[kept++] = timers[i];
     }
-    timers.erase(timers.begin() + static_cast<std::ptrdiff_t>(kept),
-                 timers.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 } // namespace Warloom
