@@ -21,6 +21,19 @@ enum class Keep { worldPose, localPose };
 /// Whether a lookup descends into children that are switched off.
 enum class Inactive { skip, include };
 
+/// Hears that an object's world pose may have changed, so that it need not read every pose it follows.
+class PoseWatcher {
+public:
+    /// With the key that the object was given to watch by.
+    virtual void PoseMayHaveChanged(std::uint32_t key) = 0;
+
+protected:
+    PoseWatcher() = default;
+    PoseWatcher(const PoseWatcher&) = default;
+    PoseWatcher& operator=(const PoseWatcher&) = default;
+    ~PoseWatcher() = default;
+};
+
 /// A node of the scene tree: a name, a pose, ordered children and ordered components. It is its own
 /// transform. The scene owns it; make one with CreateObject or Instantiate (Scene.h).
 class SceneObject final : public Tracked {
@@ -102,6 +115,14 @@ public:
     [[nodiscard]] std::uint32_t PoseVersion() const {
         World();
         return poseVersion;
+    }
+    /// Has `watcher` told, the first time after each reading of the world pose, that it may have changed: by
+    /// the object's own setters, an ancestor's, or another parent. One watcher at a time, null for none; it
+    /// reads the pose once it starts watching, and only a reading of the world pose readies the next telling.
+    /// A copy is not watched.
+    void WatchPose(PoseWatcher* watcher, std::uint32_t key) {
+        poseWatcher = watcher;
+        poseWatchKey = key;
     }
 
     // --- Components, by class or interface. Lookups answer null or a copy.
@@ -224,6 +245,8 @@ private:
     bool keptAcrossLoads = false;
     std::uint8_t layer = Layers::Default;
     mutable std::uint32_t poseVersion = 0;
+    std::uint32_t poseWatchKey = 0;
+    PoseWatcher* poseWatcher = nullptr;
     mutable Pose world;
     Pose local;
     std::optional<Vector3> eulerAsSet;
