@@ -61,8 +61,9 @@ private:
     float radius = 0.5F;
     int areaMask = -1; ///< The bits of a NavAreaMask; -1 for all.
 
-    int slot =
-        NoSlot; ///< Its place in the crowd, which keeps its walk: its velocity and whether it has a path.
+    /// Its place in the crowd, which keeps its walk (its velocity and whether it has a path) while it is
+    /// enabled.
+    int slot = NoSlot;
     bool halted = false;
     std::optional<Vector3> destination;
 };

@@ -194,6 +194,8 @@ struct NavCrowd::Member {
     bool isNew = false; ///< It has not been through a step yet.
     /// Its object's pose may have changed since `objectPosition` was last seen or set.
     bool mayHaveMoved = false;
+    /// Its object tells another member of its moves, so that this one reads its pose in every step.
+    bool sharesObject = false;
     float settlingLeft = 0;       ///< Seconds.
     std::vector<Vector3> corners; ///< Those still ahead, the next one last.
 
@@ -230,7 +232,7 @@ void NavCrowd::Add(NavAgent& agent) {
     Member& member = members[count++];
     member.agent = &agent;
     member.object = &agent.Object();
-    member.object->WatchPose(this, static_cast<std::uint32_t>(agent.slot));
+    member.sharesObject = !member.object->WatchPose(*this, static_cast<std::uint32_t>(agent.slot));
     member.revision = 0;
     member.velocity = {};
     member.hasPath = false;
@@ -242,12 +244,17 @@ void NavCrowd::Add(NavAgent& agent) {
 
 void NavCrowd::Remove(NavAgent& agent) {
     const auto slot = static_cast<std::size_t>(agent.slot);
-    members[slot].object->WatchPose(nullptr, 0);
+    if (!members[slot].sharesObject) {
+        members[slot].object->StopWatchingPose();
+    }
     std::swap(members[slot], members[--count]);
     if (slot < count) {
         Member& moved = members[slot];
         moved.agent->slot = agent.slot;
-        moved.object->WatchPose(this, static_cast<std::uint32_t>(slot));
+        if (!moved.sharesObject) {
+            moved.object->StopWatchingPose();
+            moved.object->WatchPose(*this, static_cast<std::uint32_t>(slot));
+        }
     }
     agent.slot = NavAgent::NoSlot;
 }
@@ -310,7 +317,7 @@ bool NavCrowd::HasPath(const NavAgent& agent) const {
 
 /// Finds the member's place on the mesh again after a teleport or a change of the mesh.
 void NavCrowd::Anchor(Member& member, std::uint32_t revision) {
-    if (!member.mayHaveMoved && member.revision == revision) {
+    if (!member.mayHaveMoved && !member.sharesObject && member.revision == revision) {
         return;
     }
     const Vector3 position = member.object->Position(); // Which readies the object to tell of the next move.

@@ -117,13 +117,18 @@ public:
         return poseVersion;
     }
     /// Has `watcher` told, the first time after each reading of the world pose, that it may have changed: by
-    /// the object's own setters, an ancestor's, or another parent. One watcher at a time, null for none; it
-    /// reads the pose once it starts watching, and only a reading of the world pose readies the next telling.
-    /// A copy is not watched.
-    void WatchPose(PoseWatcher* watcher, std::uint32_t key) {
-        poseWatcher = watcher;
+    /// the object's own setters, an ancestor's, or another parent. A watcher reads the pose when it begins,
+    /// as only a reading readies the next telling. Answers false, and changes nothing, while another key or
+    /// watcher has it; a copy of the object is not watched.
+    bool WatchPose(PoseWatcher& watcher, std::uint32_t key) {
+        if (poseWatcher && (poseWatcher != &watcher || poseWatchKey != key)) {
+            return false;
+        }
+        poseWatcher = &watcher;
         poseWatchKey = key;
+        return true;
     }
+    void StopWatchingPose() { poseWatcher = nullptr; }
 
     // --- Components, by class or interface. Lookups answer null or a copy.
 
