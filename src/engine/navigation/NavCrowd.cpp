@@ -77,10 +77,12 @@ public:
     void Fill(std::span<const Body> bodies) {
         glm::ivec2 low(INT_MAX);
         glm::ivec2 high(INT_MIN);
-        for (const Body& body : bodies) {
-            const GroundRect square = SquareOf(body);
-            low = glm::min(low, CellOf(square.min));
-            high = glm::max(high, CellOf(square.max));
+        spans.resize(bodies.size());
+        for (std::size_t body = 0; body < bodies.size(); ++body) {
+            const GroundRect square = SquareOf(bodies[body]);
+            spans[body] = {CellOf(square.min), CellOf(square.max)};
+            low = glm::min(low, spans[body].low);
+            high = glm::max(high, spans[body].high);
         }
         const auto side = [](int from, int to) {
             const std::int64_t cells = std::int64_t{to} - from + 1;
@@ -90,11 +92,11 @@ public:
         columns = side(low.x, high.x);
         rows = side(low.y, high.y);
         slotStarts.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
-        ForEachFiling(bodies, [&](glm::ivec2 cell, std::size_t) { ++slotStarts[SlotOf(cell) + 1]; });
+        ForEachFiling([&](glm::ivec2 cell, std::size_t) { ++slotStarts[SlotOf(cell) + 1]; });
         std::partial_sum(slotStarts.begin(), slotStarts.end(), slotStarts.begin());
         entries.resize(slotStarts.back());
         filled.assign(slotStarts.begin(), slotStarts.end() - 1);
-        ForEachFiling(bodies, [&](glm::ivec2 cell, std::size_t body) {
+        ForEachFiling([&](glm::ivec2 cell, std::size_t body) {
             entries[filled[SlotOf(cell)]++] = {cell, static_cast<std::uint32_t>(body)};
         });
     }
@@ -137,6 +139,11 @@ private:
         glm::ivec2 cell;
         std::uint32_t body;
     };
+    /// The cells that a body's square touches.
+    struct Span {
+        glm::ivec2 low;
+        glm::ivec2 high;
+    };
 
     [[nodiscard]] static glm::ivec2 CellOf(Vector2 point) {
         constexpr float PerUnit = 1 / GridCellSize;
@@ -147,11 +154,9 @@ private:
         return static_cast<std::size_t>((cell.y & (rows - 1)) * columns + (cell.x & (columns - 1)));
     }
     /// Later bodies first, so that they come first in each cell.
-    template <class File> static void ForEachFiling(std::span<const Body> bodies, File file) {
-        for (std::size_t body = bodies.size(); body-- > 0;) {
-            const GroundRect square = SquareOf(bodies[body]);
-            const glm::ivec2 low = CellOf(square.min);
-            const glm::ivec2 high = CellOf(square.max);
+    template <class File> void ForEachFiling(File file) const {
+        for (std::size_t body = spans.size(); body-- > 0;) {
+            const auto [low, high] = spans[body];
             for (int y = low.y; y <= high.y; ++y) {
                 for (int x = low.x; x <= high.x; ++x) {
                     file(glm::ivec2(x, y), body);
@@ -165,6 +170,7 @@ private:
     std::vector<std::uint32_t> slotStarts; ///< Where each slot's entries begin, and after the last, the end.
     std::vector<Entry> entries;
     std::vector<std::uint32_t> filled;
+    std::vector<Span> spans; ///< Of each body of the filling.
 };
 
 /// What one thread needs of its own to step members.
