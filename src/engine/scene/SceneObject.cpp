@@ -208,6 +208,9 @@ void SceneObject::RefreshWorld() const {
 void SceneObject::InvalidateWorld() {
     if (!worldIsStale) {
         worldIsStale = true;
+        if (std::exchange(wakesRestingOnMove, false)) {
+            Scene::Current().WakeMoved(*this);
+        }
         if (!descendantsAreStale) {
             for (const Owned& child : children) {
                 child->InvalidateWorld();
