@@ -23,7 +23,7 @@ public:
     void OnEntityPostInit(IGameManager& newGameMgr, IEntity& owner) final;
     void Disable() final;
     void HandleComponentUpgrade(IEntityComponent& /*sourceEntityComponent*/) override {}
-    void OnEntityVitalsUpdated(const EntityVitals& vitals) final { entityVitals = vitals; }
+    void OnEntityVitalsUpdated(const EntityVitals& vitals) override { entityVitals = vitals; }
 
     ErrorMessage SetActive(bool active, bool playerCommand) final;
     ErrorMessage SetActiveLocal(bool active, bool playerCommand) final;

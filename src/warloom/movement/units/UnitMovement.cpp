@@ -38,9 +38,17 @@ void UnitMovement::Describe(Engine::Class<UnitMovement>& type) {
     type.Field("invalidMvtPathAudio", &UnitMovement::invalidMvtPathAudio);
 }
 
+void UnitMovement::OnEntityVitalsUpdated(const EntityVitals& vitals) {
+    WakeInPass(Engine::FramePass::fixedStep);
+    TargetComponentBase::OnEntityVitalsUpdated(vitals);
+    const IEntity* entity = GetEntity();
+    animator = entity ? entity->AnimatorController() : nullptr;
+}
+
 void UnitMovement::OnTargetInit() {
     unit = As<IUnit>(GetEntity());
     unitObject = unit ? &unit->Object() : nullptr;
+    animator = unit ? unit->AnimatorController() : nullptr;
     controller = GetEntity()->GetComponentInChildren<IMovementController>();
     if (const std::string error = FindConfigurationError(); !error.empty()) {
         logger->LogError(error, this);
@@ -92,7 +100,8 @@ void UnitMovement::OnTargetDisabled() {
 }
 
 void UnitMovement::OnComponentUpgraded(TargetComponentBase& source) {
-    if (IAnimatorController* animator = unit->AnimatorController()) {
+    WakeInPass(Engine::FramePass::fixedStep);
+    if (animator) {
         animator->SetState(animator->CurrState());
     }
     nextRotationTarget = As<UnitMovement>(&source)->nextRotationTarget;
@@ -146,6 +155,7 @@ ErrorMessage UnitMovement::SetTargetLocal(TargetData<IEntity> newTarget, float s
 }
 
 ErrorMessage UnitMovement::OnPathDestination(TargetData<IEntity> newTarget, MovementSource source) {
+    WakeInPass(Engine::FramePass::fixedStep);
     target = newTarget;
     targetInputData = {.target = target, .fromTasksQueue = source.fromTasksQueue};
     isPlayerRequest = source.playerCommand;
@@ -162,9 +172,9 @@ ErrorMessage UnitMovement::OnPathDestination(TargetData<IEntity> newTarget, Move
 }
 
 void UnitMovement::OnPathPrepared(MovementSource source) {
+    WakeInPass(Engine::FramePass::fixedStep);
     isMoving = true;
     isMovementPending = false;
-    IAnimatorController* animator = unit->AnimatorController();
     // The work that stops below would otherwise break a walk that is merely redirected.
     if (animator && animator->CurrState() == AnimatorState::moving) {
         animator->SetLockState(true);
@@ -207,8 +217,7 @@ void UnitMovement::OnFixedStep() {
         UpdateIdleRotation();
         return;
     }
-    if (const IAnimatorController* animator = unit->AnimatorController();
-        !animator || !animator->IsInMvtState()) {
+    if (const IAnimatorController* mover = animator; !mover || !mover->IsInMvtState()) {
         return;
     }
     if (movementRotationEnabled && !canMoveAndRotate) {
@@ -266,7 +275,7 @@ void UnitMovement::OnStop() {
     if (!unit->CanLaunchTask()) {
         return;
     }
-    if (IAnimatorController* animator = unit->AnimatorController()) {
+    if (animator) {
         animator->SetState(AnimatorState::idle);
     }
     if (!controller->LastSource().sourceTargetComponent) {
@@ -283,6 +292,7 @@ void UnitMovement::UpdateRotationTarget(IEntity* rotationTarget, Vector3 rotatio
 }
 
 void UnitMovement::UpdateRotationTarget(Quaternion targetRotation, bool setImmediately) {
+    WakeInPass(Engine::FramePass::fixedStep);
     nextRotationTarget = targetRotation;
     if (setImmediately) {
         unitObject->SetRotation(targetRotation);
@@ -296,6 +306,7 @@ void UnitMovement::ToggleMovementRotation(bool enable) {
 
 void UnitMovement::UpdateIdleRotation() {
     if (!canIdleRotate) {
+        RestInPass(Engine::FramePass::fixedStep, false); // Until it walks.
         return;
     }
     SceneObject& object = *unitObject;
@@ -303,6 +314,11 @@ void UnitMovement::UpdateIdleRotation() {
         nextRotationTarget = WarloomHelper::GetLookRotation(object, target.instance->Object().Position());
     }
     if (object.Rotation() == nextRotationTarget) {
+        // Faced where it should, it has nothing to do until it walks, is given something to face, or is
+        // turned; the last is heard of only on its own object.
+        if (!target.instance && unitObject == &Object()) {
+            RestInPass(Engine::FramePass::fixedStep, true);
+        }
         return;
     }
     if (smoothIdleRotation) {

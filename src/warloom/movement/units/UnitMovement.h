@@ -60,6 +60,9 @@ public:
     void UpdateRotationTarget(Quaternion targetRotation, bool setImmediately) override;
     void ToggleMovementRotation(bool enable) override;
 
+    /// The entity tells this whenever it has collected its parts, so the animator is taken again then too.
+    void OnEntityVitalsUpdated(const EntityVitals& vitals) final;
+
 private:
     void OnTargetInit() override;
     void OnTargetDisabled() override;
@@ -100,6 +103,7 @@ private:
 
     Ref<IUnit> unit;
     Ref<SceneObject> unitObject; ///< The unit's, which every step reads: kept, so as not to ask the unit.
+    Ref<IAnimatorController> animator; ///< The unit's, which every step of a walk asks: kept likewise.
     Ref<IMovementController> controller;
     std::unique_ptr<UnitTargetPositionMarker> marker; ///< Null until it is initialised.
     TerrainAreaMask areasMask;
