@@ -331,6 +331,7 @@ void NavCrowd::Step(float seconds) {
     if (std::ranges::none_of(bodies, &Body::yields)) {
         return;
     }
+    Workers::Wake(); // While the neighbourhood is filled.
     if (!neighbourhood) {
         neighbourhood = std::make_unique<Neighbourhood>();
     }
@@ -345,7 +346,7 @@ void NavCrowd::Step(float seconds) {
     // Where each member gets to depends on the bodies alone, so the members work out their steps at once; the
     // calling thread then takes them in order, moving their objects, which the scene shares between them, and
     // finding new paths.
-    moves.assign(count, {});
+    moves.resize(count); // Only the moves of those that yield are written, and read.
     Workers::ForRanges(count, MembersPerTask, [&](std::size_t begin, std::size_t end, int worker) {
         for (std::size_t i = begin; i < end; ++i) {
             if (bodies[i].yields) {

@@ -66,15 +66,14 @@ std::optional<NavGraph::Location> LocateOn(const dtNavMesh& mesh, const dtNavMes
 
 bool CanSeeOn(const dtNavMesh& mesh, const NavGraph::Location& from, Vector3 to, NavAreaMask areas) {
     constexpr float Graze = 0.01F; // A corner is itself a point of a wall.
-    const dtQueryFilter filter = Filter(areas);
-    const float reached = NavPolygons::Look(mesh, filter, from.polygon, from.point, to, {}).reached;
+    const float reached = NavPolygons::Look(mesh, areas, from.polygon, from.point, to, {}).reached;
     return reached >= 1 || (1 - reached) * Distance(from.point, to) < Graze;
 }
 
-NavGraph::Location SlideOn(const dtNavMesh& mesh, dtNavMeshQuery& query, const NavGraph::Location& from,
-                           Vector3 to, NavAreaMask areas) {
+/// Through the polygons that `filter` lets pass.
+NavGraph::Location SlideOn(const dtNavMesh& mesh, dtNavMeshQuery& query, const dtQueryFilter& filter,
+                           const NavGraph::Location& from, Vector3 to) {
     constexpr int MaxVisited = 16;
-    const dtQueryFilter filter = Filter(areas);
     std::array<dtPolyRef, MaxVisited> visited;
     int count = 0;
     Vector3 reached;
@@ -242,7 +241,7 @@ bool NavGraph::FindPolygons(Location start, Location end, NavAreaMask areas, Nav
     std::array<dtPolyRef, MaxPathPolygons> polygons;
     // The search measures between the middles of polygon edges, and would bend a way that can be straight.
     const NavPolygons::Sight sight =
-        NavPolygons::Look(*mesh, filter, start.polygon, start.point, end.point, polygons);
+        NavPolygons::Look(*mesh, areas, start.polygon, start.point, end.point, polygons);
     int count = sight.count;
     const bool isStraight = sight.isComplete && sight.reached >= 1 && count > 0;
     if (!isStraight) {
@@ -274,10 +273,11 @@ bool NavGraph::CanSee(const Location& from, Vector3 to, NavAreaMask areas) const
 }
 
 NavGraph::Location NavGraph::Slide(const Location& from, Vector3 to, NavAreaMask areas) const {
-    return SlideOn(*mesh, *query, from, to, areas);
+    return SlideOn(*mesh, *query, Filter(areas), from, to);
 }
 
-NavGraph::Reader::Reader() : query(std::make_unique<dtNavMeshQuery>()) {}
+NavGraph::Reader::Reader()
+    : query(std::make_unique<dtNavMeshQuery>()), filter(std::make_unique<dtQueryFilter>(Filter(0))) {}
 NavGraph::Reader::~Reader() = default;
 
 const NavGraph& NavGraph::Reader::Graph() {
@@ -304,7 +304,9 @@ bool NavGraph::Reader::CanSee(const Location& from, Vector3 to, NavAreaMask area
 }
 
 NavGraph::Location NavGraph::Reader::Slide(const Location& from, Vector3 to, NavAreaMask areas) {
-    return SlideOn(*Graph().mesh, *query, from, to, areas);
+    // Only the areas change from slide to slide: making a whole filter anew for each was a cost of its own.
+    filter->setIncludeFlags(static_cast<unsigned short>(areas));
+    return SlideOn(*Graph().mesh, *query, *filter, from, to);
 }
 
 } // namespace Engine

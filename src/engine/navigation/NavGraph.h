@@ -8,6 +8,7 @@
 
 class dtNavMesh;
 class dtNavMeshQuery;
+class dtQueryFilter;
 
 namespace Engine {
 
@@ -101,6 +102,7 @@ private:
     const NavGraph& Graph();
 
     std::unique_ptr<dtNavMeshQuery> query;
+    std::unique_ptr<dtQueryFilter> filter; ///< For each slide's areas in turn.
     const dtNavMesh* attached = nullptr;
     std::uint32_t attachedRevision = 0;
 };

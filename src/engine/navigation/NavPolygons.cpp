@@ -157,9 +157,12 @@ std::optional<Crossing> Cross(const Shape& shape, Vector3 p0, Vector3 p1) {
     const auto perp = [](Vector3 u, Vector3 v) { return u.z * v.x - u.x * v.z; };
     Crossing crossing;
     const Vector3 dir = p1 - p0;
+    Vector3 cornerJ = shape.Corner(shape.Count() - 1);
     for (int i = 0, j = shape.Count() - 1; i < shape.Count(); j = i++) {
-        const Vector3 edge = shape.Corner(i) - shape.Corner(j);
-        const Vector3 diff = p0 - shape.Corner(j);
+        const Vector3 cornerI = shape.Corner(i);
+        const Vector3 edge = cornerI - cornerJ;
+        const Vector3 diff = p0 - cornerJ;
+        cornerJ = cornerI;
         const float n = perp(edge, diff);
         const float d = perp(dir, edge);
         if (std::abs(d) < Parallel) {
@@ -187,28 +190,38 @@ std::optional<Crossing> Cross(const Shape& shape, Vector3 p0, Vector3 p1) {
     return crossing;
 }
 
-/// The library's own test, which it does not export.
-bool Passes(const dtQueryFilter& filter, const dtPoly& poly) {
-    return (poly.flags & filter.getIncludeFlags()) != 0 && (poly.flags & filter.getExcludeFlags()) == 0;
+/// The library's own test, which it does not export, for a filter of these areas that excludes none.
+bool Passes(NavAreaMask areas, const dtPoly& poly) {
+    return (poly.flags & static_cast<unsigned short>(areas)) != 0;
 }
 
-/// The polygon beyond the edge through which the line leaves, 0 for a wall. At the edge of a tile, the line
-/// must cross the part of the edge that the neighbour shares.
-std::uint32_t Beyond(const dtNavMesh& mesh, const dtQueryFilter& filter, const Shape& shape, int edge,
-                     Vector3 from, Vector3 to, float leave) {
+/// A polygon that a walk has reached, with its shape; none is a wall.
+struct Reached {
+    std::uint32_t polygon = 0;
+    Shape shape;
+};
+
+/// The polygon beyond the edge through which the line leaves the polygon `from`, none for a wall. At the edge
+/// of a tile, the line must cross the part of the edge that the neighbour shares.
+Reached Beyond(const dtNavMesh& mesh, NavAreaMask areas, std::uint32_t polygon, const Shape& shape, int edge,
+               Vector3 from, Vector3 to, float leave) {
     const dtMeshTile& tile = *shape.tile;
+    // A neighbour with the same salt and tile as this polygon lies in this tile, and needs no look-up.
+    const std::uint32_t inTile = mesh.decodePolyIdPoly(~std::uint32_t{0});
     for (unsigned int i = shape.poly->firstLink; i != DT_NULL_LINK; i = tile.links[i].next) {
         const dtLink& link = tile.links[i];
         if (link.edge != edge) {
             continue;
         }
-        const Shape next = FindUnsafe(mesh, link.ref);
-        if (next.poly->getType() == DT_POLYTYPE_OFFMESH_CONNECTION || !Passes(filter, *next.poly)) {
+        const Shape next = ((link.ref ^ polygon) & ~inTile) == 0
+                               ? Shape{&tile, &tile.polys[mesh.decodePolyIdPoly(link.ref)]}
+                               : FindUnsafe(mesh, link.ref);
+        if (next.poly->getType() == DT_POLYTYPE_OFFMESH_CONNECTION || !Passes(areas, *next.poly)) {
             continue;
         }
         constexpr unsigned char OnTileEdge = 0xff;
         if (link.side == OnTileEdge || (link.bmin == 0 && link.bmax == 255)) {
-            return link.ref;
+            return {link.ref, next};
         }
         // The sides of a tile run along x (2 and 6) or along z (0 and 4).
         const bool alongZ = link.side == 0 || link.side == 4;
@@ -226,10 +239,10 @@ std::uint32_t Beyond(const dtNavMesh& mesh, const dtQueryFilter& filter, const S
         }
         const float crossed = from[axis] + (to[axis] - from[axis]) * leave;
         if (crossed >= low && crossed <= high) {
-            return link.ref;
+            return {link.ref, next};
         }
     }
-    return 0;
+    return {};
 }
 
 /// Appends a corner unless it is the last one again; false once no more may follow.
@@ -354,19 +367,22 @@ Vector3 OntoWall(const dtNavMesh& mesh, std::uint32_t polygon, Vector3 stop, Vec
     return onWall;
 }
 
-Sight Look(const dtNavMesh& mesh, const dtQueryFilter& filter, std::uint32_t polygon, Vector3 from,
-           Vector3 to, std::span<std::uint32_t> polygons) {
+Sight Look(const dtNavMesh& mesh, NavAreaMask areas, std::uint32_t polygon, Vector3 from, Vector3 to,
+           std::span<std::uint32_t> polygons) {
     Sight sight;
     sight.isComplete = mesh.isValidPolyRef(polygon);
-    for (std::uint32_t current = sight.isComplete ? polygon : 0; current != 0;) {
-        const Shape shape = FindUnsafe(mesh, current);
-        const std::optional<Crossing> crossing = Cross(shape, from, to);
+    Reached current;
+    if (sight.isComplete) {
+        current = {polygon, FindUnsafe(mesh, polygon)};
+    }
+    while (current.polygon != 0) {
+        const std::optional<Crossing> crossing = Cross(current.shape, from, to);
         if (!crossing) {
             break;
         }
         sight.reached = std::max(sight.reached, crossing->leave);
         if (static_cast<std::size_t>(sight.count) < polygons.size()) {
-            polygons[static_cast<std::size_t>(sight.count++)] = current;
+            polygons[static_cast<std::size_t>(sight.count++)] = current.polygon;
         } else {
             sight.isComplete = false;
         }
@@ -374,7 +390,8 @@ Sight Look(const dtNavMesh& mesh, const dtQueryFilter& filter, std::uint32_t pol
             sight.reached = std::numeric_limits<float>::max();
             break;
         }
-        current = Beyond(mesh, filter, shape, crossing->leavingEdge, from, to, crossing->leave);
+        current = Beyond(mesh, areas, current.polygon, current.shape, crossing->leavingEdge, from, to,
+                         crossing->leave);
     }
     return sight;
 }

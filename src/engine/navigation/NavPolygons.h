@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/navigation/NavMesh.h"
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
 class dtNavMesh;
-class dtQueryFilter;
 
 /// Geometry on the polygons of the navigation mesh, in arithmetic that rounds alike on every processor.
 ///
@@ -33,9 +33,9 @@ struct Sight {
 };
 
 /// Walks the straight line from `from`, which lies in the polygon `polygon`, towards `to` on the ground,
-/// through the polygons that the filter lets pass, and writes them into `polygons` as far as they fit.
-[[nodiscard]] Sight Look(const dtNavMesh& mesh, const dtQueryFilter& filter, std::uint32_t polygon,
-                         Vector3 from, Vector3 to, std::span<std::uint32_t> polygons);
+/// through the polygons of these areas, and writes them into `polygons` as far as they fit.
+[[nodiscard]] Sight Look(const dtNavMesh& mesh, NavAreaMask areas, std::uint32_t polygon, Vector3 from,
+                         Vector3 to, std::span<std::uint32_t> polygons);
 
 /// The start, turns and end of the shortest way from `start` to `end` through the polygons, each of which
 /// borders the next: the string pulled taut through the edges that they share. Turns that lie on the

@@ -462,7 +462,8 @@ TEST_F(LibraryNavigationTest, ALookAlongTheGroundStopsWhereTheLibrarysStops) {
         int count = 0;
         const dtStatus status = query.raycast(first, &start.x, &to.x, &filter, &reached, &normal.x,
                                               theirs.data(), &count, static_cast<int>(theirs.size()));
-        const NavPolygons::Sight sight = NavPolygons::Look(Mesh(), filter, first, start, to, ours);
+        const NavPolygons::Sight sight =
+            NavPolygons::Look(Mesh(), filter.getIncludeFlags(), first, start, to, ours);
         // A share of the way is compared as the distance along it.
         const bool nearReached =
             sight.reached == reached || (std::max(sight.reached, reached) <= 1 &&

@@ -60,6 +60,21 @@ TEST_F(GridTest, SearchesAgreeWithBruteForce) {
     }
 }
 
+TEST_F(GridTest, ASearchPassesOverWhatItIsSureToRefuse) {
+    const Ref<Unit> friendly = Walker({5, 0, 5});
+    const Ref<Unit> rival = SpawnUnit("Dummy", Rival, {8, 0, 5});
+    const Ref<Unit> farther = SpawnUnit("Dummy", Rival, {12, 0, 5});
+    const auto closest = [&](auto refuses) {
+        IUnit* found = nullptr;
+        Grid().Search({4, 0, 5}, 30.0F, Any, false, found, true, refuses);
+        return Ref(found);
+    };
+    EXPECT_EQ(closest([](const IEntity&) { return false; }), friendly);
+    EXPECT_EQ(closest([](const IEntity& entity) { return entity.FactionID() == Player; }), rival);
+    EXPECT_EQ(closest([&](const IEntity& entity) { return &entity != farther.Get(); }), farther);
+    EXPECT_EQ(closest([](const IEntity&) { return true; }), nullptr);
+}
+
 TEST_F(GridTest, ClosestMeansOfTheRingsVisitedAndARepeatLooksOnlyNearby) {
     const Ref<Unit> far = Walker({42, 0, 5});
     EXPECT_EQ(Closest({5, 0, 5}, {0, 50}), far);
@@ -117,9 +132,9 @@ TEST_F(GridTest, AnObstacleReservesItsSphereForPlayersUntilItDies) {
     EXPECT_FALSE(IsReserved({5, 0, 2}));
 }
 
-// A formation laid again in the same frame is answered from what the first found, and must still leave out
-// the places that have been reserved since, and take in those that have been freed.
-TEST_F(GridTest, AFormationLaidAgainWithinAFrameFollowsTheReservations) {
+// A formation laid again, in the same frame or a later one, is answered from what the first found, and must
+// still leave out the places that have been reserved since, and take in those that have been freed.
+TEST_F(GridTest, AFormationLaidAgainFollowsTheReservations) {
     const Ref<Unit> unit = Walker({0, 0, 0});
     const Ref<Unit> other = Walker({0, 0, 10});
     const auto lay = [&] {
@@ -130,14 +145,49 @@ TEST_F(GridTest, AFormationLaidAgainWithinAFrameFollowsTheReservations) {
     };
     const std::vector<Vector3> free = lay();
     ASSERT_GT(free.size(), 3U);
+    const auto clearOf = [&] {
+        std::vector<Vector3> clear = free;
+        std::erase_if(clear, [&](Vector3 place) { return IsReserved(place, false); });
+        return clear;
+    };
 
-    ASSERT_EQ(Send(other, free[1]), ErrorMessage::none);
-    std::vector<Vector3> expected = free;
-    std::erase_if(expected, [&](Vector3 place) { return IsReserved(place); });
-    ASSERT_LT(expected.size(), free.size());
-    EXPECT_EQ(lay(), expected);
+    for (const int frames : {0, 1, 5}) {
+        SCOPED_TRACE(frames);
+        ASSERT_EQ(Send(other, free[1]), ErrorMessage::none);
+        Step(frames);
+        const std::vector<Vector3> expected = clearOf();
+        ASSERT_LT(expected.size(), free.size());
+        EXPECT_EQ(lay(), expected);
 
-    Legs(other).Stop();
+        Legs(other).Stop();
+        Step(frames);
+        EXPECT_EQ(lay(), free);
+    }
+}
+
+// An obstacle's ground is held from the frame in which it comes until it is disabled or destroyed, also when
+// it is destroyed without being disabled.
+TEST_F(GridTest, AFormationLaidAgainFollowsTheObstacles) {
+    const Ref<Unit> unit = Walker({0, 0, 0});
+    const auto lay = [&] {
+        std::vector<Vector3> places;
+        Movement().GeneratePathDestination(*unit, TargetData<IEntity>(Vector3(20, 0, 20)),
+                                           Legs(unit).Formation(), 2, {}, places);
+        return places;
+    };
+    const std::vector<Vector3> free = lay();
+    Step();
+    ASSERT_EQ(lay(), free);
+
+    const Ref<Building> rock = SpawnBuilding("Building", Player, free[1] + Vector3(0.2F, 0, 0),
+                                             "SearchSphereObstacle: {size: 1, playerCommandOnly: false}");
+    Step();
+    const std::vector<Vector3> held = lay();
+    EXPECT_LT(held.size(), free.size());
+    EXPECT_EQ(std::ranges::count(held, free[1]), 0);
+
+    Engine::DestroyNow(&rock->Object());
+    Step();
     EXPECT_EQ(lay(), free);
 }
 

@@ -84,8 +84,13 @@ void TargetEntityFinder::SearchTarget() {
             return source.IsSureToRefuseOnSearch(*candidate.target.instance) ? ErrorMessage::invalid
                                                                              : IsTargetValid(candidate);
         };
+        // Its friends are passed over before the grid reads where they stand.
+        const auto refuses = [this](const IEntity& candidate) {
+            return source.IsSureToRefuseOnSearch(candidate);
+        };
         IEntity* found = nullptr;
-        if (gridSearch->Search(Center()->Position(), range, test, false, found) == ErrorMessage::none &&
+        if (gridSearch->Search(Center()->Position(), range, test, false, found, true, refuses) ==
+                ErrorMessage::none &&
             found) {
             source.SetTarget(found, playerCommand);
         }

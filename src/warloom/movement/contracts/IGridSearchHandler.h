@@ -18,6 +18,10 @@ struct Int2D;
 
 /// Answers `none` for a target that a search may find. It must not start another search.
 using TargetTest = Engine::FunctionRef<ErrorMessage(const SetTargetInputData&)>;
+/// True for a candidate that the target test would refuse whatever else holds, told from the entity alone: a
+/// search passes over such one before it reads where it stands. In a packed fight most of those near a unit
+/// are its friends.
+using RefusalTest = Engine::FunctionRef<bool(const IEntity&)>;
 
 /// The match's spatial index: a grid of square cells over the ground, searched ring by ring. "Closest" means
 /// the closest in the rings that were visited. T is an entity interface.
@@ -39,10 +43,10 @@ public:
     }
     template <class T>
     ErrorMessage Search(Vector3 sourcePosition, float radius, TargetTest isTargetValid, bool playerCommand,
-                        T*& potentialTarget, bool findClosest = true) {
-        return FindOne(
-            {&IsKind<T>, sourcePosition, Reach::UpTo(radius), 1, isTargetValid, playerCommand, findClosest},
-            potentialTarget);
+                        T*& potentialTarget, bool findClosest = true, RefusalTest isSureToRefuse = nullptr) {
+        return FindOne({&IsKind<T>, sourcePosition, Reach::UpTo(radius), 1, isTargetValid, playerCommand,
+                        findClosest, isSureToRefuse},
+                       potentialTarget);
     }
     /// Up to `amount` targets, or all for 0 or less: then judge by the list, not by the answer.
     template <class T>
@@ -66,7 +70,7 @@ public:
     [[nodiscard]] virtual ErrorMessage
     IsPositionReserved(Vector3 testPosition, float radius, TerrainAreaMask areasMask, bool playerCommand,
                        const IMovementTargetPositionMarker* ignoreMarker = nullptr) = 0;
-    /// Where the reservations of its cells came or went in this frame.
+    /// Where the reservations of its cells came or went lately, and whether its obstacles did.
     [[nodiscard]] virtual ReservationJournal& ReservationChanges() = 0;
 
 protected:
@@ -88,6 +92,7 @@ protected:
         TargetTest isTargetValid;
         bool playerCommand;
         bool findClosest;
+        RefusalTest isSureToRefuse = nullptr; ///< Passes over what `isTargetValid` would refuse anyway.
     };
     struct Hit {
         float sqrDistance;

@@ -166,7 +166,7 @@ void GridSearchHandler::CollectHits(const Query& query, const SearchCell& cell) 
     const std::vector<Ref<IEntity>>& entities = cell.Entities();
     for (std::size_t i = 0; i < entities.size(); ++i) { // NOLINT(modernize-loop-convert): the test calls out.
         IEntity* entity = entities[i];
-        if (!entity) {
+        if (!entity || (query.isSureToRefuse && query.isSureToRefuse(*entity))) {
             continue;
         }
         const float sqrDistance = Engine::SqrDistance(entity->Object().Position(), query.sourcePosition);

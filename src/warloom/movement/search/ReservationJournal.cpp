@@ -1,64 +1,65 @@
 #include "warloom/movement/search/ReservationJournal.h"
 
-#include "engine/core/Time.h"
+#include "warloom/movement/contracts/ISearchObstacle.h"
 
 namespace Warloom {
 
 namespace {
 
-/// Past this many changes in a frame, telling whether one of them reaches a ring would cost more than what it
-/// spares.
-constexpr std::size_t MostChanges = 128;
+/// A power of two. Past this many changes since a mark, telling whether one of them reaches a ring would cost
+/// more than what it spares; a frame of a packed battle of 4,000 units notes some hundreds.
+constexpr std::size_t KeptChanges = 2048;
 /// Covers the rounding of the places of a ring, laid from its centre in single precision.
 constexpr float Margin = 0.01F;
 
 } // namespace
 
-ReservationJournal::Mark ReservationJournal::Now() {
-    Refresh();
-    return {frame, era, static_cast<std::uint32_t>(changes.size())};
-}
+ReservationJournal::ReservationJournal() : changes(KeptChanges) {}
 
-bool ReservationJournal::MayHaveReached(const Mark& since, Vector3 center, float radius) {
-    Refresh();
-    if (since.frame != frame || since.era != era) {
+bool ReservationJournal::MayHaveReached(Mark& since, Vector3 center, float radius) {
+    NoteDestroyedObstacles();
+    if (since.era != era || total - since.changes > KeptChanges) {
         return true;
     }
     // A reservation holds the points within its reach, and those of the ring lie `radius` from the centre on
     // the ground; a height between them only puts them farther apart.
     const Vector2 ground(center.x, center.z);
-    for (std::size_t i = since.changes; i < changes.size(); ++i) {
-        const float apart = Engine::Distance(ground, changes[i].position);
-        if (std::abs(apart - radius) <= changes[i].radius + Margin) {
+    for (std::uint64_t i = since.changes; i < total; ++i) {
+        const Change& change = changes[i & (KeptChanges - 1)];
+        if (std::abs(Engine::Distance(ground, change.position) - radius) <= change.radius + Margin) {
             return true;
         }
     }
+    since.changes = total;
     return false;
 }
 
 void ReservationJournal::OnReservationChanged(Vector3 position, float radiusSqrd) {
-    Refresh();
-    if (changes.size() == MostChanges) {
-        StartEra();
-    }
-    changes.push_back({{position.x, position.z}, std::sqrt(radiusSqrd)});
+    changes[total & (KeptChanges - 1)] = {{position.x, position.z}, std::sqrt(radiusSqrd)};
+    ++total;
 }
 
-void ReservationJournal::OnObstaclesChanged() {
-    Refresh();
+void ReservationJournal::OnObstacleAdded(ISearchObstacle& obstacle) {
+    if (std::ranges::find(obstacles, Ref(&obstacle)) == obstacles.end()) {
+        obstacles.emplace_back(&obstacle);
+    }
     StartEra();
 }
 
-void ReservationJournal::Refresh() {
-    if (frame != Engine::Time::Frame()) {
-        frame = Engine::Time::Frame();
+void ReservationJournal::OnObstacleRemoved(ISearchObstacle& obstacle) {
+    std::erase(obstacles, Ref(&obstacle));
+    StartEra();
+}
+
+void ReservationJournal::NoteDestroyedObstacles() {
+    // The cells pass over such an obstacle from then on, which frees its ground.
+    if (std::erase(obstacles, nullptr) > 0) {
         StartEra();
     }
 }
 
 void ReservationJournal::StartEra() {
     ++era;
-    changes.clear();
 }
 
 } // namespace Warloom

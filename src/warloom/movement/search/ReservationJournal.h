@@ -4,26 +4,33 @@
 
 namespace Warloom {
 
-/// Notes, within a frame, where reservations came or went, so that what was worked out from them earlier in
-/// the frame can tell whether it still stands. A change of obstacles, a new frame, or more changes than it
-/// keeps, make everything earlier stale. It never allocates once it has grown to what a frame needs.
+class ISearchObstacle;
+
+/// Notes where reservations came or went, so that what was worked out from them earlier, in this frame or an
+/// earlier one, can tell whether it still stands. A change of obstacles, one of them destroyed without being
+/// disabled, or more changes than it keeps since, make everything earlier stale. It never allocates once it
+/// has grown to what the battle needs.
 class ReservationJournal {
 public:
     /// Where the journal stood at some moment.
     struct Mark {
-        std::uint64_t frame = 0;
         std::uint32_t era = 0;
-        std::uint32_t changes = 0;
+        std::uint64_t changes = 0;
     };
 
-    [[nodiscard]] Mark Now();
+    ReservationJournal();
+
+    [[nodiscard]] Mark Now() const { return {era, total}; }
     /// Whether a reservation that came or went since `since` may hold a point of the ring on the ground
-    /// around `center` whose radius is `radius`.
-    [[nodiscard]] bool MayHaveReached(const Mark& since, Vector3 center, float radius);
+    /// around `center` whose radius is `radius`. When none may, `since` moves on to now, so that the changes
+    /// that it has been tested against are not tested again.
+    [[nodiscard]] bool MayHaveReached(Mark& since, Vector3 center, float radius);
 
     /// A marker's reservation of this reach has come or gone.
     void OnReservationChanged(Vector3 position, float radiusSqrd);
-    void OnObstaclesChanged();
+    /// `obstacle` now reserves ground in some cell, and is watched until it is disabled or destroyed.
+    void OnObstacleAdded(ISearchObstacle& obstacle);
+    void OnObstacleRemoved(ISearchObstacle& obstacle);
 
 private:
     struct Change {
@@ -31,13 +38,14 @@ private:
         float radius;
     };
 
-    /// Starts afresh in a new frame.
-    void Refresh();
+    /// Starts a new era if an obstacle has been destroyed without being disabled.
+    void NoteDestroyedObstacles();
     void StartEra();
 
-    std::vector<Change> changes;
-    std::uint64_t frame = 0;
+    std::vector<Change> changes; ///< The latest, by their count modulo the size.
+    std::uint64_t total = 0;     ///< Of the changes ever noted.
     std::uint32_t era = 1;
+    std::vector<Ref<ISearchObstacle>> obstacles;
 };
 
 } // namespace Warloom

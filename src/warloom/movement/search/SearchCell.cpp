@@ -182,7 +182,7 @@ void SearchCell::AddObstacle(ISearchObstacle& obstacle) {
         std::erase(obstacles, nullptr);
         obstacles.push_back(added);
         if (journal) {
-            journal->OnObstaclesChanged();
+            journal->OnObstacleAdded(obstacle);
         }
         obstacle.SearchObstacleDisabled.Subscribe(this, &SearchCell::RemoveObstacle);
     }
@@ -191,7 +191,7 @@ void SearchCell::AddObstacle(ISearchObstacle& obstacle) {
 bool SearchCell::RemoveObstacle(ISearchObstacle& obstacle) {
     obstacle.SearchObstacleDisabled.Unsubscribe(this, &SearchCell::RemoveObstacle);
     if (journal) {
-        journal->OnObstaclesChanged();
+        journal->OnObstacleRemoved(obstacle);
     }
     return EraseFirst(obstacles, obstacle);
 }
