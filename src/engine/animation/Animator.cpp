@@ -40,9 +40,28 @@ void Animator::Describe(Class<Animator>& type) {
 }
 
 void Animator::OnWake() {
-    if (current.state < 0) {
-        current = Enter(0);
+    Motion& motion = Live();
+    motion.owner = this;
+    motion.controller = controller;
+    motion.speed = speed;
+    motion.hasEvents = !events.empty();
+    if (motion.current.state < 0) {
+        motion.current = Enter(motion, 0);
     }
+}
+
+void Animator::OnEnable() {
+    Enrol();
+    motions.push_back(own);
+    moving = true;
+}
+
+void Animator::OnDisable() {
+    own = motions[place];
+    motions[place] = motions.back();
+    motions.pop_back();
+    moving = false;
+    Withdraw();
 }
 
 std::uint64_t Animator::BitOf(std::string_view name) const {
@@ -51,15 +70,15 @@ std::uint64_t Animator::BitOf(std::string_view name) const {
 
 void Animator::SetBool(std::string_view name, bool value) {
     const std::uint64_t bit = BitOf(name);
-    Assign({bit, value ? bit : 0});
+    Assign(Live(), {bit, value ? bit : 0});
 }
 
-void Animator::Assign(AnimatorController::Values values) {
-    parameters = (parameters & ~values.mask) | values.bits;
+void Animator::Assign(Motion& motion, AnimatorController::Values values) {
+    motion.parameters = (motion.parameters & ~values.mask) | values.bits;
 }
 
 const std::string& Animator::StateName() const {
-    return controller ? controller->GetState(std::max(current.state, 0)).name : clip;
+    return controller ? controller->GetState(std::max(Live().current.state, 0)).name : clip;
 }
 
 void Animator::PlayFrom(std::string_view state, float normalizedTime) {
@@ -70,19 +89,21 @@ void Animator::PlayFrom(std::string_view state, float normalizedTime) {
         return;
     }
     clip = state;
-    Leave(next.value_or(current));
-    next.reset();
-    current = Enter(index);
-    current.time = normalizedTime;
+    Motion& motion = Live();
+    Leave(motion, motion.next.value_or(motion.current));
+    motion.next.reset();
+    motion.current = Enter(motion, index);
+    motion.current.time = normalizedTime;
 }
 
 void Animator::SetOverrideController(AnimatorOverrideController* value) {
     overrides = value;
-    if (current.state >= 0) {
-        Bind(current);
+    Motion& motion = Live();
+    if (motion.current.state >= 0) {
+        Bind(motion.current);
     }
-    if (next) {
-        Bind(*next);
+    if (motion.next) {
+        Bind(*motion.next);
     }
 }
 
@@ -91,18 +112,18 @@ const Model* Animator::GetModel() const {
     return renderer ? renderer->GetModel() : nullptr;
 }
 
-Animator::Playback Animator::Enter(int state) {
+Animator::Playback Animator::Enter(Motion& motion, int state) {
     Playback playback{.state = state};
     Bind(playback);
     if (controller) {
-        Assign(controller->GetState(state).entering);
+        Assign(motion, controller->GetState(state).entering);
     }
     return playback;
 }
 
-void Animator::Leave(const Playback& playback) {
-    if (controller && playback.state >= 0) {
-        Assign(controller->GetState(playback.state).leaving);
+void Animator::Leave(Motion& motion, const Playback& playback) {
+    if (motion.controller && playback.state >= 0) {
+        Assign(motion, motion.controller->GetState(playback.state).leaving);
     }
 }
 
@@ -118,8 +139,8 @@ void Animator::Bind(Playback& playback) const {
 }
 
 void Animator::StepAll() {
-    for (Animator* animator : Roster()) {
-        animator->Step(Time::Delta() * std::max(animator->speed, 0.0F));
+    for (Motion& motion : motions) {
+        Step(motion, Time::Delta() * std::max(motion.speed, 0.0F));
     }
     for (const auto& [owner, calls] : *dueEvents) {
         if (owner) {
@@ -129,59 +150,62 @@ void Animator::StepAll() {
     dueEvents->clear();
 }
 
-void Animator::Step(float seconds) {
-    if (next) {
-        current.time += seconds / current.length;
-        Advance(*next, seconds);
-        fadeElapsed += seconds;
+void Animator::Step(Motion& motion, float seconds) {
+    if (motion.next) {
+        motion.current.time += seconds / motion.current.length;
+        Advance(motion, *motion.next, seconds);
+        motion.fadeElapsed += seconds;
     } else {
-        Advance(current, seconds);
+        Advance(motion, motion.current, seconds);
     }
-    if (controller) {
-        if (const AnimatorController::Transition* transition = FindOpenTransition()) {
-            Take(*transition);
+    if (motion.controller) {
+        if (const AnimatorController::Transition* transition = FindOpenTransition(motion)) {
+            motion.owner->Take(motion, *transition);
         }
     }
-    if (next && fadeElapsed >= fadeSeconds) {
-        current = *std::exchange(next, std::nullopt);
+    if (motion.next && motion.fadeElapsed >= motion.fadeSeconds) {
+        motion.current = *std::exchange(motion.next, std::nullopt);
     }
 }
 
-void Animator::Advance(Playback& playback, float seconds) {
+void Animator::Advance(Motion& motion, Playback& playback, float seconds) {
     const double from = playback.time;
     playback.time += seconds / playback.length;
-    for (ClipEvent& event : events) {
+    if (!motion.hasEvents) {
+        return;
+    }
+    for (ClipEvent& event : motion.owner->events) {
         const bool passed = playback.loop ? std::ceil(playback.time - event.at) > std::ceil(from - event.at)
                                           : from <= event.at && event.at < playback.time;
         if (passed && playback.clip && playback.clip->name == event.clip) {
-            dueEvents->push_back({this, &event.calls});
+            dueEvents->push_back({motion.owner, &event.calls});
         }
     }
 }
 
-const AnimatorController::Transition* Animator::FindOpenTransition() const {
-    const Playback& latest = next ? *next : current;
+const AnimatorController::Transition* Animator::FindOpenTransition(const Motion& motion) {
+    const Playback& latest = motion.next ? *motion.next : motion.current;
     const auto firstOpen = [&](const std::vector<AnimatorController::Transition>& transitions) {
         const auto found = std::ranges::find_if(transitions, [&](const AnimatorController::Transition& way) {
-            return (parameters & way.condition.mask) == way.condition.bits &&
+            return (motion.parameters & way.condition.mask) == way.condition.bits &&
                    latest.time >= way.after.value_or(0);
         });
         return found != transitions.end() ? &*found : nullptr;
     };
-    const AnimatorController::Transition* urgent = firstOpen(controller->FromAnyState());
+    const AnimatorController::Transition* urgent = firstOpen(motion.controller->FromAnyState());
     if (urgent && urgent->target != latest.state) {
         return urgent;
     }
-    return next ? nullptr : firstOpen(controller->GetState(current.state).transitions);
+    return motion.next ? nullptr : firstOpen(motion.controller->GetState(motion.current.state).transitions);
 }
 
-void Animator::Take(const AnimatorController::Transition& transition) {
-    parameters &= ~(transition.condition.mask & controller->TriggerBits());
-    current = next.value_or(current);
-    Leave(current);
-    next = Enter(transition.target);
-    fadeSeconds = transition.seconds;
-    fadeElapsed = 0;
+void Animator::Take(Motion& motion, const AnimatorController::Transition& transition) {
+    motion.parameters &= ~(transition.condition.mask & motion.controller->TriggerBits());
+    motion.current = motion.next.value_or(motion.current);
+    Leave(motion, motion.current);
+    motion.next = Enter(motion, transition.target);
+    motion.fadeSeconds = transition.seconds;
+    motion.fadeElapsed = 0;
 }
 
 void Animator::Playback::Sample(std::span<NodePose> poses) const {
@@ -191,16 +215,17 @@ void Animator::Playback::Sample(std::span<NodePose> poses) const {
 }
 
 void Animator::Pose(std::span<NodePose> poses) const {
-    if (!next) {
-        current.Sample(poses);
+    const Motion& motion = Live();
+    if (!motion.next) {
+        motion.current.Sample(poses);
         return;
     }
     std::vector<NodePose>& coming = *fadingIn;
     coming.assign(poses.begin(), poses.end());
-    current.Sample(poses);
-    next->Sample(coming);
+    motion.current.Sample(poses);
+    motion.next->Sample(coming);
     for (std::size_t node = 0; node < poses.size(); ++node) {
-        poses[node] = NodePose::Mix(poses[node], coming[node], fadeElapsed / fadeSeconds);
+        poses[node] = NodePose::Mix(poses[node], coming[node], motion.fadeElapsed / motion.fadeSeconds);
     }
 }
 

@@ -24,22 +24,22 @@ public:
 
     /// A parameter that the controller lacks reads as false, and setting it does nothing.
     [[nodiscard]] bool HasParameter(std::string_view name) const { return BitOf(name) != 0; }
-    [[nodiscard]] bool GetBool(std::string_view name) const { return (parameters & BitOf(name)) != 0; }
+    [[nodiscard]] bool GetBool(std::string_view name) const { return (Live().parameters & BitOf(name)) != 0; }
     void SetBool(std::string_view name, bool value);
     /// It reads as true until a transition uses it up.
     void SetTrigger(std::string_view name) { SetBool(name, true); }
 
     [[nodiscard]] float Speed() const { return speed; }
-    void SetSpeed(float value) { speed = value; }
+    void SetSpeed(float value) { speed = Live().speed = value; }
 
     /// During a transition the current state is still the one that is being left.
     [[nodiscard]] const std::string& StateName() const;
     [[nodiscard]] bool IsInState(std::string_view name) const { return StateName() == name; }
     /// How often the state's clip has played; it goes on past 1.
-    [[nodiscard]] float NormalizedTime() const { return static_cast<float>(current.time); }
+    [[nodiscard]] float NormalizedTime() const { return static_cast<float>(Live().current.time); }
     /// Seconds that one playing of the state takes, at an animator's speed of 1.
-    [[nodiscard]] float StateLength() const { return current.length; }
-    [[nodiscard]] bool IsInTransition() const { return next.has_value(); }
+    [[nodiscard]] float StateLength() const { return Live().current.length; }
+    [[nodiscard]] bool IsInTransition() const { return Live().next.has_value(); }
     /// Starts a state from its beginning, at once. An unknown name gives a warning.
     void Play(std::string_view state) { PlayFrom(state, 0); }
     /// The same, as far into the state as that many playings of its clip.
@@ -73,21 +73,38 @@ private:
         float length = 1;
         double time = 0; ///< Normalised.
     };
+    /// All that a frame's step reads and changes. Those of the running animators lie side by side, in the
+    /// order of the roster, so that the pass over an army reads them one after another rather than each
+    /// animator where it lies; a disabled animator keeps its own.
+    struct Motion {
+        Animator* owner = nullptr;
+        Ref<AnimatorController> controller;
+        float speed = 1;
+        bool hasEvents = false;
+        std::uint64_t parameters = 0;
+        Playback current;
+        std::optional<Playback> next;
+        float fadeSeconds = 0;
+        float fadeElapsed = 0;
+    };
 
     void OnWake() override;
-    void OnEnable() override { Enrol(); }
-    void OnDisable() override { Withdraw(); }
+    void OnEnable() override;
+    void OnDisable() override;
+
+    [[nodiscard]] Motion& Live() { return moving ? motions[place] : own; }
+    [[nodiscard]] const Motion& Live() const { return moving ? motions[place] : own; }
 
     [[nodiscard]] std::uint64_t BitOf(std::string_view name) const;
-    void Step(float seconds);
+    static void Step(Motion& motion, float seconds);
     [[nodiscard]] const Model* GetModel() const;
-    [[nodiscard]] const AnimatorController::Transition* FindOpenTransition() const;
-    void Take(const AnimatorController::Transition& transition);
-    [[nodiscard]] Playback Enter(int state);
-    void Leave(const Playback& playback);
-    void Assign(AnimatorController::Values values);
+    [[nodiscard]] static const AnimatorController::Transition* FindOpenTransition(const Motion& motion);
+    void Take(Motion& motion, const AnimatorController::Transition& transition);
+    [[nodiscard]] Playback Enter(Motion& motion, int state);
+    static void Leave(Motion& motion, const Playback& playback);
+    static void Assign(Motion& motion, AnimatorController::Values values);
     void Bind(Playback& playback) const;
-    void Advance(Playback& playback, float seconds);
+    static void Advance(Motion& motion, Playback& playback, float seconds);
 
     Ref<AnimatorController> controller;
     std::string
@@ -97,11 +114,9 @@ private:
     float speed = 1;
     std::vector<ClipEvent> events;
 
-    std::uint64_t parameters = 0;
-    Playback current;
-    std::optional<Playback> next;
-    float fadeSeconds = 0;
-    float fadeElapsed = 0;
+    Motion own;
+    bool moving = false; ///< Its motion lies in `motions`, at its place in the roster.
+    static inline std::vector<Motion> motions;
 };
 
 void RegisterAnimationClasses(ClassRegistry& classes);

@@ -44,6 +44,8 @@ void FogOfWar::OnWake() {
 void FogOfWar::Reinitialize() {
     cells.assign(static_cast<std::size_t>(grid.x) * static_cast<std::size_t>(grid.y), {});
     sinceSurvey = Infinity;
+    sources.clear();
+    stamps.clear();
 }
 
 Rect FogOfWar::Area() const {
@@ -96,35 +98,89 @@ void FogOfWar::Step(float seconds) {
 }
 
 void FogOfWar::Survey() {
-    for (Cell& cell : cells) {
-        cell.sight = cell.widestRadius = 0;
-    }
     // An army in close order shares few cells, and each of those is revealed once.
-    for (const FogRevealer* revealer : FogRevealer::Roster()) {
+    // The revealers and their objects lie apart in memory: each is asked for a few places before it is read.
+    constexpr std::size_t ReadAhead = 8;
+    surveyed.clear();
+    const std::vector<FogRevealer*>& revealers = FogRevealer::Roster();
+    for (std::size_t i = 0; i < revealers.size(); ++i) {
+        if (i + ReadAhead < revealers.size()) {
+            __builtin_prefetch(revealers[i + ReadAhead]); // Its team lies near its start.
+        }
+        if (i + ReadAhead / 2 < revealers.size()) {
+            __builtin_prefetch(&revealers[i + ReadAhead / 2]->Object());
+        }
+        const FogRevealer* revealer = revealers[i];
+        if (revealer->Team() != team) {
+            continue;
+        }
         const Vector3 position = revealer->Object().Position();
-        if (revealer->Team() == team && Area().Contains({position.x, position.z})) {
+        if (Area().Contains({position.x, position.z})) {
             float& widest = cells[IndexAt(position)].widestRadius;
+            if (widest == 0) {
+                surveyed.push_back({.cell = static_cast<int>(IndexAt(position))});
+            }
             widest = std::max(widest, revealer->Radius());
         }
     }
-    for (int i = 0; i < std::ssize(cells); ++i) {
-        if (const float radius = cells[static_cast<std::size_t>(i)].widestRadius; radius > 0) {
-            Reveal({i % grid.x, i / grid.x}, radius);
+    for (Source& source : surveyed) {
+        source.radius = std::exchange(cells[static_cast<std::size_t>(source.cell)].widestRadius, 0.0F);
+    }
+    // Revealed in the order of the cells, as the sight of a cell is the greatest that any of them gives it.
+    std::ranges::sort(surveyed, {}, &Source::cell);
+    if (surveyed == sources) {
+        return;
+    }
+    std::swap(sources, surveyed);
+    for (Cell& cell : cells) {
+        cell.sight = 0;
+    }
+    for (const Source& source : sources) {
+        if (source.radius > 0) {
+            Reveal({source.cell % grid.x, source.cell / grid.x}, StampFor(source.radius));
         }
     }
 }
 
-void FogOfWar::Reveal(glm::ivec2 centre, float radius) {
+const FogOfWar::Stamp& FogOfWar::StampFor(float radius) {
+    if (const auto found = std::ranges::find(stamps, radius, &Stamp::radius); found != stamps.end()) {
+        return *found;
+    }
     const float outerRadius = radius + softness / 2;
-    const int reach = CeilToInt(std::min(outerRadius / cellSize, MaxCellsAlongSide));
-    const glm::ivec2 first = glm::max(centre - reach, 0);
-    const glm::ivec2 last = glm::min(centre + reach, grid - 1);
-    for (int row = first.y; row <= last.y; ++row) {
-        for (int column = first.x; column <= last.x; ++column) {
-            if (float& sight = cells[CellIndex(column, row)].sight; sight < 1) {
-                const float distance = Length(Vector2(column - centre.x, row - centre.y)) * cellSize;
-                sight = std::max(sight, glm::smoothstep(0.0F, softness, outerRadius - distance));
+    Stamp& stamp = stamps.emplace_back(Stamp{.radius = radius});
+    stamp.reach = CeilToInt(std::min(outerRadius / cellSize, MaxCellsAlongSide));
+    const int side = 2 * stamp.reach + 1;
+    stamp.sights.resize(static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
+    for (int row = -stamp.reach; row <= stamp.reach; ++row) {
+        glm::ivec2 span(stamp.reach + 1, -stamp.reach - 1);
+        for (int column = -stamp.reach; column <= stamp.reach; ++column) {
+            const float distance = Length(Vector2(column, row)) * cellSize;
+            const float sight = glm::smoothstep(0.0F, softness, outerRadius - distance);
+            stamp.sights[static_cast<std::size_t>((row + stamp.reach) * side + column + stamp.reach)] = sight;
+            if (sight > 0) {
+                span = {std::min(span.x, column), std::max(span.y, column)};
             }
+        }
+        stamp.spans.push_back(span);
+    }
+    return stamp;
+}
+
+void FogOfWar::Reveal(glm::ivec2 centre, const Stamp& stamp) {
+    const int side = 2 * stamp.reach + 1;
+    const int firstRow = std::max(centre.y - stamp.reach, 0);
+    const int lastRow = std::min(centre.y + stamp.reach, grid.y - 1);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const int offset = row - centre.y;
+        const glm::ivec2 span = stamp.spans[static_cast<std::size_t>(offset + stamp.reach)];
+        const int firstColumn = std::max(centre.x + span.x, 0);
+        const int lastColumn = std::min(centre.x + span.y, grid.x - 1);
+        const float* sights =
+            &stamp.sights[static_cast<std::size_t>((offset + stamp.reach) * side + stamp.reach)];
+        Cell* line = &cells[CellIndex(0, row)];
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            float& sight = line[column].sight;
+            sight = std::max(sight, sights[column - centre.x]);
         }
     }
 }

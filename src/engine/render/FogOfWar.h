@@ -64,8 +64,24 @@ private:
         float explored = 0;
     };
 
+    /// The sight that one revealer's cell gives the cells around it, for one radius: one row of the square
+    /// of cells that it may reach after another, with the columns between which any of a row is in sight.
+    struct Stamp {
+        float radius = 0;
+        int reach = 0; ///< In cells, to each side of the centre.
+        std::vector<float> sights;
+        std::vector<glm::ivec2> spans; ///< For each row, its first and last column in sight, as offsets.
+    };
+    /// A cell that revealers stand in, and the widest of their radii.
+    struct Source {
+        int cell = 0;
+        float radius = 0;
+        bool operator==(const Source&) const = default;
+    };
+
     void Survey();
-    void Reveal(glm::ivec2 centre, float radius);
+    [[nodiscard]] const Stamp& StampFor(float radius);
+    void Reveal(glm::ivec2 centre, const Stamp& stamp);
     [[nodiscard]] std::size_t IndexAt(Vector3 point) const;
     /// Of a cell inside the grid.
     [[nodiscard]] std::size_t CellIndex(int column, int row) const {
@@ -87,6 +103,10 @@ private:
     std::vector<Cell> cells;
     std::unique_ptr<Texture> densities;
     float sinceSurvey = Infinity;
+    /// Those of the last survey, by cell: while they stay, so does every cell's sight.
+    std::vector<Source> sources;
+    std::vector<Source> surveyed;
+    std::vector<Stamp> stamps;
 };
 
 } // namespace Engine

@@ -96,8 +96,16 @@ void ParticleSystem::Begin() {
 }
 
 void ParticleSystem::StepAll() {
-    for (ParticleSystem* system : Roster()) {
-        if (system->IsPlaying()) {
+    // Each system lies apart in memory, and most of this pass is waiting for them: each is asked for some
+    // places before it is reached, as many are at rest and passed over at once.
+    constexpr std::size_t ReadAhead = 16;
+    const std::vector<ParticleSystem*>& systems = Roster();
+    for (std::size_t i = 0; i < systems.size(); ++i) {
+        if (i + ReadAhead < systems.size()) {
+            __builtin_prefetch(&systems[i + ReadAhead]->particles);
+            __builtin_prefetch(&systems[i + ReadAhead]->emitting);
+        }
+        if (ParticleSystem* system = systems[i]; system->IsPlaying()) {
             system->Step(Time::Delta());
         }
     }

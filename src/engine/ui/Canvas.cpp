@@ -16,8 +16,12 @@ constexpr Vector2 LandscapeReference{1920, 1080};
 
 struct Canvases {
     std::vector<Ref<Canvas>> woken; ///< In the order of waking, which settles equal sorting orders.
+    /// Those of `woken` that were ever in screen or camera space: a world canvas has nothing to fit, and a
+    /// battle holds a pool of them, one for each health bar.
+    std::vector<Ref<Canvas>> fitted;
     std::vector<Canvas*> drawn;
     bool changed = false;
+    bool someDestroyed = false; ///< Since the lists were last rid of the destroyed.
 };
 AppStatic<Canvases> canvases;
 
@@ -80,8 +84,11 @@ const std::vector<Canvas*>& Canvas::InDrawingOrder() {
 }
 
 void Canvas::FitAll() {
-    std::erase(canvases->woken, nullptr);
-    for (Canvas* canvas : canvases->woken) {
+    if (std::exchange(canvases->someDestroyed, false)) {
+        std::erase(canvases->woken, nullptr);
+        std::erase(canvases->fitted, nullptr);
+    }
+    for (Canvas* canvas : canvases->fitted) {
         if (canvas->Object().IsActive()) {
             canvas->Fit();
         }
@@ -89,6 +96,11 @@ void Canvas::FitAll() {
 }
 
 void Canvas::SetSpace(CanvasSpace value) {
+    const auto isThis = [this](const Ref<Canvas>& canvas) { return canvas == this; };
+    if (value != CanvasSpace::world && std::ranges::any_of(canvases->woken, isThis) &&
+        std::ranges::none_of(canvases->fitted, isThis)) {
+        canvases->fitted.emplace_back(this);
+    }
     space = value;
     canvases->changed = true;
     Fit();
@@ -113,6 +125,9 @@ void Canvas::SetSortingOrder(std::optional<int> value) {
 
 void Canvas::OnWake() {
     canvases->woken.emplace_back(this);
+    if (space != CanvasSpace::world) {
+        canvases->fitted.emplace_back(this);
+    }
     Fit();
 }
 
@@ -126,6 +141,7 @@ void Canvas::OnDisable() {
 
 void Canvas::OnDestroy() {
     canvases->changed = true;
+    canvases->someDestroyed = true;
 }
 
 void Canvas::OnParentChanged() {

@@ -124,6 +124,28 @@ TEST_F(AnimatorTest, AnOverrideSwapsTheClipAndKeepsTheProgress) {
     EXPECT_EQ(animator.StateName(), "Attack");
 }
 
+// The running animators' states lie side by side: the one that leaves hands its place to another, and each
+// keeps its own state through that.
+TEST_F(AnimatorTest, ADisabledAnimatorKeepsItsStateAndTheOthersTheirs) {
+    Animator& first = Start();
+    Wait(0.5);
+    Animator& second = *Instantiate(first.Object()).GetComponent<Animator>();
+    second.SetBool("Busy", true);
+    Wait(0.5);
+    first.SetEnabled(false);
+    first.SetBool("Moving", true);
+    Wait(1);
+    EXPECT_NEAR(first.NormalizedTime(), 0.5F, 0.02F);
+    EXPECT_NEAR(second.NormalizedTime(), 0.75F, 0.02F);
+    EXPECT_TRUE(first.IsInState("Idle") && !first.GetBool("Busy"));
+    EXPECT_TRUE(second.GetBool("Busy") && !second.GetBool("Moving"));
+
+    first.SetEnabled(true);
+    Wait(0.6);
+    EXPECT_TRUE(first.IsInState("Run"));
+    EXPECT_TRUE(second.IsInState("Idle") && second.GetBool("Busy"));
+}
+
 TEST_F(AnimatorTest, AControllerWithAWrongNameIsRefused) {
     GetApp();
     int written = 0;

@@ -95,4 +95,26 @@ TEST_F(FogTest, ItOpensAroundItsOwnTeamRemembersAndForgets) {
     EXPECT_EQ(fog.DensityAt({0, 0, 40}), 0);
 }
 
+// Sight is worked out again only when the cells that revealers stand in, or their radii, change: these
+// change them without moving anyone to another cell.
+TEST_F(FogTest, ItFollowsARadiusThatChangesAndARevealerThatLeavesItsCell) {
+    StartScene(R"(
+        children:
+          Fog: {components: {FogOfWar: {softness: 2, unexploredDensity: 1, exploredDensity: 0.5}}}
+          Scout: {components: {FogRevealer: {radius: 5}}}
+          Lookout: {position: [0.2, 0, 0.2], components: {FogRevealer: {radius: 5}}})");
+    auto& fog = Find<FogOfWar>("Fog");
+    Step();
+    EXPECT_EQ(fog.DensityAt({0, 0, 12}), 1);
+
+    Find<FogRevealer>("Lookout").SetRadius(15);
+    Wait(1);
+    EXPECT_EQ(fog.DensityAt({0, 0, 12}), 0);
+
+    Find<FogRevealer>("Lookout").SetEnabled(false);
+    Wait(1);
+    EXPECT_EQ(fog.DensityAt({0, 0, 12}), 0.5F) << "Explored, no longer in sight";
+    EXPECT_EQ(fog.DensityAt({0, 0, 3}), 0) << "The scout still sees";
+}
+
 } // namespace

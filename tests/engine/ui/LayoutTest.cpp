@@ -51,6 +51,22 @@ TEST_F(LayoutTest, AnchorsFollowTheScreenAndTheSafeArea) {
     ExpectAt("Safe", {0, 20, 1440, 1820});
 }
 
+// World canvases are left out of the fitting, but one turned to the screen later is fitted from then on, also
+// once another canvas is gone.
+TEST_F(LayoutTest, ACanvasTurnedFromTheWorldToTheScreenFollowsTheScreen) {
+    StartScene(R"(children: {Bar: {rect: {size: 3}, canvas: world}, Gone: {rect: fill, canvas: {}},
+                             Ui: {rect: fill, canvas: {}}})");
+    Step();
+    EXPECT_EQ(Find<RectTransform>("Bar").Size(), Vector2(3, 3));
+    Find<Canvas>("Bar").SetSpace(CanvasSpace::screen);
+    DestroyNow(&Find("Gone"));
+    GetApp().SetScreenSize({720, 960});
+    Step();
+    for (const char* path : {"Bar", "Ui"}) {
+        EXPECT_EQ(Find<RectTransform>(path).Size(), Vector2(1440, 1920)) << path;
+    }
+}
+
 TEST_F(LayoutTest, AnUprightScreenHasItsOwnReferenceAndRectanglesAndAWideOneGivesThemBack) {
     StartScene(
         R"(children: {Ui: {rect: fill, canvas: {referenceSize: [1920, 1080], uprightReferenceSize: [1080, 1920]},
