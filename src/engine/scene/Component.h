@@ -85,6 +85,9 @@ protected:
     void RestInPass(FramePass pass, bool untilMoved);
     /// Nothing unless it rests in that pass.
     void WakeInPass(FramePass pass);
+    /// Names the 128 bytes that its frame hooks read first, for the passes to read them ahead of time with
+    /// the component. Null names none.
+    void ReadAheadInPasses(const void* data) { readAhead = data; }
 
 private:
     friend class Scene;
@@ -108,6 +111,7 @@ private:
 
     SceneObject* sceneObject = nullptr;
     const ClassInfo* classInfo = nullptr;
+    const void* readAhead = nullptr;
     RoutineState* firstRoutine = nullptr;
     struct {
         bool enabled = true;

@@ -137,7 +137,6 @@ void Scene::Run(Pass pass) {
     constexpr std::array HookNames{"OnFixedStep", "OnFrame", "OnLateFrame"};
     const auto index = static_cast<std::size_t>(pass);
     const std::uint8_t bit = BitOf(index);
-    constexpr std::size_t ReadAhead = 4;
 
     // Only RunFirstFrames adds to the list, so it can be closed up while it is walked.
     std::vector<Member>& members = passes[index];
@@ -149,21 +148,38 @@ void Scene::Run(Pass pass) {
         }
         ++walk.kept;
     };
-    // A pass over thousands of components waits mostly for memory: each that runs is read a few ahead of its
-    // hook, and those that rest are not read at all.
-    std::size_t ahead = 0;
-    std::size_t readAhead = 0; ///< Of the members between `at` and `ahead`.
+    // A pass over thousands of components waits mostly for memory, so each that runs is read ahead of its
+    // hook, in two stages: first its engine part, then, a few members later, what it names there. Those that
+    // rest are not read at all.
+    constexpr std::size_t ReadAhead = 4;
+    std::size_t parts = 0;     ///< The first member whose engine part is not read yet.
+    std::size_t partsRead = 0; ///< Of the members before it, those that run and the pass has yet to reach.
+    std::size_t named = 0;     ///< The same for what the members name.
+    std::size_t namedRead = 0;
     for (; walk.at < members.size(); ++walk.at) {
         Member& member = members[walk.at];
-        if (!member.resting && walk.at < ahead && readAhead > 0) {
-            --readAhead;
+        if (!member.resting) {
+            partsRead -= walk.at < parts && partsRead > 0 ? 1 : 0;
+            namedRead -= walk.at < named && namedRead > 0 ? 1 : 0;
         }
-        for (ahead = std::max(ahead, walk.at + 1); ahead < members.size() && readAhead < ReadAhead; ++ahead) {
-            if (!members[ahead].resting) {
-                const auto* address = static_cast<const char*>(members[ahead].component.Address());
+        for (parts = std::max(parts, walk.at + 1); parts < members.size() && partsRead < 2 * ReadAhead;
+             ++parts) {
+            if (const Member& ahead = members[parts]; !ahead.resting) {
+                const auto* address = static_cast<const char*>(ahead.component.Address());
                 __builtin_prefetch(address);
                 __builtin_prefetch(address + 64); // Where its life flags lie.
-                ++readAhead;
+                __builtin_prefetch(&Identity::generations[ahead.component.GetIdentity().slot]);
+                ++partsRead;
+            }
+        }
+        for (named = std::max(named, walk.at + 1); named < members.size() && namedRead < ReadAhead; ++named) {
+            if (const Member& ahead = members[named]; !ahead.resting) {
+                if (const Component* component = ahead.component.Get(); component && component->readAhead) {
+                    const auto* address = static_cast<const char*>(component->readAhead);
+                    __builtin_prefetch(address);
+                    __builtin_prefetch(address + 64);
+                }
+                ++namedRead;
             }
         }
         if (member.resting) {

@@ -63,7 +63,7 @@ protected:
     /// Whether the entity has a health that is not dead.
     [[nodiscard]] bool IsEntityAlive() const { return !entityVitals.dead && entityVitals.health.IsAlive(); }
     /// `CanLaunchTask` as Entity gives it, for kinds that add nothing to it (a unit's, not a building's).
-    [[nodiscard]] bool EntityCanLaunchTask() const { return entityVitals.initialized && IsEntityAlive(); }
+    [[nodiscard]] bool EntityCanLaunchTask() const { return entityVitals.CanLaunchTask(); }
 
     IGameManager* gameMgr = nullptr;
     IGameLoggingService* logger = nullptr;

@@ -41,6 +41,7 @@ void UnitMovement::Describe(Engine::Class<UnitMovement>& type) {
 void UnitMovement::OnEntityVitalsUpdated(const EntityVitals& vitals) {
     WakeInPass(Engine::FramePass::fixedStep);
     TargetComponentBase::OnEntityVitalsUpdated(vitals);
+    stepVitals = vitals;
     const IEntity* entity = GetEntity();
     animator = entity ? entity->AnimatorController() : nullptr;
 }
@@ -210,7 +211,7 @@ void UnitMovement::OnPathFailure() {
 }
 
 void UnitMovement::OnFixedStep() {
-    if (!marker || !EntityCanLaunchTask()) {
+    if (!marker || !stepVitals.CanLaunchTask()) {
         return;
     }
     if (!isMoving) {
