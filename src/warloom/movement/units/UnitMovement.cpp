@@ -42,14 +42,11 @@ void UnitMovement::OnEntityVitalsUpdated(const EntityVitals& vitals) {
     WakeInPass(Engine::FramePass::fixedStep);
     TargetComponentBase::OnEntityVitalsUpdated(vitals);
     stepVitals = vitals;
-    const IEntity* entity = GetEntity();
-    animator = entity ? entity->AnimatorController() : nullptr;
 }
 
 void UnitMovement::OnTargetInit() {
     unit = As<IUnit>(GetEntity());
     unitObject = unit ? &unit->Object() : nullptr;
-    animator = unit ? unit->AnimatorController() : nullptr;
     controller = GetEntity()->GetComponentInChildren<IMovementController>();
     if (const std::string error = FindConfigurationError(); !error.empty()) {
         logger->LogError(error, this);
@@ -102,7 +99,7 @@ void UnitMovement::OnTargetDisabled() {
 
 void UnitMovement::OnComponentUpgraded(TargetComponentBase& source) {
     WakeInPass(Engine::FramePass::fixedStep);
-    if (animator) {
+    if (IAnimatorController* animator = EntityAnimator()) {
         animator->SetState(animator->CurrState());
     }
     nextRotationTarget = As<UnitMovement>(&source)->nextRotationTarget;
@@ -176,6 +173,7 @@ void UnitMovement::OnPathPrepared(MovementSource source) {
     WakeInPass(Engine::FramePass::fixedStep);
     isMoving = true;
     isMovementPending = false;
+    IAnimatorController* animator = EntityAnimator();
     // The work that stops below would otherwise break a walk that is merely redirected.
     if (animator && animator->CurrState() == AnimatorState::moving) {
         animator->SetLockState(true);
@@ -218,7 +216,7 @@ void UnitMovement::OnFixedStep() {
         UpdateIdleRotation();
         return;
     }
-    if (const IAnimatorController* mover = animator; !mover || !mover->IsInMvtState()) {
+    if (const IAnimatorController* animator = stepVitals.animator; !animator || !animator->IsInMvtState()) {
         return;
     }
     if (movementRotationEnabled && !canMoveAndRotate) {
@@ -276,7 +274,7 @@ void UnitMovement::OnStop() {
     if (!unit->CanLaunchTask()) {
         return;
     }
-    if (animator) {
+    if (IAnimatorController* animator = EntityAnimator()) {
         animator->SetState(AnimatorState::idle);
     }
     if (!controller->LastSource().sourceTargetComponent) {

@@ -62,7 +62,7 @@ public:
     void UpdateRotationTarget(Quaternion targetRotation, bool setImmediately) override;
     void ToggleMovementRotation(bool enable) override;
 
-    /// The entity tells this whenever it has collected its parts, so the animator is taken again then too.
+    /// Keeps a copy beside what the fixed step reads, and wakes the step.
     void OnEntityVitalsUpdated(const EntityVitals& vitals) final;
 
 private:
@@ -110,7 +110,7 @@ private:
 
     // What a fixed step reads first, kept together for the pass to read ahead (ReadAheadInPasses): at a
     // thousand units and more, each line of a component that a step reads is a wait for memory.
-    alignas(64) EntityVitals stepVitals; ///< As the entity told them: EntityCanLaunchTask without the base.
+    alignas(64) EntityVitals stepVitals; ///< As the entity told them: the base's, here.
     bool isMoving = false;
     bool destinationReached = false;
     bool facingNextCorner = false;
@@ -120,7 +120,6 @@ private:
     bool smoothIdleRotation = true;
     std::unique_ptr<UnitTargetPositionMarker> marker; ///< Null until it is initialised.
     Ref<SceneObject> unitObject; ///< The unit's, which every step reads: kept, so as not to ask the unit.
-    Ref<IAnimatorController> animator; ///< The unit's, which every step of a walk asks: kept likewise.
     Ref<IMovementController> controller;
     Quaternion nextRotationTarget;
 };
