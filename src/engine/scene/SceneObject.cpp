@@ -227,6 +227,9 @@ void SceneObject::InvalidateWorld() {
         if (std::exchange(wakesRestingOnMove, false)) {
             Scene::Current().WakeMoved(*this);
         }
+        if (poseWatcher) {
+            poseWatcher->PoseMayHaveChanged(poseWatchKey);
+        }
         if (!descendantsAreStale) {
             for (const Owned& child : children) {
                 child->InvalidateWorld();
