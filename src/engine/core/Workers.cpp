@@ -4,9 +4,6 @@
 #include <tbb/task_arena.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <cstdint>
 #include <memory>
 #include <thread>
 
@@ -14,8 +11,6 @@ namespace Engine::Workers {
 namespace {
 
 constexpr int MostByDefault = 4;
-/// How long a thread that was woken waits for the pass, in case none follows.
-constexpr std::chrono::microseconds MostAwake{1500};
 
 #if defined(__SANITIZE_THREAD__)
 extern "C" void __tsan_acquire(void* address);
@@ -85,27 +80,9 @@ private:
     FunctionRef<void(std::size_t, std::size_t, int)> run;
 };
 
-/// Tells a waiting thread that it is a processor's spin, not a wait for memory or a lock.
-void Relax() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#elif defined(__aarch64__)
-    asm volatile("yield");
-#endif
-}
-
 struct Pool {
     int count = DefaultCount();
     std::unique_ptr<tbb::task_arena> arena; ///< Made at the first pass that splits, for `count`.
-    std::atomic<std::uint64_t> passes = 0;  ///< Those that have started, so that a woken thread knows.
-
-    tbb::task_arena& Arena() {
-        if (!arena) {
-            // The one slot kept for a thread from outside is the caller's, which works too: `count` in all.
-            arena = std::make_unique<tbb::task_arena>(count, 1);
-        }
-        return *arena;
-    }
 };
 
 Pool& ThePool() {
@@ -133,33 +110,9 @@ int DefaultCount() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MostByDefault);
 }
 
-void Wake() {
-    Pool& pool = ThePool();
-    if (pool.count == 1) {
-        return;
-    }
-    const std::uint64_t awaited = pool.passes.load(std::memory_order_relaxed);
-    const auto until = std::chrono::steady_clock::now() + MostAwake;
-    for (int thread = 1; thread < pool.count; ++thread) {
-        // Each keeps one thread busy doing nothing until the pass starts: the thread then takes its ranges.
-        Release();
-        pool.Arena().enqueue([&pool, awaited, until] {
-            Acquire();
-            while (pool.passes.load(std::memory_order_relaxed) == awaited &&
-                   std::chrono::steady_clock::now() < until) {
-                constexpr int SpinsPerLook = 32;
-                for (int spin = 0; spin < SpinsPerLook; ++spin) {
-                    Relax();
-                }
-            }
-        });
-    }
-}
-
 void ForRanges(std::size_t count, std::size_t grain,
                FunctionRef<void(std::size_t begin, std::size_t end, int worker)> run) {
     Pool& pool = ThePool();
-    pool.passes.fetch_add(1, std::memory_order_relaxed);
     grain = std::max<std::size_t>(grain, 1);
     if (pool.count == 1 || count <= grain) {
         if (count > 0) {
@@ -167,7 +120,11 @@ void ForRanges(std::size_t count, std::size_t grain,
         }
         return;
     }
-    pool.Arena().execute(
+    if (!pool.arena) {
+        // The one slot kept for a thread from outside is the caller's, which works too: `count` in all.
+        pool.arena = std::make_unique<tbb::task_arena>(pool.count, 1);
+    }
+    pool.arena->execute(
         [&] { tbb::parallel_for(Range(0, count, grain), Task(run), tbb::simple_partitioner()); });
     Acquire();
 }

@@ -15,11 +15,6 @@ void SetCount(int count);
 /// As many as the machine has cores, but at most four: a phone's other four are its slow ones.
 [[nodiscard]] int DefaultCount();
 
-/// Has the other threads wait, awake, for the next `ForRanges`, for at most a millisecond or two: a thread
-/// that has gone to sleep between frames takes longer to wake than a short pass takes. Call it just before
-/// work that the pass must wait for anyway; it changes nothing of what the pass does.
-void Wake();
-
 /// Calls `run(begin, end, worker)` over ranges that cover `[0, count)` once, ranges of about `grain` items,
 /// from up to `Count()` threads at once, and returns when all have returned. `worker` is below `Count()` and
 /// no two calls that run at the same time share it, so that it can pick a scratch of its own. An exception

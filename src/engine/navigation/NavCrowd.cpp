@@ -57,22 +57,11 @@ Vector2 PartingDirection(std::size_t self, std::size_t other) {
 /// touches. The cells lie in a table that wraps round, so that it stays small however far apart the bodies
 /// are, and each entry keeps its own cell. A query meets the bodies cell by cell, a row at a time, and the
 /// later bodies of a cell first; the pushes are summed in that order, so it decides where everyone stands.
-/// Once filled it is only read: each thread that queries it brings marks of its own.
+/// Once filled it is only read: each thread that queries it brings room of its own for the answers.
 class NavCrowd::Neighbourhood {
 public:
-    /// Which bodies a query has met already, for one thread's queries.
-    class Marks {
-    public:
-        /// For a filling of this many bodies.
-        void Prepare(std::size_t bodies) { seenAt.resize(bodies); }
-
-    private:
-        friend Neighbourhood;
-
-        std::vector<std::uint32_t> seenAt; ///< For each body, the last query that met it.
-        std::uint32_t query = 0;
-        std::array<std::uint32_t, MaxNeighbours> found{};
-    };
+    /// Room for what one query finds.
+    using Found = std::array<std::uint32_t, MaxNeighbours>;
 
     void Fill(std::span<const Body> bodies) {
         glm::ivec2 low(INT_MAX);
@@ -90,22 +79,24 @@ public:
         columns = side(low.x, high.x);
         rows = side(low.y, high.y);
         slotStarts.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
-        ForEachFiling(bodies, [&](glm::ivec2 cell, std::size_t) { ++slotStarts[SlotOf(cell) + 1]; });
+        ForEachFiling(bodies, [&](const Entry& entry) { ++slotStarts[SlotOf(entry.cell) + 1]; });
         std::partial_sum(slotStarts.begin(), slotStarts.end(), slotStarts.begin());
         entries.resize(slotStarts.back());
         filled.assign(slotStarts.begin(), slotStarts.end() - 1);
-        ForEachFiling(bodies, [&](glm::ivec2 cell, std::size_t body) {
-            entries[filled[SlotOf(cell)]++] = {cell, static_cast<std::uint32_t>(body)};
-        });
+        ForEachFiling(bodies, [&](const Entry& entry) { entries[filled[SlotOf(entry.cell)]++] = entry; });
+        byPlace.clear();
+        for (const Entry& entry : entries) {
+            if (entry.inFirstRow && entry.inFirstColumn) {
+                byPlace.push_back(entry.body);
+            }
+        }
     }
 
+    /// Every body once, those of one cell together and the cells in the table's order.
+    [[nodiscard]] std::span<const std::uint32_t> ByPlace() const { return byPlace; }
+
     /// The bodies whose squares touch a cell of this rectangle, each once, and at most `MaxNeighbours`.
-    std::span<const std::uint32_t> Near(const GroundRect& rect, Marks& marks) const {
-        auto& [seenAt, query, found] = marks;
-        if (++query == 0) { // After four billion queries the marks begin again.
-            std::ranges::fill(seenAt, 0);
-            query = 1;
-        }
+    std::span<const std::uint32_t> Near(const GroundRect& rect, Found& found) const {
         const glm::ivec2 low = CellOf(rect.min);
         const glm::ivec2 high = CellOf(rect.max);
         std::size_t count = 0;
@@ -114,13 +105,15 @@ public:
                 const std::size_t slot = SlotOf({x, y});
                 for (std::uint32_t i = slotStarts[slot]; i < slotStarts[slot + 1]; ++i) {
                     const Entry& entry = entries[i];
-                    if (entry.cell != glm::ivec2(x, y) || seenAt[entry.body] == query) {
+                    // A body is met first where the cells that it shares with the rectangle begin: in the
+                    // first row of the one or the other, and in the first column of the one or the other.
+                    if (entry.cell != glm::ivec2(x, y) || (y != low.y && !entry.inFirstRow) ||
+                        (x != low.x && !entry.inFirstColumn)) {
                         continue;
                     }
                     if (count == found.size()) {
                         return found;
                     }
-                    seenAt[entry.body] = query;
                     found[count++] = entry.body;
                 }
             }
@@ -135,7 +128,9 @@ public:
 private:
     struct Entry {
         glm::ivec2 cell;
-        std::uint32_t body;
+        std::uint32_t body : 30;
+        std::uint32_t inFirstRow : 1; ///< Of those that the body's square touches.
+        std::uint32_t inFirstColumn : 1;
     };
 
     [[nodiscard]] static glm::ivec2 CellOf(Vector2 point) {
@@ -154,7 +149,7 @@ private:
             const glm::ivec2 high = CellOf(square.max);
             for (int y = low.y; y <= high.y; ++y) {
                 for (int x = low.x; x <= high.x; ++x) {
-                    file(glm::ivec2(x, y), body);
+                    file(Entry{{x, y}, static_cast<std::uint32_t>(body), y == low.y, x == low.x});
                 }
             }
         }
@@ -165,12 +160,13 @@ private:
     std::vector<std::uint32_t> slotStarts; ///< Where each slot's entries begin, and after the last, the end.
     std::vector<Entry> entries;
     std::vector<std::uint32_t> filled;
+    std::vector<std::uint32_t> byPlace;
 };
 
 /// What one thread needs of its own to step members.
 struct NavCrowd::Worker {
     NavGraph::Reader graph;
-    Neighbourhood::Marks marks;
+    Neighbourhood::Found found;
 };
 
 struct NavCrowd::Member {
@@ -331,7 +327,6 @@ void NavCrowd::Step(float seconds) {
     if (std::ranges::none_of(bodies, &Body::yields)) {
         return;
     }
-    Workers::Wake(); // While the neighbourhood is filled.
     if (!neighbourhood) {
         neighbourhood = std::make_unique<Neighbourhood>();
     }
@@ -341,15 +336,16 @@ void NavCrowd::Step(float seconds) {
         if (!worker) {
             worker = std::make_unique<Worker>();
         }
-        worker->marks.Prepare(count);
     }
     // Where each member gets to depends on the bodies alone, so the members work out their steps at once; the
     // calling thread then takes them in order, moving their objects, which the scene shares between them, and
-    // finding new paths.
+    // finding new paths. They are worked out place by place, so that each thread's next member mostly meets
+    // the neighbours and polygons that its last one met.
     moves.resize(count); // Only the moves of those that yield are written, and read.
+    const std::span<const std::uint32_t> byPlace = neighbourhood->ByPlace();
     Workers::ForRanges(count, MembersPerTask, [&](std::size_t begin, std::size_t end, int worker) {
-        for (std::size_t i = begin; i < end; ++i) {
-            if (bodies[i].yields) {
+        for (std::size_t k = begin; k < end; ++k) {
+            if (const std::size_t i = byPlace[k]; bodies[i].yields) {
                 Worker& own = *workers[static_cast<std::size_t>(worker)];
                 moves[i] = members[i]->agent->hasPath ? Walk(i, seconds, own) : Settle(i, seconds, own);
             }
@@ -388,7 +384,7 @@ NavCrowd::Body NavCrowd::Intend(Member& member, float seconds) {
 /// it.
 template <class Visit> void NavCrowd::ForEachNeighbour(std::size_t index, Worker& worker, Visit visit) const {
     const Body& body = bodies[index];
-    for (const std::size_t other : neighbourhood->Near(Neighbourhood::SquareOf(body), worker.marks)) {
+    for (const std::size_t other : neighbourhood->Near(Neighbourhood::SquareOf(body), worker.found)) {
         const Vector2 offset = body.position - bodies[other].position;
         const float contact = body.radius + bodies[other].radius;
         if (other != index && SqrLength(offset) < contact * contact) {

@@ -24,8 +24,6 @@ TEST_F(WorkersTest, CoverEveryItemOnceFromWorkersOfTheirOwn) {
             std::vector<int> visits(count);
             std::vector<std::atomic<int>> busy(static_cast<std::size_t>(threads));
             std::atomic<bool> shared = false;
-            // Threads woken ahead of a pass wait for it and then take their ranges as any others.
-            Workers::Wake();
             Workers::ForRanges(count, 7, [&](std::size_t begin, std::size_t end, int worker) {
                 ASSERT_LT(worker, threads);
                 shared = shared || busy[static_cast<std::size_t>(worker)]++ > 0;
