@@ -165,8 +165,8 @@ TEST_F(GridTest, AFormationLaidAgainFollowsTheReservations) {
     }
 }
 
-// An obstacle's ground is held from the frame in which it comes until it is disabled or destroyed, also when
-// it is destroyed without being disabled.
+// An obstacle's ground is held until it is disabled or destroyed, also when it is destroyed without being
+// disabled, in the middle of a frame.
 TEST_F(GridTest, AFormationLaidAgainFollowsTheObstacles) {
     const Ref<Unit> unit = Walker({0, 0, 0});
     const auto lay = [&] {
@@ -187,7 +187,6 @@ TEST_F(GridTest, AFormationLaidAgainFollowsTheObstacles) {
     EXPECT_EQ(std::ranges::count(held, free[1]), 0);
 
     Engine::DestroyNow(&rock->Object());
-    Step();
     EXPECT_EQ(lay(), free);
 }
 

@@ -9,13 +9,6 @@ namespace Warloom {
 namespace {
 
 constexpr std::size_t FirstSlots = 256;
-/// Beyond this many slots the rings not asked about lately are forgotten rather than the table grown: the
-/// rings of a walking target are laid from a new centre in every frame, and never asked about again.
-constexpr std::size_t MostSlots = 16384;
-/// How long a ring not asked about is kept, in frames, for as long as the table has room.
-constexpr std::uint64_t LongestUnasked = 64;
-/// Places left behind by rings that were laid again are dropped once they are this many more than the rest.
-constexpr std::size_t SparePlaces = 4096;
 
 std::uint32_t Bits(float value) {
     return std::bit_cast<std::uint32_t>(value);
@@ -42,27 +35,26 @@ std::size_t HashOf(const RingMemo::Ring& ring) {
 
 std::optional<std::span<const Vector3>> RingMemo::Find(const Ring& ring, ReservationJournal& journal,
                                                        std::uint32_t navigation) {
+    Refresh();
     if (slots.empty()) {
         return std::nullopt;
     }
     Slot& slot = SlotFor(ring);
-    if (!slot.isKept || slot.navigation != navigation ||
+    if (slot.generation != generation || slot.navigation != navigation ||
         journal.MayHaveReached(slot.since, ring.center, ring.radius)) {
         return std::nullopt;
     }
-    slot.lastAsked = Engine::Time::Frame();
     return std::span(places).subspan(slot.first, slot.count);
 }
 
 void RingMemo::Keep(const Ring& ring, std::span<const Vector3> clear, ReservationJournal::Mark since,
                     std::uint32_t navigation) {
-    if (2 * (used + 1) > slots.size() || places.size() > 2 * livePlaces + SparePlaces) {
-        MakeRoom();
+    Refresh();
+    if (2 * (used + 1) > slots.size()) {
+        Grow();
     }
     Slot& slot = SlotFor(ring);
-    if (slot.isKept) {
-        livePlaces -= slot.count;
-    } else {
+    if (slot.generation != generation) {
         ++used;
     }
     slot = {ring,
@@ -70,62 +62,42 @@ void RingMemo::Keep(const Ring& ring, std::span<const Vector3> clear, Reservatio
             static_cast<std::uint32_t>(clear.size()),
             since,
             navigation,
-            true,
-            Engine::Time::Frame()};
+            generation};
     places.insert(places.end(), clear.begin(), clear.end());
-    livePlaces += clear.size();
+}
+
+void RingMemo::Refresh() {
+    if (frame == Engine::Time::Frame()) {
+        return;
+    }
+    frame = Engine::Time::Frame();
+    used = 0;
+    places.clear();
+    if (++generation == 0) { // Slots of the first generation would count as kept again.
+        std::ranges::fill(slots, Slot{});
+        generation = 1;
+    }
 }
 
 RingMemo::Slot& RingMemo::SlotFor(const Ring& ring) {
     const std::size_t mask = slots.size() - 1;
     for (std::size_t i = HashOf(ring) & mask;; i = (i + 1) & mask) {
         Slot& slot = slots[i];
-        if (!slot.isKept || IsSame(slot.ring, ring)) {
+        if (slot.generation != generation || IsSame(slot.ring, ring)) {
             return slot;
         }
     }
 }
 
-void RingMemo::MakeRoom() {
-    const std::uint64_t now = Engine::Time::Frame();
-    const auto askedSince = [&](std::uint64_t oldest) {
-        return static_cast<std::size_t>(std::ranges::count_if(
-            slots, [&](const Slot& slot) { return slot.isKept && slot.lastAsked >= oldest; }));
-    };
-    // Keep the rings asked about in as many of the latest frames as leave the table at most a quarter full.
-    std::uint64_t oldest = 0;
-    for (std::uint64_t unasked = LongestUnasked; slots.size() >= MostSlots; unasked /= 2) {
-        oldest = now > unasked ? now - unasked : 0;
-        if (unasked == 0 || 4 * askedSince(oldest) <= slots.size()) {
-            break;
-        }
-    }
-    const std::size_t kept = askedSince(oldest);
-    std::size_t size = std::max(FirstSlots, slots.size());
-    while (4 * (kept + 1) > size) {
-        size *= 2;
-    }
-    Rebuild(size, oldest);
-}
-
-void RingMemo::Rebuild(std::size_t size, std::uint64_t oldest) {
-    std::vector<Slot> old = std::exchange(slots, std::move(spareSlots));
-    slots.assign(size, Slot{});
-    sparePlaces.clear();
+void RingMemo::Grow() {
+    std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(std::max(FirstSlots, 2 * slots.size())));
     used = 0;
-    for (Slot& slot : old) {
-        if (!slot.isKept || slot.lastAsked < oldest) {
-            continue;
+    for (const Slot& slot : old) {
+        if (slot.generation == generation) {
+            SlotFor(slot.ring) = slot;
+            ++used;
         }
-        const auto first = places.begin() + slot.first;
-        slot.first = static_cast<std::uint32_t>(sparePlaces.size());
-        sparePlaces.insert(sparePlaces.end(), first, first + slot.count);
-        SlotFor(slot.ring) = slot;
-        ++used;
     }
-    std::swap(places, sparePlaces);
-    livePlaces = places.size();
-    spareSlots = std::move(old);
 }
 
 } // namespace Warloom

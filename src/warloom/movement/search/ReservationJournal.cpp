@@ -7,8 +7,9 @@ namespace Warloom {
 namespace {
 
 /// A power of two. Past this many changes since a mark, telling whether one of them reaches a ring would cost
-/// more than what it spares; a frame of a packed battle of 4,000 units notes some hundreds.
-constexpr std::size_t KeptChanges = 2048;
+/// more than what it spares; a frame of a packed battle of 4,000 units notes about twenty, and at most about
+/// 130.
+constexpr std::size_t KeptChanges = 1024;
 /// Covers the rounding of the places of a ring, laid from its centre in single precision.
 constexpr float Margin = 0.01F;
 
