@@ -106,7 +106,9 @@ SceneObject& SceneObject::Enter(Owned object, SceneObject* newParent) {
     }
     SceneObject& entered = *object;
     entered.parent = newParent;
-    entered.Siblings().push_back(std::move(object));
+    std::vector<Owned>& siblings = entered.Siblings();
+    siblings.push_back(std::move(object));
+    entered.siblingHint = siblings.size() - 1;
     entered.InvalidateWorld();
     entered.RefreshActive();
     if (newParent) {
@@ -155,8 +157,22 @@ bool SceneObject::IsInside(const SceneObject& ancestor) const {
 
 int SceneObject::SiblingIndex() const {
     const std::vector<Owned>& siblings = Siblings();
-    const auto place = std::ranges::find(siblings, this, &Owned::get);
-    return place != siblings.end() ? static_cast<int>(place - siblings.begin()) : 0;
+    const std::size_t count = siblings.size();
+    const std::size_t end = std::min(siblingHint + 1, count);
+    // The hint and back from it first, then on beyond it, where only a move of its own can have taken it.
+    for (std::size_t i = end; i-- > 0;) {
+        if (siblings[i].get() == this) {
+            siblingHint = i;
+            return static_cast<int>(i);
+        }
+    }
+    for (std::size_t i = end; i < count; ++i) {
+        if (siblings[i].get() == this) {
+            siblingHint = i;
+            return static_cast<int>(i);
+        }
+    }
+    return 0;
 }
 
 void SceneObject::SetSiblingIndex(int index) {

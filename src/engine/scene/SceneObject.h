@@ -228,6 +228,9 @@ private:
     Pose local;
     std::optional<Vector3> eulerAsSet;
     SceneObject* parent = nullptr;
+    /// Where among its siblings it was last found, and where a search for it begins: the roots are thousands
+    /// (every unit, every parked effect), and siblings before it leaving only move it nearer the front.
+    mutable std::size_t siblingHint = 0;
     std::vector<Owned> children;
     std::vector<std::unique_ptr<Component>> components;
     std::string name;

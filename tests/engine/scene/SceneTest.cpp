@@ -162,6 +162,32 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldOrTheLocalPose) {
     EXPECT_EQ(object.EulerAngles(), Vector3(120, 330, 0));
 }
 
+TEST_F(SceneTest, AnObjectFindsItsPlaceAmongSiblingsThatComeGoAndMove) {
+    SceneObject& parent = CreateObject("Parent");
+    std::vector<SceneObject*> kids;
+    for (int i = 0; i < 6; ++i) {
+        kids.push_back(&CreateObject(Format("Kid{0}", i), &parent));
+        EXPECT_EQ(kids.back()->SiblingIndex(), i);
+    }
+    const auto expectPlaces = [&](const std::string& step) {
+        const std::vector<SceneObject*> children = parent.Children();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            EXPECT_EQ(children[i]->SiblingIndex(), static_cast<int>(i)) << children[i]->Name() << " " << step;
+        }
+    };
+    kids[1]->SetParent(nullptr);
+    kids[0]->SetParent(nullptr);
+    expectPlaces("after two before the others left");
+    kids[5]->SetSiblingIndex(0);
+    expectPlaces("after the last moved to the front");
+    kids[2]->SetSiblingIndex(10);
+    expectPlaces("after one moved past the end");
+    kids[0]->SetParent(&parent);
+    kids[4]->SetParent(nullptr);
+    expectPlaces("after one came back and another left");
+    EXPECT_EQ(parent.Children().size(), 4U);
+}
+
 TEST_F(SceneTest, ASceneChangeKeepsKeptObjectsAndAppStaticsButARestartDoesNot) {
     Probe& kept = NewProbe("Kept");
     Scene::KeepAcrossLoads(kept.Object());

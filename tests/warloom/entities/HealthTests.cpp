@@ -49,6 +49,7 @@ class VitalsProbe final : public EntityComponentBase {
 public:
     [[nodiscard]] bool CanLaunchTask() const { return EntityCanLaunchTask(); }
     [[nodiscard]] bool IsAlive() const { return IsEntityAlive(); }
+    [[nodiscard]] IAnimatorController* Animator() const { return EntityAnimator(); }
 };
 
 class HealthTest : public MatchTest {
@@ -131,6 +132,17 @@ TEST_F(HealthTest, AUnitsPartsKnowThatItCanActUntilTheMomentThatItDies) {
         EXPECT_FALSE(probe.CanLaunchTask());
         EXPECT_FALSE(probe.IsAlive());
     }
+}
+
+TEST_F(HealthTest, AUnitsPartsKnowItsAnimatorControllerAndNoneOnceItIsGone) {
+    const auto unit = SpawnUnit("Dummy", Player, {}, "VitalsProbe: {code: probe}");
+    const VitalsProbe& probe = *unit->GetComponent<VitalsProbe>();
+    IAnimatorController* animator = unit->AnimatorController();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(probe.Animator(), animator);
+    Engine::DestroyNow(As<Engine::Component>(animator));
+    EXPECT_EQ(unit->AnimatorController(), nullptr);
+    EXPECT_EQ(probe.Animator(), nullptr);
 }
 
 TEST_F(HealthTest, TheLookIsThatOfTheStateWhichHoldsTheHealth) {

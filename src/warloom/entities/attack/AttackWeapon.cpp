@@ -64,12 +64,13 @@ void AttackWeapon::Toggle(bool enable, bool force) {
     }
 }
 
-void AttackWeapon::Update() {
-    const IAttackComponent& attack = *sourceAttackComp;
-    SceneObject* weapon = updateRotation ? attack.WeaponTransform() : nullptr;
-    if (!weapon) {
+void AttackWeapon::Update(SceneObject* weaponTransform) {
+    // The weapon first: most attacks have none, and so need not read their settings.
+    SceneObject* weapon = weaponTransform;
+    if (!weapon || !updateRotation) {
         return;
     }
+    const IAttackComponent& attack = *sourceAttackComp;
     if (attack.HasTarget() && (!rotateInRangeOnly || attack.IsInTargetRange())) {
         const Vector3 toTarget =
             WarloomHelper::GetAttackTargetPosition(attack, attack.Target()) - weapon->Position();

@@ -13,8 +13,10 @@ public:
     static void Describe(Engine::Class<AttackWeapon>& type);
 
     void Toggle(bool enable, bool force = false);
-    /// Once a frame.
-    void Update();
+    /// Once a frame, with the attack's weapon object, which the attack passes as it holds it: reading it
+    /// through the attack's interface would cost every attack without a weapon a miss of the cache in every
+    /// frame.
+    void Update(SceneObject* weaponTransform);
     void Disable() override;
 
 private:

@@ -148,7 +148,7 @@ void FactionEntityAttack::OnUpdate() {
             ReloadUpdated.Raise(*this);
         }
     }
-    weapon.Update();
+    weapon.Update(inProgressObject);
     launcher.Update();
 }
 

@@ -64,6 +64,8 @@ protected:
     [[nodiscard]] bool IsEntityAlive() const { return !entityVitals.dead && entityVitals.health.IsAlive(); }
     /// `CanLaunchTask` as Entity gives it, for kinds that add nothing to it (a unit's, not a building's).
     [[nodiscard]] bool EntityCanLaunchTask() const { return entityVitals.initialized && IsEntityAlive(); }
+    /// The entity's animator controller, as AnimatorController gives it.
+    [[nodiscard]] IAnimatorController* EntityAnimator() const { return entityVitals.animator; }
 
     IGameManager* gameMgr = nullptr;
     IGameLoggingService* logger = nullptr;

@@ -7,6 +7,7 @@
 
 namespace Warloom {
 
+class IAnimatorController;
 struct EntityComponentTaskUIAttributes;
 
 struct EntityComponentData {
@@ -14,11 +15,13 @@ struct EntityComponentData {
 };
 
 /// What decides whether an entity can act: whether it is initialised, which health it has (absent once that
-/// is destroyed) and whether that health is dead.
+/// is destroyed) and whether that health is dead; and its animator controller, which the movement asks in
+/// every step.
 struct EntityVitals {
     bool initialized = false;
     bool dead = false;
     Engine::Identity health;
+    Ref<IAnimatorController> animator;
 };
 
 /// One pluggable behaviour of an entity. An operation with a `Local` twin travels as a command, and the twin

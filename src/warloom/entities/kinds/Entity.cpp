@@ -193,7 +193,7 @@ void Entity::OnHealthDead() {
 void Entity::TellPartsVitals() {
     const IEntityHealth* health = parts.health;
     const EntityVitals vitals{isInitialized, health && health->IsDead(),
-                              health ? health->GetIdentity() : Engine::Identity()};
+                              health ? health->GetIdentity() : Engine::Identity(), parts.animatorController};
     // Inactive parts too, which may wake later; into a list kept for it, as a death must not allocate.
     Object().CollectComponentsInChildren(vitalsListeners, Engine::Inactive::include);
     for (IEntityComponent* part : vitalsListeners) {

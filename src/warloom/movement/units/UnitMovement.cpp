@@ -207,8 +207,7 @@ void UnitMovement::OnFixedStep() {
         UpdateIdleRotation();
         return;
     }
-    if (const IAnimatorController* animator = unit->AnimatorController();
-        !animator || !animator->IsInMvtState()) {
+    if (const IAnimatorController* animator = EntityAnimator(); !animator || !animator->IsInMvtState()) {
         return;
     }
     if (movementRotationEnabled && !canMoveAndRotate) {
