@@ -14,21 +14,58 @@ void NavAgent::Describe(Class<NavAgent>& type) {
     type.Field("areaMask", &NavAgent::areaMask);
 }
 
+void NavAgent::SetSpeed(float value) {
+    speed = value;
+    Configured();
+}
+
+void NavAgent::SetAcceleration(float value) {
+    acceleration = value;
+    Configured();
+}
+
+void NavAgent::SetAngularSpeed(float value) {
+    angularSpeed = value;
+    Configured();
+}
+
+void NavAgent::SetStoppingDistance(float value) {
+    stoppingDistance = value;
+    Configured();
+}
+
+void NavAgent::SetRadius(float value) {
+    radius = value;
+    Configured();
+}
+
+void NavAgent::Configured() {
+    if (slot != NoSlot) {
+        NavCrowd::Current().Configure(*this);
+    }
+}
+
 bool NavAgent::IsOnMesh() {
     return slot != NoSlot && NavCrowd::Current().IsOnMesh(*this);
 }
 
 void NavAgent::SetHalted(bool value) {
     halted = value;
-    if (halted) {
-        velocity = {};
-    }
+    Configured();
+}
+
+Vector3 NavAgent::Velocity() const {
+    return slot == NoSlot ? Vector3() : NavCrowd::Current().VelocityOf(*this);
 }
 
 void NavAgent::SetVelocity(Vector3 value) {
-    if (hasPath && !halted) {
-        velocity = Flat(value);
+    if (slot != NoSlot) {
+        NavCrowd::Current().SetVelocity(*this, Flat(value));
     }
+}
+
+bool NavAgent::HasPath() const {
+    return slot != NoSlot && NavCrowd::Current().HasPath(*this);
 }
 
 void NavAgent::CalculatePath(Vector3 to, NavPath& path) {
@@ -44,7 +81,7 @@ Vector3 NavAgent::Destination() const {
 }
 
 Vector3 NavAgent::SteeringTarget() const {
-    return hasPath ? NavCrowd::Current().NextCorner(*this) : Object().Position();
+    return HasPath() ? NavCrowd::Current().NextCorner(*this) : Object().Position();
 }
 
 void NavAgent::OnEnable() {
@@ -53,8 +90,6 @@ void NavAgent::OnEnable() {
 
 void NavAgent::OnDisable() {
     NavCrowd::Current().Remove(*this);
-    hasPath = false;
-    velocity = {};
     destination.reset();
 }
 

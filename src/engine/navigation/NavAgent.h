@@ -12,15 +12,15 @@ public:
     static void Describe(Class<NavAgent>& type);
 
     [[nodiscard]] float Speed() const { return speed; }
-    void SetSpeed(float value) { speed = value; }
-    void SetAcceleration(float value) { acceleration = value; }
+    void SetSpeed(float value);
+    void SetAcceleration(float value);
     /// Degrees per second. At 0 it never turns its object.
-    void SetAngularSpeed(float value) { angularSpeed = value; }
+    void SetAngularSpeed(float value);
     /// A walk ends no farther than this from the destination.
     [[nodiscard]] float StoppingDistance() const { return stoppingDistance; }
-    void SetStoppingDistance(float value) { stoppingDistance = value; }
+    void SetStoppingDistance(float value);
     [[nodiscard]] float Radius() const { return radius; }
-    void SetRadius(float value) { radius = value; }
+    void SetRadius(float value);
     [[nodiscard]] NavAreaMask AreaMask() const { return static_cast<NavAreaMask>(areaMask); }
 
     /// False while it is disabled or too far from walkable ground.
@@ -29,7 +29,7 @@ public:
     [[nodiscard]] bool IsHalted() const { return halted; }
     void SetHalted(bool value);
     /// Exactly zero while it is halted, disabled or at its destination.
-    [[nodiscard]] Vector3 Velocity() const { return velocity; }
+    [[nodiscard]] Vector3 Velocity() const;
     /// Has no effect on an agent that is not walking.
     void SetVelocity(Vector3 value);
 
@@ -38,7 +38,7 @@ public:
     /// Starts along a path that was just calculated; answers false, and keeps the old one, when it cannot.
     bool SetPath(const NavPath& path);
     /// True until it has arrived, also while it is halted.
-    [[nodiscard]] bool HasPath() const { return hasPath; }
+    [[nodiscard]] bool HasPath() const;
     /// The end of its last path; its own position when it has had none since it was enabled.
     [[nodiscard]] Vector3 Destination() const;
     /// The next corner of its path; its own position without one.
@@ -51,6 +51,8 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    /// Passes the settings on to the crowd, which steps with its own copy of them.
+    void Configured();
 
     float speed = 3.5F;
     float acceleration = 8;
@@ -59,10 +61,10 @@ private:
     float radius = 0.5F;
     int areaMask = -1; ///< The bits of a NavAreaMask; -1 for all.
 
-    int slot = NoSlot; ///< Its place in the crowd.
+    /// Its place in the crowd, which keeps its walk (its velocity and whether it has a path) while it is
+    /// enabled.
+    int slot = NoSlot;
     bool halted = false;
-    bool hasPath = false;
-    Vector3 velocity;
     std::optional<Vector3> destination;
 };
 

@@ -66,10 +66,12 @@ public:
     void Fill(std::span<const Body> bodies) {
         glm::ivec2 low(INT_MAX);
         glm::ivec2 high(INT_MIN);
-        for (const Body& body : bodies) {
-            const GroundRect square = SquareOf(body);
-            low = glm::min(low, CellOf(square.min));
-            high = glm::max(high, CellOf(square.max));
+        spans.resize(bodies.size());
+        for (std::size_t body = 0; body < bodies.size(); ++body) {
+            const GroundRect square = SquareOf(bodies[body]);
+            spans[body] = {CellOf(square.min), CellOf(square.max)};
+            low = glm::min(low, spans[body].low);
+            high = glm::max(high, spans[body].high);
         }
         const auto side = [](int from, int to) {
             const std::int64_t cells = std::int64_t{to} - from + 1;
@@ -79,11 +81,11 @@ public:
         columns = side(low.x, high.x);
         rows = side(low.y, high.y);
         slotStarts.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
-        ForEachFiling(bodies, [&](const Entry& entry) { ++slotStarts[SlotOf(entry.cell) + 1]; });
+        ForEachFiling([&](const Entry& entry) { ++slotStarts[SlotOf(entry.cell) + 1]; });
         std::partial_sum(slotStarts.begin(), slotStarts.end(), slotStarts.begin());
         entries.resize(slotStarts.back());
         filled.assign(slotStarts.begin(), slotStarts.end() - 1);
-        ForEachFiling(bodies, [&](const Entry& entry) { entries[filled[SlotOf(entry.cell)]++] = entry; });
+        ForEachFiling([&](const Entry& entry) { entries[filled[SlotOf(entry.cell)]++] = entry; });
         byPlace.clear();
         for (const Entry& entry : entries) {
             if (entry.inFirstRow && entry.inFirstColumn) {
@@ -132,6 +134,11 @@ private:
         std::uint32_t inFirstRow : 1; ///< Of those that the body's square touches.
         std::uint32_t inFirstColumn : 1;
     };
+    /// The cells that a body's square touches.
+    struct Span {
+        glm::ivec2 low;
+        glm::ivec2 high;
+    };
 
     [[nodiscard]] static glm::ivec2 CellOf(Vector2 point) {
         constexpr float PerUnit = 1 / GridCellSize;
@@ -142,11 +149,9 @@ private:
         return static_cast<std::size_t>((cell.y & (rows - 1)) * columns + (cell.x & (columns - 1)));
     }
     /// Later bodies first, so that they come first in each cell.
-    template <class File> static void ForEachFiling(std::span<const Body> bodies, File file) {
-        for (std::size_t body = bodies.size(); body-- > 0;) {
-            const GroundRect square = SquareOf(bodies[body]);
-            const glm::ivec2 low = CellOf(square.min);
-            const glm::ivec2 high = CellOf(square.max);
+    template <class File> void ForEachFiling(File file) const {
+        for (std::size_t body = spans.size(); body-- > 0;) {
+            const auto [low, high] = spans[body];
             for (int y = low.y; y <= high.y; ++y) {
                 for (int x = low.x; x <= high.x; ++x) {
                     file(Entry{{x, y}, static_cast<std::uint32_t>(body), y == low.y, x == low.x});
@@ -160,6 +165,7 @@ private:
     std::vector<std::uint32_t> slotStarts; ///< Where each slot's entries begin, and after the last, the end.
     std::vector<Entry> entries;
     std::vector<std::uint32_t> filled;
+    std::vector<Span> spans; ///< Of each body of the filling.
     std::vector<std::uint32_t> byPlace;
 };
 
@@ -171,13 +177,29 @@ struct NavCrowd::Worker {
 
 struct NavCrowd::Member {
     NavAgent* agent = nullptr;
+    SceneObject* object = nullptr; ///< The agent's.
     NavGraph::Location location{};
     Vector3 objectPosition;     ///< As last seen or set; any other is a teleport.
+    Vector3 velocity;           ///< The agent's.
     std::uint32_t revision = 0; ///< Of the mesh that the location belongs to; 0 before it has one.
+    // The agent's settings, as it last gave them.
+    float speed = 0;
+    float acceleration = 0;
+    float angularSpeed = 0;
+    float stoppingDistance = 0;
+    float radius = 0;
+    NavAreaMask areaMask = AllNavAreas;
+    bool halted = false;
+
+    bool hasPath = false;
     bool onMesh = false;
-    std::vector<Vector3> corners; ///< Those still ahead, the next one last.
-    bool isNew = false;           ///< It has not been through a step yet.
+    bool isNew = false; ///< It has not been through a step yet.
+    /// Its object's pose may have changed since `objectPosition` was last seen or set.
+    bool mayHaveMoved = false;
+    /// Its object tells another member of its moves, so that this one reads its pose in every step.
+    bool sharesObject = false;
     float settlingLeft = 0;       ///< Seconds.
+    std::vector<Vector3> corners; ///< Those still ahead, the next one last.
 
     [[nodiscard]] Vector2 Position() const { return OnGround(location.point); }
     [[nodiscard]] Vector2 Corner() const { return OnGround(corners.back()); }
@@ -189,10 +211,10 @@ struct NavCrowd::Member {
         if (Distance(OnGround(slid.point), point) <= SamePoint) {
             return slid;
         }
-        return graph.Locate(InWorld(point), SamePoint, agent->AreaMask()).value_or(slid);
+        return graph.Locate(InWorld(point), SamePoint, areaMask).value_or(slid);
     }
     [[nodiscard]] NavGraph::Location SlideTo(Vector2 point, NavGraph::Reader& graph) const {
-        return graph.Slide(location, InWorld(point), agent->AreaMask());
+        return graph.Slide(location, InWorld(point), areaMask);
     }
 };
 
@@ -206,25 +228,46 @@ NavCrowd::~NavCrowd() = default;
 
 void NavCrowd::Add(NavAgent& agent) {
     if (count == members.size()) {
-        members.push_back(std::make_unique<Member>());
+        members.emplace_back();
     }
     agent.slot = static_cast<int>(count);
-    Member& member = *members[count++];
+    Member& member = members[count++];
     member.agent = &agent;
+    member.object = &agent.Object();
+    member.sharesObject = !member.object->WatchPose(*this, static_cast<std::uint32_t>(agent.slot));
     member.revision = 0;
+    member.velocity = {};
+    member.hasPath = false;
     member.isNew = true;
+    member.mayHaveMoved = true;
     member.settlingLeft = SettlingSeconds;
+    Configure(agent);
 }
 
 void NavCrowd::Remove(NavAgent& agent) {
-    std::swap(members[agent.slot], members[--count]);
-    members[agent.slot]->agent->slot = agent.slot;
+    const auto slot = static_cast<std::size_t>(agent.slot);
+    if (!members[slot].sharesObject) {
+        members[slot].object->StopWatchingPose();
+    }
+    std::swap(members[slot], members[--count]);
+    if (slot < count) {
+        Member& moved = members[slot];
+        moved.agent->slot = agent.slot;
+        if (!moved.sharesObject) {
+            moved.object->StopWatchingPose();
+            moved.object->WatchPose(*this, static_cast<std::uint32_t>(slot));
+        }
+    }
     agent.slot = NavAgent::NoSlot;
 }
 
+void NavCrowd::PoseMayHaveChanged(std::uint32_t key) {
+    members[key].mayHaveMoved = true;
+}
+
 bool NavCrowd::IsOnMesh(NavAgent& agent) {
-    Member& member = *members[agent.slot];
-    Anchor(member);
+    Member& member = members[static_cast<std::size_t>(agent.slot)];
+    Anchor(member, NavGraph::Current().Revision());
     return member.onMesh;
 }
 
@@ -232,7 +275,7 @@ bool NavCrowd::Follow(NavAgent& agent, const NavPath& path) {
     if (path.status == NavPathStatus::none || !IsOnMesh(agent)) {
         return false;
     }
-    Member& member = *members[agent.slot];
+    Member& member = members[static_cast<std::size_t>(agent.slot)];
     agent.destination = path.end;
     if (path.revision == member.revision && Distance(OnGround(path.start), member.Position()) < SamePoint) {
         Adopt(member, path);
@@ -243,22 +286,53 @@ bool NavCrowd::Follow(NavAgent& agent, const NavPath& path) {
 }
 
 Vector3 NavCrowd::NextCorner(const NavAgent& agent) const {
-    return InWorld(members[agent.slot]->Corner());
+    return InWorld(members[static_cast<std::size_t>(agent.slot)].Corner());
+}
+
+void NavCrowd::Configure(const NavAgent& agent) {
+    Member& member = members[static_cast<std::size_t>(agent.slot)];
+    member.speed = agent.speed;
+    member.acceleration = agent.acceleration;
+    member.angularSpeed = agent.angularSpeed;
+    member.stoppingDistance = agent.stoppingDistance;
+    member.radius = agent.radius;
+    member.areaMask = agent.AreaMask();
+    member.halted = agent.halted;
+    if (member.halted) {
+        member.velocity = {};
+    }
+}
+
+Vector3 NavCrowd::VelocityOf(const NavAgent& agent) const {
+    return members[static_cast<std::size_t>(agent.slot)].velocity;
+}
+
+void NavCrowd::SetVelocity(const NavAgent& agent, Vector3 velocity) {
+    if (Member& member = members[static_cast<std::size_t>(agent.slot)]; member.hasPath && !member.halted) {
+        member.velocity = velocity;
+    }
+}
+
+bool NavCrowd::HasPath(const NavAgent& agent) const {
+    return members[static_cast<std::size_t>(agent.slot)].hasPath;
 }
 
 /// Finds the member's place on the mesh again after a teleport or a change of the mesh.
-void NavCrowd::Anchor(Member& member) {
-    NavGraph& graph = NavGraph::Current();
-    const Vector3 position = member.agent->Object().Position();
-    if (member.revision == graph.Revision() && member.objectPosition == position) {
+void NavCrowd::Anchor(Member& member, std::uint32_t revision) {
+    if (!member.mayHaveMoved && !member.sharesObject && member.revision == revision) {
         return;
     }
-    member.revision = graph.Revision();
+    const Vector3 position = member.object->Position(); // Which readies the object to tell of the next move.
+    member.mayHaveMoved = false;
+    if (member.revision == revision && member.objectPosition == position) {
+        return;
+    }
+    member.revision = revision;
     member.objectPosition = position;
-    const auto location = graph.LocateStart(position, member.agent->AreaMask());
+    const auto location = NavGraph::Current().LocateStart(position, member.areaMask);
     member.onMesh = location.has_value();
     member.location = location.value_or(member.location);
-    if (member.agent->hasPath) {
+    if (member.hasPath) {
         Replan(member);
     }
 }
@@ -281,7 +355,7 @@ void NavCrowd::Adopt(Member& member, const NavPath& path) {
     member.corners.back() = path.end;
     std::ranges::reverse(member.corners);
     member.agent->destination = path.end;
-    member.agent->hasPath = true;
+    member.hasPath = true;
     member.settlingLeft = 0;
     PassCorners(member);
 }
@@ -297,22 +371,15 @@ std::uint32_t NavCrowd::CornersPassed(const Member& member, const NavGraph::Loca
     const std::vector<Vector3>& corners = member.corners;
     std::size_t ahead = corners.size(); // The next is the last of those.
     while (ahead > 1 && (Distance(OnGround(at.point), OnGround(corners[ahead - 1])) <= SamePoint ||
-                         graph.CanSee(at, corners[ahead - 2], member.agent->AreaMask()))) {
+                         graph.CanSee(at, corners[ahead - 2], member.areaMask))) {
         --ahead;
     }
     return static_cast<std::uint32_t>(corners.size() - ahead);
 }
 
 void NavCrowd::Finish(Member& member) {
-    member.agent->hasPath = false;
-    member.agent->velocity = {};
-}
-
-void NavCrowd::MoveTo(Member& member, NavGraph::Location location) {
-    member.location = location;
-    SceneObject& object = member.agent->Object();
-    object.SetPosition(InWorld(member.Position()));
-    member.objectPosition = object.Position();
+    member.hasPath = false;
+    member.velocity = {};
 }
 
 void NavCrowd::Step(float seconds) {
@@ -320,9 +387,10 @@ void NavCrowd::Step(float seconds) {
         return;
     }
     bodies.resize(count);
+    const std::uint32_t revision = NavGraph::Current().Revision();
     for (std::size_t i = 0; i < count; ++i) {
-        Anchor(*members[i]);
-        bodies[i] = Intend(*members[i], seconds);
+        Anchor(members[i], revision);
+        bodies[i] = Intend(members[i], seconds);
     }
     if (std::ranges::none_of(bodies, &Body::yields)) {
         return;
@@ -347,7 +415,7 @@ void NavCrowd::Step(float seconds) {
         for (std::size_t k = begin; k < end; ++k) {
             if (const std::size_t i = byPlace[k]; bodies[i].yields) {
                 Worker& own = *workers[static_cast<std::size_t>(worker)];
-                moves[i] = members[i]->agent->hasPath ? Walk(i, seconds, own) : Settle(i, seconds, own);
+                moves[i] = members[i].hasPath ? Walk(i, seconds, own) : Settle(i, seconds, own);
             }
         }
     });
@@ -360,24 +428,23 @@ void NavCrowd::Step(float seconds) {
 
 /// Sets the agent's velocity for this step.
 NavCrowd::Body NavCrowd::Intend(Member& member, float seconds) {
-    NavAgent& agent = *member.agent;
-    const bool canMove = member.onMesh && !agent.halted && agent.speed > 0;
-    if (!canMove || !agent.hasPath) {
-        agent.velocity = {};
+    const bool canMove = member.onMesh && !member.halted && member.speed > 0;
+    if (!canMove || !member.hasPath) {
+        member.velocity = {};
         member.settlingLeft = canMove ? member.settlingLeft : 0;
-        return {OnGround(member.objectPosition), {}, agent.radius, member.settlingLeft > 0};
+        return {OnGround(member.objectPosition), {}, member.radius, member.settlingLeft > 0};
     }
     const Vector2 toCorner = member.Corner() - member.Position();
     const float distance = Length(toCorner);
     const Vector2 heading = Normalized(toCorner);
     // A turn costs speed rather than swinging wide, so no agent can circle its destination.
-    const float kept = (Length(agent.velocity) + glm::dot(OnGround(agent.velocity), heading)) / 2;
-    float speed = std::min(kept + agent.acceleration * seconds, agent.speed);
+    const float kept = (Length(member.velocity) + glm::dot(OnGround(member.velocity), heading)) / 2;
+    float speed = std::min(kept + member.acceleration * seconds, member.speed);
     if (member.IsOnLastLeg()) {
-        speed = std::min(speed, std::sqrt(2 * std::max(agent.acceleration, 0.0F) * distance));
+        speed = std::min(speed, std::sqrt(2 * std::max(member.acceleration, 0.0F) * distance));
     }
-    agent.velocity = InWorld(heading * speed);
-    return {member.Position() + heading * std::min(speed * seconds, distance), heading, agent.radius, true};
+    member.velocity = InWorld(heading * speed);
+    return {member.Position() + heading * std::min(speed * seconds, distance), heading, member.radius, true};
 }
 
 /// Calls `visit(other, offset, distance)` for each body that overlaps this one; the offset leads away from
@@ -415,8 +482,7 @@ Vector2 NavCrowd::Push(std::size_t index, float seconds, Worker& worker) const {
 /// Where a walker gets to in this step if it gives way; none when that would cost it its headway or the sight
 /// of its corner.
 std::optional<NavGraph::Location> NavCrowd::GiveWay(std::size_t index, float seconds, Worker& worker) const {
-    const Member& member = *members[index];
-    const NavAgent& agent = *member.agent;
+    const Member& member = members[index];
     const Vector2 from = member.Position();
     const Vector2 step = bodies[index].position - from;
     const Vector2 corner = member.Corner();
@@ -425,22 +491,21 @@ std::optional<NavGraph::Location> NavCrowd::GiveWay(std::size_t index, float sec
 
     // The last steps to a corner are its own, or it would spiral into it.
     const Vector2 push =
-        Push(index, seconds, worker) * InverseLerp(stride, stride + 2 * agent.radius, distance);
+        Push(index, seconds, worker) * InverseLerp(stride, stride + 2 * member.radius, distance);
     if (push == Vector2()) {
         return std::nullopt;
     }
-    const Vector2 pushed = from + Limited(step + push, agent.speed * seconds);
+    const Vector2 pushed = from + Limited(step + push, member.speed * seconds);
     const Vector2 wanted = corner + Limited(pushed - corner, distance - stride * MinHeadway);
     NavGraph::Reader& graph = worker.graph;
-    const NavGraph::Location reached = graph.Slide(member.location, InWorld(wanted), agent.AreaMask());
+    const NavGraph::Location reached = graph.Slide(member.location, InWorld(wanted), member.areaMask);
     const bool gains = Distance(OnGround(reached.point), corner) <= distance - stride * MinHeadway / 2;
-    return gains && graph.CanSee(reached, InWorld(corner), agent.AreaMask()) ? std::optional(reached)
-                                                                             : std::nullopt;
+    return gains && graph.CanSee(reached, InWorld(corner), member.areaMask) ? std::optional(reached)
+                                                                            : std::nullopt;
 }
 
 NavCrowd::Move NavCrowd::Walk(std::size_t index, float seconds, Worker& worker) const {
-    const Member& member = *members[index];
-    const NavAgent& agent = *member.agent;
+    const Member& member = members[index];
     const Body& body = bodies[index];
     const float distance = Distance(member.Position(), member.Corner());
     const float stride = Distance(member.Position(), body.position);
@@ -448,9 +513,9 @@ NavCrowd::Move NavCrowd::Walk(std::size_t index, float seconds, Worker& worker) 
     Move move{.to = yielded ? *yielded : member.StepTo(body.position, worker.graph),
               .walks = true,
               .moved = true,
-              .turns = agent.angularSpeed > 0 && stride > SamePoint};
+              .turns = member.angularSpeed > 0 && stride > SamePoint};
     const float remaining = Distance(OnGround(move.to.point), member.Corner());
-    if (member.IsOnLastLeg() && remaining <= std::max(agent.stoppingDistance * ArrivalMargin, SamePoint)) {
+    if (member.IsOnLastLeg() && remaining <= std::max(member.stoppingDistance * ArrivalMargin, SamePoint)) {
         move.finishes = true;
     } else if (stride > SamePoint && remaining >= distance) {
         move.replans = true; // A wall that the line of sight merely grazed has stopped it.
@@ -462,34 +527,41 @@ NavCrowd::Move NavCrowd::Walk(std::size_t index, float seconds, Worker& worker) 
 
 /// Only an agent that was put on the very point of an older one steps aside; all others stand firm.
 NavCrowd::Move NavCrowd::Settle(std::size_t index, float seconds, Worker& worker) const {
-    const Member& member = *members[index];
+    const Member& member = members[index];
     bool isCrowded = false;
     ForEachNeighbour(index, worker, [&](std::size_t other, Vector2, float distance) {
         isCrowded |= !member.isNew || (distance <= SamePoint && (other < index || !bodies[other].yields));
     });
     Move move{.settlingLeft = isCrowded ? member.settlingLeft - seconds : 0, .moved = isCrowded};
     if (isCrowded) {
-        move.to = member.SlideTo(member.Position() +
-                                     Limited(Push(index, seconds, worker), member.agent->speed * seconds),
-                                 worker.graph);
+        move.to = member.SlideTo(
+            member.Position() + Limited(Push(index, seconds, worker), member.speed * seconds), worker.graph);
     }
     return move;
 }
 
 void NavCrowd::Apply(std::size_t index, const Move& move, float seconds) {
-    Member& member = *members[index];
+    Member& member = members[index];
     if (!move.walks) {
         member.isNew = false;
         member.settlingLeft = move.settlingLeft;
     }
+    SceneObject& object = *member.object;
+    // A move by anyone else since the step began is still a teleport, unless the step's own move overrides
+    // it.
+    const bool heardOfOthers = member.mayHaveMoved && !move.moved;
     if (move.moved) {
-        MoveTo(member, move.to);
+        member.location = move.to;
+        object.SetPosition(InWorld(member.Position()));
     }
     if (move.turns) {
-        const NavAgent& agent = *member.agent;
-        SceneObject& object = agent.Object();
         object.SetRotation(RotateTowards(object.Rotation(), LookRotation(InWorld(bodies[index].heading)),
-                                         agent.angularSpeed * seconds));
+                                         member.angularSpeed * seconds));
+    }
+    if ((move.moved || move.turns) && !heardOfOthers) {
+        // Turning leaves the position as it was; reading it readies the object to tell of the next move.
+        member.objectPosition = object.Position();
+        member.mayHaveMoved = false;
     }
     if (move.finishes) {
         Finish(member);

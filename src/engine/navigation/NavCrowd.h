@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/navigation/NavGraph.h"
+#include "engine/scene/SceneObject.h"
 
 #include <memory>
 
@@ -13,11 +14,16 @@ class NavAgent;
 /// Walkers give way to each other and to whoever stands, but giving way can only slow one down: every step
 /// brings it nearer to its next corner, if need be by squeezing through. That is why all arrive, and why this
 /// stands in for Detour's ready-made crowd shoves those who stand and can jam for good.
-class NavCrowd {
+///
+/// Each member keeps what its steps read and write of its agent side by side with the others', and hears from
+/// its object when that may have been moved, so that a step reads only the objects of those that were.
+class NavCrowd final : private PoseWatcher {
 public:
     [[nodiscard]] static NavCrowd& Current();
 
     NavCrowd();
+    NavCrowd(const NavCrowd&) = delete;
+    NavCrowd& operator=(const NavCrowd&) = delete;
     ~NavCrowd();
 
     void Add(NavAgent& agent);
@@ -25,6 +31,12 @@ public:
     [[nodiscard]] bool IsOnMesh(NavAgent& agent);
     bool Follow(NavAgent& agent, const NavPath& path);
     [[nodiscard]] Vector3 NextCorner(const NavAgent& agent) const;
+    /// Takes the agent's settings, and stops it if it is halted.
+    void Configure(const NavAgent& agent);
+    [[nodiscard]] Vector3 VelocityOf(const NavAgent& agent) const;
+    /// Has no effect on an agent that is not walking.
+    void SetVelocity(const NavAgent& agent, Vector3 velocity);
+    [[nodiscard]] bool HasPath(const NavAgent& agent) const;
 
     void Step(float seconds);
 
@@ -54,13 +66,13 @@ private:
     class Neighbourhood;
     struct Worker;
 
-    void Anchor(Member& member);
+    void PoseMayHaveChanged(std::uint32_t key) override;
+    void Anchor(Member& member, std::uint32_t revision);
     void Replan(Member& member);
     static void Adopt(Member& member, const NavPath& path);
     static void PassCorners(Member& member);
     [[nodiscard]] static std::uint32_t CornersPassed(const Member& member, const NavGraph::Location& at);
     static void Finish(Member& member);
-    static void MoveTo(Member& member, NavGraph::Location location);
 
     [[nodiscard]] static Body Intend(Member& member, float seconds);
 
@@ -73,7 +85,7 @@ private:
     [[nodiscard]] Move Settle(std::size_t index, float seconds, Worker& worker) const;
     void Apply(std::size_t index, const Move& move, float seconds);
 
-    std::vector<std::unique_ptr<Member>> members; ///< Those past `count` wait to be used again.
+    std::vector<Member> members; ///< Those past `count` wait to be used again.
     std::size_t count = 0;
     std::vector<Body> bodies;
     std::unique_ptr<Neighbourhood> neighbourhood;

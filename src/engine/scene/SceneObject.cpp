@@ -224,6 +224,9 @@ void SceneObject::RefreshWorld() const {
 void SceneObject::InvalidateWorld() {
     if (!worldIsStale) {
         worldIsStale = true;
+        if (poseWatcher) {
+            poseWatcher->PoseMayHaveChanged(poseWatchKey);
+        }
         if (!descendantsAreStale) {
             for (const Owned& child : children) {
                 child->InvalidateWorld();

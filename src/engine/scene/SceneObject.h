@@ -21,6 +21,19 @@ enum class Keep { worldPose, localPose };
 /// Whether a lookup descends into children that are switched off.
 enum class Inactive { skip, include };
 
+/// Hears that an object's world pose may have changed, so that it need not read every pose it follows.
+class PoseWatcher {
+public:
+    /// With the key that the object was given to watch by.
+    virtual void PoseMayHaveChanged(std::uint32_t key) = 0;
+
+protected:
+    PoseWatcher() = default;
+    PoseWatcher(const PoseWatcher&) = default;
+    PoseWatcher& operator=(const PoseWatcher&) = default;
+    ~PoseWatcher() = default;
+};
+
 /// A node of the scene tree: a name, a pose, ordered children and ordered components. It is its own
 /// transform. The scene owns it; make one with CreateObject or Instantiate (Scene.h).
 class SceneObject final : public Tracked {
@@ -103,6 +116,19 @@ public:
         World();
         return poseVersion;
     }
+    /// Has `watcher` told, the first time after each reading of the world pose, that it may have changed: by
+    /// the object's own setters, an ancestor's, or another parent. A watcher reads the pose when it begins,
+    /// as only a reading readies the next telling. Answers false, and changes nothing, while another key or
+    /// watcher has it; a copy of the object is not watched.
+    bool WatchPose(PoseWatcher& watcher, std::uint32_t key) {
+        if (poseWatcher && (poseWatcher != &watcher || poseWatchKey != key)) {
+            return false;
+        }
+        poseWatcher = &watcher;
+        poseWatchKey = key;
+        return true;
+    }
+    void StopWatchingPose() { poseWatcher = nullptr; }
 
     // --- Components, by class or interface. Lookups answer null or a copy.
 
@@ -224,6 +250,8 @@ private:
     bool keptAcrossLoads = false;
     std::uint8_t layer = Layers::Default;
     mutable std::uint32_t poseVersion = 0;
+    std::uint32_t poseWatchKey = 0;
+    PoseWatcher* poseWatcher = nullptr;
     mutable Pose world;
     Pose local;
     std::optional<Vector3> eulerAsSet;

@@ -415,6 +415,70 @@ TEST_F(NavigationTest, AHaltedAgentKeepsItsPathAndATeleportedOneItsDestination) 
     EXPECT_TRUE(AllArrive(8));
 }
 
+/// The crowd reads only the objects that it hears may have moved, so every way of moving one must tell it.
+TEST_F(NavigationTest, AnAgentMovedByAnyMeansWalksOnFromWhereItWasPut) {
+    StartField();
+    const Vector3 ahead(0, 0, 95);
+    SceneObject& farHolder = CreateObject("FarHolder");
+    farHolder.SetPosition(ahead + Vector3(5, 0, 0));
+    NavAgent& leaver = Stand({35, 0, 0});
+    struct Way {
+        std::string name;
+        bool held; ///< Its object is put under a holder of its own before it walks.
+        std::function<void(NavAgent&)> move;
+    };
+    const std::vector<Way> ways{
+        {"its own position", false,
+         [&](NavAgent& agent) { agent.Object().SetPosition(agent.Object().Position() + ahead); }},
+        {"its local position", true,
+         [&](NavAgent& agent) { agent.Object().SetLocalPosition(agent.Object().LocalPosition() + ahead); }},
+        {"its parent's move", true,
+         [&](NavAgent& agent) {
+             SceneObject& holder = *agent.Object().Parent();
+             holder.SetPosition(holder.Position() + ahead);
+         }},
+        {"another parent", true,
+         [&](NavAgent& agent) { agent.Object().SetParent(&farHolder, Keep::localPose); }},
+        {"while it was disabled", false,
+         [&](NavAgent& agent) {
+             agent.SetEnabled(false);
+             agent.Object().SetPosition(agent.Object().Position() + ahead);
+             agent.SetEnabled(true);
+             agent.CalculatePath({agent.Object().Position().x, 0, 40}, path);
+             EXPECT_TRUE(agent.SetPath(path));
+         }},
+        // Moved first, while it is the crowd's last member, which takes the place of one that leaves.
+        {"after it took the place of one that left", false,
+         [&](NavAgent& agent) {
+             leaver.SetEnabled(false);
+             agent.Object().SetPosition(agent.Object().Position() + ahead);
+         }},
+    };
+    std::vector<NavAgent*> agents;
+    for (std::size_t i = 0; i < ways.size(); ++i) {
+        const float x = -30 + 10 * static_cast<float>(i);
+        NavAgent& agent = Send({x, 0, 0}, {x, 0, 40});
+        if (ways[i].held) {
+            SceneObject& holder = CreateObject("Holder");
+            holder.SetPosition({5, 0, 0});
+            agent.Object().SetParent(&holder);
+        }
+        agents.push_back(&agent);
+    }
+    Wait(1);
+    std::vector<Vector3> putAt(ways.size());
+    for (std::size_t i = ways.size(); i-- > 0;) {
+        ways[i].move(*agents[i]);
+        putAt[i] = agents[i]->Object().Position();
+    }
+    Step();
+    for (std::size_t i = 0; i < ways.size(); ++i) {
+        EXPECT_LT(Distance(agents[i]->Object().Position(), putAt[i]), 0.5F) << ways[i].name;
+        EXPECT_GT(putAt[i].z, 90) << ways[i].name;
+    }
+    EXPECT_TRUE(AllArrive(20));
+}
+
 TEST_F(NavigationTest, ADisabledAgentBlocksNobodyAndThoseMadeOnOnePointPart) {
     StartField();
     Stand({0, 0, 10}).SetEnabled(false);

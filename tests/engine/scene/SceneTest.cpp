@@ -188,6 +188,52 @@ TEST_F(SceneTest, AnObjectFindsItsPlaceAmongSiblingsThatComeGoAndMove) {
     EXPECT_EQ(parent.Children().size(), 4U);
 }
 
+TEST_F(SceneTest, AWatchedObjectTellsOnceAfterEachReadingWhateverMovesIt) {
+    struct Watcher final : PoseWatcher {
+        void PoseMayHaveChanged(std::uint32_t key) override { told.push_back(key); }
+        std::vector<std::uint32_t> told;
+    };
+    Watcher watcher;
+    Watcher other;
+    SceneObject& grandparent = CreateObject("Grandparent");
+    SceneObject& parent = CreateObject("Parent", &grandparent);
+    SceneObject& elsewhere = CreateObject("Elsewhere");
+    SceneObject& object = CreateObject("Object", &parent);
+    ASSERT_TRUE(object.WatchPose(watcher, 7));
+    EXPECT_FALSE(object.WatchPose(other, 7));
+    EXPECT_FALSE(object.WatchPose(watcher, 8));
+
+    // None of these reads the world pose, so the second of each tells nothing more.
+    const Vector3 step(1, 0, 0);
+    const std::vector<std::pair<std::string, std::function<void()>>> moves{
+        {"its own position", [&] { object.SetPosition(object.LocalPosition() + step); }},
+        {"its turning",
+         [&] {
+             object.Rotate({0, 10, 0});
+         }},
+        {"an ancestor's move", [&] { grandparent.SetLocalPosition(grandparent.LocalPosition() + step); }},
+        {"another parent",
+         [&] { object.SetParent(object.Parent() == &parent ? &elsewhere : &parent, Keep::localPose); }},
+    };
+    for (const auto& [name, move] : moves) {
+        static_cast<void>(object.Position());
+        watcher.told.clear();
+        move();
+        move();
+        EXPECT_EQ(watcher.told, std::vector<std::uint32_t>{7}) << name;
+    }
+
+    watcher.told.clear();
+    SceneObject& copy = Instantiate(object);
+    static_cast<void>(copy.Position());
+    copy.SetPosition(step);
+    object.StopWatchingPose();
+    static_cast<void>(object.Position());
+    object.SetPosition(step);
+    EXPECT_TRUE(watcher.told.empty());
+    EXPECT_TRUE(object.WatchPose(other, 1));
+}
+
 TEST_F(SceneTest, ASceneChangeKeepsKeptObjectsAndAppStaticsButARestartDoesNot) {
     Probe& kept = NewProbe("Kept");
     Scene::KeepAcrossLoads(kept.Object());
