@@ -33,6 +33,14 @@ void Component::StopAllRoutines() {
     RoutineScheduler::StopAll(*this);
 }
 
+void Component::RestInPass(FramePass pass, bool untilMoved) {
+    Scene::Current().Rest(*this, pass, untilMoved);
+}
+
+void Component::WakeInPass(FramePass pass) {
+    Scene::Current().Wake(*this, pass);
+}
+
 void Component::OnFixedStep() {
     Scene::LeavePass(*this, Scene::Pass::fixedStep);
 }
@@ -61,6 +69,9 @@ void Component::Synchronise() {
         RunHook(&Component::OnEnable, "OnEnable");
     } else {
         life.joined = false;
+        if (life.resting != 0) { // So that the pass finds it disabled, and drops it as it drops any other.
+            Scene::Current().WakeEverywhere(*this);
+        }
         RunHook(&Component::OnDisable, "OnDisable");
     }
 }

@@ -4,9 +4,14 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
 
+#include <array>
+
 namespace Engine {
 
 template <class T> class Class;
+
+/// The passes of the frame hooks: the fixed steps, then the frame, then the late frame.
+enum class FramePass : std::uint8_t { fixedStep, frame, lateFrame };
 
 /// Behaviour or data attached to a scene object, which owns it.
 ///
@@ -72,6 +77,18 @@ protected:
     /// Its own object gained or lost a child, or a child changed its place or its switch.
     virtual void OnChildrenChanged() {}
 
+    /// For a hook that knows it has nothing to do until something that it hears of changes: the pass of that
+    /// hook passes the component by, without reading it, until WakeInPass, until it is disabled or, with
+    /// `untilMoved`, until its object's world pose changes. It keeps its place in the pass, so that one woken
+    /// before the pass reaches it runs in that pass, as if it had never rested. Nothing while it is in no
+    /// pass.
+    void RestInPass(FramePass pass, bool untilMoved);
+    /// Nothing unless it rests in that pass.
+    void WakeInPass(FramePass pass);
+    /// Names the 128 bytes that its frame hooks read first, for the passes to read them ahead of time with
+    /// the component. Null names none.
+    void ReadAheadInPasses(const void* data) { readAhead = data; }
+
 private:
     friend class Scene;
     friend class SceneObject;
@@ -94,16 +111,21 @@ private:
 
     SceneObject* sceneObject = nullptr;
     const ClassInfo* classInfo = nullptr;
+    const void* readAhead = nullptr;
     RoutineState* firstRoutine = nullptr;
     struct {
         bool enabled = true;
         bool woken = false;
-        bool running = false;       ///< Between its enable and its disable hook.
-        bool started = false;       ///< Its first-frame hook has run.
-        bool joined = false;        ///< It takes part in the frame's passes.
-        bool dying = false;         ///< Its destroy hooks have begun.
-        std::uint8_t passLists = 0; ///< One bit for each pass whose list holds it.
+        bool running = false;               ///< Between its enable and its disable hook.
+        bool started = false;               ///< Its first-frame hook has run.
+        bool joined = false;                ///< It takes part in the frame's passes.
+        bool dying = false;                 ///< Its destroy hooks have begun.
+        std::uint8_t passLists = 0;         ///< One bit for each pass whose list holds it.
+        std::uint8_t resting = 0;           ///< One bit for each pass that passes it by.
+        std::uint8_t restingUntilMoved = 0; ///< Of those, the passes that a change of its pose wakes it in.
     } life;
+    /// Its place in the list of each pass that holds it, which grows with the order of joining.
+    std::array<std::uint64_t, 3> passPlaces{};
 };
 
 } // namespace Engine

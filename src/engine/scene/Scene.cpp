@@ -121,7 +121,8 @@ void Scene::RunFirstFrames() {
         for (std::size_t pass = 0; pass < PassCount; ++pass) {
             if (((component->life.passLists | component->classInfo->passesWithoutHook) & BitOf(pass)) == 0) {
                 component->life.passLists |= BitOf(pass);
-                passes[pass].emplace_back(component);
+                component->passPlaces[pass] = nextPlaces[pass];
+                passes[pass].push_back({component, nextPlaces[pass]++});
             }
         }
         if (!std::exchange(component->life.started, true)) {
@@ -136,37 +137,136 @@ void Scene::Run(Pass pass) {
     constexpr std::array HookNames{"OnFixedStep", "OnFrame", "OnLateFrame"};
     const auto index = static_cast<std::size_t>(pass);
     const std::uint8_t bit = BitOf(index);
-    constexpr std::size_t ReadAhead = 4;
 
     // Only RunFirstFrames adds to the list, so it can be closed up while it is walked.
-    std::vector<Ref<Component>>& members = passes[index];
-    auto kept = members.begin();
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        // A pass over thousands of components waits mostly for memory: each is read a few ahead of its hook.
-        if (i + ReadAhead < members.size()) {
-            const auto* ahead = static_cast<const char*>(members[i + ReadAhead].Address());
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 64); // Where its life flags lie.
+    std::vector<Member>& members = passes[index];
+    PassWalk& walk = walks[index];
+    walk = {.running = true};
+    const auto keep = [&](const Member& member) {
+        if (walk.kept != walk.at) {
+            members[walk.kept] = member;
         }
-        const Ref<Component>& member = members[i];
-        Component* component = member;
+        ++walk.kept;
+    };
+    // A pass over thousands of components waits mostly for memory, so each that runs is read ahead of its
+    // hook, in two stages: first its engine part, then, a few members later, what it names there. Those that
+    // rest are not read at all.
+    constexpr std::size_t ReadAhead = 4;
+    std::size_t parts = 0;     ///< The first member whose engine part is not read yet.
+    std::size_t partsRead = 0; ///< Of the members before it, those that run and the pass has yet to reach.
+    std::size_t named = 0;     ///< The same for what the members name.
+    std::size_t namedRead = 0;
+    for (; walk.at < members.size(); ++walk.at) {
+        Member& member = members[walk.at];
+        if (!member.resting) {
+            partsRead -= walk.at < parts && partsRead > 0 ? 1 : 0;
+            namedRead -= walk.at < named && namedRead > 0 ? 1 : 0;
+        }
+        for (parts = std::max(parts, walk.at + 1); parts < members.size() && partsRead < 2 * ReadAhead;
+             ++parts) {
+            if (const Member& ahead = members[parts]; !ahead.resting) {
+                const auto* address = static_cast<const char*>(ahead.component.Address());
+                __builtin_prefetch(address);
+                __builtin_prefetch(address + 64); // Where its life flags lie.
+                __builtin_prefetch(&Identity::generations[ahead.component.GetIdentity().slot]);
+                ++partsRead;
+            }
+        }
+        for (named = std::max(named, walk.at + 1); named < members.size() && namedRead < ReadAhead; ++named) {
+            if (const Member& ahead = members[named]; !ahead.resting) {
+                if (const Component* component = ahead.component.Get(); component && component->readAhead) {
+                    const auto* address = static_cast<const char*>(component->readAhead);
+                    __builtin_prefetch(address);
+                    __builtin_prefetch(address + 64);
+                }
+                ++namedRead;
+            }
+        }
+        if (member.resting) {
+            keep(member);
+            continue;
+        }
+        Component* component = member.component;
         if (!component) {
             continue;
         }
         if (component->life.joined && (component->life.passLists & bit) != 0) {
-            component->RunHook(Hooks[index], HookNames[index]);
-            *kept++ = member;
+            if ((component->life.resting & bit) == 0) {
+                component->RunHook(Hooks[index], HookNames[index]);
+            }
+            // In its hook, or since the pass last came to it.
+            member.resting = (component->life.resting & bit) != 0 ? 1 : 0;
+            keep(member);
         } else {
             component->life.passLists &= static_cast<std::uint8_t>(~bit);
         }
     }
-    members.erase(kept, members.end());
+    members.erase(members.begin() + static_cast<std::ptrdiff_t>(walk.kept), members.end());
+    walk = {};
 }
 
 void Scene::LeavePass(Component& component, Pass pass) {
     const std::uint8_t bit = BitOf(static_cast<std::size_t>(pass));
     component.life.passLists &= static_cast<std::uint8_t>(~bit);
     component.classInfo->passesWithoutHook |= bit;
+}
+
+void Scene::Rest(Component& component, Pass pass, bool untilMoved) {
+    const std::uint8_t bit = BitOf(static_cast<std::size_t>(pass));
+    if (!component.life.joined || (component.life.passLists & bit) == 0) {
+        return;
+    }
+    component.life.resting |= bit;
+    if (untilMoved) {
+        component.life.restingUntilMoved |= bit;
+        // Only a change of a pose that is up to date tells the object's descendants and watchers.
+        component.sceneObject->World();
+        component.sceneObject->wakesRestingOnMove = true;
+    }
+}
+
+void Scene::Wake(Component& component, Pass pass) {
+    const auto index = static_cast<std::size_t>(pass);
+    const std::uint8_t bit = BitOf(index);
+    if ((component.life.resting & bit) == 0) {
+        return;
+    }
+    component.life.resting &= static_cast<std::uint8_t>(~bit);
+    component.life.restingUntilMoved &= static_cast<std::uint8_t>(~bit);
+    // The list is in the order of the places, also the two parts of it that a running pass has yet to join.
+    std::vector<Member>& members = passes[index];
+    const std::uint64_t place = component.passPlaces[index];
+    const auto wakeIn = [place](auto first, auto last) {
+        const auto found =
+            std::lower_bound(first, last, place, [](const Member& member, std::uint64_t sought) {
+                return member.place < sought;
+            });
+        if (found != last && found->place == place) {
+            found->resting = 0;
+        }
+    };
+    if (const PassWalk& walk = walks[index]; walk.running) {
+        wakeIn(members.begin(), members.begin() + static_cast<std::ptrdiff_t>(walk.kept));
+        wakeIn(members.begin() + static_cast<std::ptrdiff_t>(walk.at + 1), members.end());
+    } else {
+        wakeIn(members.begin(), members.end());
+    }
+}
+
+void Scene::WakeEverywhere(Component& component) {
+    for (std::size_t pass = 0; pass < PassCount; ++pass) {
+        Wake(component, static_cast<Pass>(pass));
+    }
+}
+
+void Scene::WakeMoved(const SceneObject& object) {
+    for (const auto& component : object.components) {
+        for (std::size_t pass = 0; pass < PassCount; ++pass) {
+            if ((component->life.restingUntilMoved & BitOf(pass)) != 0) {
+                Wake(*component, static_cast<Pass>(pass));
+            }
+        }
+    }
 }
 
 void Scene::Broadcast(const char* hookName, const std::function<void(Component&)>& hook) const {

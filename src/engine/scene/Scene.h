@@ -79,8 +79,22 @@ private:
     friend void DestroyNow(Component*);
     friend SceneObject& CreateObject(std::string, SceneObject*);
 
-    enum class Pass : std::uint8_t { fixedStep, frame, lateFrame };
+    using Pass = FramePass;
     static constexpr std::size_t PassCount = 3;
+
+    /// A pass's list holds its members in the order of their places.
+    struct Member {
+        Ref<Component> component;
+        std::uint64_t place : 63 = 0;
+        std::uint64_t resting : 1 = 0; ///< Passed by without reading the component: it rests in this pass.
+    };
+    /// Where a running pass stands: the members before `kept` are those that it keeps, and the one at `at` is
+    /// the one whose hook runs.
+    struct PassWalk {
+        bool running = false;
+        std::size_t kept = 0;
+        std::size_t at = 0;
+    };
 
     static SceneObject& Create(std::string name, SceneObject* parent);
     /// Destroys the roots that are not kept across loads, or all of them.
@@ -91,6 +105,11 @@ private:
     void RunFirstFrames();
     void Run(Pass pass);
     static void LeavePass(Component& component, Pass pass);
+    void Rest(Component& component, Pass pass, bool untilMoved);
+    void Wake(Component& component, Pass pass);
+    void WakeEverywhere(Component& component);
+    /// Wakes the components of the object that rest until it moves.
+    void WakeMoved(const SceneObject& object);
     void Broadcast(const char* hookName, const std::function<void(Component&)>& hook) const;
     void NotifyFocus(bool focused) const;
     void NotifyPause(bool paused) const;
@@ -104,7 +123,9 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> roots;
     std::vector<Ref<Component>> joining; ///< Enabled since the last pass of first-frame hooks.
-    std::array<std::vector<Ref<Component>>, PassCount> passes;
+    std::array<std::vector<Member>, PassCount> passes;
+    std::array<std::uint64_t, PassCount> nextPlaces{};
+    std::array<PassWalk, PassCount> walks;
     std::vector<Ref<SceneObject>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
     std::vector<std::unique_ptr<Tracked>> graveyard;

@@ -224,6 +224,9 @@ void SceneObject::RefreshWorld() const {
 void SceneObject::InvalidateWorld() {
     if (!worldIsStale) {
         worldIsStale = true;
+        if (std::exchange(wakesRestingOnMove, false)) {
+            Scene::Current().WakeMoved(*this);
+        }
         if (poseWatcher) {
             poseWatcher->PoseMayHaveChanged(poseWatchKey);
         }

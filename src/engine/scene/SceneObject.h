@@ -248,6 +248,7 @@ private:
     bool isTemplate = false;
     bool dying = false; ///< Its destroy hooks have begun.
     bool keptAcrossLoads = false;
+    bool wakesRestingOnMove = false; ///< Some of its components rest until its world pose changes.
     std::uint8_t layer = Layers::Default;
     mutable std::uint32_t poseVersion = 0;
     std::uint32_t poseWatchKey = 0;

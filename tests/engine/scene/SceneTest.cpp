@@ -1,5 +1,6 @@
 #include "support/AppTest.h"
 
+#include <sstream>
 #include <unordered_set>
 
 namespace Engine {
@@ -26,6 +27,9 @@ struct Probe final : Component {
         }
     }
 
+    using Component::RestInPass;
+    using Component::WakeInPass;
+
     OrderedMap<std::string, std::function<void()>> on;
 };
 
@@ -44,6 +48,19 @@ protected:
         return CreateObject(std::move(name), parent).AddComponent<Probe>();
     }
     static std::string TakeTrace() { return std::exchange(*trace, {}); }
+    /// The frame hooks of one frame's trace.
+    std::string StepFrames() {
+        TakeTrace();
+        Step();
+        std::istringstream words(TakeTrace());
+        std::string frames;
+        for (std::string word; words >> word;) {
+            if (word.ends_with(".frame")) {
+                frames += word + ' ';
+            }
+        }
+        return frames;
+    }
 };
 
 TEST_F(SceneTest, HooksRunInSceneOrderAndFrameOrder) {
@@ -80,6 +97,59 @@ TEST_F(SceneTest, WhatStartsDuringAPassJoinsNextFrameAndWhatStopsLeavesAtOnce) {
     EXPECT_TRUE(TakeTrace().ends_with("A.frame B.disable B.enable C.wake C.enable A.disable "));
     Step();
     EXPECT_EQ(TakeTrace(), "C.first B.fixed C.fixed B.fixed C.fixed B.frame C.frame B.late C.late ");
+}
+
+TEST_F(SceneTest, ARestingComponentIsPassedByAndWokenRunsInItsOwnPlace) {
+    Probe& first = NewProbe("A");
+    Probe& second = NewProbe("B");
+    NewProbe("C");
+    Step();
+    second.RestInPass(FramePass::frame, false);
+    EXPECT_EQ(StepFrames(), "A.frame C.frame ");
+    EXPECT_EQ(StepFrames(), "A.frame C.frame ");
+
+    // Woken before the pass comes to it, it runs in that pass; woken behind it, in the next.
+    first.on["frame"] = [&] { second.WakeInPass(FramePass::frame); };
+    second.on["frame"] = [&] { second.RestInPass(FramePass::frame, false); };
+    EXPECT_EQ(StepFrames(), "A.frame B.frame C.frame ");
+    first.on.Erase("frame");
+    Find("C").GetComponent<Probe>()->on["frame"] = [&] { second.WakeInPass(FramePass::frame); };
+    EXPECT_EQ(StepFrames(), "A.frame C.frame ");
+    EXPECT_EQ(StepFrames(), "A.frame B.frame C.frame ");
+
+    // Disabling wakes it, so that it keeps its place when enabled again before the pass comes to it.
+    second.on.Erase("frame");
+    second.RestInPass(FramePass::frame, false);
+    second.SetEnabled(false);
+    second.SetEnabled(true);
+    EXPECT_EQ(StepFrames(), "A.frame B.frame C.frame ");
+    second.RestInPass(FramePass::frame, false);
+    second.SetEnabled(false);
+    EXPECT_EQ(StepFrames(), "A.frame C.frame ");
+    second.SetEnabled(true);
+    EXPECT_EQ(StepFrames(), "A.frame C.frame B.frame ");
+}
+
+TEST_F(SceneTest, AComponentRestingUntilItsObjectMovesWakesWhenItsWorldPoseChanges) {
+    Probe& parent = NewProbe("A");
+    Probe& child = NewProbe("B", &parent.Object());
+    Step();
+    const auto rest = [&] { child.RestInPass(FramePass::frame, true); };
+    rest();
+    child.Object().SetLocalPosition({}); // No change.
+    EXPECT_EQ(StepFrames(), "A.frame ");
+    parent.Object().SetEulerAngles({0, 30, 0});
+    EXPECT_EQ(StepFrames(), "A.frame B.frame ");
+    rest();
+    child.Object().SetPosition({1, 0, 0});
+    EXPECT_EQ(StepFrames(), "A.frame B.frame ");
+    rest();
+    parent.RestInPass(FramePass::frame, false);
+    EXPECT_EQ(StepFrames(), "");
+    Destroy(&child.Object());
+    EXPECT_EQ(StepFrames(), "");
+    parent.WakeInPass(FramePass::frame);
+    EXPECT_EQ(StepFrames(), "A.frame ");
 }
 
 TEST_F(SceneTest, DestroyWaitsForTheEndOfTheFrameAndHooksStillSeeTheSubtree) {

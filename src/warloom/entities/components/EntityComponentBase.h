@@ -23,7 +23,7 @@ public:
     void OnEntityPostInit(IGameManager& newGameMgr, IEntity& owner) final;
     void Disable() final;
     void HandleComponentUpgrade(IEntityComponent& /*sourceEntityComponent*/) override {}
-    void OnEntityVitalsUpdated(const EntityVitals& vitals) final { entityVitals = vitals; }
+    void OnEntityVitalsUpdated(const EntityVitals& vitals) override { entityVitals = vitals; }
 
     ErrorMessage SetActive(bool active, bool playerCommand) final;
     ErrorMessage SetActiveLocal(bool active, bool playerCommand) final;
@@ -63,7 +63,7 @@ protected:
     /// Whether the entity has a health that is not dead.
     [[nodiscard]] bool IsEntityAlive() const { return !entityVitals.dead && entityVitals.health.IsAlive(); }
     /// `CanLaunchTask` as Entity gives it, for kinds that add nothing to it (a unit's, not a building's).
-    [[nodiscard]] bool EntityCanLaunchTask() const { return entityVitals.initialized && IsEntityAlive(); }
+    [[nodiscard]] bool EntityCanLaunchTask() const { return entityVitals.CanLaunchTask(); }
     /// The entity's animator controller, as AnimatorController gives it.
     [[nodiscard]] IAnimatorController* EntityAnimator() const { return entityVitals.animator; }
 

@@ -22,6 +22,9 @@ struct EntityVitals {
     bool dead = false;
     Engine::Identity health;
     Ref<IAnimatorController> animator;
+
+    /// `CanLaunchTask` as Entity gives it, for kinds that add nothing to it (a unit's, not a building's).
+    [[nodiscard]] bool CanLaunchTask() const { return initialized && !dead && health.IsAlive(); }
 };
 
 /// One pluggable behaviour of an entity. An operation with a `Local` twin travels as a command, and the twin

@@ -38,6 +38,12 @@ void UnitMovement::Describe(Engine::Class<UnitMovement>& type) {
     type.Field("invalidMvtPathAudio", &UnitMovement::invalidMvtPathAudio);
 }
 
+void UnitMovement::OnEntityVitalsUpdated(const EntityVitals& vitals) {
+    WakeInPass(Engine::FramePass::fixedStep);
+    TargetComponentBase::OnEntityVitalsUpdated(vitals);
+    stepVitals = vitals;
+}
+
 void UnitMovement::OnTargetInit() {
     unit = As<IUnit>(GetEntity());
     unitObject = unit ? &unit->Object() : nullptr;
@@ -92,7 +98,8 @@ void UnitMovement::OnTargetDisabled() {
 }
 
 void UnitMovement::OnComponentUpgraded(TargetComponentBase& source) {
-    if (IAnimatorController* animator = unit->AnimatorController()) {
+    WakeInPass(Engine::FramePass::fixedStep);
+    if (IAnimatorController* animator = EntityAnimator()) {
         animator->SetState(animator->CurrState());
     }
     nextRotationTarget = As<UnitMovement>(&source)->nextRotationTarget;
@@ -146,6 +153,7 @@ ErrorMessage UnitMovement::SetTargetLocal(TargetData<IEntity> newTarget, float s
 }
 
 ErrorMessage UnitMovement::OnPathDestination(TargetData<IEntity> newTarget, MovementSource source) {
+    WakeInPass(Engine::FramePass::fixedStep);
     target = newTarget;
     targetInputData = {.target = target, .fromTasksQueue = source.fromTasksQueue};
     isPlayerRequest = source.playerCommand;
@@ -162,9 +170,10 @@ ErrorMessage UnitMovement::OnPathDestination(TargetData<IEntity> newTarget, Move
 }
 
 void UnitMovement::OnPathPrepared(MovementSource source) {
+    WakeInPass(Engine::FramePass::fixedStep);
     isMoving = true;
     isMovementPending = false;
-    IAnimatorController* animator = unit->AnimatorController();
+    IAnimatorController* animator = EntityAnimator();
     // The work that stops below would otherwise break a walk that is merely redirected.
     if (animator && animator->CurrState() == AnimatorState::moving) {
         animator->SetLockState(true);
@@ -200,14 +209,14 @@ void UnitMovement::OnPathFailure() {
 }
 
 void UnitMovement::OnFixedStep() {
-    if (!marker || !EntityCanLaunchTask()) {
+    if (!marker || !stepVitals.CanLaunchTask()) {
         return;
     }
     if (!isMoving) {
         UpdateIdleRotation();
         return;
     }
-    if (const IAnimatorController* animator = EntityAnimator(); !animator || !animator->IsInMvtState()) {
+    if (const IAnimatorController* animator = stepVitals.animator; !animator || !animator->IsInMvtState()) {
         return;
     }
     if (movementRotationEnabled && !canMoveAndRotate) {
@@ -265,7 +274,7 @@ void UnitMovement::OnStop() {
     if (!unit->CanLaunchTask()) {
         return;
     }
-    if (IAnimatorController* animator = unit->AnimatorController()) {
+    if (IAnimatorController* animator = EntityAnimator()) {
         animator->SetState(AnimatorState::idle);
     }
     if (!controller->LastSource().sourceTargetComponent) {
@@ -282,6 +291,7 @@ void UnitMovement::UpdateRotationTarget(IEntity* rotationTarget, Vector3 rotatio
 }
 
 void UnitMovement::UpdateRotationTarget(Quaternion targetRotation, bool setImmediately) {
+    WakeInPass(Engine::FramePass::fixedStep);
     nextRotationTarget = targetRotation;
     if (setImmediately) {
         unitObject->SetRotation(targetRotation);
@@ -295,6 +305,7 @@ void UnitMovement::ToggleMovementRotation(bool enable) {
 
 void UnitMovement::UpdateIdleRotation() {
     if (!canIdleRotate) {
+        RestInPass(Engine::FramePass::fixedStep, false); // Until it walks.
         return;
     }
     SceneObject& object = *unitObject;
@@ -302,6 +313,11 @@ void UnitMovement::UpdateIdleRotation() {
         nextRotationTarget = WarloomHelper::GetLookRotation(object, target.instance->Object().Position());
     }
     if (object.Rotation() == nextRotationTarget) {
+        // Faced where it should, it has nothing to do until it walks, is given something to face, or is
+        // turned; the last is heard of only on its own object.
+        if (!target.instance && unitObject == &Object()) {
+            RestInPass(Engine::FramePass::fixedStep, true);
+        }
         return;
     }
     if (smoothIdleRotation) {

@@ -16,6 +16,8 @@ public:
 
     static void Describe(Engine::Class<UnitMovement>& type);
 
+    UnitMovement() { ReadAheadInPasses(&stepVitals); }
+
     IUnit* GetUnit() const override { return unit; }
     bool HasTarget() const override { return isMovementPending || isMoving; }
     bool IsIdle() const override { return !isMoving; }
@@ -60,6 +62,9 @@ public:
     void UpdateRotationTarget(Quaternion targetRotation, bool setImmediately) override;
     void ToggleMovementRotation(bool enable) override;
 
+    /// Keeps a copy beside what the fixed step reads, and wakes the step.
+    void OnEntityVitalsUpdated(const EntityVitals& vitals) final;
+
 private:
     void OnTargetInit() override;
     void OnTargetDisabled() override;
@@ -88,31 +93,35 @@ private:
     int movementPriority = 0;
     TimeModifiedFloat speed = 10;
     TimeModifiedFloat acceleration = 10;
-    bool movementRotationEnabled = true;
     TimeModifiedFloat mvtAngularSpeed = 250; ///< Degrees per second.
-    bool canMoveAndRotate = true;            ///< False: it halts at each corner and turns on the spot.
-    float minMoveAngle = 40;                 ///< Degrees within which it then counts as facing the corner.
-    bool canIdleRotate = true;
-    bool smoothIdleRotation = true;
+    float minMoveAngle = 40; ///< Degrees within which a unit that halts counts as facing the corner.
     TimeModifiedFloat idleAngularSpeed = 2; ///< The share of the remaining turn that is made per second.
     AudioClipFetcher mvtAudio;
     AudioClipFetcher invalidMvtPathAudio;
 
     Ref<IUnit> unit;
-    Ref<SceneObject> unitObject; ///< The unit's, which every step reads: kept, so as not to ask the unit.
-    Ref<IMovementController> controller;
-    std::unique_ptr<UnitTargetPositionMarker> marker; ///< Null until it is initialised.
     TerrainAreaMask areasMask;
-    bool isMoving = false;
     bool isMovementPending =
         false; ///< A failed path deliberately leaves it set, or attackers would replan for ever.
     bool isPlayerRequest = false;
-    bool destinationReached = false;
-    bool facingNextCorner = false;
     Vector3 startPosition;
     Vector3 nextCorner;
-    Quaternion nextRotationTarget;
     ITimeModifier* timeModifier = nullptr;
+
+    // What a fixed step reads first, kept together for the pass to read ahead (ReadAheadInPasses): at a
+    // thousand units and more, each line of a component that a step reads is a wait for memory.
+    alignas(64) EntityVitals stepVitals; ///< As the entity told them: the base's, here.
+    bool isMoving = false;
+    bool destinationReached = false;
+    bool facingNextCorner = false;
+    bool movementRotationEnabled = true;
+    bool canMoveAndRotate = true; ///< False: it halts at each corner and turns on the spot.
+    bool canIdleRotate = true;
+    bool smoothIdleRotation = true;
+    std::unique_ptr<UnitTargetPositionMarker> marker; ///< Null until it is initialised.
+    Ref<SceneObject> unitObject; ///< The unit's, which every step reads: kept, so as not to ask the unit.
+    Ref<IMovementController> controller;
+    Quaternion nextRotationTarget;
 };
 
 } // namespace Warloom
