@@ -514,6 +514,14 @@ NavCrowd::Move NavCrowd::Walk(std::size_t index, float seconds, Worker& worker) 
               .walks = true,
               .moved = true,
               .turns = member.angularSpeed > 0 && stride > SamePoint};
+    // The object of one that is watched is fresh since the step began, so reading it here refreshes nothing,
+    // and whatever moves it before this move is applied tells of it. One that shares its object turns when
+    // applied, after the moves of those before it.
+    if (move.turns && !member.sharesObject) {
+        move.rotation = RotateTowards(member.object->Rotation(), LookRotation(InWorld(body.heading)),
+                                      member.angularSpeed * seconds);
+        move.facing = true;
+    }
     const float remaining = Distance(OnGround(move.to.point), member.Corner());
     if (member.IsOnLastLeg() && remaining <= std::max(member.stoppingDistance * ArrivalMargin, SamePoint)) {
         move.finishes = true;
@@ -550,13 +558,18 @@ void NavCrowd::Apply(std::size_t index, const Move& move, float seconds) {
     // A move by anyone else since the step began is still a teleport, unless the step's own move overrides
     // it.
     const bool heardOfOthers = member.mayHaveMoved && !move.moved;
+    // Moving leaves the rotation as it was, so the turn worked out from the rotation at the start still holds
+    // unless someone else has moved the object since.
+    const bool turnHolds = move.facing && !member.mayHaveMoved;
     if (move.moved) {
         member.location = move.to;
         object.SetPosition(InWorld(member.Position()));
     }
     if (move.turns) {
-        object.SetRotation(RotateTowards(object.Rotation(), LookRotation(InWorld(bodies[index].heading)),
-                                         member.angularSpeed * seconds));
+        object.SetRotation(turnHolds ? move.rotation
+                                     : RotateTowards(object.Rotation(),
+                                                     LookRotation(InWorld(bodies[index].heading)),
+                                                     member.angularSpeed * seconds));
     }
     if ((move.moved || move.turns) && !heardOfOthers) {
         // Turning leaves the position as it was; reading it readies the object to tell of the next move.

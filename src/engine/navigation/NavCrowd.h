@@ -55,11 +55,13 @@ private:
     /// threads only read the members and their agents.
     struct Move {
         NavGraph::Location to{};         ///< Where it stands after the step, when it has moved.
+        Quaternion rotation{};           ///< What its object turns to, when `facing` is set.
         float settlingLeft = 0;          ///< For one that settles.
         std::uint32_t cornersPassed = 0; ///< Corners that it has passed on this step.
         bool walks = false;
         bool moved = false;
         bool turns = false;    ///< Its object turns to its heading.
+        bool facing = false;   ///< The turn is worked out in `rotation`, from the object's rotation then.
         bool finishes = false; ///< It has arrived.
         bool replans = false;  ///< It needs a new path.
     };
