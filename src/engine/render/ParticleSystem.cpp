@@ -50,6 +50,8 @@ void ParticleSystem::Describe(Class<ParticleSystem>& type) {
 
 void ParticleSystem::OnEnable() {
     Enrol();
+    mayPlay.push_back(0);
+    enrolled = true;
     random = Random::Stream(seeds->Next());
     if (playOnEnable) {
         Begin();
@@ -57,6 +59,9 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
+    mayPlay[place] = mayPlay.back();
+    mayPlay.pop_back();
+    enrolled = false;
     Withdraw();
     emitting = false;
     particles.clear();
@@ -88,6 +93,9 @@ void ParticleSystem::Clear() {
 void ParticleSystem::Begin() {
     if (!emitting && IsActiveAndEnabled()) {
         emitting = true;
+        if (enrolled) {
+            mayPlay[place] = 1;
+        }
         // Not emitted on the spot: a pooled effect is switched on before it is put in its place.
         burstIsDue = true;
         elapsed = 0;
@@ -96,17 +104,14 @@ void ParticleSystem::Begin() {
 }
 
 void ParticleSystem::StepAll() {
-    // Each system lies apart in memory, and most of this pass is waiting for them: each is asked for some
-    // places before it is reached, as many are at rest and passed over at once.
-    constexpr std::size_t ReadAhead = 16;
     const std::vector<ParticleSystem*>& systems = Roster();
     for (std::size_t i = 0; i < systems.size(); ++i) {
-        if (i + ReadAhead < systems.size()) {
-            __builtin_prefetch(&systems[i + ReadAhead]->particles);
-            __builtin_prefetch(&systems[i + ReadAhead]->emitting);
-        }
-        if (ParticleSystem* system = systems[i]; system->IsPlaying()) {
-            system->Step(Time::Delta());
+        if (mayPlay[i] != 0) {
+            ParticleSystem* system = systems[i];
+            if (system->IsPlaying()) {
+                system->Step(Time::Delta());
+            }
+            mayPlay[i] = system->IsPlaying() ? 1 : 0;
         }
     }
     for (const Ref<ParticleSystem>& system : *triggered) {

@@ -91,6 +91,10 @@ private:
     std::vector<Particle> particles;
     Random::Stream random;
     bool emitting = false;
+    bool enrolled = false; ///< Its place in the roster holds a note in `mayPlay`.
+    /// For each place in the roster, whether that system may be playing: only beginning makes a system play,
+    /// so the pass over a battle's many systems at rest reads these rather than each system where it lies.
+    static inline std::vector<std::uint8_t> mayPlay;
     bool burstIsDue = false;
     float elapsed = 0;
     float owed = 0; ///< The fraction of a particle that the rate has left over.

@@ -21,6 +21,10 @@ TEST_F(ParticleTest, AShortEffectStartsWhereItWasPutAndStopsWithItsLastParticle)
     EXPECT_FALSE(hit.IsEmitting() || hit.IsStopped());
     Wait(1.6);
     EXPECT_TRUE(hit.IsStopped());
+
+    hit.Play(); // As a pooled effect is played again.
+    Step();
+    EXPECT_GE(hit.Particles().size(), 5U);
 }
 
 TEST_F(ParticleTest, PlayAndStopReachDescendantsAndLeaveTheGamesRandomNumbersAlone) {
