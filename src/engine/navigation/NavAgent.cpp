@@ -15,28 +15,23 @@ void NavAgent::Describe(Class<NavAgent>& type) {
 }
 
 void NavAgent::SetSpeed(float value) {
-    speed = value;
-    Configured();
+    Configure(speed, value);
 }
 
 void NavAgent::SetAcceleration(float value) {
-    acceleration = value;
-    Configured();
+    Configure(acceleration, value);
 }
 
 void NavAgent::SetAngularSpeed(float value) {
-    angularSpeed = value;
-    Configured();
+    Configure(angularSpeed, value);
 }
 
 void NavAgent::SetStoppingDistance(float value) {
-    stoppingDistance = value;
-    Configured();
+    Configure(stoppingDistance, value);
 }
 
 void NavAgent::SetRadius(float value) {
-    radius = value;
-    Configured();
+    Configure(radius, value);
 }
 
 void NavAgent::Configured() {
@@ -50,8 +45,7 @@ bool NavAgent::IsOnMesh() {
 }
 
 void NavAgent::SetHalted(bool value) {
-    halted = value;
-    Configured();
+    Configure(halted, value);
 }
 
 Vector3 NavAgent::Velocity() const {

@@ -53,6 +53,10 @@ private:
     void OnDisable() override;
     /// Passes the settings on to the crowd, which steps with its own copy of them.
     void Configured();
+    template <class T> void Configure(T& setting, T value) {
+        setting = value;
+        Configured();
+    }
 
     float speed = 3.5F;
     float acceleration = 8;

@@ -40,6 +40,11 @@ Vector3 InWorld(Vector2 point) {
     return {point.x, 0, point.y};
 }
 
+/// A walker's rotation after one step of turning, by at most `maxAngle`, towards its heading.
+Quaternion TurnedTowards(Quaternion rotation, Vector2 heading, float maxAngle) {
+    return RotateTowards(rotation, LookRotation(InWorld(heading)), maxAngle);
+}
+
 Vector2 Limited(Vector2 v, float maxLength) {
     const float length = Length(v);
     return length > maxLength ? v * (maxLength / length) : v;
@@ -518,8 +523,7 @@ NavCrowd::Move NavCrowd::Walk(std::size_t index, float seconds, Worker& worker) 
     // and whatever moves it before this move is applied tells of it. One that shares its object turns when
     // applied, after the moves of those before it.
     if (move.turns && !member.sharesObject) {
-        move.rotation = RotateTowards(member.object->Rotation(), LookRotation(InWorld(body.heading)),
-                                      member.angularSpeed * seconds);
+        move.rotation = TurnedTowards(member.object->Rotation(), body.heading, member.angularSpeed * seconds);
         move.facing = true;
     }
     const float remaining = Distance(OnGround(move.to.point), member.Corner());
@@ -567,8 +571,7 @@ void NavCrowd::Apply(std::size_t index, const Move& move, float seconds) {
     }
     if (move.turns) {
         object.SetRotation(turnHolds ? move.rotation
-                                     : RotateTowards(object.Rotation(),
-                                                     LookRotation(InWorld(bodies[index].heading)),
+                                     : TurnedTowards(object.Rotation(), bodies[index].heading,
                                                      member.angularSpeed * seconds));
     }
     if ((move.moved || move.turns) && !heardOfOthers) {
