@@ -172,45 +172,49 @@ bool NavBlocks::SureToSee(const dtNavMesh& mesh, NavAreaMask areas, std::uint32_
     const auto within = [](Vector2 point, Vector2 low, Vector2 high) {
         return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y; // Not NaN.
     };
-    // The walk starts in the polygon given, and so must the look.
+    // The walk starts in the polygon given, and so must the look; it may start and end on a wall.
     return (block.flags & static_cast<unsigned short>(areas)) != 0 && within(a, tile.min, tile.max) &&
-           within(a, block.min + Margin, block.max - Margin) &&
-           within(b, block.min + Margin, block.max - Margin) && ClearOfCorners(block, a, b);
+           within(b, block.min, block.max) && SqrDistance(from, to) <= MaxLook * MaxLook &&
+           ClearOfCorners(block, a, b);
 }
 
 /// Whether the look keeps at least the margin from each corner where four of the block's tiles meet. Every
 /// such corner lies on a line between two columns, so it is enough to ask, for each of those lines, where
-/// along it the look comes within the margin of it. In doubles, and with room to spare for their rounding.
+/// along it the look comes within the margin of it, and how near it passes the corners there. In doubles,
+/// which round far less than the margin.
 bool NavBlocks::ClearOfCorners(const Block& block, Vector2 from, Vector2 to) const {
     if (block.innerRows.empty()) {
         return true;
     }
-    const double fromX = from.x;
-    const double fromZ = from.y;
-    const double dx = static_cast<double>(to.x) - fromX;
-    const double dz = static_cast<double>(to.y) - fromZ;
+    const glm::dvec2 start(from);
+    const glm::dvec2 way = glm::dvec2(to) - start;
+    const double length = glm::dot(way, way);
     for (const double column : block.innerColumns) {
-        double first = 0; // The shares of the way that lie near the line.
+        double first = 0; // The shares of the way that lie within the margin of the line.
         double last = 1;
-        if (dx == 0) {
-            if (std::abs(fromX - column) > Margin) {
+        if (way.x == 0) {
+            if (std::abs(start.x - column) > Margin) {
                 continue;
             }
         } else {
-            const double one = (column - Margin - fromX) / dx;
-            const double other = (column + Margin - fromX) / dx;
+            const double one = (column - Margin - start.x) / way.x;
+            const double other = (column + Margin - start.x) / way.x;
             first = std::max(std::min(one, other), 0.0);
             last = std::min(std::max(one, other), 1.0);
             if (first > last) {
                 continue;
             }
         }
-        const double low = std::min(fromZ + dz * first, fromZ + dz * last) - 2 * Margin;
-        const double high = std::max(fromZ + dz * first, fromZ + dz * last) + 2 * Margin;
-        const auto row =
-            std::ranges::lower_bound(block.innerRows, low, {}, [](float z) { return double{z}; });
-        if (row != block.innerRows.end() && *row <= high) {
-            return false;
+        const double low = std::min(start.y + way.y * first, start.y + way.y * last) - Margin;
+        const double high = std::max(start.y + way.y * first, start.y + way.y * last) + Margin;
+        for (auto row = std::ranges::lower_bound(block.innerRows, low, {}, [](float z) { return double{z}; });
+             row != block.innerRows.end() && *row <= high; ++row) {
+            const glm::dvec2 toCorner = glm::dvec2(column, *row) - start;
+            const double along = length > 0 ? std::clamp(glm::dot(toCorner, way) / length, 0.0, 1.0) : 0;
+            const glm::dvec2 off = toCorner - way * along;
+            if (glm::dot(off, off) < double{Margin} * Margin) {
+                return false;
+            }
         }
     }
     return true;

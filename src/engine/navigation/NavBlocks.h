@@ -12,19 +12,23 @@ namespace Engine {
 
 /// Rectangles of the navigation mesh made of whole tiles, each tile a single rectangular polygon that shares
 /// its edges whole with its neighbours': open ground, such as a lane that nothing stands on. A look along the
-/// ground between two points of one block, well clear of its walls and of the corners where its tiles meet,
-/// reaches its end, so that it can be answered without walking the polygons, which a look across a lane of
+/// ground between two points of one block that keeps clear of the corners where four of its tiles meet
+/// reaches its end, so that it can be answered without walking the polygons, which a look along a lane of
 /// tiles otherwise does a tile at a time.
 ///
-/// The walk itself finds the same: its polygons' edges run along x or z, so that which side of an edge a
-/// point lies on rounds to the exact answer, and the shares of the way at which the look crosses two edges of
-/// one polygon could only round into each other's order where those edges meet, at a corner, or at the look's
-/// very end, where a look that is stopped still counts as seen. The margin is hundreds of times what the
-/// rounding can move a crossing on a mesh of 2,000 units.
+/// The walk itself finds the same. Its polygons' edges run along x or z, so that which side of an edge a
+/// point lies on rounds to the exact answer: it never crosses a wall of the block before the look's end, and
+/// a wall behind the look never stops it. The shares of the way at which it crosses two edges of one polygon
+/// could only round into each other's order where those edges meet, at a corner of four tiles, or at the
+/// look's very end, where a look that falls short of it by a hundredth of a unit still counts as seen. A
+/// float's rounding moves a crossing by about a millionth of the way, so that a margin from the corners and
+/// a bound on the look's length keep both cases well clear of it.
 class NavBlocks {
 public:
-    /// How far a look must keep from the walls of its block and from the corners of its tiles.
+    /// How far a look must keep from the corners where four tiles meet.
     static constexpr float Margin = 1.0F / 16;
+    /// Longer looks are walked, so that rounding at their end stays within what counts as seen.
+    static constexpr float MaxLook = 4000;
 
     /// Finds the blocks of the mesh as it now stands.
     void Build(const dtNavMesh& mesh);

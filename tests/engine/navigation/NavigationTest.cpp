@@ -581,18 +581,32 @@ TEST_F(LibraryNavigationTest, OpenGroundAnswersALookOnlyWhereTheWalkSees) {
     constexpr int looks = 40000;
     for (int look = 0; look < looks; ++look) {
         const Vector3 from = anywhere(look);
-        const Vector3 to = look % 7 == 0
-                               ? from + Vector3(random.Range(-1.0F, 1.0F), 0, random.Range(-1.0F, 1.0F))
-                               : anywhere(look / 2);
+        Vector3 to = look % 7 == 0 ? from + Vector3(random.Range(-1.0F, 1.0F), 0, random.Range(-1.0F, 1.0F))
+                                   : anywhere(look / 2);
         std::uint32_t first = 0;
         Vector3 start;
         query.findNearestPoly(&from.x, &reach.x, &filter, &first, &start.x);
         if (first == 0) {
             continue;
         }
+        const auto onEdge = [&](std::uint32_t polygon) {
+            const Polygon shape = PolygonOf(polygon);
+            const int edge = random.Range(0, shape.poly->vertCount);
+            const Vector3 a = shape.Corner(edge);
+            const Vector3 b = shape.Corner(edge + 1);
+            const float along = look % 4 == 0 ? 0 : random.Value();
+            return Vector3(a.x + (b.x - a.x) * along, 0, a.z + (b.z - a.z) * along);
+        };
         if (look % 11 == 0) {
             // A hair beside the polygon, where it meets its neighbour.
             start += Vector3(random.Range(-0.001F, 0.001F), 0, random.Range(-0.001F, 0.001F));
+        } else if (look % 13 == 0) {
+            start = onEdge(first); // On a wall, or where it meets a neighbour.
+        }
+        if (std::uint32_t last = 0; look % 17 == 0) {
+            Vector3 end;
+            query.findNearestPoly(&to.x, &reach.x, &filter, &last, &end.x);
+            to = last == 0 ? to : onEdge(last);
         }
         if (blocks.SureToSee(Mesh(), filter.getIncludeFlags(), first, start, to)) {
             ++answered;
