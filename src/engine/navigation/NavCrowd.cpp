@@ -59,15 +59,13 @@ Vector2 PartingDirection(std::size_t self, std::size_t other) {
 } // namespace
 
 /// Which bodies may overlap which: each body is filed under every cell of `GridCellSize` that its square
-/// touches. The cells lie in a table that wraps round, so that it stays small however far apart the bodies
-/// are, and each entry keeps its own cell. A query meets the bodies cell by cell, a row at a time, and the
-/// later bodies of a cell first; the pushes are summed in that order, so it decides where everyone stands.
-/// Once filled it is only read: each thread that queries it brings room of its own for the answers.
+/// touches, with its position and radius, so that a query tests it for an overlap where it finds it. The
+/// cells lie in a table that wraps round, so that it stays small however far apart the bodies are, and each
+/// entry keeps its own cell. A query meets the bodies cell by cell, a row at a time, and the later bodies of
+/// a cell first; the pushes are summed in that order, so it decides where everyone stands. Once filled it is
+/// only read, so that threads may query it at once.
 class NavCrowd::Neighbourhood {
 public:
-    /// Room for what one query finds.
-    using Found = std::array<std::uint32_t, MaxNeighbours>;
-
     void Fill(std::span<const Body> bodies) {
         glm::ivec2 low(INT_MAX);
         glm::ivec2 high(INT_MIN);
@@ -85,12 +83,21 @@ public:
         };
         columns = side(low.x, high.x);
         rows = side(low.y, high.y);
+        // Unless the table wraps round, a slot holds the entries of one cell alone.
+        wraps = std::int64_t{high.x} - low.x >= columns || std::int64_t{high.y} - low.y >= rows;
         slotStarts.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
-        ForEachFiling([&](const Entry& entry) { ++slotStarts[SlotOf(entry.cell) + 1]; });
+        ForEachFiling([&](std::size_t, glm::ivec2 cell, bool, bool) { ++slotStarts[SlotOf(cell) + 1]; });
         std::partial_sum(slotStarts.begin(), slotStarts.end(), slotStarts.begin());
         entries.resize(slotStarts.back());
         filled.assign(slotStarts.begin(), slotStarts.end() - 1);
-        ForEachFiling([&](const Entry& entry) { entries[filled[SlotOf(entry.cell)]++] = entry; });
+        ForEachFiling([&](std::size_t body, glm::ivec2 cell, bool inFirstRow, bool inFirstColumn) {
+            entries[filled[SlotOf(cell)]++] = Entry{bodies[body].position,
+                                                    bodies[body].radius,
+                                                    cell,
+                                                    static_cast<std::uint32_t>(body),
+                                                    inFirstRow,
+                                                    inFirstColumn};
+        });
         byPlace.clear();
         for (const Entry& entry : entries) {
             if (entry.inFirstRow && entry.inFirstColumn) {
@@ -102,30 +109,36 @@ public:
     /// Every body once, those of one cell together and the cells in the table's order.
     [[nodiscard]] std::span<const std::uint32_t> ByPlace() const { return byPlace; }
 
-    /// The bodies whose squares touch a cell of this rectangle, each once, and at most `MaxNeighbours`.
-    std::span<const std::uint32_t> Near(const GroundRect& rect, Found& found) const {
-        const glm::ivec2 low = CellOf(rect.min);
-        const glm::ivec2 high = CellOf(rect.max);
-        std::size_t count = 0;
+    /// Calls `visit(other, offset, distance)` for each other body that overlaps body `index`; the offset
+    /// leads away from the other. Of the bodies whose squares touch a cell of its own square, itself among
+    /// them, it looks at the first `MaxNeighbours` alone, each once.
+    template <class Visit> void ForEachOverlapping(std::size_t index, const Body& body, Visit visit) const {
+        const GroundRect square = SquareOf(body);
+        const glm::ivec2 low = CellOf(square.min);
+        const glm::ivec2 high = CellOf(square.max);
+        int left = MaxNeighbours;
         for (int y = low.y; y <= high.y; ++y) {
             for (int x = low.x; x <= high.x; ++x) {
                 const std::size_t slot = SlotOf({x, y});
-                for (std::uint32_t i = slotStarts[slot]; i < slotStarts[slot + 1]; ++i) {
-                    const Entry& entry = entries[i];
-                    // A body is met first where the cells that it shares with the rectangle begin: in the
-                    // first row of the one or the other, and in the first column of the one or the other.
-                    if (entry.cell != glm::ivec2(x, y) || (y != low.y && !entry.inFirstRow) ||
-                        (x != low.x && !entry.inFirstColumn)) {
+                const Entry* const end = entries.data() + slotStarts[slot + 1];
+                for (const Entry* entry = entries.data() + slotStarts[slot]; entry != end; ++entry) {
+                    // A body is met first where the cells that it shares with the square begin: in the first
+                    // row of the one or the other, and in the first column of the one or the other.
+                    if ((wraps && entry->cell != glm::ivec2(x, y)) || (y != low.y && !entry->inFirstRow) ||
+                        (x != low.x && !entry->inFirstColumn)) {
                         continue;
                     }
-                    if (count == found.size()) {
-                        return found;
+                    if (left-- == 0) {
+                        return;
                     }
-                    found[count++] = entry.body;
+                    const Vector2 offset = body.position - entry->position;
+                    const float contact = body.radius + entry->radius;
+                    if (entry->body != index && SqrLength(offset) < contact * contact) {
+                        visit(std::size_t{entry->body}, offset, Length(offset));
+                    }
                 }
             }
         }
-        return std::span(found).first(count);
     }
 
     [[nodiscard]] static GroundRect SquareOf(const Body& body) {
@@ -134,6 +147,8 @@ public:
 
 private:
     struct Entry {
+        Vector2 position; ///< The body's.
+        float radius;
         glm::ivec2 cell;
         std::uint32_t body : 30;
         std::uint32_t inFirstRow : 1; ///< Of those that the body's square touches.
@@ -153,13 +168,14 @@ private:
     [[nodiscard]] std::size_t SlotOf(glm::ivec2 cell) const {
         return static_cast<std::size_t>((cell.y & (rows - 1)) * columns + (cell.x & (columns - 1)));
     }
-    /// Later bodies first, so that they come first in each cell.
+    /// Calls `file(body, cell, inFirstRow, inFirstColumn)` for each cell that a body's square touches, later
+    /// bodies first, so that they come first in each cell.
     template <class File> void ForEachFiling(File file) const {
         for (std::size_t body = spans.size(); body-- > 0;) {
             const auto [low, high] = spans[body];
             for (int y = low.y; y <= high.y; ++y) {
                 for (int x = low.x; x <= high.x; ++x) {
-                    file(Entry{{x, y}, static_cast<std::uint32_t>(body), y == low.y, x == low.x});
+                    file(body, glm::ivec2(x, y), y == low.y, x == low.x);
                 }
             }
         }
@@ -167,6 +183,7 @@ private:
 
     int columns = 1; ///< A power of two, as is `rows`.
     int rows = 1;
+    bool wraps = false;
     std::vector<std::uint32_t> slotStarts; ///< Where each slot's entries begin, and after the last, the end.
     std::vector<Entry> entries;
     std::vector<std::uint32_t> filled;
@@ -177,7 +194,6 @@ private:
 /// What one thread needs of its own to step members.
 struct NavCrowd::Worker {
     NavGraph::Reader graph;
-    Neighbourhood::Found found;
 };
 
 struct NavCrowd::Member {
@@ -454,22 +470,17 @@ NavCrowd::Body NavCrowd::Intend(Member& member, float seconds) {
 
 /// Calls `visit(other, offset, distance)` for each body that overlaps this one; the offset leads away from
 /// it.
-template <class Visit> void NavCrowd::ForEachNeighbour(std::size_t index, Worker& worker, Visit visit) const {
-    const Body& body = bodies[index];
-    for (const std::size_t other : neighbourhood->Near(Neighbourhood::SquareOf(body), worker.found)) {
-        const Vector2 offset = body.position - bodies[other].position;
-        const float contact = body.radius + bodies[other].radius;
-        if (other != index && SqrLength(offset) < contact * contact) {
-            visit(other, offset, Length(offset));
-        }
-    }
+template <class Visit> void NavCrowd::ForEachNeighbour(std::size_t index, Visit visit) const {
+    neighbourhood->ForEachOverlapping(index, bodies[index], visit);
 }
 
-Vector2 NavCrowd::Push(std::size_t index, float seconds, Worker& worker) const {
+Vector2 NavCrowd::Push(std::size_t index, float seconds) const {
     const Body& body = bodies[index];
     const Vector2 right(body.heading.y, -body.heading.x);
+    const float walkerShare = std::min(YieldToWalker * seconds, MaxYieldPerStep);
+    const float standerShare = std::min(YieldToStander * seconds, MaxYieldPerStep);
     Vector2 push;
-    ForEachNeighbour(index, worker, [&](std::size_t otherIndex, Vector2 offset, float distance) {
+    ForEachNeighbour(index, [&](std::size_t otherIndex, Vector2 offset, float distance) {
         const Body& other = bodies[otherIndex];
         Vector2 away = distance > SamePoint ? offset / distance : PartingDirection(index, otherIndex);
         // What blocks the way is passed on the nearer side; when it is dead ahead, on the right.
@@ -477,9 +488,8 @@ Vector2 NavCrowd::Push(std::size_t index, float seconds, Worker& worker) const {
             ahead > 0 && glm::dot(body.heading, other.heading) <= 0) {
             away += right * (glm::dot(away, right) >= 0 ? ahead : -ahead);
         }
-        const float share =
-            std::min((other.yields ? YieldToWalker : YieldToStander) * seconds, MaxYieldPerStep);
-        push += away * ((body.radius + other.radius - distance) * share);
+        push +=
+            away * ((body.radius + other.radius - distance) * (other.yields ? walkerShare : standerShare));
     });
     return push;
 }
@@ -495,8 +505,7 @@ std::optional<NavGraph::Location> NavCrowd::GiveWay(std::size_t index, float sec
     const float stride = Length(step);
 
     // The last steps to a corner are its own, or it would spiral into it.
-    const Vector2 push =
-        Push(index, seconds, worker) * InverseLerp(stride, stride + 2 * member.radius, distance);
+    const Vector2 push = Push(index, seconds) * InverseLerp(stride, stride + 2 * member.radius, distance);
     if (push == Vector2()) {
         return std::nullopt;
     }
@@ -541,13 +550,13 @@ NavCrowd::Move NavCrowd::Walk(std::size_t index, float seconds, Worker& worker) 
 NavCrowd::Move NavCrowd::Settle(std::size_t index, float seconds, Worker& worker) const {
     const Member& member = members[index];
     bool isCrowded = false;
-    ForEachNeighbour(index, worker, [&](std::size_t other, Vector2, float distance) {
+    ForEachNeighbour(index, [&](std::size_t other, Vector2, float distance) {
         isCrowded |= !member.isNew || (distance <= SamePoint && (other < index || !bodies[other].yields));
     });
     Move move{.settlingLeft = isCrowded ? member.settlingLeft - seconds : 0, .moved = isCrowded};
     if (isCrowded) {
-        move.to = member.SlideTo(
-            member.Position() + Limited(Push(index, seconds, worker), member.speed * seconds), worker.graph);
+        move.to = member.SlideTo(member.Position() + Limited(Push(index, seconds), member.speed * seconds),
+                                 worker.graph);
     }
     return move;
 }
