@@ -66,15 +66,20 @@ Vector2 PartingDirection(std::size_t self, std::size_t other) {
 /// only read, so that threads may query it at once.
 class NavCrowd::Neighbourhood {
 public:
+    /// Readies it for a filling of `count` bodies, each of which is then noted before the filling.
+    void Begin(std::size_t count) { spans.resize(count); }
+    /// Works out which cells body `index` touches.
+    void Note(std::size_t index, const Body& body) {
+        const GroundRect square = SquareOf(body);
+        spans[index] = {CellOf(square.min), CellOf(square.max)};
+    }
+
     void Fill(std::span<const Body> bodies) {
         glm::ivec2 low(INT_MAX);
         glm::ivec2 high(INT_MIN);
-        spans.resize(bodies.size());
-        for (std::size_t body = 0; body < bodies.size(); ++body) {
-            const GroundRect square = SquareOf(bodies[body]);
-            spans[body] = {CellOf(square.min), CellOf(square.max)};
-            low = glm::min(low, spans[body].low);
-            high = glm::max(high, spans[body].high);
+        for (const Span& span : spans) {
+            low = glm::min(low, span.low);
+            high = glm::max(high, span.high);
         }
         const auto side = [](int from, int to) {
             const std::int64_t cells = std::int64_t{to} - from + 1;
@@ -91,23 +96,25 @@ public:
         entries.resize(slotStarts.back());
         filled.assign(slotStarts.begin(), slotStarts.end() - 1);
         ForEachFiling([&](std::size_t body, glm::ivec2 cell, bool inFirstRow, bool inFirstColumn) {
-            entries[filled[SlotOf(cell)]++] = Entry{bodies[body].position,
-                                                    bodies[body].radius,
-                                                    cell,
-                                                    static_cast<std::uint32_t>(body),
-                                                    inFirstRow,
-                                                    inFirstColumn};
+            entries[filled[SlotOf(cell)]++] =
+                Entry{bodies[body].position, bodies[body].radius, cell,
+                      static_cast<std::uint32_t>(body) << 2 | (inFirstRow ? InFirstRow : 0U) |
+                          (inFirstColumn ? InFirstColumn : 0U)};
         });
         byPlace.clear();
+        places.resize(bodies.size());
         for (const Entry& entry : entries) {
-            if (entry.inFirstRow && entry.inFirstColumn) {
-                byPlace.push_back(entry.body);
+            if (entry.IsFirst()) {
+                places[entry.Body()] = static_cast<std::uint32_t>(byPlace.size());
+                byPlace.push_back(entry.Body());
             }
         }
     }
 
     /// Every body once, those of one cell together and the cells in the table's order.
     [[nodiscard]] std::span<const std::uint32_t> ByPlace() const { return byPlace; }
+    /// Where a body comes in `ByPlace()`.
+    [[nodiscard]] std::size_t PlaceOf(std::size_t body) const { return places[body]; }
 
     /// Calls `visit(other, offset, distance)` for each other body that overlaps body `index`; the offset
     /// leads away from the other. Of the bodies whose squares touch a cell of its own square, itself among
@@ -116,28 +123,42 @@ public:
         const GroundRect square = SquareOf(body);
         const glm::ivec2 low = CellOf(square.min);
         const glm::ivec2 high = CellOf(square.max);
-        int left = MaxNeighbours;
-        for (int y = low.y; y <= high.y; ++y) {
-            for (int x = low.x; x <= high.x; ++x) {
-                const std::size_t slot = SlotOf({x, y});
+        // Whether an entry is met, and whether it overlaps, is anyone's guess in a crowd, so both are counted
+        // rather than branched on.
+        std::array<const Entry*, MaxNeighbours> met; // NOLINT(cppcoreguidelines-pro-type-member-init)
+        std::size_t count = 0;
+        for (int y = low.y; y <= high.y && count < MaxNeighbours; ++y) {
+            for (int x = low.x; x <= high.x && count < MaxNeighbours; ++x) {
+                // A body is met first where the cells that it shares with the square begin: in the first row
+                // of the one or the other, and in the first column of the one or the other.
+                const std::uint32_t need = (y != low.y ? InFirstRow : 0U) | (x != low.x ? InFirstColumn : 0U);
+                const glm::ivec2 cell(x, y);
+                const std::size_t slot = SlotOf(cell);
                 const Entry* const end = entries.data() + slotStarts[slot + 1];
                 for (const Entry* entry = entries.data() + slotStarts[slot]; entry != end; ++entry) {
-                    // A body is met first where the cells that it shares with the square begin: in the first
-                    // row of the one or the other, and in the first column of the one or the other.
-                    if ((wraps && entry->cell != glm::ivec2(x, y)) || (y != low.y && !entry->inFirstRow) ||
-                        (x != low.x && !entry->inFirstColumn)) {
-                        continue;
-                    }
-                    if (left-- == 0) {
-                        return;
-                    }
-                    const Vector2 offset = body.position - entry->position;
-                    const float contact = body.radius + entry->radius;
-                    if (entry->body != index && SqrLength(offset) < contact * contact) {
-                        visit(std::size_t{entry->body}, offset, Length(offset));
+                    met[count] = entry;
+                    count += static_cast<std::size_t>(((entry->key & need) == need) &
+                                                      (!wraps | (entry->cell == cell)));
+                    if (count == MaxNeighbours) {
+                        break;
                     }
                 }
             }
+        }
+        std::array<std::uint32_t, MaxNeighbours> others; // NOLINT(cppcoreguidelines-pro-type-member-init)
+        std::array<Vector2, MaxNeighbours> offsets;
+        std::size_t overlapping = 0;
+        for (std::size_t k = 0; k < count; ++k) {
+            const Entry& entry = *met[k];
+            const Vector2 offset = body.position - entry.position;
+            const float contact = body.radius + entry.radius;
+            others[overlapping] = entry.Body();
+            offsets[overlapping] = offset;
+            overlapping +=
+                static_cast<std::size_t>((entry.Body() != index) & (SqrLength(offset) < contact * contact));
+        }
+        for (std::size_t k = 0; k < overlapping; ++k) {
+            visit(std::size_t{others[k]}, offsets[k], Length(offsets[k]));
         }
     }
 
@@ -146,13 +167,19 @@ public:
     }
 
 private:
+    /// Of the cells that a body's square touches, one of those in the first row, and in the first column.
+    static constexpr std::uint32_t InFirstRow = 1;
+    static constexpr std::uint32_t InFirstColumn = 2;
     struct Entry {
         Vector2 position; ///< The body's.
         float radius;
         glm::ivec2 cell;
-        std::uint32_t body : 30;
-        std::uint32_t inFirstRow : 1; ///< Of those that the body's square touches.
-        std::uint32_t inFirstColumn : 1;
+        std::uint32_t key; ///< The body, shifted past `InFirstRow` and `InFirstColumn`.
+
+        [[nodiscard]] std::uint32_t Body() const { return key >> 2; }
+        [[nodiscard]] bool IsFirst() const {
+            return (key & (InFirstRow | InFirstColumn)) == (InFirstRow | InFirstColumn);
+        }
     };
     /// The cells that a body's square touches.
     struct Span {
@@ -189,10 +216,11 @@ private:
     std::vector<std::uint32_t> filled;
     std::vector<Span> spans; ///< Of each body of the filling.
     std::vector<std::uint32_t> byPlace;
+    std::vector<std::uint32_t> places; ///< Of each body, in `byPlace`.
 };
 
 /// What one thread needs of its own to step members.
-struct NavCrowd::Worker {
+struct alignas(64) NavCrowd::Worker {
     NavGraph::Reader graph;
 };
 
@@ -407,17 +435,19 @@ void NavCrowd::Step(float seconds) {
     if (seconds <= 0) {
         return;
     }
+    if (!neighbourhood) {
+        neighbourhood = std::make_unique<Neighbourhood>();
+    }
     bodies.resize(count);
+    neighbourhood->Begin(count);
     const std::uint32_t revision = NavGraph::Current().Revision();
     for (std::size_t i = 0; i < count; ++i) {
         Anchor(members[i], revision);
         bodies[i] = Intend(members[i], seconds);
+        neighbourhood->Note(i, bodies[i]);
     }
     if (std::ranges::none_of(bodies, &Body::yields)) {
         return;
-    }
-    if (!neighbourhood) {
-        neighbourhood = std::make_unique<Neighbourhood>();
     }
     neighbourhood->Fill(bodies);
     workers.resize(static_cast<std::size_t>(Workers::Count()));
@@ -429,20 +459,21 @@ void NavCrowd::Step(float seconds) {
     // Where each member gets to depends on the bodies alone, so the members work out their steps at once; the
     // calling thread then takes them in order, moving their objects, which the scene shares between them, and
     // finding new paths. They are worked out place by place, so that each thread's next member mostly meets
-    // the neighbours and polygons that its last one met.
+    // the neighbours and polygons that its last one met, and its moves lie together rather than among those
+    // that other threads write.
     moves.resize(count); // Only the moves of those that yield are written, and read.
     const std::span<const std::uint32_t> byPlace = neighbourhood->ByPlace();
     Workers::ForRanges(count, MembersPerTask, [&](std::size_t begin, std::size_t end, int worker) {
         for (std::size_t k = begin; k < end; ++k) {
             if (const std::size_t i = byPlace[k]; bodies[i].yields) {
                 Worker& own = *workers[static_cast<std::size_t>(worker)];
-                moves[i] = members[i].hasPath ? Walk(i, seconds, own) : Settle(i, seconds, own);
+                moves[k] = members[i].hasPath ? Walk(i, seconds, own) : Settle(i, seconds, own);
             }
         }
     });
     for (std::size_t i = 0; i < count; ++i) {
         if (bodies[i].yields) {
-            Apply(i, moves[i], seconds);
+            Apply(i, moves[neighbourhood->PlaceOf(i)], seconds);
         }
     }
 }

@@ -92,7 +92,7 @@ private:
     std::vector<Body> bodies;
     std::unique_ptr<Neighbourhood> neighbourhood;
     std::vector<std::unique_ptr<Worker>> workers;
-    std::vector<Move> moves;
+    std::vector<Move> moves; ///< In the neighbourhood's order of places.
     NavPath scratchPath;
 };
 
