@@ -36,6 +36,20 @@ constexpr int MaxNeighbours = 32;
 /// Members a worker takes at a time: enough that sharing them out costs little beside their steps.
 constexpr std::size_t MembersPerTask = 64;
 
+/// How many members ahead of the one whose move is written its object is read ahead.
+constexpr std::size_t ApplyAhead = 8;
+/// How many members ahead of the one that is heading for its corner that corner is read ahead.
+constexpr std::size_t IntendAhead = 8;
+
+/// Has the processor fetch an object that is about to be moved.
+void ReadAhead(const SceneObject& object) {
+    constexpr std::size_t CacheLine = 64;
+    const auto* const bytes = reinterpret_cast<const char*>(&object);
+    for (std::size_t offset = 0; offset < sizeof(SceneObject); offset += CacheLine) {
+        __builtin_prefetch(bytes + offset, 1);
+    }
+}
+
 Vector3 InWorld(Vector2 point) {
     return {point.x, 0, point.y};
 }
@@ -60,10 +74,10 @@ Vector2 PartingDirection(std::size_t self, std::size_t other) {
 
 /// Which bodies may overlap which: each body is filed under every cell of `GridCellSize` that its square
 /// touches, with its position and radius, so that a query tests it for an overlap where it finds it. The
-/// cells lie in a table that wraps round, so that it stays small however far apart the bodies are, and each
-/// entry keeps its own cell. A query meets the bodies cell by cell, a row at a time, and the later bodies of
-/// a cell first; the pushes are summed in that order, so it decides where everyone stands. Once filled it is
-/// only read, so that threads may query it at once.
+/// cells lie in a table that wraps round, so that it stays small however far apart the bodies are, and while
+/// it does, each entry keeps its own cell. A query meets the bodies cell by cell, a row at a time, and the
+/// later bodies of a cell first; the pushes are summed in that order, so it decides where everyone stands.
+/// Once filled it is only read, so that threads may query it at once.
 class NavCrowd::Neighbourhood {
 public:
     /// Readies it for a filling of `count` bodies, each of which is then noted before the filling.
@@ -93,20 +107,25 @@ public:
         slotStarts.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
         ForEachFiling([&](std::size_t, glm::ivec2 cell, bool, bool) { ++slotStarts[SlotOf(cell) + 1]; });
         std::partial_sum(slotStarts.begin(), slotStarts.end(), slotStarts.begin());
-        entries.resize(slotStarts.back());
+        keys.resize(slotStarts.back());
+        shapes.resize(slotStarts.back());
+        cells.resize(wraps ? slotStarts.back() : 0);
         filled.assign(slotStarts.begin(), slotStarts.end() - 1);
         ForEachFiling([&](std::size_t body, glm::ivec2 cell, bool inFirstRow, bool inFirstColumn) {
-            entries[filled[SlotOf(cell)]++] =
-                Entry{bodies[body].position, bodies[body].radius, cell,
-                      static_cast<std::uint32_t>(body) << 2 | (inFirstRow ? InFirstRow : 0U) |
-                          (inFirstColumn ? InFirstColumn : 0U)};
+            const std::uint32_t entry = filled[SlotOf(cell)]++;
+            keys[entry] = static_cast<std::uint32_t>(body) << 2 | (inFirstRow ? InFirstRow : 0U) |
+                          (inFirstColumn ? InFirstColumn : 0U);
+            shapes[entry] = {bodies[body].position, bodies[body].radius};
+            if (wraps) {
+                cells[entry] = cell;
+            }
         });
         byPlace.clear();
         places.resize(bodies.size());
-        for (const Entry& entry : entries) {
-            if (entry.IsFirst()) {
-                places[entry.Body()] = static_cast<std::uint32_t>(byPlace.size());
-                byPlace.push_back(entry.Body());
+        for (const std::uint32_t key : keys) {
+            if ((key & BothFirsts) == BothFirsts) {
+                places[key >> 2] = static_cast<std::uint32_t>(byPlace.size());
+                byPlace.push_back(key >> 2);
             }
         }
     }
@@ -125,7 +144,7 @@ public:
         const glm::ivec2 high = CellOf(square.max);
         // Whether an entry is met, and whether it overlaps, is anyone's guess in a crowd, so both are counted
         // rather than branched on.
-        std::array<const Entry*, MaxNeighbours> met; // NOLINT(cppcoreguidelines-pro-type-member-init)
+        std::array<std::uint32_t, MaxNeighbours> met; // NOLINT(cppcoreguidelines-pro-type-member-init)
         std::size_t count = 0;
         for (int y = low.y; y <= high.y && count < MaxNeighbours; ++y) {
             for (int x = low.x; x <= high.x && count < MaxNeighbours; ++x) {
@@ -134,11 +153,10 @@ public:
                 const std::uint32_t need = (y != low.y ? InFirstRow : 0U) | (x != low.x ? InFirstColumn : 0U);
                 const glm::ivec2 cell(x, y);
                 const std::size_t slot = SlotOf(cell);
-                const Entry* const end = entries.data() + slotStarts[slot + 1];
-                for (const Entry* entry = entries.data() + slotStarts[slot]; entry != end; ++entry) {
+                for (std::uint32_t entry = slotStarts[slot]; entry < slotStarts[slot + 1]; ++entry) {
                     met[count] = entry;
-                    count += static_cast<std::size_t>(((entry->key & need) == need) &
-                                                      (!wraps | (entry->cell == cell)));
+                    count += static_cast<std::size_t>(((keys[entry] & need) == need) &
+                                                      (!wraps || cells[entry] == cell));
                     if (count == MaxNeighbours) {
                         break;
                     }
@@ -149,13 +167,14 @@ public:
         std::array<Vector2, MaxNeighbours> offsets;
         std::size_t overlapping = 0;
         for (std::size_t k = 0; k < count; ++k) {
-            const Entry& entry = *met[k];
-            const Vector2 offset = body.position - entry.position;
-            const float contact = body.radius + entry.radius;
-            others[overlapping] = entry.Body();
+            const Shape& shape = shapes[met[k]];
+            const std::uint32_t other = keys[met[k]] >> 2;
+            const Vector2 offset = body.position - shape.position;
+            const float contact = body.radius + shape.radius;
+            others[overlapping] = other;
             offsets[overlapping] = offset;
             overlapping +=
-                static_cast<std::size_t>((entry.Body() != index) & (SqrLength(offset) < contact * contact));
+                static_cast<std::size_t>((other != index) & (SqrLength(offset) < contact * contact));
         }
         for (std::size_t k = 0; k < overlapping; ++k) {
             visit(std::size_t{others[k]}, offsets[k], Length(offsets[k]));
@@ -167,19 +186,15 @@ public:
     }
 
 private:
-    /// Of the cells that a body's square touches, one of those in the first row, and in the first column.
+    // An entry's key is its body, shifted past these: of the cells that the body's square touches, one of
+    // those in the first row, and one of those in the first column.
     static constexpr std::uint32_t InFirstRow = 1;
     static constexpr std::uint32_t InFirstColumn = 2;
-    struct Entry {
-        Vector2 position; ///< The body's.
-        float radius;
-        glm::ivec2 cell;
-        std::uint32_t key; ///< The body, shifted past `InFirstRow` and `InFirstColumn`.
-
-        [[nodiscard]] std::uint32_t Body() const { return key >> 2; }
-        [[nodiscard]] bool IsFirst() const {
-            return (key & (InFirstRow | InFirstColumn)) == (InFirstRow | InFirstColumn);
-        }
+    static constexpr std::uint32_t BothFirsts = InFirstRow | InFirstColumn;
+    /// What a query tests an entry's body for.
+    struct Shape {
+        Vector2 position;
+        float radius = 0;
     };
     /// The cells that a body's square touches.
     struct Span {
@@ -212,7 +227,10 @@ private:
     int rows = 1;
     bool wraps = false;
     std::vector<std::uint32_t> slotStarts; ///< Where each slot's entries begin, and after the last, the end.
-    std::vector<Entry> entries;
+    // The entries, side by side, so that a query reads only what it tests.
+    std::vector<std::uint32_t> keys;
+    std::vector<Shape> shapes;
+    std::vector<glm::ivec2> cells; ///< Only while the table wraps round.
     std::vector<std::uint32_t> filled;
     std::vector<Span> spans; ///< Of each body of the filling.
     std::vector<std::uint32_t> byPlace;
@@ -442,6 +460,9 @@ void NavCrowd::Step(float seconds) {
     neighbourhood->Begin(count);
     const std::uint32_t revision = NavGraph::Current().Revision();
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + IntendAhead < count && !members[i + IntendAhead].corners.empty()) {
+            __builtin_prefetch(&members[i + IntendAhead].corners.back());
+        }
         Anchor(members[i], revision);
         bodies[i] = Intend(members[i], seconds);
         neighbourhood->Note(i, bodies[i]);
@@ -472,6 +493,9 @@ void NavCrowd::Step(float seconds) {
         }
     });
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + ApplyAhead < count && bodies[i + ApplyAhead].yields) {
+            ReadAhead(*members[i + ApplyAhead].object);
+        }
         if (bodies[i].yields) {
             Apply(i, moves[neighbourhood->PlaceOf(i)], seconds);
         }
