@@ -67,19 +67,27 @@ TEST_F(GridTest, SearchesAgreeWithBruteForce) {
     }
 }
 
-TEST_F(GridTest, ASearchPassesOverWhatItIsSureToRefuse) {
+TEST_F(GridTest, ASearchPassesOverTheFactionItRefusesAsItIsNow) {
     const Ref<Unit> friendly = Walker({5, 0, 5});
     const Ref<Unit> rival = SpawnUnit("Dummy", Rival, {8, 0, 5});
-    const Ref<Unit> farther = SpawnUnit("Dummy", Rival, {12, 0, 5});
-    const auto closest = [&](auto refuses) {
-        IUnit* found = nullptr;
-        Grid().Search({4, 0, 5}, 30.0F, Any, false, found, true, refuses);
+    const auto closest = [&](std::optional<int> refused) {
+        IEntity* found = nullptr;
+        Grid().Search({4, 0, 5}, 30.0F, Any, false, found, true, refused);
         return Ref(found);
     };
-    EXPECT_EQ(closest([](const IEntity&) { return false; }), friendly);
-    EXPECT_EQ(closest([](const IEntity& entity) { return entity.FactionID() == Player; }), rival);
-    EXPECT_EQ(closest([&](const IEntity& entity) { return &entity != farther.Get(); }), farther);
-    EXPECT_EQ(closest([](const IEntity&) { return true; }), nullptr);
+    EXPECT_EQ(closest({}), friendly);
+    EXPECT_EQ(closest(Player), rival);
+    EXPECT_EQ(closest(Rival), friendly);
+    EXPECT_EQ(closest(Rival + 1), friendly);
+
+    // Changing sides, also for one that was put elsewhere without walking and so is listed in another cell.
+    friendly->Object().SetPosition({25, 0, 5});
+    friendly->SetFactionLocal(nullptr, Rival);
+    rival->SetFactionLocal(nullptr, Player);
+    EXPECT_EQ(closest(Player), friendly);
+    EXPECT_EQ(closest(Rival), rival);
+    const Ref<Resource> deposit = SpawnResource("Deposit", {4.5F, 0, 5});
+    EXPECT_EQ(closest(Player), deposit); // It belongs to no faction.
 }
 
 TEST_F(GridTest, ClosestMeansOfTheRingsVisitedAndARepeatLooksOnlyNearby) {

@@ -98,11 +98,10 @@ ErrorMessage FactionEntityAttack::IsTargetValid(const SetTargetInputData& testIn
 }
 
 // Every attack's test on a search begins with IsTargetValid, which refuses whom the rules refuse. In a packed
-// fight most of those near an attacker are of its own side, and telling them by their faction spares reading
-// each one's health first.
-bool FactionEntityAttack::IsSureToRefuseOnSearch(const IEntity& candidate) const {
-    const auto* entity = As<IFactionEntity>(&candidate);
-    return entity && IsInitialized() && damage->Rules().RefusesAsFriendly(*entity);
+// fight most of those near an attacker are of its own side, and the grid passes over them by the faction it
+// keeps beside each entity, without reading the entity at all.
+std::optional<int> FactionEntityAttack::FactionRefusedOnSearch() const {
+    return IsInitialized() ? damage->Rules().RefusedFaction() : std::nullopt;
 }
 
 ErrorMessage FactionEntityAttack::SetTarget(SetTargetInputData input) {

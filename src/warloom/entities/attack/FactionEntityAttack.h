@@ -54,7 +54,7 @@ public:
     using IEntityTargetComponent::IsTargetValid;
     using IEntityTargetComponent::SetTarget;
     ErrorMessage IsTargetValid(const SetTargetInputData& testInput) final;
-    bool IsSureToRefuseOnSearch(const IEntity& candidate) const final;
+    std::optional<int> FactionRefusedOnSearch() const final;
     /// Goes through the attack service, which chooses the place from which to strike.
     ErrorMessage SetTarget(SetTargetInputData input) final;
     void TriggerAttack() final { attackIterationTriggered = true; }

@@ -28,9 +28,9 @@ public:
     bool CanSearch() const override { return true; }
     Engine::AudioClip* OrderAudio() final;
     [[nodiscard]] virtual bool IsOfTargetKind(const IEntity* candidate) const = 0;
-    /// Whether a search may pass over the candidate without testing it: true only of one that
-    /// IsTargetValidOnSearch is sure to refuse, where that is quicker to tell.
-    [[nodiscard]] virtual bool IsSureToRefuseOnSearch(const IEntity& /*candidate*/) const { return false; }
+    /// The faction whose every member IsTargetValidOnSearch refuses, if there is one: a search passes over
+    /// them without reading them.
+    [[nodiscard]] virtual std::optional<int> FactionRefusedOnSearch() const { return std::nullopt; }
 
     /// Null unless `targetFinderData` enables one.
     [[nodiscard]] TargetEntityFinder* TargetFinder() const { return targetFinder.get(); }

@@ -80,17 +80,11 @@ bool TargetEntityFinder::CanSearch() const {
 
 void TargetEntityFinder::SearchTarget() {
     if (CanSearch()) {
-        const auto test = [this](const SetTargetInputData& candidate) {
-            return source.IsSureToRefuseOnSearch(*candidate.target.instance) ? ErrorMessage::invalid
-                                                                             : IsTargetValid(candidate);
-        };
-        // Its friends are passed over before the grid reads where they stand.
-        const auto refuses = [this](const IEntity& candidate) {
-            return source.IsSureToRefuseOnSearch(candidate);
-        };
+        const auto test = [this](const SetTargetInputData& candidate) { return IsTargetValid(candidate); };
+        // Its friends are passed over unread.
         IEntity* found = nullptr;
-        if (gridSearch->Search(Center()->Position(), range, test, false, found, true, refuses) ==
-                ErrorMessage::none &&
+        if (gridSearch->Search(Center()->Position(), range, test, false, found, true,
+                               source.FactionRefusedOnSearch()) == ErrorMessage::none &&
             found) {
             source.SetTarget(found, playerCommand);
         }

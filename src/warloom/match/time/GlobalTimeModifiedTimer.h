@@ -35,6 +35,9 @@ private:
 
     void CallOwner() const;
 
+    /// Tells its entry in the service's list from its earlier ones; 0: none. It lies beside the countdown,
+    /// which the service reads with it in every frame.
+    std::uint64_t registration = 0;
     bool enabled;
     FloatRange defaultValueRange{1, 2};
     bool reloadWithDefaultValueRange = false;
@@ -43,7 +46,6 @@ private:
     Ref<const Engine::Tracked> callbackOwner;
     Callback removalCallback;
     Ref<ITimeModifier> timeModifier;
-    std::uint64_t registration = 0; ///< Tells its entry in the service's list from its earlier ones; 0: none.
 };
 
 } // namespace Warloom

@@ -130,18 +130,31 @@ void TimeModifier::RemoveTimer(GlobalTimeModifiedTimer& timer) {
 }
 
 void TimeModifier::OnFrame() {
-    std::erase_if(timers, [](const TimerEntry& entry) { return !entry.Timer(); });
-
-    // What the callbacks add stands beyond `count`, and waits for the next frame.
-    const std::size_t count = timers.size();
-    int expiries = 0;
-    for (std::size_t i = 0; i < count && expiries < WarloomOptimizations::MAX_TIMER_REMOVALS_PER_FRAME; ++i) {
-        GlobalTimeModifiedTimer* timer = timers[i].Timer();
-        if (timer && timer->ModifiedDecrease()) {
-            ++expiries;
-            RemoveTimer(*timer);
-            Engine::Faults::Guard([timer] { timer->CallOwner(); }, [] { return "the callback of a timer"; });
+    // Stale entries are dropped where the walk passes them. The walk ends at the frame's last expiry, so that
+    // in a big battle, where it ends early, the rest of a list of thousands is not read in every frame.
+    const std::size_t count = timers.size(); // What the callbacks add stands beyond it, for the next frame.
+    std::size_t kept = 0;
+    std::size_t next = 0;
+    for (int expiries = 0; next < count && expiries < WarloomOptimizations::MAX_TIMER_REMOVALS_PER_FRAME;
+         ++next) {
+        GlobalTimeModifiedTimer* timer = timers[next].Timer();
+        if (!timer) {
+            continue;
         }
+        if (!timer->ModifiedDecrease()) {
+            timers[kept++] = timers[next];
+            continue;
+        }
+        ++expiries;
+        RemoveTimer(*timer); // Its entry is stale now, whatever the callback does.
+        Engine::Faults::Guard([timer] { timer->CallOwner(); }, [] { return "the callback of a timer"; });
+    }
+    timers.erase(timers.begin() + static_cast<std::ptrdiff_t>(kept),
+                 timers.begin() + static_cast<std::ptrdiff_t>(next));
+    // What the walks leave behind beyond their ends is dropped all at once whenever the list has doubled.
+    if (timers.size() >= compactionSize) {
+        std::erase_if(timers, [](const TimerEntry& entry) { return !entry.Timer(); });
+        compactionSize = std::max(2 * timers.size(), MinCompactionSize);
     }
 }
 

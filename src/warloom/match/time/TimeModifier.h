@@ -20,7 +20,8 @@ public:
 
     void AddTimer(GlobalTimeModifiedTimer& timer) override;
     void RemoveTimer(GlobalTimeModifiedTimer& timer) override;
-    /// How many timers it holds, counting those that have stopped since its last frame.
+    /// How many timers it holds, counting those that have stopped since its last frame, or, in a frame that
+    /// let the most timers expire, since its walk last passed them.
     [[nodiscard]] int TimerCount() const { return static_cast<int>(timers.size()); }
 
 private:
@@ -44,6 +45,8 @@ private:
     int currOptionIndex = 0;
     bool canFreezeTimeOnPause = true;
     std::vector<TimerEntry> timers;
+    static constexpr std::size_t MinCompactionSize = 1024;
+    std::size_t compactionSize = MinCompactionSize; ///< Drops every stale entry once the list is this long.
     std::uint64_t lastRegistration = 0;
     IGameManager* gameMgr = nullptr;
     IInputManager* inputMgr = nullptr;

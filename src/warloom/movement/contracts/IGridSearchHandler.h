@@ -7,6 +7,7 @@
 #include "warloom/match/utilities/Range.h"
 #include "warloom/movement/contracts/TerrainAreaMask.h"
 
+#include <optional>
 #include <span>
 
 namespace Warloom {
@@ -18,10 +19,6 @@ struct Int2D;
 
 /// Answers `none` for a target that a search may find. It must not start another search.
 using TargetTest = Engine::FunctionRef<ErrorMessage(const SetTargetInputData&)>;
-/// True for a candidate that the target test would refuse whatever else holds, told from the entity alone: a
-/// search passes over such one before it reads where it stands. In a packed fight most of those near a unit
-/// are its friends.
-using RefusalTest = Engine::FunctionRef<bool(const IEntity&)>;
 
 /// The match's spatial index: a grid of square cells over the ground, searched ring by ring. "Closest" means
 /// the closest in the rings that were visited. T is an entity interface.
@@ -43,9 +40,10 @@ public:
     }
     template <class T>
     ErrorMessage Search(Vector3 sourcePosition, float radius, TargetTest isTargetValid, bool playerCommand,
-                        T*& potentialTarget, bool findClosest = true, RefusalTest isSureToRefuse = nullptr) {
+                        T*& potentialTarget, bool findClosest = true,
+                        std::optional<int> refusedFaction = {}) {
         return FindOne({&IsKind<T>, sourcePosition, Reach::UpTo(radius), 1, isTargetValid, playerCommand,
-                        findClosest, isSureToRefuse},
+                        findClosest, refusedFaction},
                        potentialTarget);
     }
     /// Up to `amount` targets, or all for 0 or less: then judge by the list, not by the answer.
@@ -92,7 +90,9 @@ protected:
         TargetTest isTargetValid;
         bool playerCommand;
         bool findClosest;
-        RefusalTest isSureToRefuse = nullptr; ///< Passes over what `isTargetValid` would refuse anyway.
+        /// The members of this faction are passed over unread: `isTargetValid` would refuse them anyway. In a
+        /// packed fight most of those near a unit are its friends.
+        std::optional<int> refusedFaction;
     };
     struct Hit {
         float sqrDistance;

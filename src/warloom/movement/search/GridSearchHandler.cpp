@@ -38,6 +38,7 @@ void GridSearchHandler::Init(IGameManager& gameMgr) {
     globalEvent.EntityDeadGlobal.Subscribe(this, &GridSearchHandler::HandleEntityDeadGlobal);
     // This alone is raised for an entity that is cleared off the field.
     globalEvent.FactionEntityDeadGlobal.Subscribe(this, &GridSearchHandler::HandleEntityDeadGlobal);
+    globalEvent.EntityFactionUpdateCompleteGlobal.Subscribe(this, &GridSearchHandler::HandleFactionUpdated);
     globalEvent.SearchObstacleEnabledGlobal.Subscribe(this, &GridSearchHandler::TryAddSearchObstacle);
     gameMgr.GetService<IMainCameraController>()->CameraTransformUpdated.Subscribe(
         this, &GridSearchHandler::UpdateVisibleCells);
@@ -164,9 +165,13 @@ void GridSearchHandler::CollectHits(const Query& query, const SearchCell& cell) 
     const float minSqr = query.radius.min * query.radius.min;
     const float maxSqr = query.radius.max * query.radius.max;
     const std::vector<Ref<IEntity>>& entities = cell.Entities();
+    const std::span<const int> factions = cell.Factions();
     for (std::size_t i = 0; i < entities.size(); ++i) { // NOLINT(modernize-loop-convert): the test calls out.
+        if (query.refusedFaction && factions[i] == *query.refusedFaction) {
+            continue;
+        }
         IEntity* entity = entities[i];
-        if (!entity || (query.isSureToRefuse && query.isSureToRefuse(*entity))) {
+        if (!entity) {
             continue;
         }
         const float sqrDistance = Engine::SqrDistance(entity->Object().Position(), query.sourcePosition);
@@ -273,6 +278,13 @@ void GridSearchHandler::HandleEntityDeadGlobal(IEntity& entity) {
     // One that has only just crossed a border is still listed on the other side.
     leave(cell);
     std::ranges::for_each(cell->Neighbors(), leave);
+}
+
+void GridSearchHandler::HandleFactionUpdated(IEntity& entity) {
+    // Rare enough to ask every cell, as one put elsewhere without walking stays listed where it was.
+    for (SearchCell& cell : allSearchCells) {
+        cell.UpdateFaction(entity);
+    }
 }
 
 ErrorMessage GridSearchHandler::TryAddSearchObstacle(ISearchObstacle& obstacle) {

@@ -41,6 +41,7 @@ private:
 
     void HandleEntityInitiatedGlobal(IEntity& entity);
     void HandleEntityDeadGlobal(IEntity& entity);
+    void HandleFactionUpdated(IEntity& entity);
     ErrorMessage TryAddSearchObstacle(ISearchObstacle& obstacle);
     void UpdateVisibleCells();
 

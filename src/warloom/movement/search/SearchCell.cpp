@@ -1,5 +1,6 @@
 #include "warloom/movement/search/SearchCell.h"
 
+#include "warloom/entities/contracts/IFactionEntity.h"
 #include "warloom/match/contracts/EventArgs.h"
 #include "warloom/match/contracts/IGameLoggingService.h"
 #include "warloom/movement/contracts/IGridSearchHandler.h"
@@ -23,6 +24,11 @@ template <class T> bool EraseFirst(std::vector<Ref<T>>& list, T& element) {
     return true;
 }
 
+int FactionOf(const IEntity& entity) {
+    const auto* member = As<IFactionEntity>(&entity);
+    return member ? member->FactionID() : SearchCell::NoFaction;
+}
+
 } // namespace
 
 void SearchCell::Init(IGridSearchHandler& grid, IGameLoggingService& log, Int2D corner,
@@ -42,8 +48,9 @@ bool SearchCell::IsIn(Vector3 testPosition) const {
 
 void SearchCell::Add(IEntity& entity) {
     // An entity whose object is destroyed without a death is never removed by name.
-    std::erase(entities, nullptr);
+    EraseAt([this](std::size_t i) { return entities[i] == nullptr; });
     entities.emplace_back(&entity);
+    factions.push_back(FactionOf(entity));
     if (IMovementComponent* movement = entity.MovementComponent()) {
         Follow(*movement);
         entity.EntityComponentUpgraded.Subscribe(this, &SearchCell::HandleMovingEntityComponentUpgrade);
@@ -55,7 +62,11 @@ void SearchCell::Add(IEntity& entity) {
 }
 
 void SearchCell::Remove(IEntity& entity) {
-    EraseFirst(entities, entity);
+    const auto found = std::ranges::find(entities, Ref<IEntity>(&entity));
+    if (found != entities.end()) {
+        factions.erase(factions.begin() + (found - entities.begin()));
+        entities.erase(found);
+    }
     EraseFirst(movingEntities, entity);
     if (IMovementComponent* movement = entity.MovementComponent()) {
         StopFollowing(*movement);
@@ -65,6 +76,27 @@ void SearchCell::Remove(IEntity& entity) {
         }
     }
     SearchCellUpdated.Raise(*this);
+}
+
+void SearchCell::UpdateFaction(const IEntity& entity) {
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        if (entities[i] == &entity) {
+            factions[i] = FactionOf(entity);
+        }
+    }
+}
+
+template <class Test> void SearchCell::EraseAt(Test isErased) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        if (!isErased(i)) {
+            entities[kept] = entities[i];
+            factions[kept] = factions[i];
+            ++kept;
+        }
+    }
+    entities.resize(kept);
+    factions.resize(kept);
 }
 
 void SearchCell::Follow(IMovementComponent& movement) {

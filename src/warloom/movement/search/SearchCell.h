@@ -3,6 +3,7 @@
 #include "warloom/match/utilities/Int2D.h"
 #include "warloom/movement/contracts/TerrainAreaMask.h"
 
+#include <limits>
 #include <span>
 
 namespace Warloom {
@@ -38,10 +39,18 @@ public:
     [[nodiscard]] bool IsRendering() const { return isRendering; }
     void OnUpdateRendering(bool value) { isRendering = value; }
 
+    /// Stands for the faction of an entity that belongs to none.
+    static constexpr int NoFaction = std::numeric_limits<int>::min();
+
     /// In the order of their arrival. Some may be dead or destroyed.
     [[nodiscard]] const std::vector<Ref<IEntity>>& Entities() const { return entities; }
+    /// The faction of each of Entities(), or NoFaction, so that a search can pass over a side without
+    /// reading the entities themselves.
+    [[nodiscard]] std::span<const int> Factions() const { return factions; }
     void Add(IEntity& entity);
     void Remove(IEntity& entity);
+    /// Takes in the entity's new faction, if it is listed here.
+    void UpdateFaction(const IEntity& entity);
 
     [[nodiscard]] std::span<const Reservation> UnitTargetPositionMarkers() const { return reservations; }
     /// For a marker that is listed already, takes in its new position.
@@ -69,10 +78,13 @@ private:
     /// Answers whether the entity has left `movingEntities`.
     bool Rehome(IEntity& entity);
     void ExtendReservedRect(const Reservation& reservation);
+    /// Erases the entities whose index passes the test, and their factions with them.
+    template <class Test> void EraseAt(Test isErased);
 
     Int2D position;
     std::vector<SearchCell*> neighbors;
     std::vector<Ref<IEntity>> entities;
+    std::vector<int> factions; ///< Beside `entities`, one for one.
     std::vector<Ref<IEntity>> movingEntities;
     std::vector<Reservation> reservations;
     // Bounds all reservations, in x and z, so that a test from a neighbouring cell can skip them.
