@@ -36,6 +36,20 @@ constexpr int MaxNeighbours = 32;
 /// Members a worker takes at a time: enough that sharing them out costs little beside their steps.
 constexpr std::size_t MembersPerTask = 64;
 
+/// How many members ahead of the one whose move is written its object is read ahead.
+constexpr std::size_t ApplyAhead = 8;
+/// How many members ahead of the one that is heading for its corner that corner is read ahead.
+constexpr std::size_t IntendAhead = 8;
+
+/// Has the processor fetch an object that is about to be moved.
+void ReadAhead(const SceneObject& object) {
+    constexpr std::size_t CacheLine = 64;
+    const auto* const bytes = reinterpret_cast<const char*>(&object);
+    for (std::size_t offset = 0; offset < sizeof(SceneObject); offset += CacheLine) {
+        __builtin_prefetch(bytes + offset, 1);
+    }
+}
+
 Vector3 InWorld(Vector2 point) {
     return {point.x, 0, point.y};
 }
@@ -59,24 +73,27 @@ Vector2 PartingDirection(std::size_t self, std::size_t other) {
 } // namespace
 
 /// Which bodies may overlap which: each body is filed under every cell of `GridCellSize` that its square
-/// touches. The cells lie in a table that wraps round, so that it stays small however far apart the bodies
-/// are, and each entry keeps its own cell. A query meets the bodies cell by cell, a row at a time, and the
+/// touches, with its position and radius, so that a query tests it for an overlap where it finds it. The
+/// cells lie in a table that wraps round, so that it stays small however far apart the bodies are, and while
+/// it does, each entry keeps its own cell. A query meets the bodies cell by cell, a row at a time, and the
 /// later bodies of a cell first; the pushes are summed in that order, so it decides where everyone stands.
-/// Once filled it is only read: each thread that queries it brings room of its own for the answers.
+/// Once filled it is only read, so that threads may query it at once.
 class NavCrowd::Neighbourhood {
 public:
-    /// Room for what one query finds.
-    using Found = std::array<std::uint32_t, MaxNeighbours>;
+    /// Readies it for a filling of `count` bodies, each of which is then noted before the filling.
+    void Begin(std::size_t count) { spans.resize(count); }
+    /// Works out which cells body `index` touches.
+    void Note(std::size_t index, const Body& body) {
+        const GroundRect square = SquareOf(body);
+        spans[index] = {CellOf(square.min), CellOf(square.max)};
+    }
 
     void Fill(std::span<const Body> bodies) {
         glm::ivec2 low(INT_MAX);
         glm::ivec2 high(INT_MIN);
-        spans.resize(bodies.size());
-        for (std::size_t body = 0; body < bodies.size(); ++body) {
-            const GroundRect square = SquareOf(bodies[body]);
-            spans[body] = {CellOf(square.min), CellOf(square.max)};
-            low = glm::min(low, spans[body].low);
-            high = glm::max(high, spans[body].high);
+        for (const Span& span : spans) {
+            low = glm::min(low, span.low);
+            high = glm::max(high, span.high);
         }
         const auto side = [](int from, int to) {
             const std::int64_t cells = std::int64_t{to} - from + 1;
@@ -85,47 +102,83 @@ public:
         };
         columns = side(low.x, high.x);
         rows = side(low.y, high.y);
+        // Unless the table wraps round, a slot holds the entries of one cell alone.
+        wraps = std::int64_t{high.x} - low.x >= columns || std::int64_t{high.y} - low.y >= rows;
         slotStarts.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
-        ForEachFiling([&](const Entry& entry) { ++slotStarts[SlotOf(entry.cell) + 1]; });
+        ForEachFiling([&](std::size_t, glm::ivec2 cell, bool, bool) { ++slotStarts[SlotOf(cell) + 1]; });
         std::partial_sum(slotStarts.begin(), slotStarts.end(), slotStarts.begin());
-        entries.resize(slotStarts.back());
+        keys.resize(slotStarts.back());
+        shapes.resize(slotStarts.back());
+        cells.resize(wraps ? slotStarts.back() : 0);
         filled.assign(slotStarts.begin(), slotStarts.end() - 1);
-        ForEachFiling([&](const Entry& entry) { entries[filled[SlotOf(entry.cell)]++] = entry; });
+        ForEachFiling([&](std::size_t body, glm::ivec2 cell, bool inFirstRow, bool inFirstColumn) {
+            const std::uint32_t entry = filled[SlotOf(cell)]++;
+            keys[entry] = static_cast<std::uint32_t>(body) << 2 | (inFirstRow ? InFirstRow : 0U) |
+                          (inFirstColumn ? InFirstColumn : 0U);
+            shapes[entry] = {bodies[body].position, bodies[body].radius};
+            if (wraps) {
+                cells[entry] = cell;
+            }
+        });
         byPlace.clear();
-        for (const Entry& entry : entries) {
-            if (entry.inFirstRow && entry.inFirstColumn) {
-                byPlace.push_back(entry.body);
+        places.resize(bodies.size());
+        for (const std::uint32_t key : keys) {
+            if ((key & BothFirsts) == BothFirsts) {
+                places[key >> 2] = static_cast<std::uint32_t>(byPlace.size());
+                byPlace.push_back(key >> 2);
             }
         }
     }
 
     /// Every body once, those of one cell together and the cells in the table's order.
     [[nodiscard]] std::span<const std::uint32_t> ByPlace() const { return byPlace; }
+    /// Where a body comes in `ByPlace()`.
+    [[nodiscard]] std::size_t PlaceOf(std::size_t body) const { return places[body]; }
 
-    /// The bodies whose squares touch a cell of this rectangle, each once, and at most `MaxNeighbours`.
-    std::span<const std::uint32_t> Near(const GroundRect& rect, Found& found) const {
-        const glm::ivec2 low = CellOf(rect.min);
-        const glm::ivec2 high = CellOf(rect.max);
+    /// Calls `visit(other, offset, distance)` for each other body that overlaps body `index`; the offset
+    /// leads away from the other. Of the bodies whose squares touch a cell of its own square, itself among
+    /// them, it looks at the first `MaxNeighbours` alone, each once.
+    template <class Visit> void ForEachOverlapping(std::size_t index, const Body& body, Visit visit) const {
+        const GroundRect square = SquareOf(body);
+        const glm::ivec2 low = CellOf(square.min);
+        const glm::ivec2 high = CellOf(square.max);
+        // Whether an entry is met, and whether it overlaps, is anyone's guess in a crowd, so both are counted
+        // rather than branched on.
+        std::array<std::uint32_t, MaxNeighbours> met; // NOLINT(cppcoreguidelines-pro-type-member-init)
         std::size_t count = 0;
-        for (int y = low.y; y <= high.y; ++y) {
-            for (int x = low.x; x <= high.x; ++x) {
-                const std::size_t slot = SlotOf({x, y});
-                for (std::uint32_t i = slotStarts[slot]; i < slotStarts[slot + 1]; ++i) {
-                    const Entry& entry = entries[i];
-                    // A body is met first where the cells that it shares with the rectangle begin: in the
-                    // first row of the one or the other, and in the first column of the one or the other.
-                    if (entry.cell != glm::ivec2(x, y) || (y != low.y && !entry.inFirstRow) ||
-                        (x != low.x && !entry.inFirstColumn)) {
-                        continue;
+        for (int y = low.y; y <= high.y && count < MaxNeighbours; ++y) {
+            for (int x = low.x; x <= high.x && count < MaxNeighbours; ++x) {
+                // A body is met first where the cells that it shares with the square begin: in the first row
+                // of the one or the other, and in the first column of the one or the other.
+                const std::uint32_t need = (y != low.y ? InFirstRow : 0U) | (x != low.x ? InFirstColumn : 0U);
+                const glm::ivec2 cell(x, y);
+                const std::size_t slot = SlotOf(cell);
+                for (std::uint32_t entry = slotStarts[slot]; entry < slotStarts[slot + 1]; ++entry) {
+                    met[count] = entry;
+                    count += static_cast<std::size_t>(((keys[entry] & need) == need) &
+                                                      (!wraps || cells[entry] == cell));
+                    if (count == MaxNeighbours) {
+                        break;
                     }
-                    if (count == found.size()) {
-                        return found;
-                    }
-                    found[count++] = entry.body;
                 }
             }
         }
-        return std::span(found).first(count);
+        std::array<std::uint32_t, MaxNeighbours> others; // NOLINT(cppcoreguidelines-pro-type-member-init)
+        std::array<Vector2, MaxNeighbours> offsets;
+        std::size_t overlapping = 0;
+        for (std::size_t k = 0; k < count; ++k) {
+            const Shape& shape = shapes[met[k]];
+            const std::uint32_t other = keys[met[k]] >> 2;
+            const Vector2 offset = body.position - shape.position;
+            const float contact = body.radius + shape.radius;
+            others[overlapping] = other;
+            offsets[overlapping] = offset;
+            overlapping +=
+                static_cast<std::size_t>((other != index) & (SqrLength(offset) < contact * contact));
+        }
+        for (std::size_t k = 0; k < overlapping; ++k) {
+            visit(std::size_t{others[k]}, offsets[k], Length(offsets[k]));
+        }
     }
 
     [[nodiscard]] static GroundRect SquareOf(const Body& body) {
@@ -133,11 +186,15 @@ public:
     }
 
 private:
-    struct Entry {
-        glm::ivec2 cell;
-        std::uint32_t body : 30;
-        std::uint32_t inFirstRow : 1; ///< Of those that the body's square touches.
-        std::uint32_t inFirstColumn : 1;
+    // An entry's key is its body, shifted past these: of the cells that the body's square touches, one of
+    // those in the first row, and one of those in the first column.
+    static constexpr std::uint32_t InFirstRow = 1;
+    static constexpr std::uint32_t InFirstColumn = 2;
+    static constexpr std::uint32_t BothFirsts = InFirstRow | InFirstColumn;
+    /// What a query tests an entry's body for.
+    struct Shape {
+        Vector2 position;
+        float radius = 0;
     };
     /// The cells that a body's square touches.
     struct Span {
@@ -153,13 +210,14 @@ private:
     [[nodiscard]] std::size_t SlotOf(glm::ivec2 cell) const {
         return static_cast<std::size_t>((cell.y & (rows - 1)) * columns + (cell.x & (columns - 1)));
     }
-    /// Later bodies first, so that they come first in each cell.
+    /// Calls `file(body, cell, inFirstRow, inFirstColumn)` for each cell that a body's square touches, later
+    /// bodies first, so that they come first in each cell.
     template <class File> void ForEachFiling(File file) const {
         for (std::size_t body = spans.size(); body-- > 0;) {
             const auto [low, high] = spans[body];
             for (int y = low.y; y <= high.y; ++y) {
                 for (int x = low.x; x <= high.x; ++x) {
-                    file(Entry{{x, y}, static_cast<std::uint32_t>(body), y == low.y, x == low.x});
+                    file(body, glm::ivec2(x, y), y == low.y, x == low.x);
                 }
             }
         }
@@ -167,17 +225,21 @@ private:
 
     int columns = 1; ///< A power of two, as is `rows`.
     int rows = 1;
+    bool wraps = false;
     std::vector<std::uint32_t> slotStarts; ///< Where each slot's entries begin, and after the last, the end.
-    std::vector<Entry> entries;
+    // The entries, side by side, so that a query reads only what it tests.
+    std::vector<std::uint32_t> keys;
+    std::vector<Shape> shapes;
+    std::vector<glm::ivec2> cells; ///< Only while the table wraps round.
     std::vector<std::uint32_t> filled;
     std::vector<Span> spans; ///< Of each body of the filling.
     std::vector<std::uint32_t> byPlace;
+    std::vector<std::uint32_t> places; ///< Of each body, in `byPlace`.
 };
 
 /// What one thread needs of its own to step members.
-struct NavCrowd::Worker {
+struct alignas(64) NavCrowd::Worker {
     NavGraph::Reader graph;
-    Neighbourhood::Found found;
 };
 
 struct NavCrowd::Member {
@@ -391,17 +453,22 @@ void NavCrowd::Step(float seconds) {
     if (seconds <= 0) {
         return;
     }
+    if (!neighbourhood) {
+        neighbourhood = std::make_unique<Neighbourhood>();
+    }
     bodies.resize(count);
+    neighbourhood->Begin(count);
     const std::uint32_t revision = NavGraph::Current().Revision();
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + IntendAhead < count && !members[i + IntendAhead].corners.empty()) {
+            __builtin_prefetch(&members[i + IntendAhead].corners.back());
+        }
         Anchor(members[i], revision);
         bodies[i] = Intend(members[i], seconds);
+        neighbourhood->Note(i, bodies[i]);
     }
     if (std::ranges::none_of(bodies, &Body::yields)) {
         return;
-    }
-    if (!neighbourhood) {
-        neighbourhood = std::make_unique<Neighbourhood>();
     }
     neighbourhood->Fill(bodies);
     workers.resize(static_cast<std::size_t>(Workers::Count()));
@@ -413,20 +480,24 @@ void NavCrowd::Step(float seconds) {
     // Where each member gets to depends on the bodies alone, so the members work out their steps at once; the
     // calling thread then takes them in order, moving their objects, which the scene shares between them, and
     // finding new paths. They are worked out place by place, so that each thread's next member mostly meets
-    // the neighbours and polygons that its last one met.
+    // the neighbours and polygons that its last one met, and its moves lie together rather than among those
+    // that other threads write.
     moves.resize(count); // Only the moves of those that yield are written, and read.
     const std::span<const std::uint32_t> byPlace = neighbourhood->ByPlace();
     Workers::ForRanges(count, MembersPerTask, [&](std::size_t begin, std::size_t end, int worker) {
         for (std::size_t k = begin; k < end; ++k) {
             if (const std::size_t i = byPlace[k]; bodies[i].yields) {
                 Worker& own = *workers[static_cast<std::size_t>(worker)];
-                moves[i] = members[i].hasPath ? Walk(i, seconds, own) : Settle(i, seconds, own);
+                moves[k] = members[i].hasPath ? Walk(i, seconds, own) : Settle(i, seconds, own);
             }
         }
     });
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + ApplyAhead < count && bodies[i + ApplyAhead].yields) {
+            ReadAhead(*members[i + ApplyAhead].object);
+        }
         if (bodies[i].yields) {
-            Apply(i, moves[i], seconds);
+            Apply(i, moves[neighbourhood->PlaceOf(i)], seconds);
         }
     }
 }
@@ -454,22 +525,17 @@ NavCrowd::Body NavCrowd::Intend(Member& member, float seconds) {
 
 /// Calls `visit(other, offset, distance)` for each body that overlaps this one; the offset leads away from
 /// it.
-template <class Visit> void NavCrowd::ForEachNeighbour(std::size_t index, Worker& worker, Visit visit) const {
-    const Body& body = bodies[index];
-    for (const std::size_t other : neighbourhood->Near(Neighbourhood::SquareOf(body), worker.found)) {
-        const Vector2 offset = body.position - bodies[other].position;
-        const float contact = body.radius + bodies[other].radius;
-        if (other != index && SqrLength(offset) < contact * contact) {
-            visit(other, offset, Length(offset));
-        }
-    }
+template <class Visit> void NavCrowd::ForEachNeighbour(std::size_t index, Visit visit) const {
+    neighbourhood->ForEachOverlapping(index, bodies[index], visit);
 }
 
-Vector2 NavCrowd::Push(std::size_t index, float seconds, Worker& worker) const {
+Vector2 NavCrowd::Push(std::size_t index, float seconds) const {
     const Body& body = bodies[index];
     const Vector2 right(body.heading.y, -body.heading.x);
+    const float walkerShare = std::min(YieldToWalker * seconds, MaxYieldPerStep);
+    const float standerShare = std::min(YieldToStander * seconds, MaxYieldPerStep);
     Vector2 push;
-    ForEachNeighbour(index, worker, [&](std::size_t otherIndex, Vector2 offset, float distance) {
+    ForEachNeighbour(index, [&](std::size_t otherIndex, Vector2 offset, float distance) {
         const Body& other = bodies[otherIndex];
         Vector2 away = distance > SamePoint ? offset / distance : PartingDirection(index, otherIndex);
         // What blocks the way is passed on the nearer side; when it is dead ahead, on the right.
@@ -477,9 +543,8 @@ Vector2 NavCrowd::Push(std::size_t index, float seconds, Worker& worker) const {
             ahead > 0 && glm::dot(body.heading, other.heading) <= 0) {
             away += right * (glm::dot(away, right) >= 0 ? ahead : -ahead);
         }
-        const float share =
-            std::min((other.yields ? YieldToWalker : YieldToStander) * seconds, MaxYieldPerStep);
-        push += away * ((body.radius + other.radius - distance) * share);
+        push +=
+            away * ((body.radius + other.radius - distance) * (other.yields ? walkerShare : standerShare));
     });
     return push;
 }
@@ -495,8 +560,7 @@ std::optional<NavGraph::Location> NavCrowd::GiveWay(std::size_t index, float sec
     const float stride = Length(step);
 
     // The last steps to a corner are its own, or it would spiral into it.
-    const Vector2 push =
-        Push(index, seconds, worker) * InverseLerp(stride, stride + 2 * member.radius, distance);
+    const Vector2 push = Push(index, seconds) * InverseLerp(stride, stride + 2 * member.radius, distance);
     if (push == Vector2()) {
         return std::nullopt;
     }
@@ -541,13 +605,13 @@ NavCrowd::Move NavCrowd::Walk(std::size_t index, float seconds, Worker& worker) 
 NavCrowd::Move NavCrowd::Settle(std::size_t index, float seconds, Worker& worker) const {
     const Member& member = members[index];
     bool isCrowded = false;
-    ForEachNeighbour(index, worker, [&](std::size_t other, Vector2, float distance) {
+    ForEachNeighbour(index, [&](std::size_t other, Vector2, float distance) {
         isCrowded |= !member.isNew || (distance <= SamePoint && (other < index || !bodies[other].yields));
     });
     Move move{.settlingLeft = isCrowded ? member.settlingLeft - seconds : 0, .moved = isCrowded};
     if (isCrowded) {
-        move.to = member.SlideTo(
-            member.Position() + Limited(Push(index, seconds, worker), member.speed * seconds), worker.graph);
+        move.to = member.SlideTo(member.Position() + Limited(Push(index, seconds), member.speed * seconds),
+                                 worker.graph);
     }
     return move;
 }

@@ -78,8 +78,8 @@ private:
 
     [[nodiscard]] static Body Intend(Member& member, float seconds);
 
-    template <class Visit> void ForEachNeighbour(std::size_t index, Worker& worker, Visit visit) const;
-    [[nodiscard]] Vector2 Push(std::size_t index, float seconds, Worker& worker) const;
+    template <class Visit> void ForEachNeighbour(std::size_t index, Visit visit) const;
+    [[nodiscard]] Vector2 Push(std::size_t index, float seconds) const;
     [[nodiscard]] std::optional<NavGraph::Location> GiveWay(std::size_t index, float seconds,
                                                             Worker& worker) const;
     // Each only reads, so that members can take their steps at once.
@@ -92,7 +92,7 @@ private:
     std::vector<Body> bodies;
     std::unique_ptr<Neighbourhood> neighbourhood;
     std::vector<std::unique_ptr<Worker>> workers;
-    std::vector<Move> moves;
+    std::vector<Move> moves; ///< In the neighbourhood's order of places.
     NavPath scratchPath;
 };
 

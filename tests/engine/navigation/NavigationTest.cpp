@@ -114,6 +114,38 @@ TEST_F(NavigationTest, ACrowdFromThreePointsPartsAndArrives) {
     EXPECT_TRUE(AllArrive(24));
 }
 
+TEST_F(NavigationTest, ACrowdWalksAsItWouldAloneBesideAnotherThatSharesItsNeighbourhoodsCells) {
+    // 512 apart, the crowd's cells of the one and the other lie under the same slots of its table.
+    const auto walk = [&](bool withOther) {
+        StartField(withOther
+                       ? "  Far: {position: [512, 0, 160], components: {BoxCollider: {size: [80, 1, 400]}, "
+                         "NavGround: {}}}\n"
+                       : "");
+        std::vector<const NavAgent*> near;
+        for (const float x : withOther ? std::vector{0.0F, 512.0F} : std::vector{0.0F}) {
+            const std::vector<Vector3> places = Rings({x, 0, 20}, 120);
+            for (std::size_t i = 0; i < places.size(); ++i) {
+                NavAgent& agent = Stand({x + 5.0F * static_cast<float>(i % 3) - 5, 0, 0});
+                agent.CalculatePath(places[i], path);
+                EXPECT_TRUE(agent.SetPath(path));
+                if (x == 0) {
+                    near.push_back(&agent);
+                }
+            }
+        }
+        Wait(3);
+        std::vector<Vector3> positions;
+        for (const NavAgent* agent : near) {
+            positions.push_back(agent->Object().Position());
+        }
+        return positions;
+    };
+    const std::vector<Vector3> alone = walk(false);
+    const std::vector<Vector3> beside = walk(true);
+    const auto first = std::ranges::mismatch(alone, beside).in1 - alone.begin();
+    EXPECT_EQ(first, std::ssize(alone)) << "walker " << first << " has walked elsewhere";
+}
+
 TEST_F(NavigationTest, TwoGroupsPassThroughEachOtherAndShoveNobodyWhoStands) {
     StartField();
     const NavAgent& bystander = Stand({0.3F, 0, 30});

@@ -165,9 +165,9 @@ void GridSearchHandler::CollectHits(const Query& query, const SearchCell& cell) 
     const float minSqr = query.radius.min * query.radius.min;
     const float maxSqr = query.radius.max * query.radius.max;
     const std::vector<Ref<IEntity>>& entities = cell.Entities();
-    const std::span<const int> factions = cell.Factions();
     for (std::size_t i = 0; i < entities.size(); ++i) { // NOLINT(modernize-loop-convert): the test calls out.
-        if (query.refusedFaction && factions[i] == *query.refusedFaction) {
+        // Asked anew each time, as the lists may change while the test calls out.
+        if (query.refusedFaction && cell.Factions()[i] == *query.refusedFaction) {
             continue;
         }
         IEntity* entity = entities[i];
