@@ -64,10 +64,10 @@ std::optional<NavGraph::Location> LocateOn(const dtNavMesh& mesh, const dtNavMes
     return found.polygon != 0 && Distance(found.point, flat) <= reach ? std::optional(found) : std::nullopt;
 }
 
-bool CanSeeOn(const dtNavMesh& mesh, const NavGraph::Location& from, Vector3 to, NavAreaMask areas) {
-    constexpr float Graze = 0.01F; // A corner is itself a point of a wall.
-    const float reached = NavPolygons::Look(mesh, areas, from.polygon, from.point, to, {}).reached;
-    return reached >= 1 || (1 - reached) * Distance(from.point, to) < Graze;
+bool CanSeeOn(const dtNavMesh& mesh, const NavBlocks& blocks, const NavGraph::Location& from, Vector3 to,
+              NavAreaMask areas) {
+    return blocks.SureToSee(mesh, areas, from.polygon, from.point, to) ||
+           NavPolygons::Sees(mesh, areas, from.polygon, from.point, to);
 }
 
 /// Through the polygons that `filter` lets pass.
@@ -133,6 +133,7 @@ void NavGraph::Update() {
 void NavGraph::StartMesh() {
     ++revision;
     mesh.reset();
+    blocks.Clear();
     groundFootprints.clear();
     extent = {Vector2(Infinity), Vector2(-Infinity)};
     for (const NavGround* ground : grounds) {
@@ -209,6 +210,7 @@ void NavGraph::BakeStaleTiles() {
         NavTileBaker::Bake(*mesh, tile, footprints);
     }
     staleTiles.clear();
+    blocks.Build(*mesh);
     ++revision;
 }
 
@@ -269,7 +271,7 @@ void NavGraph::FindCorners(const NavPath& path, std::vector<Vector3>& corners) {
 }
 
 bool NavGraph::CanSee(const Location& from, Vector3 to, NavAreaMask areas) const {
-    return CanSeeOn(*mesh, from, to, areas);
+    return CanSeeOn(*mesh, blocks, from, to, areas);
 }
 
 NavGraph::Location NavGraph::Slide(const Location& from, Vector3 to, NavAreaMask areas) const {
@@ -300,7 +302,8 @@ std::optional<NavGraph::Location> NavGraph::Reader::Locate(Vector3 point, float 
 }
 
 bool NavGraph::Reader::CanSee(const Location& from, Vector3 to, NavAreaMask areas) {
-    return CanSeeOn(*Graph().mesh, from, to, areas);
+    const NavGraph& graph = Graph();
+    return CanSeeOn(*graph.mesh, graph.blocks, from, to, areas);
 }
 
 NavGraph::Location NavGraph::Reader::Slide(const Location& from, Vector3 to, NavAreaMask areas) {

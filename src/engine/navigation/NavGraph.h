@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/navigation/Footprint.h"
+#include "engine/navigation/NavBlocks.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/Ref.h"
 
@@ -79,6 +80,7 @@ private:
     std::uint32_t revision = 1;
     GroundRect extent;
     std::unique_ptr<dtNavMesh> mesh; ///< Null without ground.
+    NavBlocks blocks;                ///< Of the mesh as it stands.
     std::unique_ptr<dtNavMeshQuery> query;
 };
 

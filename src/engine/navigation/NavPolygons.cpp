@@ -396,6 +396,12 @@ Sight Look(const dtNavMesh& mesh, NavAreaMask areas, std::uint32_t polygon, Vect
     return sight;
 }
 
+bool Sees(const dtNavMesh& mesh, NavAreaMask areas, std::uint32_t polygon, Vector3 from, Vector3 to) {
+    constexpr float Graze = 0.01F;
+    const float reached = Look(mesh, areas, polygon, from, to, {}).reached;
+    return reached >= 1 || (1 - reached) * Distance(from, to) < Graze;
+}
+
 void Corners(const dtNavMesh& mesh, Vector3 start, Vector3 end, std::span<const std::uint32_t> polygons,
              std::vector<Vector3>& corners) {
     corners.clear();

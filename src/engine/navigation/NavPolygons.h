@@ -37,6 +37,11 @@ struct Sight {
 [[nodiscard]] Sight Look(const dtNavMesh& mesh, NavAreaMask areas, std::uint32_t polygon, Vector3 from,
                          Vector3 to, std::span<std::uint32_t> polygons);
 
+/// Whether one can walk from `from`, which lies in the polygon `polygon`, to `to` in a straight line. A look
+/// that only grazes a wall at its very end still sees: a corner is itself a point of a wall.
+[[nodiscard]] bool Sees(const dtNavMesh& mesh, NavAreaMask areas, std::uint32_t polygon, Vector3 from,
+                        Vector3 to);
+
 /// The start, turns and end of the shortest way from `start` to `end` through the polygons, each of which
 /// borders the next: the string pulled taut through the edges that they share. Turns that lie on the
 /// straight way between their neighbours are left out. Empty when the first polygon is not on the mesh;

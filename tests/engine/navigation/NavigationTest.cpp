@@ -1,4 +1,5 @@
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavBlocks.h"
 #include "engine/navigation/NavGraph.h"
 #include "engine/navigation/NavPolygons.h"
 #include "support/AppTest.h"
@@ -586,6 +587,83 @@ TEST_F(LibraryNavigationTest, ALookAlongTheGroundStopsWhereTheLibrarysStops) {
     }
     EXPECT_GT(walls, 500);
     EXPECT_LE(grazes, looks / 20) << "the library rounds otherwise than it may";
+}
+
+// Open ground answers a look without walking it only where the walk is sure to see: the looks start and end
+// anywhere, on the lines and corners where tiles meet and a hair beside them, where rounding alone decides.
+TEST_F(LibraryNavigationTest, OpenGroundAnswersALookOnlyWhereTheWalkSees) {
+    const dtNavMeshQuery& query = Query();
+    NavBlocks blocks;
+    blocks.Build(Mesh());
+    ASSERT_GT(blocks.Count(), 0U);
+    const auto anywhere = [&](int look) {
+        Vector3 point(random.Range(-40.0F, 40.0F), 0, random.Range(-40.0F, 360.0F));
+        if (look % 2 == 0) {
+            // Onto a line between tiles, or a corner of four, and off it by nothing, rounding or the margin.
+            constexpr std::array<float, 7> Offsets{0, 1e-5F, -1e-5F, 0.03F, -0.03F, 0.07F, -0.07F};
+            const auto snapped = [&](float value) {
+                return std::round(value / 16) * 16 + Offsets[static_cast<std::size_t>(random.Range(0, 7))];
+            };
+            point.x = look % 3 == 0 ? point.x : snapped(point.x);
+            point.z = look % 5 == 0 ? point.z : snapped(point.z);
+        }
+        return point;
+    };
+    int answered = 0;
+    constexpr int looks = 40000;
+    for (int look = 0; look < looks; ++look) {
+        const Vector3 from = anywhere(look);
+        Vector3 to = look % 7 == 0 ? from + Vector3(random.Range(-1.0F, 1.0F), 0, random.Range(-1.0F, 1.0F))
+                                   : anywhere(look / 2);
+        std::uint32_t first = 0;
+        Vector3 start;
+        query.findNearestPoly(&from.x, &reach.x, &filter, &first, &start.x);
+        if (first == 0) {
+            continue;
+        }
+        const auto onEdge = [&](std::uint32_t polygon) {
+            const Polygon shape = PolygonOf(polygon);
+            const int edge = random.Range(0, shape.poly->vertCount);
+            const Vector3 a = shape.Corner(edge);
+            const Vector3 b = shape.Corner(edge + 1);
+            const float along = look % 4 == 0 ? 0 : random.Value();
+            return Vector3(a.x + (b.x - a.x) * along, 0, a.z + (b.z - a.z) * along);
+        };
+        if (look % 11 == 0) {
+            // A hair beside the polygon, where it meets its neighbour.
+            start += Vector3(random.Range(-0.001F, 0.001F), 0, random.Range(-0.001F, 0.001F));
+        } else if (look % 13 == 0) {
+            start = onEdge(first); // On a wall, or where it meets a neighbour.
+        }
+        if (std::uint32_t last = 0; look % 17 == 0) {
+            Vector3 end;
+            query.findNearestPoly(&to.x, &reach.x, &filter, &last, &end.x);
+            to = last == 0 ? to : onEdge(last);
+        }
+        if (blocks.SureToSee(Mesh(), filter.getIncludeFlags(), first, start, to)) {
+            ++answered;
+            ASSERT_FALSE(blocks.SureToSee(Mesh(), 0, first, start, to)) << "through polygons of no area";
+            ASSERT_TRUE(NavPolygons::Sees(Mesh(), filter.getIncludeFlags(), first, start, to))
+                << "from " << ToText(start) << " to " << ToText(to);
+        }
+    }
+    EXPECT_GT(answered, looks / 10);
+}
+
+// The graph's own looks follow its mesh as obstacles come and go.
+TEST_F(NavigationTest, ALookAcrossOpenGroundIsStoppedByANewObstacle) {
+    StartField("  Wall: {position: [0, 0, 200], rotation: [0, 90, 0], active: false, components: "
+               "{NavObstacle: {size: [2, 2, 20]}}}\n");
+    NavGraph& graph = NavGraph::Current();
+    const auto look = [&] {
+        const auto from = graph.Locate({5, 0, 150}, 1, AllNavAreas);
+        return from && graph.CanSee(*from, {5, 0, 250}, AllNavAreas);
+    };
+    EXPECT_TRUE(look());
+    Find("Wall").SetActive(true);
+    EXPECT_FALSE(look());
+    DestroyNow(&Find("Wall"));
+    EXPECT_TRUE(look());
 }
 
 } // namespace
