@@ -5,6 +5,7 @@
 #include "engine/platform/PreferencesStore.h"
 
 #include <filesystem>
+#include <iterator>
 
 namespace Engine {
 
@@ -42,6 +43,8 @@ Preferences::Preferences(const std::string& folder) : store(std::make_unique<Sto
             StartFailing();
         }
     }
+    stored = values;
+    writer = std::thread(&Preferences::WriteHanded, this);
     current = this;
 }
 
@@ -77,6 +80,12 @@ void Preferences::StartFailing() {
 
 Preferences::~Preferences() {
     Flush();
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    wake.notify_one();
+    writer.join();
     current = current == this ? nullptr : current;
 }
 
@@ -114,22 +123,145 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Commit() {
-    if (changedKeys.empty() || (failing && --commitsUntilRetry > 0)) {
+    std::unique_lock lock(mutex);
+    while (!changedKeys.empty()) {
+        auto key = changedKeys.extract(changedKeys.begin());
+        const auto found = values.find(key.value());
+        handed.emplace_back(std::move(key.value()),
+                            found != values.end() ? std::optional(found->second) : std::nullopt);
+    }
+    if (failing) {
+        // A full disk is not asked again in every frame.
+        if (--commitsUntilRetry <= 0) {
+            retryDue = true;
+            wake.notify_one();
+        }
+    } else if (!handed.empty()) {
+        wake.notify_one();
+    }
+    PassOnLines(lock);
+}
+
+void Preferences::Flush() {
+    Commit();
+    std::unique_lock lock(mutex);
+    const int flush = ++flushesAsked;
+    wake.notify_one();
+    settled.wait(lock, [&] { return flushesDone >= flush; });
+    PassOnLines(lock);
+}
+
+void Preferences::WaitForWrites() {
+    Commit();
+    std::unique_lock lock(mutex);
+    settled.wait(lock, [&] {
+        return !writing && !retryDue && flushesDone == flushesAsked && (failing || handed.empty());
+    });
+    PassOnLines(lock);
+}
+
+std::string Preferences::TakeNotice() {
+    const std::lock_guard lock(mutex);
+    return std::exchange(notice, {});
+}
+
+void Preferences::PassOnLines(std::unique_lock<std::mutex>& lock) {
+    if (lines.empty()) {
         return;
     }
-    try {
-        Reopen();
-        store->Write(changedKeys, values);
-        changedKeys.clear();
-        failing = false;
-    } catch (const StoreError& error) {
-        WriteFailed(error);
-    } catch (const std::filesystem::filesystem_error& error) {
-        WriteFailed(error);
+    const auto passing = std::exchange(lines, {});
+    lock.unlock();
+    for (const auto& [level, line] : passing) {
+        Log::Write(level, line);
+    }
+    lock.lock();
+}
+
+void Preferences::Note(LogLevel level, std::string line) {
+    const std::lock_guard lock(mutex);
+    lines.emplace_back(level, std::move(line));
+}
+
+void Preferences::WriteHanded() {
+    // Changes taken and not yet stored, oldest first; the two buffers take turns with `handed`.
+    std::vector<Change> unwritten;
+    std::unique_lock lock(mutex);
+    for (;;) {
+        wake.wait(lock, [&] {
+            return stopping || flushesAsked > flushesDone || retryDue || (!failing && !handed.empty());
+        });
+        if (stopping) {
+            return;
+        }
+        const int flush = flushesAsked;
+        const std::size_t taken = unwritten.size();
+        if (unwritten.empty()) {
+            std::swap(unwritten, handed);
+        } else {
+            std::move(handed.begin(), handed.end(), std::back_inserter(unwritten));
+            handed.clear();
+        }
+        retryDue = false;
+        writing = true;
+        lock.unlock();
+
+        for (auto change = unwritten.begin() + static_cast<std::ptrdiff_t>(taken); change != unwritten.end();
+             ++change) {
+            if (change->second) {
+                stored.insert_or_assign(change->first, *change->second);
+            } else if (const auto old = stored.find(change->first); old != stored.end()) {
+                stored.erase(old);
+            }
+        }
+        std::optional<std::string> error = unwritten.empty() ? std::nullopt : TryWrite(unwritten);
+        if (!error && flush > flushesDone) {
+            try {
+                store->WaitForDisk();
+            } catch (const StoreError& late) {
+                Note(LogLevel::error,
+                     Format("Saved progress may not have reached the disk: {0}.", late.what()));
+            }
+        }
+        if (error && unwritten.size() > 1) {
+            // Kept for the next try, one change a key: the newest, which is all that try must store.
+            std::map<std::string, std::optional<Value>, std::less<>> newest;
+            for (Change& change : unwritten) {
+                newest.insert_or_assign(std::move(change.first), std::move(change.second));
+            }
+            unwritten.assign(std::make_move_iterator(newest.begin()), std::make_move_iterator(newest.end()));
+        }
+
+        lock.lock();
+        if (!error) {
+            // A flush with nothing to store does not end a failure: nothing went through.
+            failing = failing && unwritten.empty();
+            unwritten.clear();
+        } else {
+            commitsUntilRetry = CommitsBetweenRetries;
+            if (!std::exchange(failing, true)) {
+                lines.emplace_back(LogLevel::error,
+                                   Format("Progress cannot be saved: {0}. It will be tried again.", *error));
+                notice = CannotSave;
+            }
+        }
+        flushesDone = flush;
+        writing = false;
+        settled.notify_all();
     }
 }
 
-void Preferences::Reopen() {
+std::optional<std::string> Preferences::TryWrite(std::vector<Change>& changes) {
+    try {
+        Reopen(changes);
+        store->Write(changes);
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        // A full or read-only disk, or a damaged file: tried again, with what came since.
+        return error.what();
+    }
+}
+
+void Preferences::Reopen(std::vector<Change>& changes) {
     if (!damagedInPlace && !store->IsOpen()) {
         try {
             (void)store->Open();
@@ -144,30 +276,13 @@ void Preferences::Reopen() {
     if (damagedInPlace) {
         store->SetAside();
         damagedInPlace = false;
-        // The fresh file begins with all that is held in memory.
-        for (const auto& [key, value] : values) {
-            changedKeys.insert(key);
+        // The fresh file begins with all that is held.
+        changes.clear();
+        for (const auto& [key, value] : stored) {
+            changes.emplace_back(key, value);
         }
-        Log::Info("The damaged saved progress was set aside, and a fresh one begun.");
+        Note(LogLevel::info, "The damaged saved progress was set aside, and a fresh one begun.");
         (void)store->Open();
-    }
-}
-
-void Preferences::WriteFailed(const std::exception& error) {
-    commitsUntilRetry = CommitsBetweenRetries;
-    if (!std::exchange(failing, true)) {
-        Log::Error(Format("Progress cannot be saved: {0}. It will be tried again.", error.what()));
-        notice = CannotSave;
-    }
-}
-
-void Preferences::Flush() {
-    commitsUntilRetry = 0;
-    Commit();
-    try {
-        store->WaitForDisk();
-    } catch (const StoreError& error) {
-        Log::Error(Format("Saved progress may not have reached the disk: {0}.", error.what()));
     }
 }
 

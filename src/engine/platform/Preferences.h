@@ -1,20 +1,30 @@
 #pragma once
 
+#include "engine/core/Log.h"
+
+#include <condition_variable>
 #include <exception>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace Engine {
 
 /// The player's stored state: integers, floats and texts by key, in an SQLite file in the data folder.
 ///
-/// Reads come from memory. The writes of one frame are one transaction, so a payment and what it buys are
-/// stored together or not at all. A key that holds another type reads as the fallback.
+/// Reads come from memory. The changes of one frame are handed whole to a thread of the preferences' own,
+/// which stores them in order, each frame's in one transaction with it or with the frames handed after it, so
+/// a payment and what it buys are stored together or not at all, and no frame before an earlier one. Only
+/// that thread touches the file once the constructor is done. A key that holds another type reads as the
+/// fallback.
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -40,34 +50,68 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
 
-    /// Stores what changed since the last commit. The app calls it at the end of every frame; after a failure
-    /// the changes are kept and tried again.
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+
+    /// Hands what changed since the last commit to be stored, and returns at once. The app calls it at the
+    /// end of every frame; after a failure the changes are kept and tried again now and then.
     void Commit();
-    /// Commits, and waits until the disk has it. The app calls it at pause and quit.
+    /// Commits, and waits until all that was handed is stored and on the disk, or has failed. The app calls
+    /// it at pause and quit.
     void Flush();
+    /// Commits, and waits until all that was handed is stored (it outlives the process, though not yet a
+    /// power cut) or has failed and waits to be tried again.
+    void WaitForWrites();
 
     /// What the player should be told (a damaged store, a write that failed), once; else an empty text.
-    [[nodiscard]] std::string TakeNotice() { return std::exchange(notice, {}); }
+    [[nodiscard]] std::string TakeNotice();
 
 private:
     class Store;
+    /// A key's new value, or none for a key deleted.
+    using Change = std::pair<std::string, std::optional<Value>>;
 
     void Set(std::string_view key, Value value);
     void SetDamageAside(const std::string& damage);
     void CannotBegin(const std::string& damage, const std::exception& error);
-    void WriteFailed(const std::exception& error);
-    /// Opens the store for writing again after a failure, and sets aside a damaged one.
-    void Reopen();
     /// Until a write goes through, the player is told, and writes are tried again now and then.
     void StartFailing();
 
-    std::unique_ptr<Store> store;
+    /// The writer thread's loop.
+    void WriteHanded();
+    /// The error, or none when `changes` are stored.
+    std::optional<std::string> TryWrite(std::vector<Change>& changes);
+    /// Opens the store for writing again after a failure, and sets aside a damaged one.
+    void Reopen(std::vector<Change>& changes);
+    void Note(LogLevel level, std::string line);
+    /// Writes the lines that the writer left, on the caller's thread.
+    void PassOnLines(std::unique_lock<std::mutex>& lock);
+
+    // The caller's.
     Values values;
     std::set<std::string, std::less<>> changedKeys;
+
+    // The writer's, once it runs.
+    std::unique_ptr<Store> store;
+    Values stored;               ///< What the store holds once the changes taken are written.
+    bool damagedInPlace = false; ///< The damaged file could not be set aside yet.
+
+    // Both, under the mutex.
+    std::mutex mutex;
+    std::condition_variable wake;    ///< The writer waits on it for work.
+    std::condition_variable settled; ///< The caller waits on it for the writer.
+    std::vector<Change> handed;      ///< In the order of the commits, not yet taken by the writer.
+    std::vector<std::pair<LogLevel, std::string>> lines;
     std::string notice;
     int commitsUntilRetry = 0;
+    int flushesAsked = 0;
+    int flushesDone = 0;
     bool failing = false;
-    bool damagedInPlace = false; ///< The damaged file could not be set aside yet.
+    bool retryDue = false;
+    bool writing = false;
+    bool stopping = false;
+
+    std::thread writer;
 };
 
 } // namespace Engine

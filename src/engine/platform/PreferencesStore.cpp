@@ -154,12 +154,12 @@ std::string Preferences::Store::SetAside() {
     return aside;
 }
 
-void Preferences::Store::Write(const std::set<std::string, std::less<>>& keys, const Values& values) {
+void Preferences::Store::Write(const std::vector<Change>& changes) {
     try {
         Execute("BEGIN IMMEDIATE");
-        for (const std::string& key : keys) {
-            const auto found = values.find(key);
-            WriteOne(key, found != values.end() ? &found->second : nullptr);
+        // In order: a key changed twice ends with its later value.
+        for (const auto& [key, value] : changes) {
+            WriteOne(key, value ? &*value : nullptr);
         }
         Execute("COMMIT");
     } catch (const StoreError&) {

@@ -50,7 +50,7 @@ public:
     std::string SetAside();
     [[nodiscard]] bool IsOpen() const { return database != nullptr; }
     /// Into the open file; a failure closes it.
-    void Write(const std::set<std::string, std::less<>>& keys, const Values& values);
+    void Write(const std::vector<Change>& changes);
     void WaitForDisk();
 
 private:

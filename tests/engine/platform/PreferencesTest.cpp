@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -59,9 +60,11 @@ protected:
 constexpr std::string_view CannotSave =
     "Your progress cannot be saved right now: the storage is full or cannot be written.";
 
+/// Commits that many frames, each waiting for the writer as a slow frame would, so that the retries come
+/// when they would in a game.
 void CommitFor(Preferences& preferences, int frames) {
     for (int frame = 0; frame < frames; ++frame) {
-        preferences.Commit();
+        preferences.WaitForWrites();
     }
 }
 
@@ -84,13 +87,18 @@ TEST_F(PreferencesTest, ValuesSurviveARestartWithTheirTypes) {
     EXPECT_THROW(Preferences{options.dataFolder}, std::runtime_error) << "A second copy must be refused";
 }
 
-/// Moves one coin from one key to the other in every frame, in two different hooks.
+/// Moves one coin from one key to the other in every frame, in two different hooks, and notes the frame's
+/// count in one of two keys by turns, so that a frame stored before the one ahead of it would show.
 struct Payer final : Component {
     static void Add(const char* key, int amount) {
         Preferences::Current().SetInt(key, Preferences::Current().GetInt(key) + amount);
     }
     void OnFrame() override { Add("WALLET", -1); }
-    void OnLateFrame() override { Add("SHOP", 1); }
+    void OnLateFrame() override {
+        Add("SHOP", 1);
+        const int paid = Preferences::Current().GetInt("SHOP");
+        Preferences::Current().SetInt(paid % 2 != 0 ? "ODD" : "EVEN", paid);
+    }
 };
 
 TEST_F(PreferencesTest, AKilledProcessNeverLeavesHalfAPayment) {
@@ -104,6 +112,7 @@ TEST_F(PreferencesTest, AKilledProcessNeverLeavesHalfAPayment) {
             GetApp();
             CreateObject("Payer").AddComponent<Payer>();
             Step();
+            Preferences::Current().WaitForWrites();
             close(running[1]);
             Step(1'000'000);
             _exit(1);
@@ -120,6 +129,8 @@ TEST_F(PreferencesTest, AKilledProcessNeverLeavesHalfAPayment) {
         ASSERT_EQ(stored.TakeNotice(), "");
         ASSERT_EQ(stored.GetInt("WALLET") + stored.GetInt("SHOP"), 0);
         ASSERT_GT(stored.GetInt("SHOP"), paid);
+        const auto [older, newer] = std::minmax({stored.GetInt("ODD"), stored.GetInt("EVEN")});
+        ASSERT_TRUE(newer == stored.GetInt("SHOP") && older == newer - 1) << older << " " << newer;
         paid = stored.GetInt("SHOP");
     }
 }
@@ -193,7 +204,7 @@ TEST_F(PreferencesTest, AFileThatCouldOnlyBeReadAtTheStartIsWrittenOnceItCanBe) 
                 if (const pid_t child = fork(); child == 0) {
                     Preferences crashing(options.dataFolder);
                     crashing.SetInt("STARS", 9);
-                    crashing.Commit();
+                    crashing.WaitForWrites();
                     _exit(0);
                 }
                 wait(nullptr);
@@ -223,7 +234,7 @@ TEST_F(PreferencesTest, AFileThatCouldOnlyBeReadAtTheStartIsWrittenOnceItCanBe) 
             writable(fs::perm_options::add);
             CommitFor(*preferences, 100);
             preferences->SetInt("COINS", 500); // And after.
-            preferences->Commit();
+            preferences->WaitForWrites();
             const std::string copy = folder / name;
             fs::copy(options.dataFolder, copy);
             preferences.reset();
@@ -258,27 +269,31 @@ TEST_F(PreferencesTest, ADamagedStoreThatCannotBeSetAsideStartsAfreshInMemory) {
 
 TEST_F(PreferencesTest, AFailedWriteIsReportedOnceAndTriedAgain) {
     std::optional<Preferences> preferences(options.dataFolder);
+    preferences->SetInt("GEMS", 1);
+    CommitFor(*preferences, 1);
     rlimit normal{};
     getrlimit(RLIMIT_FSIZE, &normal);
     const rlimit full{0, normal.rlim_max};
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    const auto commitOften = [&] {
-        for (int frame = 0; frame < 200; ++frame) {
-            preferences->Commit();
-        }
-    };
 
     setrlimit(RLIMIT_FSIZE, &full);
     preferences->SetInt("LEVEL", 2);
-    commitOften();
+    preferences->SetInt("STARS", 1);
+    CommitFor(*preferences, 200);
+    // Newer than what failed, which the retries must not write over.
+    preferences->SetInt("LEVEL", 3);
+    preferences->Delete("STARS");
+    preferences->SetInt("GEMS", 5);
+    CommitFor(*preferences, 200);
     setrlimit(RLIMIT_FSIZE, &normal);
     std::signal(SIGXFSZ, handler);
     EXPECT_EQ(Logged("cannot be saved"), 1);
     EXPECT_NE(preferences->TakeNotice(), "");
 
-    commitOften();
+    CommitFor(*preferences, 200);
     fs::copy(options.dataFolder, folder / "as it is now");
-    EXPECT_EQ(Preferences(folder / "as it is now").GetInt("LEVEL"), 2);
+    const Preferences copy(folder / "as it is now");
+    EXPECT_TRUE(copy.GetInt("LEVEL") == 3 && !copy.Has("STARS") && copy.GetInt("GEMS") == 5);
 }
 
 TEST_F(PreferencesTest, AStartOnAFullDiskPlaysOnAndSavesOnceThereIsRoom) {
@@ -289,9 +304,7 @@ TEST_F(PreferencesTest, AStartOnAFullDiskPlaysOnAndSavesOnceThereIsRoom) {
     setrlimit(RLIMIT_FSIZE, &full);
     std::optional<Preferences> preferences(options.dataFolder);
     preferences->SetInt("LEVEL", 3);
-    for (int frame = 0; frame < 100; ++frame) {
-        preferences->Commit();
-    }
+    CommitFor(*preferences, 100);
     setrlimit(RLIMIT_FSIZE, &normal);
     std::signal(SIGXFSZ, handler);
     EXPECT_EQ(preferences->TakeNotice(),
