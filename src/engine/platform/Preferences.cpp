@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/PreferencesStore.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <iterator>
 
@@ -44,7 +46,8 @@ Preferences::Preferences(const std::string& folder) : store(std::make_unique<Sto
         }
     }
     stored = values;
-    writer = std::thread(&Preferences::WriteHanded, this);
+    writerProcess = getpid();
+    writer = std::make_unique<std::thread>(&Preferences::WriteHanded, this);
     current = this;
 }
 
@@ -80,12 +83,16 @@ void Preferences::StartFailing() {
 
 Preferences::~Preferences() {
     Flush();
-    {
-        const std::lock_guard lock(mutex);
-        stopping = true;
+    if (Forked()) {
+        (void)writer.release(); // Its thread was the parent's.
+    } else {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_one();
+        writer->join();
     }
-    wake.notify_one();
-    writer.join();
     current = current == this ? nullptr : current;
 }
 
@@ -130,23 +137,29 @@ void Preferences::Commit() {
         handed.emplace_back(std::move(key.value()),
                             found != values.end() ? std::optional(found->second) : std::nullopt);
     }
-    if (failing) {
-        // A full disk is not asked again in every frame.
-        if (--commitsUntilRetry <= 0) {
-            retryDue = true;
-            wake.notify_one();
-        }
-    } else if (!handed.empty()) {
+    // A full disk is not asked again in every frame.
+    retryDue = retryDue || (failing && --commitsUntilRetry <= 0);
+    WakeWriter(lock);
+    PassOnLines(lock);
+}
+
+void Preferences::WakeWriter(std::unique_lock<std::mutex>& lock) {
+    if (!WriteDue()) {
+        return;
+    }
+    if (Forked()) {
+        // A child forked from this process, as to play a crash, has none of its threads: it writes itself.
+        WriteRound(lock);
+    } else {
         wake.notify_one();
     }
-    PassOnLines(lock);
 }
 
 void Preferences::Flush() {
     Commit();
     std::unique_lock lock(mutex);
     const int flush = ++flushesAsked;
-    wake.notify_one();
+    WakeWriter(lock);
     settled.wait(lock, [&] { return flushesDone >= flush; });
     PassOnLines(lock);
 }
@@ -182,72 +195,79 @@ void Preferences::Note(LogLevel level, std::string line) {
     lines.emplace_back(level, std::move(line));
 }
 
+bool Preferences::WriteDue() const {
+    return stopping || flushesAsked > flushesDone || retryDue || (!failing && !handed.empty());
+}
+
+bool Preferences::Forked() const {
+    return getpid() != writerProcess;
+}
+
 void Preferences::WriteHanded() {
-    // Changes taken and not yet stored, oldest first; the two buffers take turns with `handed`.
-    std::vector<Change> unwritten;
     std::unique_lock lock(mutex);
     for (;;) {
-        wake.wait(lock, [&] {
-            return stopping || flushesAsked > flushesDone || retryDue || (!failing && !handed.empty());
-        });
+        wake.wait(lock, [&] { return WriteDue(); });
         if (stopping) {
             return;
         }
-        const int flush = flushesAsked;
-        const std::size_t taken = unwritten.size();
-        if (unwritten.empty()) {
-            std::swap(unwritten, handed);
-        } else {
-            std::move(handed.begin(), handed.end(), std::back_inserter(unwritten));
-            handed.clear();
-        }
-        retryDue = false;
-        writing = true;
-        lock.unlock();
-
-        for (auto change = unwritten.begin() + static_cast<std::ptrdiff_t>(taken); change != unwritten.end();
-             ++change) {
-            if (change->second) {
-                stored.insert_or_assign(change->first, *change->second);
-            } else if (const auto old = stored.find(change->first); old != stored.end()) {
-                stored.erase(old);
-            }
-        }
-        std::optional<std::string> error = unwritten.empty() ? std::nullopt : TryWrite(unwritten);
-        if (!error && flush > flushesDone) {
-            try {
-                store->WaitForDisk();
-            } catch (const StoreError& late) {
-                Note(LogLevel::error,
-                     Format("Saved progress may not have reached the disk: {0}.", late.what()));
-            }
-        }
-        if (error && unwritten.size() > 1) {
-            // Kept for the next try, one change a key: the newest, which is all that try must store.
-            std::map<std::string, std::optional<Value>, std::less<>> newest;
-            for (Change& change : unwritten) {
-                newest.insert_or_assign(std::move(change.first), std::move(change.second));
-            }
-            unwritten.assign(std::make_move_iterator(newest.begin()), std::make_move_iterator(newest.end()));
-        }
-
-        lock.lock();
-        if (!error) {
-            // A flush with nothing to store does not end a failure: nothing went through.
-            failing = failing && unwritten.empty();
-            unwritten.clear();
-        } else {
-            commitsUntilRetry = CommitsBetweenRetries;
-            if (!std::exchange(failing, true)) {
-                lines.emplace_back(LogLevel::error,
-                                   Format("Progress cannot be saved: {0}. It will be tried again.", *error));
-                notice = CannotSave;
-            }
-        }
-        flushesDone = flush;
-        writing = false;
-        settled.notify_all();
+        WriteRound(lock);
     }
+}
+
+void Preferences::WriteRound(std::unique_lock<std::mutex>& lock) {
+    const int flush = flushesAsked;
+    const std::size_t taken = unwritten.size();
+    if (unwritten.empty()) {
+        std::swap(unwritten, handed);
+    } else {
+        std::move(handed.begin(), handed.end(), std::back_inserter(unwritten));
+        handed.clear();
+    }
+    retryDue = false;
+    writing = true;
+    lock.unlock();
+
+    for (auto change = unwritten.begin() + static_cast<std::ptrdiff_t>(taken); change != unwritten.end();
+         ++change) {
+        if (change->second) {
+            stored.insert_or_assign(change->first, *change->second);
+        } else if (const auto old = stored.find(change->first); old != stored.end()) {
+            stored.erase(old);
+        }
+    }
+    std::optional<std::string> error = unwritten.empty() ? std::nullopt : TryWrite(unwritten);
+    if (!error && flush > flushesDone) {
+        try {
+            store->WaitForDisk();
+        } catch (const StoreError& late) {
+            Note(LogLevel::error, Format("Saved progress may not have reached the disk: {0}.", late.what()));
+        }
+    }
+    if (error && unwritten.size() > 1) {
+        // Kept for the next try, one change a key: the newest, which is all that try must store.
+        std::map<std::string, std::optional<Value>, std::less<>> newest;
+        for (Change& change : unwritten) {
+            newest.insert_or_assign(std::move(change.first), std::move(change.second));
+        }
+        unwritten.assign(std::make_move_iterator(newest.begin()), std::make_move_iterator(newest.end()));
+    }
+
+    lock.lock();
+    if (!error) {
+        // A flush with nothing to store does not end a failure: nothing went through.
+        failing = failing && unwritten.empty();
+        unwritten.clear();
+    } else {
+        commitsUntilRetry = CommitsBetweenRetries;
+        if (!std::exchange(failing, true)) {
+            lines.emplace_back(LogLevel::error,
+                               Format("Progress cannot be saved: {0}. It will be tried again.", *error));
+            notice = CannotSave;
+        }
+    }
+    flushesDone = flush;
+    writing = false;
+    settled.notify_all();
 }
 
 std::optional<std::string> Preferences::TryWrite(std::vector<Change>& changes) {

@@ -77,8 +77,14 @@ private:
     /// Until a write goes through, the player is told, and writes are tried again now and then.
     void StartFailing();
 
+    [[nodiscard]] bool WriteDue() const;
+    [[nodiscard]] bool Forked() const;
+    /// Wakes the writer when it has work; in a forked child, which has no writer, does the work.
+    void WakeWriter(std::unique_lock<std::mutex>& lock);
     /// The writer thread's loop.
     void WriteHanded();
+    /// Takes what is handed and stores it, with the lock held but while writing.
+    void WriteRound(std::unique_lock<std::mutex>& lock);
     /// The error, or none when `changes` are stored.
     std::optional<std::string> TryWrite(std::vector<Change>& changes);
     /// Opens the store for writing again after a failure, and sets aside a damaged one.
@@ -93,8 +99,9 @@ private:
 
     // The writer's, once it runs.
     std::unique_ptr<Store> store;
-    Values stored;               ///< What the store holds once the changes taken are written.
-    bool damagedInPlace = false; ///< The damaged file could not be set aside yet.
+    Values stored;                 ///< What the store holds once the changes taken are written.
+    std::vector<Change> unwritten; ///< Taken and not yet stored, oldest first; it takes turns with `handed`.
+    bool damagedInPlace = false;   ///< The damaged file could not be set aside yet.
 
     // Both, under the mutex.
     std::mutex mutex;
@@ -111,7 +118,8 @@ private:
     bool writing = false;
     bool stopping = false;
 
-    std::thread writer;
+    int writerProcess = 0;
+    std::unique_ptr<std::thread> writer;
 };
 
 } // namespace Engine

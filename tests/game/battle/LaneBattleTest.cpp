@@ -356,6 +356,7 @@ TEST_F(LaneBattleTest, WhatIsQueuedWhenTheAppStopsMidBattleComesBackOnceAtTheNex
           {"a quit", false, false},
           {"a quit in the arena, whose coins the next arena sets", false, true}}) {
         SCOPED_TRACE(how);
+        Stored().WaitForWrites(); // A child is forked with the store's writer at rest.
         if (!killed) {
             StartGame();
             QueueTwoRiflemen(arena);

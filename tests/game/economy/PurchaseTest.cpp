@@ -38,6 +38,7 @@ protected:
     /// answers inside a frame as a tap does; the child ends with that frame, paid and stored, and so is
     /// killed before the grant that the next frame would give.
     void KilledAtPayment(const std::function<void()>& buy) {
+        Stored().WaitForWrites(); // The child is forked with the store's writer at rest.
         if (const pid_t child = fork(); child == 0) {
             Stored().SetInt("CURRENCY_Gem", 0);
             StartGame();
