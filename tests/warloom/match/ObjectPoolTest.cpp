@@ -73,6 +73,40 @@ TEST_F(ObjectPoolTest, NeverHandsOutAnInstanceTwiceOrADestroyedOne) {
     EXPECT_TRUE(&fresh != &twice && &fresh != &forgotten);
 }
 
+TEST_F(ObjectPoolTest, ListsThoseInUseInSpawnOrderThroughManyDespawns) {
+    std::vector<Spark*> inUse;
+    for (int i = 0; i < 12; ++i) {
+        inUse.push_back(&Spawn());
+    }
+    const auto expectListed = [&](std::string_view when) {
+        SCOPED_TRACE(when);
+        std::vector<Spark*> listed;
+        for (const Ref<Spark>& spark : pool->ActiveDic().At("spark")) {
+            listed.push_back(spark.Get());
+        }
+        EXPECT_EQ(listed, inUse);
+    };
+    // Enough despawns from the middle and the ends that the emptied places are dropped more than once,
+    // and each later despawn must still find its own.
+    for (const int at : {5, 0, 9, 3, 3, 6, 0}) {
+        pool->Despawn(*inUse[static_cast<std::size_t>(at)]);
+        inUse.erase(inUse.begin() + at);
+    }
+    expectListed("after despawns");
+    pool->Despawn(*inUse.front());
+    pool->Despawn(*inUse.front()); // Twice: the second changes nothing.
+    inUse.erase(inUse.begin());
+    Engine::DestroyNow(&inUse.back()->Object());
+    inUse.pop_back();
+    inUse.push_back(&Spawn());
+    expectListed("after a destroyed one and a new one");
+    for (Spark* spark : std::vector(inUse)) {
+        pool->Despawn(*spark);
+    }
+    inUse.clear();
+    expectListed("when all are back");
+}
+
 TEST_F(ObjectPoolTest, OnlyAFreeRotationIsLocal) {
     SceneObject& parent = Engine::CreateObject("Parent");
     parent.SetPosition({10, 0, 0});

@@ -54,17 +54,30 @@ void UnitManager::InitPreSpawnedFreeUnits() {
 }
 
 void UnitManager::HandleUnitInitiatedGlobal(IUnit& unit) {
-    allUnits.emplace_back(&unit);
+    const auto add = [&](std::vector<Ref<IUnit>>& units) {
+        // So that units cleared away without a death do not collect without end in a list nobody reads.
+        if (units.size() == units.capacity()) {
+            Present(units);
+        }
+        units.emplace_back(&unit);
+    };
+    add(allUnits);
     if (unit.IsFree()) {
-        freeUnits.emplace_back(&unit);
+        add(freeUnits);
     }
 }
 
 void UnitManager::HandleUnitDeadGlobal(IUnit& unit) {
-    const auto isGone = [dead = Ref(&unit)](const Ref<IUnit>& listed) { return listed == dead || !listed; };
-    std::erase_if(allUnits, isGone);
-    std::erase_if(freeUnits, isGone);
+    // By identity alone, which the list holds, without reading any unit.
+    const Ref<IUnit> dead = &unit;
+    std::erase(allUnits, dead);
+    std::erase(freeUnits, dead);
     gameMgr->Host().OnUnitDead(unit); // This may end the battle and kill every other unit.
+}
+
+const std::vector<Ref<IUnit>>& UnitManager::Present(std::vector<Ref<IUnit>>& units) {
+    std::erase(units, nullptr);
+    return units;
 }
 
 ErrorMessage UnitManager::CreateUnit(IUnit& unitTemplate, Vector3 spawnPosition, Quaternion spawnRotation,

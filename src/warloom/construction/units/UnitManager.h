@@ -10,8 +10,8 @@ public:
 
     void Init(IGameManager& manager) override;
 
-    const std::vector<Ref<IUnit>>& AllUnits() const override { return allUnits; }
-    const std::vector<Ref<IUnit>>& FreeUnits() const override { return freeUnits; }
+    const std::vector<Ref<IUnit>>& AllUnits() const override { return Present(allUnits); }
+    const std::vector<Ref<IUnit>>& FreeUnits() const override { return Present(freeUnits); }
     Color FreeUnitColor() const override { return freeUnitColor; }
     Engine::AnimatorOverrideController* DefaultAnimController() const override {
         return defaultAnimController;
@@ -26,13 +26,16 @@ private:
     void InitPreSpawnedFreeUnits();
     void HandleUnitInitiatedGlobal(IUnit& unit);
     void HandleUnitDeadGlobal(IUnit& unit);
+    /// Rid of the units that were cleared away without a death. A death does not do it, as telling them
+    /// reads every unit's liveness, each a miss of the cache in a battle of thousands.
+    static const std::vector<Ref<IUnit>>& Present(std::vector<Ref<IUnit>>& units);
 
     std::vector<Ref<SceneObject>> preSpawnedFreeUnits;
     Color freeUnitColor = Color::Black;
     Ref<Engine::AnimatorOverrideController> defaultAnimController;
 
-    std::vector<Ref<IUnit>> allUnits;
-    std::vector<Ref<IUnit>> freeUnits;
+    mutable std::vector<Ref<IUnit>> allUnits;
+    mutable std::vector<Ref<IUnit>> freeUnits;
     IGameManager* gameMgr = nullptr;
     IInputManager* inputMgr = nullptr;
     IUnitSquadManager* squadMgr = nullptr;

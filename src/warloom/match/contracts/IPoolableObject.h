@@ -2,6 +2,8 @@
 
 #include "warloom/Forward.h"
 
+#include <cstddef>
+
 namespace Warloom {
 
 /// A scene object that is parked and used again in place of being destroyed.
@@ -16,6 +18,8 @@ private:
     friend class ObjectPoolBase;
 
     bool isWaitingInPool = false;
+    /// Where it is listed among the pool's instances in use, while it is.
+    std::size_t inUseSlot = 0;
 };
 
 } // namespace Warloom

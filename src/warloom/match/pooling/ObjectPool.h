@@ -13,9 +13,7 @@ public:
 
     /// The instances in use, by code and in spawn order. It changes with every spawn and despawn.
     [[nodiscard]] const ActiveInstances& ActiveDic() {
-        for (auto& entry : active) {
-            std::erase(entry.second, nullptr);
-        }
+        Compact();
         return active;
     }
 
@@ -28,7 +26,10 @@ public:
     T* Spawn(const T* original) {
         T* instance = Get(original);
         if (instance) {
-            active[Pooled(*instance).Code()].emplace_back(instance);
+            std::vector<Ref<T>>& inUse = active[Pooled(*instance).Code()];
+            InUseSlot(Pooled(*instance)) = inUse.size();
+            inUse.emplace_back(instance);
+            ++listed;
             instance->SetEnabled(true);
             instance->Object().SetPosition({});
         }
@@ -37,9 +38,16 @@ public:
 
     /// Takes an instance back, or forgets one that is being `destroyed`.
     virtual void Despawn(T& instance, bool destroyed = false) {
+        // Its slot is emptied rather than erased, so that a despawn need not walk all those in use (a hover
+        // bar's, at each death, walked every unit's); the empty slots go when they are half of all.
         if (auto* inUse = active.Find(Pooled(instance).Code())) {
-            const Ref<T> leaving = &instance;
-            std::erase_if(*inUse, [&](const Ref<T>& other) { return other == leaving || !other; });
+            const std::size_t slot = InUseSlot(Pooled(instance));
+            if (slot < inUse->size() && (*inUse)[slot] == Ref<T>(&instance)) {
+                (*inUse)[slot] = nullptr;
+                if (++vacated * 2 > listed) {
+                    Compact();
+                }
+            }
         }
         if (!destroyed) {
             Park(instance);
@@ -49,6 +57,19 @@ public:
 private:
     static IPoolableObject& Pooled(T& instance) { return instance; }
 
+    /// Drops the empty slots, and those of instances destroyed while in use, keeping the others' order.
+    void Compact() {
+        listed = 0;
+        for (auto& entry : active) {
+            std::erase(entry.second, nullptr);
+            for (std::size_t slot = 0; slot < entry.second.size(); ++slot) {
+                InUseSlot(Pooled(*entry.second[slot])) = slot;
+            }
+            listed += entry.second.size();
+        }
+        vacated = 0;
+    }
+
     void PreSpawn(const SceneObject& original) final {
         if (T* instance = Get(original.GetComponent<T>(), true)) {
             Despawn(*instance, false);
@@ -56,6 +77,8 @@ private:
     }
 
     ActiveInstances active;
+    std::size_t listed = 0;  ///< Slots in `active`, empty ones included.
+    std::size_t vacated = 0; ///< Slots emptied by a despawn since the last compaction.
 };
 
 } // namespace Warloom

@@ -30,6 +30,7 @@ protected:
     IPoolableObject* Take(const IPoolableObject* original, bool forceNewInstance);
     /// An instance that is waiting already keeps its place.
     void Park(IPoolableObject& instance);
+    static std::size_t& InUseSlot(IPoolableObject& instance) { return instance.inUseSlot; }
 
     IGameManager* gameMgr = nullptr;
     IGameLoggingService* logger = nullptr;

@@ -123,6 +123,18 @@ TEST_F(SquadTest, SceneUnitsStartFreeAndGroupedAndBrokenEntriesAreSkipped) {
     EXPECT_EQ(Host().deadUnits.size(), 2);
 }
 
+TEST_F(SquadTest, TheRegistryForgetsAUnitClearedAwayWithoutADeath) {
+    StartMatch("UnitManager: {preSpawnedFreeUnits: ['@/A', '@/B', '@/C']}",
+               "A: {base: test/Dummy}, B: {base: test/Dummy}, C: {base: test/Dummy}");
+    auto& registry = Service<IUnitManager>();
+    IUnit& last = Find<IUnit>("C");
+    Engine::DestroyNow(&Find<IUnit>("A").Object());
+    Find<IUnit>("B").Health()->Destroy(false, nullptr);
+    ASSERT_EQ(registry.AllUnits().size(), 1);
+    EXPECT_EQ(registry.AllUnits().front().Get(), &last);
+    EXPECT_EQ(registry.FreeUnits().size(), 1);
+}
+
 TEST_F(SquadTest, ASavedSquadComesBackWithItsIDSizeAndSelection) {
     StartMatch("PlainSaveFormatter: {}");
     IUnit* first = SpawnUnit("Dummy", Player, {});
