@@ -94,6 +94,20 @@ void Animator::PlayFrom(std::string_view state, float normalizedTime) {
     motion.next.reset();
     motion.current = Enter(motion, index);
     motion.current.time = normalizedTime;
+    WakeStateWatchers();
+}
+
+void Animator::WakeOnStateChange(Component& watcher, FramePass pass) {
+    stateWatchers.push_back({&watcher, pass});
+    Live().watched = true;
+}
+
+void Animator::WakeStateWatchers() {
+    for (const StateWatcher& watcher : stateWatchers) {
+        if (watcher.component) {
+            watcher.component->WakeInPass(watcher.pass);
+        }
+    }
 }
 
 void Animator::SetOverrideController(AnimatorOverrideController* value) {
@@ -165,6 +179,9 @@ void Animator::Step(Motion& motion, float seconds) {
     }
     if (motion.next && motion.fadeElapsed >= motion.fadeSeconds) {
         motion.current = *std::exchange(motion.next, std::nullopt);
+        if (motion.watched) {
+            motion.owner->WakeStateWatchers();
+        }
     }
 }
 
@@ -206,6 +223,9 @@ void Animator::Take(Motion& motion, const AnimatorController::Transition& transi
     motion.next = Enter(motion, transition.target);
     motion.fadeSeconds = transition.seconds;
     motion.fadeElapsed = 0;
+    if (motion.watched) {
+        WakeStateWatchers();
+    }
 }
 
 void Animator::Playback::Sample(std::span<NodePose> poses) const {

@@ -45,6 +45,10 @@ public:
     /// The same, as far into the state as that many playings of its clip.
     void PlayFrom(std::string_view state, float normalizedTime);
 
+    /// Wakes the component in that pass whenever the state, or whether it is in a transition, changes, so
+    /// that a component whose hook only tests those may rest in between (Component::RestInPass).
+    void WakeOnStateChange(Component& watcher, FramePass pass);
+
     [[nodiscard]] AnimatorOverrideController* OverrideController() const { return overrides; }
     /// Swaps the clips; the state, its progress and the parameters stay. Null for the controller's own.
     void SetOverrideController(AnimatorOverrideController* value);
@@ -81,6 +85,7 @@ private:
         Ref<AnimatorController> controller;
         float speed = 1;
         bool hasEvents = false;
+        bool watched = false; ///< Its owner has components to wake when the state changes.
         std::uint64_t parameters = 0;
         Playback current;
         std::optional<Playback> next;
@@ -104,6 +109,7 @@ private:
     static void Leave(Motion& motion, const Playback& playback);
     static void Assign(Motion& motion, AnimatorController::Values values);
     void Bind(Playback& playback) const;
+    void WakeStateWatchers();
     static void Advance(Motion& motion, Playback& playback, float seconds);
 
     Ref<AnimatorController> controller;
@@ -113,6 +119,11 @@ private:
     Ref<AnimatorOverrideController> overrides;
     float speed = 1;
     std::vector<ClipEvent> events;
+    struct StateWatcher {
+        Ref<Component> component;
+        FramePass pass;
+    };
+    std::vector<StateWatcher> stateWatchers;
 
     Motion own;
     bool moving = false; ///< Its motion lies in `motions`, at its place in the roster.

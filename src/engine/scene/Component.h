@@ -42,6 +42,10 @@ public:
     static void StopRoutine(RoutineHandle handle) { handle.Stop(); }
     void StopAllRoutines();
 
+    /// Runs its hook in that pass again after RestInPass: by whatever changes what the hook reads. Nothing
+    /// unless it rests in that pass.
+    void WakeInPass(FramePass pass);
+
     template <class T> [[nodiscard]] T* GetComponent() const { return sceneObject->GetComponent<T>(); }
     template <class T> [[nodiscard]] std::vector<T*> GetComponents() const {
         return sceneObject->GetComponents<T>();
@@ -83,8 +87,6 @@ protected:
     /// before the pass reaches it runs in that pass, as if it had never rested. Nothing while it is in no
     /// pass.
     void RestInPass(FramePass pass, bool untilMoved);
-    /// Nothing unless it rests in that pass.
-    void WakeInPass(FramePass pass);
     /// Names the 128 bytes that its frame hooks read first, for the passes to read them ahead of time with
     /// the component. Null names none.
     void ReadAheadInPasses(const void* data) { readAhead = data; }

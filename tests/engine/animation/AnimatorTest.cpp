@@ -20,10 +20,31 @@ struct Blows final : Component {
     int fatal = -1;
 };
 
+/// What its frames saw of the animator's state; with `rests`, it rests between the animator's changes.
+struct StateWatch final : Component {
+    static void Describe(Class<StateWatch>& type) { type.Field("rests", &StateWatch::rests); }
+
+    void OnWake() override {
+        if (rests) {
+            GetComponent<Animator>()->WakeOnStateChange(*this, FramePass::frame);
+        }
+    }
+    void OnFrame() override {
+        const Animator& animator = *GetComponent<Animator>();
+        seen = animator.StateName() + (animator.IsInTransition() ? " fading" : "");
+        if (rests) {
+            RestInPass(FramePass::frame, false);
+        }
+    }
+
+    bool rests = false;
+    std::string seen;
+};
+
 /// The worker's clips last: Idle 2 s, Walk 0.6 s, Attack 0.6 s, Work 0.8 s, Death 1 s.
 class AnimatorTest : public Testing::AppTest {
 protected:
-    void Register(ClassRegistry& classes) override { classes.Add<Blows>(); }
+    void Register(ClassRegistry& classes) override { classes.Add<Blows, StateWatch>(); }
 
     Animator& Start() {
         Write("data/Unit.yaml", R"(
@@ -156,6 +177,31 @@ TEST_F(AnimatorTest, AControllerWithAWrongNameIsRefused) {
         Write(Format("data/{0}.yaml", name), Format("class: AnimatorController\nstates: {0}", states));
         EXPECT_THROW((void)Content::Current().Load<AnimatorController>(name), ContentError) << states;
     }
+}
+
+TEST_F(AnimatorTest, AWatcherThatRestsIsWokenByEveryChangeOfTheStateOrTheFade) {
+    Animator& animator = Start();
+    Scene::Current().Find("Unit")->AddComponent<StateWatch>([](StateWatch& watch) { watch.rests = true; });
+    Scene::Current().Find("Unit")->AddComponent<StateWatch>();
+    const std::vector<StateWatch*> watches = Scene::Current().Find("Unit")->GetComponents<StateWatch>();
+    ASSERT_EQ(watches.size(), 2U);
+    const auto stepAndCompare = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            ASSERT_EQ(watches[0]->seen, watches[1]->seen) << "frame " << frame;
+        }
+    };
+    stepAndCompare(3);
+    animator.SetBool("Moving", true); // A fade of half a second into Run, and its end.
+    stepAndCompare(40);
+    EXPECT_EQ(watches[0]->seen, "Run");
+    animator.SetBool("Moving", false);
+    stepAndCompare(3);
+    animator.SetTrigger("Strike"); // No fade, then back after two playings.
+    stepAndCompare(90);
+    animator.Play("Death");
+    stepAndCompare(2);
+    EXPECT_EQ(watches[0]->seen, "Death");
 }
 
 } // namespace

@@ -100,6 +100,12 @@ TEST_F(AttackTest, DamageOverTimeTicksAtOnceAndThenForItsCycles) {
     EXPECT_EQ(HealthOf(victim), 55);
     EXPECT_TRUE(victim->GetUnitHealth()->DOTHandlers().empty());
     EXPECT_TRUE(soldier->IsIdle());
+
+    // A health with nothing left to tick rests; a new damage over time, long after, wakes it again.
+    victim->GetUnitHealth()->AddDamageOverTime({.cycleDuration = 0.5F, .cycles = 2}, 10, soldier.Get());
+    Wait(2);
+    EXPECT_EQ(hits.size(), 5U);
+    EXPECT_EQ(HealthOf(victim), 35);
 }
 
 TEST_F(AttackTest, AWallOrATurnedBackHidesTheTarget) {

@@ -10,11 +10,18 @@ void StateParticles::requireParticles(std::string_view warning) {
     if (particles.empty()) {
         Log::Warning(warning);
         SetEnabled(false);
+    } else if (animator) {
+        animator->WakeOnStateChange(*this, Engine::FramePass::frame);
     }
 }
 
 void StateParticles::OnFrame() {
-    if (!animator || shouldPlay(*animator) == isPlaying) {
+    if (!animator) {
+        return;
+    }
+    // Its test reads only the animator's state and whether it is in a transition, which wake it.
+    RestInPass(Engine::FramePass::frame, false);
+    if (shouldPlay(*animator) == isPlaying) {
         return;
     }
     isPlaying = !isPlaying;

@@ -11,7 +11,8 @@ namespace Game {
 
 // Components that play particles by watching the animator of their own object.
 
-/// Plays its particles for as long as a test of the animator holds.
+/// Plays its particles for as long as a test of the animator's state holds. The test may read only the state
+/// and whether the animator is in a transition: between their changes the component rests.
 class StateParticles : public Engine::Component {
 protected:
     [[nodiscard]] virtual bool shouldPlay(const Engine::Animator& watched) const = 0;

@@ -15,7 +15,11 @@ void EntityComponentBase::Describe(Engine::Class<EntityComponentBase>& type) {
     type.Field("isActive", &EntityComponentBase::isActive);
 }
 
-EntityComponentBase::EntityComponentBase() = default;
+EntityComponentBase::EntityComponentBase() {
+    // The flags that every hook of an entity's part tests first lie here, at the near end of a component
+    // whose engine part lies at the far end: the passes read both ahead. A part may name its own instead.
+    ReadAheadInPasses(static_cast<const EntityComponentBase*>(this));
+}
 EntityComponentBase::~EntityComponentBase() = default;
 
 void EntityComponentBase::OnEntityPreInit(IGameManager& newGameMgr, IEntity& owner) {

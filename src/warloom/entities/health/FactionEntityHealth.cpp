@@ -50,6 +50,9 @@ void FactionEntityHealth::OnDestroyed(const DeadEventArgs& args) {
 void FactionEntityHealth::AddDamageOverTime(DamageOverTimeData nextDOTData, int damage, IEntity* source,
                                             float initialCycleDuration) {
     dotHandlers.emplace_back(nextDOTData, damage, source, initialCycleDuration);
+    // A unit's health rests in the frame's pass while it has none; one woken before the pass reaches it
+    // ticks in this frame, as it would have had it never rested.
+    WakeInPass(Engine::FramePass::frame);
 }
 
 void FactionEntityHealth::OnFrame() {

@@ -31,4 +31,11 @@ void UnitHealth::OnDestroyed(const DeadEventArgs& args) {
     globalEvent->RaiseUnitDeadGlobal(*unit, args);
 }
 
+void UnitHealth::OnFrame() {
+    FactionEntityHealth::OnFrame();
+    if (DOTHandlers().empty()) {
+        RestInPass(Engine::FramePass::frame, false);
+    }
+}
+
 } // namespace Warloom

@@ -16,6 +16,8 @@ private:
     void OnEntityHealthInit() override;
     void OnHealthUpdated(const HealthUpdateArgs& args) override;
     void OnDestroyed(const DeadEventArgs& args) override;
+    /// Rests while no damage over time is left to tick, until some is added.
+    void OnFrame() override;
 
     Ref<IUnit> unit;
     bool stopMovingOnDamage = false;
