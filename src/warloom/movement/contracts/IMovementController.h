@@ -3,6 +3,10 @@
 #include "engine/navigation/NavMesh.h"
 #include "warloom/movement/contracts/MovementSource.h"
 
+namespace Engine {
+class NavAgent;
+} // namespace Engine
+
 namespace Warloom {
 
 /// A unit's movement numbers, with the match's speed applied.
@@ -30,6 +34,9 @@ public:
     /// The next corner of its path.
     [[nodiscard]] virtual Vector3 NextPathTarget() const = 0;
     [[nodiscard]] virtual Vector3 Destination() const = 0;
+    /// The agent whose destination Destination gives, for a caller that reads it in every step without
+    /// asking the controller; null if it has none.
+    [[nodiscard]] virtual Engine::NavAgent* Agent() const = 0;
     /// Of the present or last move; empty after a path has failed.
     [[nodiscard]] virtual const MovementSource& LastSource() const = 0;
 

@@ -22,6 +22,7 @@ public:
     float Radius() const override { return navAgent->Radius(); }
     Vector3 NextPathTarget() const override { return navAgent->SteeringTarget(); }
     Vector3 Destination() const override { return navAgent->Destination(); }
+    Engine::NavAgent* Agent() const override { return navAgent; }
     const MovementSource& LastSource() const override { return lastSource; }
 
     void Prepare(Vector3 destination, MovementSource source) override;

@@ -59,6 +59,7 @@ void UnitMovement::OnTargetInit() {
         controller = nullptr;
         return;
     }
+    agent = controller->Agent();
     marker = std::make_unique<UnitTargetPositionMarker>(*gridSearch, controller->Radius(), areasMask);
     timeModifier = gameMgr->GetService<ITimeModifier>();
     timeModifier->ModifierUpdated.Subscribe(this, &UnitMovement::PushControllerData);
@@ -165,6 +166,8 @@ ErrorMessage UnitMovement::OnPathDestination(TargetData<IEntity> newTarget, Move
         controller->SetNavigationEnabled(true);
     }
     isMovementPending = true;
+    // Before the controller takes the source: telling the outcome may prepare another move.
+    mayHaveAddableTarget = source.targetAddableUnit.WasSet();
     controller->Prepare(newTarget.position, source);
     return ErrorMessage::none;
 }
@@ -224,13 +227,18 @@ void UnitMovement::OnFixedStep() {
     }
     if (HasAddableTargetMoved()) {
         OnHandleAddableUnitStop();
-    } else if (!destinationReached && mvtMgr->IsPositionReached(unitObject->Position(), Destination())) {
+    } else if (!destinationReached &&
+               mvtMgr->IsPositionReached(unitObject->Position(),
+                                         agent ? agent->Destination() : Destination())) {
         destinationReached = true;
         OnHandleAddableUnitStop();
     }
 }
 
 bool UnitMovement::HasAddableTargetMoved() const {
+    if (!mayHaveAddableTarget) {
+        return false;
+    }
     const MovementSource& source = controller->LastSource();
     return source.targetAddableUnit &&
            !mvtMgr->IsPositionReached(source.targetAddableUnit->GetAddablePosition(unit),

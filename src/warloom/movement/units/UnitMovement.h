@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/navigation/NavAgent.h"
 #include "warloom/entities/components/FactionEntityTargetComponent.h"
 #include "warloom/match/time/TimeModifiedFloat.h"
 #include "warloom/movement/contracts/IMovementComponent.h"
@@ -118,9 +119,13 @@ private:
     bool canMoveAndRotate = true; ///< False: it halts at each corner and turns on the spot.
     bool canIdleRotate = true;
     bool smoothIdleRotation = true;
+    /// Whether the move that the controller prepared last named a unit to hand this one over to: only then
+    /// does a step read the controller's source.
+    bool mayHaveAddableTarget = false;
     std::unique_ptr<UnitTargetPositionMarker> marker; ///< Null until it is initialised.
     Ref<SceneObject> unitObject; ///< The unit's, which every step reads: kept, so as not to ask the unit.
     Ref<IMovementController> controller;
+    Ref<Engine::NavAgent> agent; ///< The controller's, whose destination a walking step reads.
     Quaternion nextRotationTarget;
 };
 
