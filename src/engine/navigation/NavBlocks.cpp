@@ -179,40 +179,44 @@ bool NavBlocks::SureToSee(const dtNavMesh& mesh, NavAreaMask areas, std::uint32_
 }
 
 /// Whether the look keeps at least the margin from each corner where four of the block's tiles meet. Every
-/// such corner lies on a line between two columns, so it is enough to ask, for each of those lines, where
-/// along it the look comes within the margin of it, and how near it passes the corners there. In doubles,
-/// which round far less than the margin.
+/// such corner lies on a line between two columns, so it is enough to ask, for each of those lines that the
+/// look comes near, how near it passes the corners where it does. In doubles, which round far less than the
+/// margin.
 bool NavBlocks::ClearOfCorners(const Block& block, Vector2 from, Vector2 to) const {
     if (block.innerRows.empty()) {
         return true;
     }
     const glm::dvec2 start(from);
-    const glm::dvec2 way = glm::dvec2(to) - start;
+    const glm::dvec2 end(to);
+    const glm::dvec2 way = end - start;
     const double length = glm::dot(way, way);
+    const glm::dvec2 low = glm::min(start, end) - double{Margin};
+    const glm::dvec2 high = glm::max(start, end) + double{Margin};
+    const double slope = way.x == 0 ? 0 : way.y / way.x;
+    constexpr double SqrMargin = double{Margin} * Margin;
     for (const double column : block.innerColumns) {
-        double first = 0; // The shares of the way that lie within the margin of the line.
-        double last = 1;
-        if (way.x == 0) {
-            if (std::abs(start.x - column) > Margin) {
-                continue;
-            }
-        } else {
-            const double one = (column - Margin - start.x) / way.x;
-            const double other = (column + Margin - start.x) / way.x;
-            first = std::max(std::min(one, other), 0.0);
-            last = std::min(std::max(one, other), 1.0);
-            if (first > last) {
-                continue;
-            }
+        if (column < low.x || column > high.x) {
+            continue;
         }
-        const double low = std::min(start.y + way.y * first, start.y + way.y * last) - Margin;
-        const double high = std::max(start.y + way.y * first, start.y + way.y * last) + Margin;
-        for (auto row = std::ranges::lower_bound(block.innerRows, low, {}, [](float z) { return double{z}; });
-             row != block.innerRows.end() && *row <= high; ++row) {
-            const glm::dvec2 toCorner = glm::dvec2(column, *row) - start;
-            const double along = length > 0 ? std::clamp(glm::dot(toCorner, way) / length, 0.0, 1.0) : 0;
-            const glm::dvec2 off = toCorner - way * along;
-            if (glm::dot(off, off) < double{Margin} * Margin) {
+        // Where the look lies within the margin of the line, along it.
+        double near = low.y;
+        double far = high.y;
+        if (way.x != 0) {
+            const double crossing = start.y + (column - start.x) * slope;
+            const double spread = (std::abs(slope) + 1) * Margin;
+            near = std::max(near, crossing - spread);
+            far = std::min(far, crossing + spread);
+        }
+        for (auto row = std::ranges::lower_bound(block.innerRows, near);
+             row != block.innerRows.end() && *row <= far; ++row) {
+            const glm::dvec2 corner(column, *row);
+            const glm::dvec2 toCorner = corner - start;
+            const double along = glm::dot(toCorner, way);
+            const double across = toCorner.x * way.y - toCorner.y * way.x;
+            const bool close = along <= 0        ? glm::dot(toCorner, toCorner) < SqrMargin
+                               : along >= length ? glm::dot(corner - end, corner - end) < SqrMargin
+                                                 : across * across < SqrMargin * length;
+            if (close) {
                 return false;
             }
         }

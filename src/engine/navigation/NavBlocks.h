@@ -26,7 +26,7 @@ namespace Engine {
 class NavBlocks {
 public:
     /// How far a look must keep from the corners where four tiles meet.
-    static constexpr float Margin = 1.0F / 16;
+    static constexpr float Margin = 1.0F / 64;
     /// Longer looks are walked, so that rounding at their end stays within what counts as seen.
     static constexpr float MaxLook = 4000;
 
@@ -47,8 +47,8 @@ private:
         Vector2 max;
         unsigned short flags = 0;
         /// Where its columns and rows of tiles meet inside it, in order.
-        std::vector<float> innerColumns;
-        std::vector<float> innerRows;
+        std::vector<double> innerColumns;
+        std::vector<double> innerRows;
     };
     /// A tile's one polygon, by the tile's index in the mesh.
     struct Tile {

@@ -600,7 +600,7 @@ TEST_F(LibraryNavigationTest, OpenGroundAnswersALookOnlyWhereTheWalkSees) {
         Vector3 point(random.Range(-40.0F, 40.0F), 0, random.Range(-40.0F, 360.0F));
         if (look % 2 == 0) {
             // Onto a line between tiles, or a corner of four, and off it by nothing, rounding or the margin.
-            constexpr std::array<float, 7> Offsets{0, 1e-5F, -1e-5F, 0.03F, -0.03F, 0.07F, -0.07F};
+            constexpr std::array<float, 7> Offsets{0, 1e-5F, -1e-5F, 0.01F, -0.01F, 0.02F, -0.02F};
             const auto snapped = [&](float value) {
                 return std::round(value / 16) * 16 + Offsets[static_cast<std::size_t>(random.Range(0, 7))];
             };
@@ -648,6 +648,30 @@ TEST_F(LibraryNavigationTest, OpenGroundAnswersALookOnlyWhereTheWalkSees) {
         }
     }
     EXPECT_GT(answered, looks / 10);
+
+    // Looks that pass a corner of four tiles, at (16, 160), are walked, however they come at it.
+    struct Case {
+        Vector3 from;
+        Vector3 to;
+        bool answered;
+    };
+    const float margin = NavBlocks::Margin;
+    for (const auto& [from, to, isAnswered] : std::initializer_list<Case>{
+             {{8, 0, 152}, {24, 0, 168}, false},
+             {{8, 0, 152}, {24, 0, 168.1F}, true},
+             {{16, 0, 150}, {16, 0, 170}, false},
+             {{16 + margin * 1.1F, 0, 150}, {16 + margin * 1.1F, 0, 170}, true},
+             {{15.9F, 0, 130}, {16.1F, 0, 200}, false},
+             {{15, 0, 130}, {17, 0, 206}, true},
+             {{8, 0, 152}, {16 - margin / 2, 0, 160}, false},
+             {{8, 0, 152}, {16 - margin * 2, 0, 160 - margin * 2}, true},
+         }) {
+        std::uint32_t first = 0;
+        Vector3 start;
+        query.findNearestPoly(&from.x, &reach.x, &filter, &first, &start.x);
+        EXPECT_EQ(blocks.SureToSee(Mesh(), filter.getIncludeFlags(), first, from, to), isAnswered)
+            << "from " << ToText(from) << " to " << ToText(to);
+    }
 }
 
 // The graph's own looks follow its mesh as obstacles come and go.
