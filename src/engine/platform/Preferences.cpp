@@ -45,6 +45,9 @@ Preferences::Preferences(const std::string& folder) : store(std::make_unique<Sto
             StartFailing();
         }
     }
+    for (const std::string& line : store->TakeUnreadable()) {
+        Log::Error(line);
+    }
     stored = values;
     writerProcess = getpid();
     writer = std::make_unique<std::thread>(&Preferences::WriteHanded, this);
@@ -84,13 +87,15 @@ void Preferences::StartFailing() {
 Preferences::~Preferences() {
     Flush();
     if (Forked()) {
-        (void)writer.release(); // Its thread was the parent's.
+        // Their thread was the parent's; its wait would hold up the destruction of what it waits on for ever.
+        (void)writer.release();
+        (void)wake.release();
     } else {
         {
             const std::lock_guard lock(mutex);
             stopping = true;
         }
-        wake.notify_one();
+        wake->notify_one();
         writer->join();
     }
     current = current == this ? nullptr : current;
@@ -151,7 +156,7 @@ void Preferences::WakeWriter(std::unique_lock<std::mutex>& lock) {
         // A child forked from this process, as to play a crash, has none of its threads: it writes itself.
         WriteRound(lock);
     } else {
-        wake.notify_one();
+        wake->notify_one();
     }
 }
 
@@ -206,7 +211,7 @@ bool Preferences::Forked() const {
 void Preferences::WriteHanded() {
     std::unique_lock lock(mutex);
     for (;;) {
-        wake.wait(lock, [&] { return WriteDue(); });
+        wake->wait(lock, [&] { return WriteDue(); });
         if (stopping) {
             return;
         }
@@ -253,12 +258,12 @@ void Preferences::WriteRound(std::unique_lock<std::mutex>& lock) {
     }
 
     lock.lock();
+    commitsUntilRetry = CommitsBetweenRetries; // Failing still, it is asked again only after a while.
     if (!error) {
         // A flush with nothing to store does not end a failure: nothing went through.
         failing = failing && unwritten.empty();
         unwritten.clear();
     } else {
-        commitsUntilRetry = CommitsBetweenRetries;
         if (!std::exchange(failing, true)) {
             lines.emplace_back(LogLevel::error,
                                Format("Progress cannot be saved: {0}. It will be tried again.", *error));
@@ -293,6 +298,8 @@ void Preferences::Reopen(std::vector<Change>& changes) {
             damagedInPlace = true;
         }
     }
+    // Whatever the file holds that cannot be read was told when the game began.
+    (void)store->TakeUnreadable();
     if (damagedInPlace) {
         store->SetAside();
         damagedInPlace = false;

@@ -23,8 +23,8 @@ namespace Engine {
 /// Reads come from memory. The changes of one frame are handed whole to a thread of the preferences' own,
 /// which stores them in order, each frame's in one transaction with it or with the frames handed after it, so
 /// a payment and what it buys are stored together or not at all, and no frame before an earlier one. Only
-/// that thread touches the file once the constructor is done. A key that holds another type reads as the
-/// fallback.
+/// that thread touches the file once the constructor is done (in a forked child, the child's own). A key that
+/// holds another type reads as the fallback.
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -60,7 +60,8 @@ public:
     /// it at pause and quit.
     void Flush();
     /// Commits, and waits until all that was handed is stored (it outlives the process, though not yet a
-    /// power cut) or has failed and waits to be tried again.
+    /// power cut) or has failed and waits to be tried again. A process that forks calls it first, so that
+    /// the child, which writes for itself, finds the writer at rest and the store between transactions.
     void WaitForWrites();
 
     /// What the player should be told (a damaged store, a write that failed), once; else an empty text.
@@ -105,7 +106,8 @@ private:
 
     // Both, under the mutex.
     std::mutex mutex;
-    std::condition_variable wake;    ///< The writer waits on it for work.
+    /// The writer waits on it for work.
+    std::unique_ptr<std::condition_variable> wake = std::make_unique<std::condition_variable>();
     std::condition_variable settled; ///< The caller waits on it for the writer.
     std::vector<Change> handed;      ///< In the order of the commits, not yet taken by the writer.
     std::vector<std::pair<LogLevel, std::string>> lines;

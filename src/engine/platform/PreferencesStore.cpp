@@ -255,16 +255,16 @@ std::optional<Preferences::Value> Preferences::Store::ValueAt(const Statement& r
     return TextAt(row, column);
 }
 
-Preferences::Values Preferences::Store::ReadAll() const {
+Preferences::Values Preferences::Store::ReadAll() {
     Values values;
     for (const Statement row = Prepare("SELECT key, value FROM preferences"); Step(row);) {
         std::string key = TextAt(row, 0);
         if (std::optional<Value> value = ValueAt(row, 1)) {
             values.insert_or_assign(std::move(key), std::move(*value));
         } else {
-            Log::Error(Format("The stored value of '{0}' ({1}) is out of range: it is taken as damaged, and "
-                              "the game reads its default instead.",
-                              key, TextAt(row, 1)));
+            unreadable.push_back(Format("The stored value of '{0}' ({1}) is out of range: it is taken as "
+                                        "damaged, and the game reads its default instead.",
+                                        key, TextAt(row, 1)));
         }
     }
     return values;

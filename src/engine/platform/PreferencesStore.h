@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -49,6 +52,9 @@ public:
     /// Renames the file and its log to a name that is free, which it answers.
     std::string SetAside();
     [[nodiscard]] bool IsOpen() const { return database != nullptr; }
+    /// What the reads since the last call found unreadable, a line each for the log. The store logs
+    /// nothing itself, as it is written from a thread of its own.
+    [[nodiscard]] std::vector<std::string> TakeUnreadable() { return std::exchange(unreadable, {}); }
     /// Into the open file; a failure closes it.
     void Write(const std::vector<Change>& changes);
     void WaitForDisk();
@@ -72,13 +78,14 @@ private:
     /// None for a number beyond its type's range.
     static std::optional<Value> ValueAt(const Statement& row, int column);
 
-    [[nodiscard]] Values ReadAll() const;
+    [[nodiscard]] Values ReadAll();
     void WriteOne(const std::string& key, const Value* value) const;
 
     std::filesystem::path folder;
     std::optional<FolderLock> lock;
     std::string file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+    std::vector<std::string> unreadable;
 };
 
 } // namespace Engine

@@ -11,6 +11,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -294,6 +296,41 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedOnceAndTriedAgain) {
     fs::copy(options.dataFolder, folder / "as it is now");
     const Preferences copy(folder / "as it is now");
     EXPECT_TRUE(copy.GetInt("LEVEL") == 3 && !copy.Has("STARS") && copy.GetInt("GEMS") == 5);
+}
+
+TEST_F(PreferencesTest, WhatCannotBeReadIsToldOnceAndOnTheGamesThread) {
+    Preferences(options.dataFolder).SetInt("LEVEL", 1);
+    WriteRaw("REPLACE INTO preferences VALUES ('CURRENCY_Gem', 4294967303)");
+    std::mutex guard;
+    std::vector<std::pair<std::thread::id, std::string>> lines;
+    Log::SetSink([&](LogLevel, std::string_view text) {
+        const std::lock_guard lock(guard);
+        lines.emplace_back(std::this_thread::get_id(), text);
+    });
+    {
+        Preferences preferences(options.dataFolder);
+        rlimit normal{};
+        getrlimit(RLIMIT_FSIZE, &normal);
+        const rlimit full{0, normal.rlim_max};
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        preferences.SetInt("LEVEL", 2);
+        CommitFor(preferences, 100); // A failed write closes the file, and a try opens and reads it again.
+        setrlimit(RLIMIT_FSIZE, &normal);
+        std::signal(SIGXFSZ, handler);
+        CommitFor(preferences, 100);
+        EXPECT_EQ(preferences.GetInt("LEVEL"), 2);
+    }
+    const std::lock_guard lock(guard);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            lines, [](const auto& line) { return line.second.find("out of range") != std::string::npos; }),
+        1);
+    EXPECT_TRUE(std::ranges::all_of(
+        lines, [](const auto& line) { return line.first == std::this_thread::get_id(); }));
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const auto& line) {
+        return line.second.find("cannot be saved") != std::string::npos;
+    })) << "the write must have failed for the test to hold";
 }
 
 TEST_F(PreferencesTest, AStartOnAFullDiskPlaysOnAndSavesOnceThereIsRoom) {
