@@ -51,17 +51,13 @@ void Animator::OnWake() {
 }
 
 void Animator::OnEnable() {
-    Enrol();
-    motions.push_back(own);
+    Enrol(motions, own);
     moving = true;
 }
 
 void Animator::OnDisable() {
-    own = motions[place];
-    motions[place] = motions.back();
-    motions.pop_back();
+    own = Withdraw(motions);
     moving = false;
-    Withdraw();
 }
 
 std::uint64_t Animator::BitOf(std::string_view name) const {

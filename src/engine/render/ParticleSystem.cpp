@@ -49,8 +49,7 @@ void ParticleSystem::Describe(Class<ParticleSystem>& type) {
 }
 
 void ParticleSystem::OnEnable() {
-    Enrol();
-    mayPlay.push_back(0);
+    Enrol(mayPlay, std::uint8_t{0});
     enrolled = true;
     random = Random::Stream(seeds->Next());
     if (playOnEnable) {
@@ -59,10 +58,8 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
-    mayPlay[place] = mayPlay.back();
-    mayPlay.pop_back();
+    (void)Withdraw(mayPlay);
     enrolled = false;
-    Withdraw();
     emitting = false;
     particles.clear();
 }

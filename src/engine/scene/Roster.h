@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -24,6 +25,21 @@ protected:
         static_cast<Enrolled*>(roster.back())->place = place;
         roster[place] = roster.back();
         roster.pop_back();
+    }
+    /// The same, for a class that keeps an item of each member in a list of its own, in the roster's order:
+    /// the member's item joins and leaves with it, and the item leaving is answered.
+    template <class Item> void Enrol(std::vector<Item>& items, Item item) {
+        items.push_back(std::move(item));
+        Enrol();
+    }
+    template <class Item> Item Withdraw(std::vector<Item>& items) {
+        Item item = std::move(items[place]);
+        if (place + 1 != items.size()) {
+            items[place] = std::move(items.back());
+        }
+        items.pop_back();
+        Withdraw();
+        return item;
     }
 
 private:
