@@ -46,6 +46,7 @@ void FogOfWar::OnWake() {
 
 void FogOfWar::Reinitialize() {
     cells.assign(static_cast<std::size_t>(grid.x) * static_cast<std::size_t>(grid.y), {});
+    rowFades.assign(static_cast<std::size_t>(grid.y), 1);
     sinceSurvey = Infinity;
     sources.clear();
     stamps.clear();
@@ -82,21 +83,31 @@ void FogOfWar::Step(float seconds) {
         sinceSurvey = 0;
         Survey();
     }
-    // Edited only when a pixel changes: a fog that stands still leaves the picture as it is.
+    // Edited only when a pixel changes: a fog that stands still leaves the picture as it is. Only the rows
+    // that hold a cell still fading are read.
     const std::span<const std::uint8_t> shown = densities->Pixels();
     std::span<std::uint8_t> pixels;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (Cell& cell = cells[i]; fresh || cell.shownSight != cell.sight) {
-            cell.shownSight += Clamp(cell.sight - cell.shownSight, -fade, fade);
-            cell.explored = std::max(cell.explored, cell.shownSight);
-            if (const auto density = static_cast<std::uint8_t>(Clamp01(DensityOf(cell)) * 255);
-                density != shown[i]) {
-                if (pixels.empty()) {
-                    pixels = densities->EditPixels();
+    for (int row = 0; row < grid.y; ++row) {
+        std::uint8_t& fades = rowFades[static_cast<std::size_t>(row)];
+        if (!fresh && fades == 0) {
+            continue;
+        }
+        bool stillFades = false;
+        for (std::size_t i = CellIndex(0, row); i < CellIndex(0, row + 1); ++i) {
+            if (Cell& cell = cells[i]; fresh || cell.shownSight != cell.sight) {
+                cell.shownSight += Clamp(cell.sight - cell.shownSight, -fade, fade);
+                cell.explored = std::max(cell.explored, cell.shownSight);
+                stillFades = stillFades || cell.shownSight != cell.sight;
+                if (const auto density = static_cast<std::uint8_t>(Clamp01(DensityOf(cell)) * 255);
+                    density != shown[i]) {
+                    if (pixels.empty()) {
+                        pixels = densities->EditPixels();
+                    }
+                    pixels[i] = density;
                 }
-                pixels[i] = density;
             }
         }
+        fades = stillFades ? 1 : 0;
     }
 }
 
@@ -166,6 +177,12 @@ void FogOfWar::Survey() {
                 if (const Stamp* stamp = sourceStamps[static_cast<std::size_t>(source - sources.begin())]) {
                     Reveal(centre, *stamp, firstRow, lastRow);
                 }
+            }
+            for (int row = firstRow; row <= lastRow; ++row) {
+                const auto line = cells.begin() + static_cast<std::ptrdiff_t>(CellIndex(0, row));
+                const bool fades = std::any_of(
+                    line, line + grid.x, [](const Cell& cell) { return cell.shownSight != cell.sight; });
+                rowFades[static_cast<std::size_t>(row)] = fades ? 1 : 0;
             }
         });
 }

@@ -102,6 +102,8 @@ private:
 
     glm::ivec2 grid; ///< Columns and rows.
     std::vector<Cell> cells;
+    /// For each row, whether a cell of it may not yet show its sight.
+    std::vector<std::uint8_t> rowFades;
     std::unique_ptr<Texture> densities;
     float sinceSurvey = Infinity;
     /// Those of the last survey, by cell: while they stay, so does every cell's sight.
