@@ -95,6 +95,9 @@ public:
     [[nodiscard]] Quaternion Rotation() const { return World().rotation; }
     /// The product of the scales down to here. Poses compose without shear.
     [[nodiscard]] Vector3 Scale() const { return World().scale; }
+    /// The 128 bytes that reading its pose reads first, the world pose and the local one, for a component
+    /// whose hooks read it to have them read ahead (Component::ReadAheadInPasses).
+    [[nodiscard]] const void* PoseAddress() const { return &worldIsStale; }
     [[nodiscard]] Vector3 EulerAngles() const;
     void SetPosition(Vector3 position);
     void SetRotation(Quaternion rotation);
