@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/app/App.h"
+#include "engine/core/Workers.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelNode.h"
 
@@ -11,6 +12,9 @@ namespace {
 
 constexpr float NominalLength = 1;
 
+/// Animators that a thread steps at a time.
+constexpr std::size_t MotionsPerTask = 256;
+
 /// Clip events are called after all animators have stepped, since an action may destroy any of them.
 struct DueEvent {
     Ref<Animator> owner;
@@ -18,6 +22,9 @@ struct DueEvent {
 };
 AppStatic<std::vector<DueEvent>> dueEvents;
 AppStatic<std::vector<NodePose>> fadingIn;
+/// What the steps leave to the calling thread, each thread's in the order it met them.
+AppStatic<std::vector<std::vector<Animator::Deferred>>> deferredByWorker;
+AppStatic<std::vector<Animator::Deferred>> deferred;
 
 } // namespace
 
@@ -149,8 +156,34 @@ void Animator::Bind(Playback& playback) const {
 }
 
 void Animator::StepAll() {
-    for (Motion& motion : motions) {
-        Step(motion, Time::Delta() * std::max(motion.speed, 0.0F));
+    // Each step changes its own motion alone, so the steps run at once; waking the watchers and calling the
+    // events, which reach into the scene, follow on this thread in the order of the roster, as if the
+    // animators had stepped one by one.
+    std::vector<std::vector<Deferred>>& byWorker = *deferredByWorker;
+    byWorker.resize(static_cast<std::size_t>(Workers::Count()));
+    const float delta = Time::Delta();
+    Workers::ForRanges(motions.size(), MotionsPerTask, [&](std::size_t begin, std::size_t end, int worker) {
+        std::vector<Deferred>& log = byWorker[static_cast<std::size_t>(worker)];
+        for (std::size_t i = begin; i < end; ++i) {
+            Step(motions[i], delta * std::max(motions[i].speed, 0.0F), {log, static_cast<std::uint32_t>(i)});
+        }
+    });
+    std::vector<Deferred>& all = *deferred;
+    all.clear();
+    for (std::vector<Deferred>& log : byWorker) {
+        all.insert(all.end(), log.begin(), log.end());
+        log.clear();
+    }
+    std::ranges::sort(all, [](const Deferred& a, const Deferred& b) {
+        return a.motion != b.motion ? a.motion < b.motion : a.order < b.order;
+    });
+    for (const Deferred& next : all) {
+        Animator& owner = *motions[next.motion].owner;
+        if (next.calls) {
+            dueEvents->push_back({&owner, next.calls});
+        } else {
+            owner.WakeStateWatchers();
+        }
     }
     for (const auto& [owner, calls] : *dueEvents) {
         if (owner) {
@@ -160,28 +193,35 @@ void Animator::StepAll() {
     dueEvents->clear();
 }
 
-void Animator::Step(Motion& motion, float seconds) {
+void Animator::StepLog::Add(CallbackList<>* calls) {
+    log.push_back({.motion = motion, .order = static_cast<std::uint32_t>(log.size()), .calls = calls});
+}
+
+void Animator::Step(Motion& motion, float seconds, StepLog log) {
     if (motion.next) {
         motion.current.time += seconds / motion.current.length;
-        Advance(motion, *motion.next, seconds);
+        Advance(motion, *motion.next, seconds, log);
         motion.fadeElapsed += seconds;
     } else {
-        Advance(motion, motion.current, seconds);
+        Advance(motion, motion.current, seconds, log);
     }
     if (motion.controller) {
         if (const AnimatorController::Transition* transition = FindOpenTransition(motion)) {
             motion.owner->Take(motion, *transition);
+            if (motion.watched) {
+                log.Add(nullptr);
+            }
         }
     }
     if (motion.next && motion.fadeElapsed >= motion.fadeSeconds) {
         motion.current = *std::exchange(motion.next, std::nullopt);
         if (motion.watched) {
-            motion.owner->WakeStateWatchers();
+            log.Add(nullptr);
         }
     }
 }
 
-void Animator::Advance(Motion& motion, Playback& playback, float seconds) {
+void Animator::Advance(Motion& motion, Playback& playback, float seconds, StepLog log) {
     const double from = playback.time;
     playback.time += seconds / playback.length;
     if (!motion.hasEvents) {
@@ -191,7 +231,7 @@ void Animator::Advance(Motion& motion, Playback& playback, float seconds) {
         const bool passed = playback.loop ? std::ceil(playback.time - event.at) > std::ceil(from - event.at)
                                           : from <= event.at && event.at < playback.time;
         if (passed && playback.clip && playback.clip->name == event.clip) {
-            dueEvents->push_back({motion.owner, &event.calls});
+            log.Add(&event.calls);
         }
     }
 }
@@ -219,9 +259,6 @@ void Animator::Take(Motion& motion, const AnimatorController::Transition& transi
     motion.next = Enter(motion, transition.target);
     motion.fadeSeconds = transition.seconds;
     motion.fadeElapsed = 0;
-    if (motion.watched) {
-        WakeStateWatchers();
-    }
 }
 
 void Animator::Playback::Sample(std::span<NodePose> poses) const {

@@ -55,6 +55,14 @@ public:
 
     // --- For the engine
 
+    /// What a step leaves for the calling thread: a clip's event that is due, or, without one, the waking of
+    /// the animator's watchers.
+    struct Deferred {
+        std::uint32_t motion = 0; ///< Its place in the roster.
+        std::uint32_t order = 0;  ///< Among those of the thread that stepped it.
+        CallbackList<>* calls = nullptr;
+    };
+
     static void StepAll();
     /// Changes `poses`, the model's nodes at rest, into those of this moment.
     void Pose(std::span<NodePose> poses) const;
@@ -101,7 +109,15 @@ private:
     [[nodiscard]] const Motion& Live() const { return moving ? motions[place] : own; }
 
     [[nodiscard]] std::uint64_t BitOf(std::string_view name) const;
-    static void Step(Motion& motion, float seconds);
+    /// Where a step notes what it leaves for later.
+    struct StepLog {
+        void Add(CallbackList<>* calls);
+
+        std::vector<Deferred>& log;
+        std::uint32_t motion;
+    };
+    /// Changes the motion alone, and reads only what no other step changes.
+    static void Step(Motion& motion, float seconds, StepLog log);
     [[nodiscard]] const Model* GetModel() const;
     [[nodiscard]] static const AnimatorController::Transition* FindOpenTransition(const Motion& motion);
     void Take(Motion& motion, const AnimatorController::Transition& transition);
@@ -110,7 +126,7 @@ private:
     static void Assign(Motion& motion, AnimatorController::Values values);
     void Bind(Playback& playback) const;
     void WakeStateWatchers();
-    static void Advance(Motion& motion, Playback& playback, float seconds);
+    static void Advance(Motion& motion, Playback& playback, float seconds, StepLog log);
 
     Ref<AnimatorController> controller;
     std::string

@@ -1,6 +1,7 @@
 #include "engine/render/FogOfWar.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Workers.h"
 
 namespace Engine {
 
@@ -8,6 +9,8 @@ namespace {
 /// Sight is worked out this seldom; the fade hides the steps.
 constexpr float SurveySeconds = 0.1F;
 constexpr float MaxCellsAlongSide = 512;
+/// Rows of cells that a thread reveals at a time: a band is its own, and only its cells are written.
+constexpr std::size_t RowsPerTask = 16;
 } // namespace
 
 void FogRevealer::Describe(Class<FogRevealer>& type) {
@@ -43,6 +46,7 @@ void FogOfWar::OnWake() {
 
 void FogOfWar::Reinitialize() {
     cells.assign(static_cast<std::size_t>(grid.x) * static_cast<std::size_t>(grid.y), {});
+    rowFades.assign(static_cast<std::size_t>(grid.y), 1);
     sinceSurvey = Infinity;
     sources.clear();
     stamps.clear();
@@ -79,21 +83,31 @@ void FogOfWar::Step(float seconds) {
         sinceSurvey = 0;
         Survey();
     }
-    // Edited only when a pixel changes: a fog that stands still leaves the picture as it is.
+    // Edited only when a pixel changes: a fog that stands still leaves the picture as it is. Only the rows
+    // that hold a cell still fading are read.
     const std::span<const std::uint8_t> shown = densities->Pixels();
     std::span<std::uint8_t> pixels;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (Cell& cell = cells[i]; fresh || cell.shownSight != cell.sight) {
-            cell.shownSight += Clamp(cell.sight - cell.shownSight, -fade, fade);
-            cell.explored = std::max(cell.explored, cell.shownSight);
-            if (const auto density = static_cast<std::uint8_t>(Clamp01(DensityOf(cell)) * 255);
-                density != shown[i]) {
-                if (pixels.empty()) {
-                    pixels = densities->EditPixels();
+    for (int row = 0; row < grid.y; ++row) {
+        std::uint8_t& fades = rowFades[static_cast<std::size_t>(row)];
+        if (!fresh && fades == 0) {
+            continue;
+        }
+        bool stillFades = false;
+        for (std::size_t i = CellIndex(0, row); i < CellIndex(0, row + 1); ++i) {
+            if (Cell& cell = cells[i]; fresh || cell.shownSight != cell.sight) {
+                cell.shownSight += Clamp(cell.sight - cell.shownSight, -fade, fade);
+                cell.explored = std::max(cell.explored, cell.shownSight);
+                stillFades = stillFades || cell.shownSight != cell.sight;
+                if (const auto density = static_cast<std::uint8_t>(Clamp01(DensityOf(cell)) * 255);
+                    density != shown[i]) {
+                    if (pixels.empty()) {
+                        pixels = densities->EditPixels();
+                    }
+                    pixels[i] = density;
                 }
-                pixels[i] = density;
             }
         }
+        fades = stillFades ? 1 : 0;
     }
 }
 
@@ -132,14 +146,45 @@ void FogOfWar::Survey() {
         return;
     }
     std::swap(sources, surveyed);
-    for (Cell& cell : cells) {
-        cell.sight = 0;
-    }
+    // The stamps are made first, as making one may move the others.
+    int widestReach = 0;
     for (const Source& source : sources) {
         if (source.radius > 0) {
-            Reveal({source.cell % grid.x, source.cell / grid.x}, StampFor(source.radius));
+            widestReach = std::max(widestReach, StampFor(source.radius).reach);
         }
     }
+    sourceStamps.clear();
+    for (const Source& source : sources) {
+        sourceStamps.push_back(source.radius > 0 ? &StampFor(source.radius) : nullptr);
+    }
+    // A cell's sight is the greatest that any source gives it, whatever the order, so each band of rows
+    // takes the sources that reach it on its own.
+    Workers::ForRanges(
+        static_cast<std::size_t>(grid.y), RowsPerTask, [&](std::size_t begin, std::size_t end, int) {
+            const int firstRow = static_cast<int>(begin);
+            const int lastRow = static_cast<int>(end) - 1;
+            for (std::size_t i = CellIndex(0, firstRow); i < CellIndex(0, lastRow + 1); ++i) {
+                cells[i].sight = 0;
+            }
+            // The sources lie in the order of their cells, and so of their rows.
+            const auto first =
+                std::ranges::lower_bound(sources, (firstRow - widestReach) * grid.x, {}, &Source::cell);
+            for (auto source = first; source != sources.end(); ++source) {
+                const glm::ivec2 centre(source->cell % grid.x, source->cell / grid.x);
+                if (centre.y > lastRow + widestReach) {
+                    break;
+                }
+                if (const Stamp* stamp = sourceStamps[static_cast<std::size_t>(source - sources.begin())]) {
+                    Reveal(centre, *stamp, firstRow, lastRow);
+                }
+            }
+            for (int row = firstRow; row <= lastRow; ++row) {
+                const auto line = cells.begin() + static_cast<std::ptrdiff_t>(CellIndex(0, row));
+                const bool fades = std::any_of(
+                    line, line + grid.x, [](const Cell& cell) { return cell.shownSight != cell.sight; });
+                rowFades[static_cast<std::size_t>(row)] = fades ? 1 : 0;
+            }
+        });
 }
 
 const FogOfWar::Stamp& FogOfWar::StampFor(float radius) {
@@ -166,10 +211,10 @@ const FogOfWar::Stamp& FogOfWar::StampFor(float radius) {
     return stamp;
 }
 
-void FogOfWar::Reveal(glm::ivec2 centre, const Stamp& stamp) {
+void FogOfWar::Reveal(glm::ivec2 centre, const Stamp& stamp, int bandFirstRow, int bandLastRow) {
     const int side = 2 * stamp.reach + 1;
-    const int firstRow = std::max(centre.y - stamp.reach, 0);
-    const int lastRow = std::min(centre.y + stamp.reach, grid.y - 1);
+    const int firstRow = std::max(centre.y - stamp.reach, bandFirstRow);
+    const int lastRow = std::min(centre.y + stamp.reach, bandLastRow);
     for (int row = firstRow; row <= lastRow; ++row) {
         const int offset = row - centre.y;
         const glm::ivec2 span = stamp.spans[static_cast<std::size_t>(offset + stamp.reach)];

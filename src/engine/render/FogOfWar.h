@@ -81,7 +81,8 @@ private:
 
     void Survey();
     [[nodiscard]] const Stamp& StampFor(float radius);
-    void Reveal(glm::ivec2 centre, const Stamp& stamp);
+    /// Within the rows of a band, which are those of the grid or fewer.
+    void Reveal(glm::ivec2 centre, const Stamp& stamp, int bandFirstRow, int bandLastRow);
     [[nodiscard]] std::size_t IndexAt(Vector3 point) const;
     /// Of a cell inside the grid.
     [[nodiscard]] std::size_t CellIndex(int column, int row) const {
@@ -101,12 +102,15 @@ private:
 
     glm::ivec2 grid; ///< Columns and rows.
     std::vector<Cell> cells;
+    /// For each row, whether a cell of it may not yet show its sight.
+    std::vector<std::uint8_t> rowFades;
     std::unique_ptr<Texture> densities;
     float sinceSurvey = Infinity;
     /// Those of the last survey, by cell: while they stay, so does every cell's sight.
     std::vector<Source> sources;
     std::vector<Source> surveyed;
     std::vector<Stamp> stamps;
+    std::vector<const Stamp*> sourceStamps; ///< Of each source, in a survey; none for a radius of 0.
 };
 
 } // namespace Engine

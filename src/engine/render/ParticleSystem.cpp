@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Workers.h"
 
 namespace Engine {
 
@@ -13,6 +14,12 @@ constexpr float FadeOut = 0.25F;
 AppStatic<Random::Stream> seeds;
 /// Triggers are raised after all systems have stepped, since a handler may destroy any of them.
 AppStatic<std::vector<Ref<ParticleSystem>>> triggered;
+/// Playing systems that a thread steps at a time.
+constexpr std::size_t SystemsPerTask = 8;
+/// The places in the roster of the systems that play in this frame's step, and for each whether it left a
+/// particle inside its trigger.
+AppStatic<std::vector<std::uint32_t>> playing;
+AppStatic<std::vector<std::uint8_t>> insideTrigger;
 
 } // namespace
 
@@ -101,14 +108,37 @@ void ParticleSystem::Begin() {
 }
 
 void ParticleSystem::StepAll() {
+    // A step changes its own system alone, so the playing systems step at once. The poses that they read are
+    // worked out here first, as working one out writes to its object, and the triggers are raised here after.
     const std::vector<ParticleSystem*>& systems = Roster();
+    std::vector<std::uint32_t>& due = *playing;
+    due.clear();
     for (std::size_t i = 0; i < systems.size(); ++i) {
         if (mayPlay[i] != 0) {
-            ParticleSystem* system = systems[i];
-            if (system->IsPlaying()) {
-                system->Step(Time::Delta());
+            if (const ParticleSystem* system = systems[i]; system->IsPlaying()) {
+                due.push_back(static_cast<std::uint32_t>(i));
+                (void)system->Object().Position();
+                if (const SceneObject* target = system->trigger) {
+                    (void)target->Position();
+                }
+            } else {
+                mayPlay[i] = 0;
             }
-            mayPlay[i] = system->IsPlaying() ? 1 : 0;
+        }
+    }
+    std::vector<std::uint8_t>& inside = *insideTrigger;
+    inside.assign(due.size(), 0);
+    const float seconds = Time::Delta();
+    Workers::ForRanges(due.size(), SystemsPerTask, [&](std::size_t begin, std::size_t end, int) {
+        for (std::size_t k = begin; k < end; ++k) {
+            ParticleSystem& system = *systems[due[k]];
+            inside[k] = system.Step(seconds) ? 1 : 0;
+            mayPlay[due[k]] = system.IsPlaying() ? 1 : 0;
+        }
+    });
+    for (std::size_t k = 0; k < due.size(); ++k) {
+        if (inside[k] != 0) {
+            triggered->emplace_back(systems[due[k]]);
         }
     }
     for (const Ref<ParticleSystem>& system : *triggered) {
@@ -119,7 +149,7 @@ void ParticleSystem::StepAll() {
     triggered->clear();
 }
 
-void ParticleSystem::Step(float seconds) {
+bool ParticleSystem::Step(float seconds) {
     Move(seconds);
     if (emitting) {
         owed += rate * (loop ? seconds : std::min(seconds, duration - elapsed));
@@ -133,9 +163,7 @@ void ParticleSystem::Step(float seconds) {
         }
     }
     const auto isInside = [this](const Particle& particle) { return IsInsideTrigger(particle); };
-    if (trigger && std::ranges::any_of(particles, isInside)) {
-        triggered->emplace_back(this);
-    }
+    return trigger && std::ranges::any_of(particles, isInside);
 }
 
 void ParticleSystem::Move(float seconds) {

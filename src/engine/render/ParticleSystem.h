@@ -60,7 +60,8 @@ private:
 
     template <class Action> static void ForEachBelow(const SceneObject& object, Action action);
     void Begin();
-    void Step(float seconds);
+    /// Changes the system alone; whether it leaves a particle inside the trigger.
+    bool Step(float seconds);
     void Move(float seconds);
     void Emit(int count);
     [[nodiscard]] Color ColorAt(float age) const;

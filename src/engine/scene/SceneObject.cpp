@@ -290,6 +290,36 @@ void SceneObject::SetEulerAngles(Vector3 angles) {
     }
 }
 
+Vector3 SceneObject::MoveTo(Vector3 position, const Quaternion* rotation) {
+    if (parent) {
+        SetPosition(position);
+        if (rotation) {
+            SetRotation(*rotation);
+        }
+        return Position();
+    }
+    bool changed = false;
+    if (position != local.position) {
+        local.position = position;
+        changed = true;
+    }
+    if (rotation && *rotation != local.rotation) {
+        local.rotation = glm::normalize(*rotation);
+        eulerAsSet.reset();
+        changed = true;
+    }
+    if (changed) {
+        InvalidateWorld();
+    }
+    if (worldIsStale) {
+        // What RefreshWorld does for a root.
+        world = local;
+        worldIsStale = false;
+        ++poseVersion;
+    }
+    return world.position;
+}
+
 void SceneObject::LookAt(Vector3 point, Vector3 up) {
     if (!Approximately(point, Position())) {
         SetRotation(LookRotation(point - Position(), up));

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/core/Workers.h"
 
 #include "support/AppTest.h"
 #include "support/Near.h"
@@ -11,6 +12,9 @@ struct Blows final : Component {
     static void Describe(Class<Blows>& type) { type.Action("Strike", &Blows::Strike); }
 
     void Strike() {
+        if (struck) {
+            struck->push_back(this);
+        }
         if (++count == fatal) {
             DestroyNow(&Object());
         }
@@ -18,6 +22,7 @@ struct Blows final : Component {
 
     int count = 0;
     int fatal = -1;
+    std::vector<const Blows*>* struck = nullptr; ///< Where each blow is noted, in the order they land.
 };
 
 /// What its frames saw of the animator's state; with `rests`, it rests between the animator's changes.
@@ -165,6 +170,44 @@ TEST_F(AnimatorTest, ADisabledAnimatorKeepsItsStateAndTheOthersTheirs) {
     Wait(0.6);
     EXPECT_TRUE(first.IsInState("Run"));
     EXPECT_TRUE(second.IsInState("Idle") && second.GetBool("Busy"));
+}
+
+// The animators step on several threads; their events and their watchers' wakes must still follow the
+// order of the roster, frame by frame, as on one thread.
+TEST_F(AnimatorTest, ManyAnimatorsCallTheirEventsInTheRostersOrderOnFourThreads) {
+    const int threadsBefore = Workers::Count();
+    Workers::SetCount(4);
+    Animator& first = Start();
+    std::vector<Animator*> animators{&first};
+    std::vector<const Blows*> struck;
+    std::vector<const Blows*> expected;
+    for (int i = 1; i < 1500; ++i) {
+        animators.push_back(Instantiate(first.Object()).GetComponent<Animator>());
+    }
+    for (std::size_t i = 0; i < animators.size(); ++i) {
+        animators[i]->GetComponent<Blows>()->struck = &struck;
+        // Struck in waves, so that each frame's blows fall on animators spread over the roster.
+        animators[i]->PlayFrom("Attack", 0.013F + static_cast<float>(i % 7) * 0.07F);
+    }
+    int crowdedFrames = 0;
+    for (int frame = 0; frame < 15; ++frame) { // All within the attack's first playing.
+        std::vector<float> before;
+        for (const Animator* animator : animators) {
+            before.push_back(animator->NormalizedTime());
+        }
+        struck.clear();
+        Step();
+        expected.clear();
+        for (std::size_t i = 0; i < animators.size(); ++i) {
+            if (std::ceil(animators[i]->NormalizedTime() - 0.5F) > std::ceil(before[i] - 0.5F)) {
+                expected.push_back(animators[i]->GetComponent<Blows>());
+            }
+        }
+        ASSERT_EQ(struck, expected) << "frame " << frame;
+        crowdedFrames += struck.size() > 100 ? 1 : 0;
+    }
+    Workers::SetCount(threadsBefore);
+    EXPECT_GE(crowdedFrames, 5);
 }
 
 TEST_F(AnimatorTest, AControllerWithAWrongNameIsRefused) {

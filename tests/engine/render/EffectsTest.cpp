@@ -1,3 +1,4 @@
+#include "engine/core/Workers.h"
 #include "engine/render/FogOfWar.h"
 #include "engine/render/ParticleSystem.h"
 #include "support/AppTest.h"
@@ -119,6 +120,34 @@ TEST_F(FogTest, ItFollowsARadiusThatChangesAndARevealerThatLeavesItsCell) {
     Wait(1);
     EXPECT_EQ(fog.DensityAt({0, 0, 12}), 0.5F) << "Explored, no longer in sight";
     EXPECT_EQ(fog.DensityAt({0, 0, 3}), 0) << "The scout still sees";
+}
+
+// The sight is revealed in bands of rows, one thread to a band: a revealer near a band's edge, or whose
+// reach spans several bands, must give every cell the sight that one thread alone gives it.
+TEST_F(FogTest, ItSeesTheSameOnOneThreadAsOnFour) {
+    const int threadsBefore = Workers::Count();
+    std::string revealers;
+    for (int i = 0; i < 40; ++i) {
+        revealers += Format(
+            "          R{0}: {{position: [{1}, 0, {2}], components: {{FogRevealer: {{radius: {3}}}}}}}\n", i,
+            (i * 37) % 120 - 60, (i * 53) % 126 - 63, 2 + (i * 7) % 23);
+    }
+    StartScene("children:\n          Fog: {components: {FogOfWar: {softness: 3}}}\n" + revealers);
+    auto& fog = Find<FogOfWar>("Fog");
+    const auto densities = [&](int threads) {
+        Workers::SetCount(threads);
+        fog.Reinitialize();
+        Step();
+        const std::span<const std::uint8_t> pixels = fog.Densities().Pixels();
+        return std::vector<std::uint8_t>(pixels.begin(), pixels.end());
+    };
+    const std::vector<std::uint8_t> alone = densities(1);
+    const std::vector<std::uint8_t> shared = densities(4);
+    Workers::SetCount(threadsBefore);
+    ASSERT_EQ(alone.size(), shared.size());
+    EXPECT_GT(std::ranges::count(alone, 0), 1000) << "the revealers see";
+    const auto first = std::ranges::mismatch(alone, shared).in1;
+    EXPECT_EQ(first, alone.end()) << "the cell " << (first - alone.begin()) << " differs";
 }
 
 } // namespace

@@ -304,6 +304,56 @@ TEST_F(SceneTest, AWatchedObjectTellsOnceAfterEachReadingWhateverMovesIt) {
     EXPECT_TRUE(object.WatchPose(other, 1));
 }
 
+TEST_F(SceneTest, MovingAndTurningInOneLeavesAnObjectAsTheTwoSettersAndAReadingWould) {
+    struct Watcher final : PoseWatcher {
+        void PoseMayHaveChanged(std::uint32_t) override { ++told; }
+        int told = 0;
+    };
+    SceneObject& parent = CreateObject("Parent");
+    parent.SetPosition({3, 1, -2});
+    parent.SetRotation(AngleAxis(0.7F, Axis::Up));
+    parent.SetLocalScale({2, 2, 2});
+    const Quaternion unnormalised(0.9F, 0, 0.5F, 0);
+    const Quaternion* const none = nullptr;
+    const std::vector<std::pair<Vector3, const Quaternion*>> moves{
+        {{1, 0, 2}, &unnormalised}, {{1, 0, 2}, &unnormalised}, {{1.5F, 0, 2}, none}, {{1.5F, 0, 2}, none}};
+    for (SceneObject* const above : {static_cast<SceneObject*>(nullptr), &parent}) {
+        SceneObject& moved = CreateObject("Moved", above);
+        SceneObject& set = CreateObject("Set", above);
+        const SceneObject& movedPart = CreateObject("Part", &moved);
+        const SceneObject& setPart = CreateObject("Part", &set);
+        Watcher movedWatcher;
+        Watcher setWatcher;
+        ASSERT_TRUE(moved.WatchPose(movedWatcher, 0));
+        ASSERT_TRUE(set.WatchPose(setWatcher, 0));
+        static_cast<void>(movedPart.Position());
+        static_cast<void>(setPart.Position());
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            const auto [position, rotation] = moves[i];
+            const std::string what = Format("move {0} {1}", i, above ? "under a parent" : "of a root");
+            const std::uint32_t movedVersion = moved.PoseVersion();
+            const std::uint32_t setVersion = set.PoseVersion();
+            const Vector3 answer = moved.MoveTo(position, rotation);
+            set.SetPosition(position);
+            if (rotation) {
+                set.SetRotation(*rotation);
+            }
+            EXPECT_EQ(answer, set.Position()) << what;
+            EXPECT_EQ(moved.PoseVersion() - movedVersion, set.PoseVersion() - setVersion) << what;
+            EXPECT_EQ(movedWatcher.told, setWatcher.told) << what;
+            EXPECT_EQ(moved.LocalPosition(), set.LocalPosition()) << what;
+            EXPECT_EQ(moved.LocalRotation(), set.LocalRotation()) << what;
+            EXPECT_EQ(moved.Rotation(), set.Rotation()) << what;
+            EXPECT_EQ(movedPart.Position(), setPart.Position()) << what;
+        }
+        // Read back, so that the next move by anyone tells too.
+        const int told = movedWatcher.told;
+        static_cast<void>(moved.MoveTo({4, 0, 4}, none));
+        moved.SetLocalScale({3, 3, 3});
+        EXPECT_EQ(movedWatcher.told, told + 2) << (above ? "under a parent" : "of a root");
+    }
+}
+
 TEST_F(SceneTest, ASceneChangeKeepsKeptObjectsAndAppStaticsButARestartDoesNot) {
     Probe& kept = NewProbe("Kept");
     Scene::KeepAcrossLoads(kept.Object());
