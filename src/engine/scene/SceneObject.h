@@ -223,7 +223,10 @@ private:
     static SceneObject& Enter(Owned object, SceneObject* newParent);
     /// Takes the object out of its parent or the roots.
     Owned Leave();
+    /// Its parent's children, or the roots, whose list may hold the empty slots of those that left.
     [[nodiscard]] std::vector<Owned>& Siblings() const;
+    /// Where it lies in that list, empty slots included.
+    [[nodiscard]] std::size_t Slot() const;
     void RefreshActive();
     void CollectActiveChanges(std::vector<Component*>& changed);
     void NotifyComponents(void (Component::*hook)(), const char* hookName);
@@ -266,7 +269,8 @@ private:
     Pose local;
     std::optional<Vector3> eulerAsSet;
     /// Where among its siblings it was last found, and where a search for it begins: the roots are thousands
-    /// (every unit, every parked effect), and siblings before it leaving only move it nearer the front.
+    /// (every unit, every parked effect), and siblings before it leaving only move it nearer the front. A
+    /// root's is where it lies, as a root that leaves empties its slot rather than moving those after it.
     mutable std::size_t siblingHint = 0;
     std::vector<Owned> children;
     std::vector<std::unique_ptr<Component>> components;

@@ -258,6 +258,74 @@ TEST_F(SceneTest, AnObjectFindsItsPlaceAmongSiblingsThatComeGoAndMove) {
     EXPECT_EQ(parent.Children().size(), 4U);
 }
 
+TEST_F(SceneTest, TheRootsKeepTheirOrderAndPlacesWhileManyComeAndGo) {
+    SceneObject& holder = CreateObject("Holder");
+    std::vector<SceneObject*> mine;
+    for (int i = 0; i < 40; ++i) {
+        mine.push_back(&CreateObject(Format("Root{0}", i)));
+    }
+    // What the scene lists of this test's own roots, in its order, with each one's place among all roots.
+    const auto expectRoots = [&](const std::vector<SceneObject*>& expected, const std::string& step,
+                                 bool places = true) {
+        std::vector<SceneObject*> listed;
+        for (SceneObject* root : Scene::Current().Roots()) {
+            if (std::ranges::find(mine, root) != mine.end()) {
+                listed.push_back(root);
+            }
+        }
+        EXPECT_EQ(listed, expected) << step;
+        for (SceneObject* root : expected) {
+            EXPECT_EQ(Scene::Current().Find(root->Name()), root) << step;
+        }
+        if (!places) { // Asking a root's place drops the empty slots.
+            return;
+        }
+        const std::vector<SceneObject*> all = Scene::Current().Roots();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            EXPECT_EQ(all[i]->SiblingIndex(), static_cast<int>(i)) << all[i]->Name() << " " << step;
+        }
+    };
+    std::vector<SceneObject*> expected = mine;
+    const auto leave = [&](std::size_t i, bool destroyed) {
+        if (destroyed) {
+            DestroyNow(mine[i]);
+        } else {
+            mine[i]->SetParent(&holder);
+        }
+        std::erase(expected, mine[i]);
+    };
+
+    // A few leave, so that the list holds a few empty slots, which reads must pass over and places count out.
+    leave(3, false);
+    leave(0, true);
+    leave(17, false);
+    EXPECT_EQ(Scene::Current().Find("Root3"), nullptr);
+    Probe& probe = NewProbe("Probed");
+    mine.push_back(&probe.Object());
+    expected.push_back(&probe.Object());
+    EXPECT_EQ(Scene::Current().FindComponents<Probe>(), std::vector<Probe*>{&probe});
+    expectRoots(expected, "after a few left", false);
+    expectRoots(expected, "after a few left");
+
+    // Most of them leave, read between, so that the empty slots are dropped on the way as they grow.
+    for (std::size_t i = 4; i < 36; ++i) {
+        if (i != 17) {
+            leave(i, i % 3 == 0);
+        }
+        expectRoots(expected, Format("after Root{0} left", i), false);
+    }
+    expectRoots(expected, "after most left");
+    mine[3]->SetParent(nullptr); // Back at the end.
+    expected.push_back(mine[3]);
+    expectRoots(expected, "after one came back");
+
+    mine[38]->SetSiblingIndex(0);
+    std::erase(expected, mine[38]);
+    expected.insert(expected.begin(), mine[38]);
+    expectRoots(expected, "after one moved to the front");
+    EXPECT_EQ(Scene::Current().Roots().front(), mine[38]);
+}
+
 TEST_F(SceneTest, AWatchedObjectTellsOnceAfterEachReadingWhateverMovesIt) {
     struct Watcher final : PoseWatcher {
         void PoseMayHaveChanged(std::uint32_t key) override { told.push_back(key); }
