@@ -155,10 +155,16 @@ void Animator::Bind(Playback& playback) const {
     playback.length = clipLength / (state ? state->speed : 1);
 }
 
-void Animator::StepAll() {
+Workers::Job Animator::stepping(&Animator::StepMotions);
+
+void Animator::BeginSteps() {
+    stepping.Begin();
+}
+
+void Animator::StepMotions() {
     // Each step changes its own motion alone, so the steps run at once; waking the watchers and calling the
-    // events, which reach into the scene, follow on this thread in the order of the roster, as if the
-    // animators had stepped one by one.
+    // events, which reach into the scene, follow in StepAll in the order of the roster, as if the animators
+    // had stepped one by one.
     std::vector<std::vector<Deferred>>& byWorker = *deferredByWorker;
     byWorker.resize(static_cast<std::size_t>(Workers::Count()));
     const float delta = Time::Delta();
@@ -168,6 +174,13 @@ void Animator::StepAll() {
             Step(motions[i], delta * std::max(motions[i].speed, 0.0F), {log, static_cast<std::uint32_t>(i)});
         }
     });
+}
+
+void Animator::StepAll() {
+    // Begun once the frame's hooks had set what the steps read; the navigation between shares nothing with
+    // the animators.
+    stepping.Finish();
+    std::vector<std::vector<Deferred>>& byWorker = *deferredByWorker;
     std::vector<Deferred>& all = *deferred;
     all.clear();
     for (std::vector<Deferred>& log : byWorker) {
@@ -287,6 +300,7 @@ void RegisterAnimationClasses(ClassRegistry& classes) {
 }
 
 void InstallAnimation(App& app) {
+    app.On(Phase::settled, Animator::BeginSteps);
     app.On(Phase::animation, Animator::StepAll);
     app.On(Phase::animation, ModelNode::MoveFollowers);
 }

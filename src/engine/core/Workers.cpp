@@ -4,6 +4,8 @@
 #include <tbb/task_arena.h>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <memory>
 #include <thread>
 
@@ -91,7 +93,97 @@ Pool& ThePool() {
     return pool;
 }
 
+tbb::task_arena& ArenaOf(Pool& pool) {
+    if (!pool.arena) {
+        // The one slot kept for a thread from outside is the caller's, which works too: `count` in all.
+        pool.arena = std::make_unique<tbb::task_arena>(pool.count, 1);
+    }
+    return *pool.arena;
+}
+
 } // namespace
+
+struct Job::State {
+    enum Stage : int { idle, due, running, done };
+
+    /// Runs the work if it is due and nobody else has taken it.
+    void TryRun() {
+        int expected = due;
+        if (stage.compare_exchange_strong(expected, running, std::memory_order_acquire)) {
+            try {
+                work();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            stage.store(done, std::memory_order_release);
+            stage.notify_all();
+        }
+    }
+
+    void (*work)();
+    std::atomic<int> stage = idle;
+    std::exception_ptr failure;
+};
+
+namespace {
+
+/// What the worker threads are handed for a job: it holds the job's state, which may outlive the job.
+class JobCall {
+public:
+    explicit JobCall(std::shared_ptr<Job::State> state) : state(std::move(state)) { Release(); }
+    JobCall(const JobCall& other) : state(other.state) { Release(); }
+    JobCall& operator=(const JobCall&) = delete;
+    ~JobCall() { Release(); }
+
+    void operator()() const {
+        Acquire();
+        state->TryRun();
+    }
+
+private:
+    std::shared_ptr<Job::State> state;
+};
+
+} // namespace
+
+Job::Job(void (*work)()) : state(std::make_shared<State>()) {
+    state->work = work;
+}
+
+Job::~Job() {
+    // Work that is due and not begun is left undone; work that a worker has begun is waited for.
+    if (int expected = State::due;
+        !state->stage.compare_exchange_strong(expected, State::idle) && expected == State::running) {
+        state->stage.wait(State::running, std::memory_order_acquire);
+    }
+}
+
+void Job::Begin() {
+    int expected = State::idle;
+    if (!state->stage.compare_exchange_strong(expected, State::due, std::memory_order_release)) {
+        return;
+    }
+    Pool& pool = ThePool();
+    if (pool.count > 1) {
+        ArenaOf(pool).enqueue(JobCall(state));
+    }
+}
+
+void Job::Finish() {
+    if (state->stage.load(std::memory_order_acquire) == State::idle) {
+        return;
+    }
+    state->TryRun();
+    for (int stage = state->stage.load(std::memory_order_acquire); stage != State::done;
+         stage = state->stage.load(std::memory_order_acquire)) {
+        state->stage.wait(stage, std::memory_order_acquire);
+    }
+    const std::exception_ptr failure = std::exchange(state->failure, nullptr);
+    state->stage.store(State::idle, std::memory_order_release);
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
 
 int Count() {
     return ThePool().count;
@@ -120,11 +212,7 @@ void ForRanges(std::size_t count, std::size_t grain,
         }
         return;
     }
-    if (!pool.arena) {
-        // The one slot kept for a thread from outside is the caller's, which works too: `count` in all.
-        pool.arena = std::make_unique<tbb::task_arena>(pool.count, 1);
-    }
-    pool.arena->execute(
+    ArenaOf(pool).execute(
         [&] { tbb::parallel_for(Range(0, count, grain), Task(run), tbb::simple_partitioner()); });
     Acquire();
 }

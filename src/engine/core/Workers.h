@@ -3,6 +3,7 @@
 #include "engine/core/FunctionRef.h"
 
 #include <cstddef>
+#include <memory>
 
 namespace Engine::Workers {
 
@@ -21,5 +22,28 @@ void SetCount(int count);
 /// from `run` is thrown again here.
 void ForRanges(std::size_t count, std::size_t grain,
                FunctionRef<void(std::size_t begin, std::size_t end, int worker)> run);
+
+/// Work begun on the worker threads while the calling thread goes on with its own, and taken up again by
+/// `Finish`: a worker runs it, or the caller does at `Finish` if none has begun it by then (always, with one
+/// thread). Until `Finish` returns, nothing that the work reads may be written, nor what it writes read. A
+/// worker that begins it wakes the others, which a split pass after it then finds awake.
+class Job {
+public:
+    explicit Job(void (*work)());
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
+    /// Waits for work that a worker has begun.
+    ~Job();
+
+    /// Does nothing while the work is already begun and not finished.
+    void Begin();
+    /// Returns once the work is done, and throws again what it threw; without a Begin, it does nothing.
+    void Finish();
+
+    struct State;
+
+private:
+    std::shared_ptr<State> state; ///< Also held by a call of the worker threads that has not run yet.
+};
 
 } // namespace Engine::Workers

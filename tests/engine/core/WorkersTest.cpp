@@ -52,6 +52,38 @@ TEST_F(WorkersTest, PassOnWhatARangeThrows) {
     EXPECT_EQ(covered, 10) << "the threads must still work after a failure";
 }
 
+std::atomic<int> jobRuns = 0;
+std::atomic<bool> jobFails = false;
+
+TEST_F(WorkersTest, RunAJobOnceByWhicheverThreadTakesItUpAndPassOnWhatItThrows) {
+    Workers::Job job([] {
+        ++jobRuns;
+        if (jobFails) {
+            throw std::runtime_error("the job");
+        }
+    });
+    for (const int threads : {1, 4}) {
+        Workers::SetCount(threads);
+        jobRuns = 0;
+        job.Finish();
+        EXPECT_EQ(jobRuns, 0) << "finished without a begin";
+        for (int round = 1; round <= 50; ++round) {
+            job.Begin();
+            job.Begin();
+            job.Finish();
+            ASSERT_EQ(jobRuns, round) << "on " << threads;
+        }
+        jobFails = true;
+        job.Begin();
+        EXPECT_THROW(job.Finish(), std::runtime_error);
+        jobFails = false;
+        job.Begin();
+        job.Finish();
+        EXPECT_EQ(jobRuns, 52) << "a job runs again after a failure, on " << threads;
+    }
+    job.Begin(); // Left undone, or waited for, as the job goes.
+}
+
 TEST_F(WorkersTest, CountAtLeastOne) {
     Workers::SetCount(0);
     EXPECT_EQ(Workers::Count(), 1);
