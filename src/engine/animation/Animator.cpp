@@ -158,6 +158,8 @@ void Animator::Bind(Playback& playback) const {
 Workers::Job Animator::stepping(&Animator::StepMotions);
 
 void Animator::BeginSteps() {
+    // Made here, as an app's statics are made on its own thread.
+    deferredByWorker->resize(static_cast<std::size_t>(Workers::Count()));
     stepping.Begin();
 }
 
@@ -166,7 +168,6 @@ void Animator::StepMotions() {
     // events, which reach into the scene, follow in StepAll in the order of the roster, as if the animators
     // had stepped one by one.
     std::vector<std::vector<Deferred>>& byWorker = *deferredByWorker;
-    byWorker.resize(static_cast<std::size_t>(Workers::Count()));
     const float delta = Time::Delta();
     Workers::ForRanges(motions.size(), MotionsPerTask, [&](std::size_t begin, std::size_t end, int worker) {
         std::vector<Deferred>& log = byWorker[static_cast<std::size_t>(worker)];
