@@ -1,6 +1,8 @@
 #include "engine/core/Json.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -52,6 +54,99 @@ template <class T, class Variant> bool GetExactly(const Variant& value, T& out) 
 struct JsonWriter {
     static Document Write(const Json& json) { return std::visit(JsonWriter(), json.value); }
 
+    /// Appends what the document would write of the value, without building one, where that is plain: null,
+    /// truth, whole numbers, texts of ASCII, and the arrays and objects of those whose keys are each given
+    /// once. False, with `out` partly written, for anything else, which the document writes.
+    static bool WritePlainly(const Json& json, std::string& out) {
+        return std::visit([&](const auto& held) { return Plainly(held, out); }, json.value);
+    }
+
+    static bool Plainly(std::monostate, std::string& out) {
+        out += "null";
+        return true;
+    }
+    static bool Plainly(bool flag, std::string& out) {
+        out += flag ? "true" : "false";
+        return true;
+    }
+    static bool Plainly(std::int64_t number, std::string& out) {
+        std::array<char, 24> digits{};
+        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+        out.append(digits.data(), written.ptr);
+        return true;
+    }
+    static bool Plainly(double, std::string&) { return false; }
+    static bool Plainly(const std::string& text, std::string& out) {
+        constexpr std::string_view Hex = "0123456789abcdef";
+        out += '"';
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte >= 0x80) {
+                return false; // The document checks the UTF-8 and mends what is broken.
+            }
+            switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (byte < 0x20) {
+                    out += "\\u00";
+                    out += Hex[byte >> 4];
+                    out += Hex[byte & 15];
+                } else {
+                    out += c;
+                }
+            }
+        }
+        out += '"';
+        return true;
+    }
+    static bool Plainly(const Json::Array& items, std::string& out) {
+        out += '[';
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (i > 0) {
+                out += ',';
+            }
+            if (!WritePlainly(items[i], out)) {
+                return false;
+            }
+        }
+        out += ']';
+        return true;
+    }
+    static bool Plainly(const Json::Object& members, std::string& out) {
+        // A key given twice keeps its first place and its last value in the document.
+        constexpr std::size_t FewMembers = 16;
+        if (members.size() > FewMembers) {
+            return false;
+        }
+        out += '{';
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            const auto& [key, member] = members[i];
+            for (std::size_t j = 0; j < i; ++j) {
+                if (members[j].first == key) {
+                    return false;
+                }
+            }
+            if (i > 0) {
+                out += ',';
+            }
+            if (!Plainly(key, out)) {
+                return false;
+            }
+            out += ':';
+            if (!WritePlainly(member, out)) {
+                return false;
+            }
+        }
+        out += '}';
+        return true;
+    }
+
     Document operator()(std::monostate) const { return nullptr; }
     Document operator()(const Json::Array& items) const {
         Document document = Document::array();
@@ -86,6 +181,11 @@ std::optional<Json> Json::Parse(std::string_view text) {
 }
 
 std::string Json::Dump() const {
+    // A journal's line and a command's record are plain, and written often: building the document for them
+    // took most of their writing.
+    if (std::string plain; JsonWriter::WritePlainly(*this, plain)) {
+        return plain;
+    }
     return JsonWriter::Write(*this).dump(-1, ' ', false, Document::error_handler_t::replace);
 }
 

@@ -629,19 +629,27 @@ void NavCrowd::Apply(std::size_t index, const Move& move, float seconds) {
     // Moving leaves the rotation as it was, so the turn worked out from the rotation at the start still holds
     // unless someone else has moved the object since.
     const bool turnHolds = move.facing && !member.mayHaveMoved;
-    if (move.moved) {
+    if (move.moved && (!move.turns || turnHolds)) {
+        // Moved and turned in one, and read back, which readies the object to tell of the next move.
         member.location = move.to;
-        object.SetPosition(InWorld(member.Position()));
-    }
-    if (move.turns) {
-        object.SetRotation(turnHolds ? move.rotation
-                                     : TurnedTowards(object.Rotation(), bodies[index].heading,
-                                                     member.angularSpeed * seconds));
-    }
-    if ((move.moved || move.turns) && !heardOfOthers) {
-        // Turning leaves the position as it was; reading it readies the object to tell of the next move.
-        member.objectPosition = object.Position();
+        member.objectPosition =
+            object.MoveTo(InWorld(member.Position()), move.turns ? &move.rotation : nullptr);
         member.mayHaveMoved = false;
+    } else {
+        if (move.moved) {
+            member.location = move.to;
+            object.SetPosition(InWorld(member.Position()));
+        }
+        if (move.turns) {
+            object.SetRotation(turnHolds ? move.rotation
+                                         : TurnedTowards(object.Rotation(), bodies[index].heading,
+                                                         member.angularSpeed * seconds));
+        }
+        if ((move.moved || move.turns) && !heardOfOthers) {
+            // Turning leaves the position as it was; reading it readies the object to tell of the next move.
+            member.objectPosition = object.Position();
+            member.mayHaveMoved = false;
+        }
     }
     if (move.finishes) {
         Finish(member);

@@ -51,6 +51,7 @@ EventBase& EventBase::operator=(EventBase&& other) noexcept {
         std::exchange(raising, nullptr)->Orphan();
     }
     handlers = std::move(other.handlers);
+    retired = std::exchange(other.retired, 0);
     return *this;
 }
 
@@ -81,6 +82,7 @@ void EventBase::Remove(const void* object, Identity owner, Callee callee) {
         if (handler.object == object && handler.callee == callee && handler.owner == owner &&
             !handler.removedAt) {
             Retire(handler);
+            SweepIfMostlyRetired();
             return;
         }
     }
@@ -90,6 +92,7 @@ void EventBase::Unsubscribe(Subscription subscription) {
     for (Handler& handler : handlers) {
         if (handler.closure && Subscription{handler.callee[0]} == subscription && !handler.removedAt) {
             Retire(handler);
+            SweepIfMostlyRetired();
             return;
         }
     }
@@ -101,6 +104,7 @@ void EventBase::UnsubscribeAll(const Tracked* owner) {
             Retire(handlers[i]);
         }
     }
+    SweepIfMostlyRetired();
 }
 
 void EventBase::Clear() {
@@ -109,20 +113,31 @@ void EventBase::Clear() {
             Retire(handlers[i]);
         }
     }
+    SweepIfMostlyRetired();
 }
 
 void EventBase::Retire(Handler& handler) {
+    handler.removedAt = ++moment;
     if (raising) {
-        handler.removedAt = ++moment;
         needsSweep = true;
     } else {
-        handlers.erase(handlers.begin() + (&handler - handlers.data()));
+        // Left in its place, so that a removal need not move all the handlers after it: an event that every
+        // unit hears loses one at each death. No raise calls it, and its lambda, which none is running, goes.
+        handler.closure.reset();
+        ++retired;
+    }
+}
+
+void EventBase::SweepIfMostlyRetired() {
+    if (!raising && retired * 2 > handlers.size()) {
+        Sweep();
     }
 }
 
 void EventBase::Sweep() {
     std::erase_if(handlers, [](const Handler& handler) { return !handler.IsSubscribed(); });
     needsSweep = false;
+    retired = 0;
 }
 
 int EventBase::SubscriberCount() const {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -20,7 +21,8 @@ enum class Subscription : std::uint64_t { none };
 class EventBase {
 public:
     EventBase() = default;
-    EventBase(EventBase&& other) noexcept : handlers(std::move(other.handlers)) {}
+    EventBase(EventBase&& other) noexcept
+        : handlers(std::move(other.handlers)), retired(std::exchange(other.retired, 0)) {}
     EventBase& operator=(EventBase&& other) noexcept;
     ~EventBase();
 
@@ -59,9 +61,11 @@ private:
     class Raising;
 
     void Retire(Handler& handler);
+    void SweepIfMostlyRetired();
     void Sweep();
 
     Raising* raising = nullptr; ///< The innermost raise under way.
+    std::size_t retired = 0;    ///< Handlers removed outside a raise and not yet swept away.
     bool needsSweep = false;
 };
 

@@ -64,15 +64,21 @@ Scene::~Scene() {
 }
 
 std::vector<SceneObject*> Scene::Roots() const {
-    std::vector<SceneObject*> copy(roots.size());
-    std::ranges::transform(roots, copy.begin(), &SceneObject::Owned::get);
+    std::vector<SceneObject*> copy;
+    copy.reserve(roots.size() - vacantRoots);
+    for (const auto& root : roots) {
+        if (root) {
+            copy.push_back(root.get());
+        }
+    }
     return copy;
 }
 
 SceneObject* Scene::Find(std::string_view path) const {
     path.remove_prefix(path.starts_with('/') ? 1 : 0);
     const std::string_view first = path.substr(0, path.find('/'));
-    const auto root = std::ranges::find(roots, first, &SceneObject::Name);
+    const auto root = std::ranges::find_if(
+        roots, [&](const auto& candidate) { return candidate && candidate->Name() == first; });
     return root != roots.end() ? (*root)->Find(path.substr(std::min(path.size(), first.size() + 1)))
                                : nullptr;
 }
@@ -89,12 +95,13 @@ SceneObject& Scene::Create(std::string name, SceneObject* parent) {
 void Scene::Unload(bool evenKept) {
     // What the destroy hooks make belongs to the old scene too, and goes in a further round.
     const auto stays = [&](const auto& root) { return root->keptAcrossLoads && !evenKept; };
+    const auto staysOrLeft = [&](const auto& root) { return !root || stays(root); };
     do {
         std::vector<SceneObject*> leaving = Roots();
         std::erase_if(leaving, stays);
         Remove(leaving);
         Sweep();
-    } while (!std::ranges::all_of(roots, stays));
+    } while (!std::ranges::all_of(roots, staysOrLeft));
 }
 
 void Scene::Start(std::vector<std::unique_ptr<SceneObject>> newRoots) {
@@ -106,6 +113,25 @@ void Scene::Start(std::vector<std::unique_ptr<SceneObject>> newRoots) {
     for (Component* component : activated) {
         component->Synchronise();
     }
+}
+
+SceneObject::Owned Scene::LeaveRoots(SceneObject& root) {
+    SceneObject::Owned self = std::move(roots[root.Slot()]);
+    if (++vacantRoots * 2 > roots.size()) {
+        CompactRoots();
+    }
+    return self;
+}
+
+void Scene::CompactRoots() {
+    if (vacantRoots == 0) {
+        return;
+    }
+    std::erase(roots, nullptr);
+    for (std::size_t slot = 0; slot < roots.size(); ++slot) {
+        roots[slot]->siblingHint = slot;
+    }
+    vacantRoots = 0;
 }
 
 // --- The passes

@@ -55,7 +55,7 @@ public:
     [[nodiscard]] std::vector<T*> FindComponents(Inactive inactive = Inactive::skip) const {
         std::vector<T*> found;
         for (const auto& root : roots) {
-            if (root->IsActive() || inactive == Inactive::include) {
+            if (root && (root->IsActive() || inactive == Inactive::include)) {
                 root->AppendComponentsInChildren(found, inactive);
             }
         }
@@ -115,13 +115,21 @@ private:
     void NotifyPause(bool paused) const;
     void NotifyQuit() const;
 
+    /// Empties the root's slot, so that those after it keep theirs; the empty slots go once they are half.
+    SceneObject::Owned LeaveRoots(SceneObject& root);
+    /// Drops the roots' empty slots, keeping the others' order.
+    void CompactRoots();
+
     void Remove(const std::vector<SceneObject*>& subtrees);
     void Remove(Component& component);
     static void RunDestroyHooks(const std::vector<Component*>& components);
     /// Carries out the frame's Destroy calls and frees what has been destroyed.
     void Sweep();
 
+    /// In scene order, with an empty slot for each root that left since they were last compacted: the roots
+    /// are thousands (every unit, every parked effect), and a hit effect leaves them to follow the unit hit.
     std::vector<std::unique_ptr<SceneObject>> roots;
+    std::size_t vacantRoots = 0;
     std::vector<Ref<Component>> joining; ///< Enabled since the last pass of first-frame hooks.
     std::array<std::vector<Member>, PassCount> passes;
     std::array<std::uint64_t, PassCount> nextPlaces{};

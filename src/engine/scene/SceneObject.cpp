@@ -118,8 +118,11 @@ SceneObject& SceneObject::Enter(Owned object, SceneObject* newParent) {
 }
 
 SceneObject::Owned SceneObject::Leave() {
-    std::vector<Owned>& siblings = Siblings();
-    const auto place = siblings.begin() + SiblingIndex();
+    if (!parent) {
+        return Scene::Current().LeaveRoots(*this);
+    }
+    std::vector<Owned>& siblings = parent->children;
+    const auto place = siblings.begin() + static_cast<std::ptrdiff_t>(Slot());
     Owned self = std::move(*place);
     siblings.erase(place);
     parent = nullptr;
@@ -156,6 +159,13 @@ bool SceneObject::IsInside(const SceneObject& ancestor) const {
 }
 
 int SceneObject::SiblingIndex() const {
+    if (!parent) {
+        Scene::Current().CompactRoots();
+    }
+    return static_cast<int>(Slot());
+}
+
+std::size_t SceneObject::Slot() const {
     const std::vector<Owned>& siblings = Siblings();
     const std::size_t count = siblings.size();
     const std::size_t end = std::min(siblingHint + 1, count);
@@ -163,13 +173,13 @@ int SceneObject::SiblingIndex() const {
     for (std::size_t i = end; i-- > 0;) {
         if (siblings[i].get() == this) {
             siblingHint = i;
-            return static_cast<int>(i);
+            return i;
         }
     }
     for (std::size_t i = end; i < count; ++i) {
         if (siblings[i].get() == this) {
             siblingHint = i;
-            return static_cast<int>(i);
+            return i;
         }
     }
     return 0;
@@ -179,8 +189,11 @@ void SceneObject::SetSiblingIndex(int index) {
     if (dying || (isTemplate && !parent)) {
         return;
     }
+    if (!parent) {
+        Scene::Current().CompactRoots();
+    }
     std::vector<Owned>& siblings = Siblings();
-    const auto from = siblings.begin() + SiblingIndex();
+    const auto from = siblings.begin() + static_cast<std::ptrdiff_t>(Slot());
     const auto to = siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     if (from < to) {
         std::rotate(from, from + 1, to + 1);
@@ -288,6 +301,36 @@ void SceneObject::SetEulerAngles(Vector3 angles) {
     } else {
         SetLocalEulerAngles(angles);
     }
+}
+
+Vector3 SceneObject::MoveTo(Vector3 position, const Quaternion* rotation) {
+    if (parent) {
+        SetPosition(position);
+        if (rotation) {
+            SetRotation(*rotation);
+        }
+        return Position();
+    }
+    bool changed = false;
+    if (position != local.position) {
+        local.position = position;
+        changed = true;
+    }
+    if (rotation && *rotation != local.rotation) {
+        local.rotation = glm::normalize(*rotation);
+        eulerAsSet.reset();
+        changed = true;
+    }
+    if (changed) {
+        InvalidateWorld();
+    }
+    if (worldIsStale) {
+        // What RefreshWorld does for a root.
+        world = local;
+        worldIsStale = false;
+        ++poseVersion;
+    }
+    return world.position;
 }
 
 void SceneObject::LookAt(Vector3 point, Vector3 up) {

@@ -99,6 +99,11 @@ public:
     void SetPosition(Vector3 position);
     void SetRotation(Quaternion rotation);
     void SetEulerAngles(Vector3 angles);
+    /// Sets the position, and the rotation when one is given, as SetPosition and SetRotation do, and answers
+    /// the position as Position() then would. The world pose is read as well, and so readies the next telling
+    /// of a watcher, but on an object without a parent it is taken from what was set rather than worked out
+    /// again: for a crowd that moves and reads back hundreds of objects a frame.
+    Vector3 MoveTo(Vector3 position, const Quaternion* rotation);
 
     [[nodiscard]] Vector3 Forward() const { return Rotation() * Axis::Forward; }
     [[nodiscard]] Vector3 Right() const { return Rotation() * Axis::Right; }
@@ -215,7 +220,10 @@ private:
     static SceneObject& Enter(Owned object, SceneObject* newParent);
     /// Takes the object out of its parent or the roots.
     Owned Leave();
+    /// Its parent's children, or the roots, whose list may hold the empty slots of those that left.
     [[nodiscard]] std::vector<Owned>& Siblings() const;
+    /// Where it lies in that list, empty slots included.
+    [[nodiscard]] std::size_t Slot() const;
     void RefreshActive();
     void CollectActiveChanges(std::vector<Component*>& changed);
     void NotifyComponents(void (Component::*hook)(), const char* hookName);
@@ -258,7 +266,8 @@ private:
     std::optional<Vector3> eulerAsSet;
     SceneObject* parent = nullptr;
     /// Where among its siblings it was last found, and where a search for it begins: the roots are thousands
-    /// (every unit, every parked effect), and siblings before it leaving only move it nearer the front.
+    /// (every unit, every parked effect), and siblings before it leaving only move it nearer the front. A
+    /// root's is where it lies, as a root that leaves empties its slot rather than moving those after it.
     mutable std::size_t siblingHint = 0;
     std::vector<Owned> children;
     std::vector<std::unique_ptr<Component>> components;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using Engine::Json;
 
 TEST(Json, SurvivesBeingWrittenAndReadInItsOrder) {
@@ -12,6 +14,31 @@ TEST(Json, SurvivesBeingWrittenAndReadInItsOrder) {
     EXPECT_EQ(record.Dump(), R"({"z":4,"text":"a \"b\"\n","at":[1.5,true,null],"a":{}})");
     EXPECT_EQ(Json::Parse(record.Dump()), record);
     EXPECT_TRUE(Json::Parse(Json("\xff").Dump())) << "bad UTF-8 must not spoil the text";
+}
+
+TEST(Json, WritesEachKindOfValueAsTheDocumentDoes) {
+    // The plain ones are written without building a document, and must come out as it writes them.
+    const std::vector<std::pair<Json, std::string>> cases{
+        {Json(), "null"},
+        {Json(false), "false"},
+        {Json(std::int64_t{-9223372036854775807} - 1), "-9223372036854775808"},
+        {Json(0), "0"},
+        {Json(std::string("q\"\\/\b\f\n\r\t\x01\x1f\x7f ~")),
+         "\"q\\\"\\\\/\\b\\f\\n\\r\\t\\u0001\\u001f\x7f ~\""},
+        {Json(Json::Array{}), "[]"},
+        {Json(Json::Object{}), "{}"},
+        {Json(Json::Object{{"a\n", Json::Array{1, "x", Json::Object{}, Json()}}, {"b", true}}),
+         R"({"a\n":[1,"x",{},null],"b":true})"},
+        // Those that the document writes.
+        {Json(Json::Array{1, 0.25, -2.0}), "[1,0.25,-2.0]"},
+        {Json(Json::Array{Json(std::numeric_limits<double>::infinity())}), "[null]"},
+        {Json("\xc3\xa9t\xc3\xa9"), "\"\xc3\xa9t\xc3\xa9\""},
+        {Json(Json::Object{{"a", 1}, {"b", 2}, {"a", 3}}), R"({"a":3,"b":2})"},
+        {Json(Json::Object{{"k", "\xff"}}), "{\"k\":\"\xef\xbf\xbd\"}"},
+    };
+    for (const auto& [json, expected] : cases) {
+        EXPECT_EQ(json.Dump(), expected);
+    }
 }
 
 TEST(Json, RefusesBrokenAndAbsurdTexts) {

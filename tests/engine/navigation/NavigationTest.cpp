@@ -1,3 +1,4 @@
+#include "engine/core/Workers.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavBlocks.h"
 #include "engine/navigation/NavGraph.h"
@@ -115,13 +116,14 @@ TEST_F(NavigationTest, ACrowdFromThreePointsPartsAndArrives) {
     EXPECT_TRUE(AllArrive(24));
 }
 
-TEST_F(NavigationTest, ACrowdWalksAsItWouldAloneBesideAnotherThatSharesItsNeighbourhoodsCells) {
+TEST_F(NavigationTest, ACrowdWalksAsItWouldAloneBesideAnotherThatSharesItsCellsAndOnOneThread) {
     // 512 apart, the crowd's cells of the one and the other lie under the same slots of its table.
-    const auto walk = [&](bool withOther) {
+    const auto walk = [&](bool withOther, int threads) {
         StartField(withOther
                        ? "  Far: {position: [512, 0, 160], components: {BoxCollider: {size: [80, 1, 400]}, "
                          "NavGround: {}}}\n"
                        : "");
+        Workers::SetCount(threads);
         std::vector<const NavAgent*> near;
         for (const float x : withOther ? std::vector{0.0F, 512.0F} : std::vector{0.0F}) {
             const std::vector<Vector3> places = Rings({x, 0, 20}, 120);
@@ -141,10 +143,14 @@ TEST_F(NavigationTest, ACrowdWalksAsItWouldAloneBesideAnotherThatSharesItsNeighb
         }
         return positions;
     };
-    const std::vector<Vector3> alone = walk(false);
-    const std::vector<Vector3> beside = walk(true);
-    const auto first = std::ranges::mismatch(alone, beside).in1 - alone.begin();
-    EXPECT_EQ(first, std::ssize(alone)) << "walker " << first << " has walked elsewhere";
+    const std::vector<Vector3> alone = walk(false, 1);
+    for (const auto& [withOther, threads] : {std::pair{true, 1}, {false, 4}, {true, 4}}) {
+        const std::vector<Vector3> other = walk(withOther, threads);
+        const auto first = std::ranges::mismatch(alone, other).in1 - alone.begin();
+        EXPECT_EQ(first, std::ssize(alone))
+            << "walker " << first << " has walked elsewhere "
+            << (withOther ? "beside the other crowd" : "alone") << " on " << threads << " threads";
+    }
 }
 
 TEST_F(NavigationTest, TwoGroupsPassThroughEachOtherAndShoveNobodyWhoStands) {

@@ -47,6 +47,39 @@ TEST_F(EventTest, DuplicatesAreCalledAndRemovedLastFirst) {
     EXPECT_EQ(Raise(), "ab");
 }
 
+TEST_F(EventTest, ManyRemovedOneByOneLeaveTheRestInOrderAndLetTheirLambdasGo) {
+    std::vector<std::unique_ptr<Listener>> listeners;
+    std::string expected;
+    for (char name = 'A'; name <= 'z'; ++name) {
+        listeners.push_back(std::make_unique<Listener>(heard, name));
+        Add(*listeners.back());
+        expected += name;
+    }
+    auto kept = std::make_shared<int>(0);
+    const std::weak_ptr<int> watched = kept;
+    const Subscription lambda = event->Subscribe(&a, [kept = std::move(kept)](Cat&) { ++*kept; });
+    event->Unsubscribe(lambda);
+    EXPECT_TRUE(watched.expired()) << "a removed lambda is kept";
+
+    // Removals with and without raises between, a re-subscription among them, until the removed are most.
+    for (std::size_t i = 0; i < listeners.size(); i += 2) {
+        Remove(*listeners[i]);
+        std::erase(expected, listeners[i]->name);
+        if (i == 20) {
+            Add(*listeners[i]);
+            expected += listeners[i]->name;
+        }
+        if (i % 6 == 0) {
+            EXPECT_EQ(Raise(), expected) << "after " << listeners[i]->name << " left";
+        }
+    }
+    EXPECT_EQ(Raise(), expected);
+    EXPECT_EQ(event->SubscriberCount(), static_cast<int>(expected.size()));
+    event->Clear();
+    EXPECT_FALSE(event->HasSubscribers());
+    EXPECT_EQ(Raise(), "");
+}
+
 TEST_F(EventTest, EditsDuringARaiseChangeOnlyLaterRaises) {
     Add(a), Add(b);
     a.then = [&] {

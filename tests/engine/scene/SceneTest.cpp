@@ -258,6 +258,74 @@ TEST_F(SceneTest, AnObjectFindsItsPlaceAmongSiblingsThatComeGoAndMove) {
     EXPECT_EQ(parent.Children().size(), 4U);
 }
 
+TEST_F(SceneTest, TheRootsKeepTheirOrderAndPlacesWhileManyComeAndGo) {
+    SceneObject& holder = CreateObject("Holder");
+    std::vector<SceneObject*> mine;
+    for (int i = 0; i < 40; ++i) {
+        mine.push_back(&CreateObject(Format("Root{0}", i)));
+    }
+    // What the scene lists of this test's own roots, in its order, with each one's place among all roots.
+    const auto expectRoots = [&](const std::vector<SceneObject*>& expected, const std::string& step,
+                                 bool places = true) {
+        std::vector<SceneObject*> listed;
+        for (SceneObject* root : Scene::Current().Roots()) {
+            if (std::ranges::find(mine, root) != mine.end()) {
+                listed.push_back(root);
+            }
+        }
+        EXPECT_EQ(listed, expected) << step;
+        for (SceneObject* root : expected) {
+            EXPECT_EQ(Scene::Current().Find(root->Name()), root) << step;
+        }
+        if (!places) { // Asking a root's place drops the empty slots.
+            return;
+        }
+        const std::vector<SceneObject*> all = Scene::Current().Roots();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            EXPECT_EQ(all[i]->SiblingIndex(), static_cast<int>(i)) << all[i]->Name() << " " << step;
+        }
+    };
+    std::vector<SceneObject*> expected = mine;
+    const auto leave = [&](std::size_t i, bool destroyed) {
+        if (destroyed) {
+            DestroyNow(mine[i]);
+        } else {
+            mine[i]->SetParent(&holder);
+        }
+        std::erase(expected, mine[i]);
+    };
+
+    // A few leave, so that the list holds a few empty slots, which reads must pass over and places count out.
+    leave(3, false);
+    leave(0, true);
+    leave(17, false);
+    EXPECT_EQ(Scene::Current().Find("Root3"), nullptr);
+    Probe& probe = NewProbe("Probed");
+    mine.push_back(&probe.Object());
+    expected.push_back(&probe.Object());
+    EXPECT_EQ(Scene::Current().FindComponents<Probe>(), std::vector<Probe*>{&probe});
+    expectRoots(expected, "after a few left", false);
+    expectRoots(expected, "after a few left");
+
+    // Most of them leave, read between, so that the empty slots are dropped on the way as they grow.
+    for (std::size_t i = 4; i < 36; ++i) {
+        if (i != 17) {
+            leave(i, i % 3 == 0);
+        }
+        expectRoots(expected, Format("after Root{0} left", i), false);
+    }
+    expectRoots(expected, "after most left");
+    mine[3]->SetParent(nullptr); // Back at the end.
+    expected.push_back(mine[3]);
+    expectRoots(expected, "after one came back");
+
+    mine[38]->SetSiblingIndex(0);
+    std::erase(expected, mine[38]);
+    expected.insert(expected.begin(), mine[38]);
+    expectRoots(expected, "after one moved to the front");
+    EXPECT_EQ(Scene::Current().Roots().front(), mine[38]);
+}
+
 TEST_F(SceneTest, AWatchedObjectTellsOnceAfterEachReadingWhateverMovesIt) {
     struct Watcher final : PoseWatcher {
         void PoseMayHaveChanged(std::uint32_t key) override { told.push_back(key); }
@@ -302,6 +370,56 @@ TEST_F(SceneTest, AWatchedObjectTellsOnceAfterEachReadingWhateverMovesIt) {
     object.SetPosition(step);
     EXPECT_TRUE(watcher.told.empty());
     EXPECT_TRUE(object.WatchPose(other, 1));
+}
+
+TEST_F(SceneTest, MovingAndTurningInOneLeavesAnObjectAsTheTwoSettersAndAReadingWould) {
+    struct Watcher final : PoseWatcher {
+        void PoseMayHaveChanged(std::uint32_t) override { ++told; }
+        int told = 0;
+    };
+    SceneObject& parent = CreateObject("Parent");
+    parent.SetPosition({3, 1, -2});
+    parent.SetRotation(AngleAxis(0.7F, Axis::Up));
+    parent.SetLocalScale({2, 2, 2});
+    const Quaternion unnormalised(0.9F, 0, 0.5F, 0);
+    const Quaternion* const none = nullptr;
+    const std::vector<std::pair<Vector3, const Quaternion*>> moves{
+        {{1, 0, 2}, &unnormalised}, {{1, 0, 2}, &unnormalised}, {{1.5F, 0, 2}, none}, {{1.5F, 0, 2}, none}};
+    for (SceneObject* const above : {static_cast<SceneObject*>(nullptr), &parent}) {
+        SceneObject& moved = CreateObject("Moved", above);
+        SceneObject& set = CreateObject("Set", above);
+        const SceneObject& movedPart = CreateObject("Part", &moved);
+        const SceneObject& setPart = CreateObject("Part", &set);
+        Watcher movedWatcher;
+        Watcher setWatcher;
+        ASSERT_TRUE(moved.WatchPose(movedWatcher, 0));
+        ASSERT_TRUE(set.WatchPose(setWatcher, 0));
+        static_cast<void>(movedPart.Position());
+        static_cast<void>(setPart.Position());
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            const auto [position, rotation] = moves[i];
+            const std::string what = Format("move {0} {1}", i, above ? "under a parent" : "of a root");
+            const std::uint32_t movedVersion = moved.PoseVersion();
+            const std::uint32_t setVersion = set.PoseVersion();
+            const Vector3 answer = moved.MoveTo(position, rotation);
+            set.SetPosition(position);
+            if (rotation) {
+                set.SetRotation(*rotation);
+            }
+            EXPECT_EQ(answer, set.Position()) << what;
+            EXPECT_EQ(moved.PoseVersion() - movedVersion, set.PoseVersion() - setVersion) << what;
+            EXPECT_EQ(movedWatcher.told, setWatcher.told) << what;
+            EXPECT_EQ(moved.LocalPosition(), set.LocalPosition()) << what;
+            EXPECT_EQ(moved.LocalRotation(), set.LocalRotation()) << what;
+            EXPECT_EQ(moved.Rotation(), set.Rotation()) << what;
+            EXPECT_EQ(movedPart.Position(), setPart.Position()) << what;
+        }
+        // Read back, so that the next move by anyone tells too.
+        const int told = movedWatcher.told;
+        static_cast<void>(moved.MoveTo({4, 0, 4}, none));
+        moved.SetLocalScale({3, 3, 3});
+        EXPECT_EQ(movedWatcher.told, told + 2) << (above ? "under a parent" : "of a root");
+    }
 }
 
 TEST_F(SceneTest, ASceneChangeKeepsKeptObjectsAndAppStaticsButARestartDoesNot) {
