@@ -265,7 +265,9 @@ struct NavCrowd::Member {
     bool mayHaveMoved = false;
     /// Its object tells another member of its moves, so that this one reads its pose in every step.
     bool sharesObject = false;
-    float settlingLeft = 0;       ///< Seconds.
+    float settlingLeft = 0; ///< Seconds.
+    /// Its object's, as read when its step began, unless it shares the object: what the walk turns it from.
+    Quaternion rotation;
     std::vector<Vector3> corners; ///< Those still ahead, the next one last.
 
     [[nodiscard]] Vector2 Position() const { return OnGround(location.point); }
@@ -463,9 +465,18 @@ void NavCrowd::Step(float seconds) {
         if (i + IntendAhead < count && !members[i + IntendAhead].corners.empty()) {
             __builtin_prefetch(&members[i + IntendAhead].corners.back());
         }
-        Anchor(members[i], revision);
-        bodies[i] = Intend(members[i], seconds);
+        Member& member = members[i];
+        Anchor(member, revision);
+        bodies[i] = Intend(member, seconds);
         neighbourhood->Note(i, bodies[i]);
+        // Read here rather than by the walk on the other threads, so that the objects stay with this thread,
+        // which moves them.
+        if (member.hasPath && !member.sharesObject) {
+            if (i + IntendAhead < count) {
+                __builtin_prefetch(members[i + IntendAhead].object);
+            }
+            member.rotation = member.object->Rotation();
+        }
     }
     if (std::ranges::none_of(bodies, &Body::yields)) {
         return;
@@ -583,11 +594,10 @@ NavCrowd::Move NavCrowd::Walk(std::size_t index, float seconds, Worker& worker) 
               .walks = true,
               .moved = true,
               .turns = member.angularSpeed > 0 && stride > SamePoint};
-    // The object of one that is watched is fresh since the step began, so reading it here refreshes nothing,
-    // and whatever moves it before this move is applied tells of it. One that shares its object turns when
-    // applied, after the moves of those before it.
+    // Its object's rotation was read as the step began, and whatever moves the object before this move is
+    // applied tells of it. One that shares its object turns when applied, after the moves of those before it.
     if (move.turns && !member.sharesObject) {
-        move.rotation = TurnedTowards(member.object->Rotation(), body.heading, member.angularSpeed * seconds);
+        move.rotation = TurnedTowards(member.rotation, body.heading, member.angularSpeed * seconds);
         move.facing = true;
     }
     const float remaining = Distance(OnGround(move.to.point), member.Corner());
