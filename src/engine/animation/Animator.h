@@ -62,7 +62,6 @@ public:
     /// the animator's watchers.
     struct Deferred {
         std::uint32_t motion = 0; ///< Its place in the roster.
-        std::uint32_t order = 0;  ///< Among those of the thread that stepped it.
         CallbackList<>* calls = nullptr;
     };
 
@@ -151,7 +150,7 @@ private:
     Motion own;
     bool moving = false; ///< Its motion lies in `motions`, at its place in the roster.
     static inline std::vector<Motion> motions;
-    static void StepMotions();
+    static void StepMotions(std::size_t part);
     static Workers::Job stepping; ///< Of StepMotions.
 };
 

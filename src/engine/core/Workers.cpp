@@ -7,6 +7,7 @@
 #include <atomic>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace Engine::Workers {
@@ -103,25 +104,48 @@ tbb::task_arena& ArenaOf(Pool& pool) {
 
 } // namespace
 
+/// A job's parts are taken by counting: `claimed` holds the job's number in its high half and the next part
+/// to take in its low half, so that a thread that read an earlier job's count takes nothing of a later one.
 struct Job::State {
-    enum Stage : int { idle, due, running, done };
+    static constexpr std::uint64_t PartBits = 0xFFFFFFFFU;
 
-    /// Runs the work if it is due and nobody else has taken it.
-    void TryRun() {
-        int expected = due;
-        if (stage.compare_exchange_strong(expected, running, std::memory_order_acquire)) {
-            try {
-                work();
-            } catch (...) {
-                failure = std::current_exception();
+    /// Runs parts until none is left to take.
+    void Help() {
+        const std::uint64_t job = current.load(std::memory_order_acquire);
+        const std::uint64_t number = job >> 32U;
+        const std::uint64_t count = job & PartBits;
+        std::uint64_t claim = claimed.load(std::memory_order_acquire);
+        while ((claim >> 32U) == number && (claim & PartBits) < count) {
+            if (!claimed.compare_exchange_weak(claim, claim + 1, std::memory_order_acq_rel)) {
+                continue;
             }
-            stage.store(done, std::memory_order_release);
-            stage.notify_all();
+            try {
+                run(static_cast<std::size_t>(claim & PartBits));
+            } catch (...) {
+                const std::scoped_lock lock(failureLock);
+                if (!failure) {
+                    failure = std::current_exception();
+                }
+            }
+            finished.fetch_add(1, std::memory_order_acq_rel);
+            finished.notify_all();
+            claim = claimed.load(std::memory_order_acquire);
         }
     }
 
-    void (*work)();
-    std::atomic<int> stage = idle;
+    /// Waits until `parts` of the job under way are done.
+    void WaitFor(std::uint64_t parts) {
+        for (std::uint64_t done = finished.load(std::memory_order_acquire); done < parts;
+             done = finished.load(std::memory_order_acquire)) {
+            finished.wait(done, std::memory_order_acquire);
+        }
+    }
+
+    void (*run)(std::size_t) = nullptr;
+    std::atomic<std::uint64_t> current = 0; ///< The job's number and its count of parts; 0 parts when idle.
+    std::atomic<std::uint64_t> claimed = 0;
+    std::atomic<std::uint64_t> finished = 0;
+    std::mutex failureLock;
     std::exception_ptr failure;
 };
 
@@ -137,7 +161,7 @@ public:
 
     void operator()() const {
         Acquire();
-        state->TryRun();
+        state->Help();
     }
 
 private:
@@ -146,40 +170,49 @@ private:
 
 } // namespace
 
-Job::Job(void (*work)()) : state(std::make_shared<State>()) {
-    state->work = work;
+Job::Job(void (*run)(std::size_t)) : state(std::make_shared<State>()) {
+    state->run = run;
 }
 
 Job::~Job() {
-    // Work that is due and not begun is left undone; work that a worker has begun is waited for.
-    if (int expected = State::due;
-        !state->stage.compare_exchange_strong(expected, State::idle) && expected == State::running) {
-        state->stage.wait(State::running, std::memory_order_acquire);
+    const std::uint64_t job = state->current.load(std::memory_order_acquire);
+    const std::uint64_t number = job >> 32U;
+    // No part is taken after this; those taken are waited for.
+    const std::uint64_t claim = state->claimed.exchange((number << 32U) | State::PartBits);
+    if ((claim >> 32U) == number) {
+        state->WaitFor(std::min(claim & State::PartBits, job & State::PartBits));
     }
 }
 
-void Job::Begin() {
-    int expected = State::idle;
-    if (!state->stage.compare_exchange_strong(expected, State::due, std::memory_order_release)) {
+void Job::Begin(std::size_t parts) {
+    Finish();
+    if (parts == 0) {
         return;
     }
+    const std::uint64_t number = (state->current.load(std::memory_order_relaxed) >> 32U) + 1;
+    state->finished.store(0, std::memory_order_relaxed);
+    state->claimed.store(number << 32U, std::memory_order_relaxed);
+    state->current.store((number << 32U) | parts, std::memory_order_release);
     Pool& pool = ThePool();
-    if (pool.count > 1) {
+    for (int helper = 1;
+         helper < std::min<int>(pool.count, static_cast<int>(std::min<std::size_t>(parts, 64))); ++helper) {
         ArenaOf(pool).enqueue(JobCall(state));
     }
 }
 
 void Job::Finish() {
-    if (state->stage.load(std::memory_order_acquire) == State::idle) {
+    const std::uint64_t job = state->current.load(std::memory_order_acquire);
+    if ((job & State::PartBits) == 0) {
         return;
     }
-    state->TryRun();
-    for (int stage = state->stage.load(std::memory_order_acquire); stage != State::done;
-         stage = state->stage.load(std::memory_order_acquire)) {
-        state->stage.wait(stage, std::memory_order_acquire);
+    state->Help();
+    state->WaitFor(job & State::PartBits);
+    state->current.store(job & ~State::PartBits, std::memory_order_release);
+    std::exception_ptr failure;
+    {
+        const std::scoped_lock lock(state->failureLock);
+        failure = std::exchange(state->failure, nullptr);
     }
-    const std::exception_ptr failure = std::exchange(state->failure, nullptr);
-    state->stage.store(State::idle, std::memory_order_release);
     if (failure) {
         std::rethrow_exception(failure);
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <stdexcept>
 #include <vector>
@@ -52,36 +53,53 @@ TEST_F(WorkersTest, PassOnWhatARangeThrows) {
     EXPECT_EQ(covered, 10) << "the threads must still work after a failure";
 }
 
-std::atomic<int> jobRuns = 0;
+std::array<std::atomic<int>, 150> jobParts;
 std::atomic<bool> jobFails = false;
 
-TEST_F(WorkersTest, RunAJobOnceByWhicheverThreadTakesItUpAndPassOnWhatItThrows) {
-    Workers::Job job([] {
-        ++jobRuns;
-        if (jobFails) {
-            throw std::runtime_error("the job");
+TEST_F(WorkersTest, RunEachPartOfAJobOnceWhicheverThreadTakesItAndPassOnWhatOneThrows) {
+    Workers::Job job([](std::size_t part) {
+        ++jobParts.at(part);
+        if (jobFails && part == 7) {
+            throw std::runtime_error("part 7");
         }
     });
+    const auto runs = [](std::size_t parts, int times) {
+        return std::all_of(jobParts.begin(), jobParts.begin() + static_cast<std::ptrdiff_t>(parts),
+                           [&](const std::atomic<int>& runs) { return runs == times; }) &&
+               std::all_of(jobParts.begin() + static_cast<std::ptrdiff_t>(parts), jobParts.end(),
+                           [](const std::atomic<int>& runs) { return runs == 0; });
+    };
     for (const int threads : {1, 4}) {
         Workers::SetCount(threads);
-        jobRuns = 0;
+        for (std::atomic<int>& part : jobParts) {
+            part = 0;
+        }
         job.Finish();
-        EXPECT_EQ(jobRuns, 0) << "finished without a begin";
         for (int round = 1; round <= 50; ++round) {
-            job.Begin();
-            job.Begin();
+            job.Begin(150);
             job.Finish();
-            ASSERT_EQ(jobRuns, round) << "on " << threads;
+            ASSERT_TRUE(runs(150, round)) << "round " << round << " on " << threads;
+        }
+        job.Begin(0);
+        job.Finish();
+        job.Begin(150);
+        job.Begin(150); // Finishes the first.
+        job.Finish();
+        ASSERT_TRUE(runs(150, 52)) << "on " << threads;
+
+        for (std::atomic<int>& part : jobParts) {
+            part = 0;
         }
         jobFails = true;
-        job.Begin();
+        job.Begin(20);
         EXPECT_THROW(job.Finish(), std::runtime_error);
         jobFails = false;
-        job.Begin();
+        EXPECT_TRUE(runs(20, 1)) << "the other parts still run, on " << threads;
+        job.Begin(20);
         job.Finish();
-        EXPECT_EQ(jobRuns, 52) << "a job runs again after a failure, on " << threads;
+        EXPECT_TRUE(runs(20, 2)) << "a job runs again after a failure, on " << threads;
     }
-    job.Begin(); // Left undone, or waited for, as the job goes.
+    job.Begin(150); // Left to the job's end, which waits for the parts taken.
 }
 
 TEST_F(WorkersTest, CountAtLeastOne) {
