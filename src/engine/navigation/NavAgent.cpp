@@ -71,7 +71,7 @@ bool NavAgent::SetPath(const NavPath& path) {
 }
 
 Vector3 NavAgent::Destination() const {
-    return destination.value_or(Object().Position());
+    return destination ? *destination : Object().Position();
 }
 
 Vector3 NavAgent::SteeringTarget() const {

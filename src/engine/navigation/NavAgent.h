@@ -41,6 +41,9 @@ public:
     [[nodiscard]] bool HasPath() const;
     /// The end of its last path; its own position when it has had none since it was enabled.
     [[nodiscard]] Vector3 Destination() const;
+    /// Where Destination() reads, for a component whose every step asks it to have that read ahead
+    /// (Component::ReadAheadInPasses).
+    [[nodiscard]] const void* DestinationAddress() const { return &destination; }
     /// The next corner of its path; its own position without one.
     [[nodiscard]] Vector3 SteeringTarget() const;
 

@@ -266,7 +266,9 @@ struct NavCrowd::Member {
     /// Its object tells another member of its moves, so that this one reads its pose in every step.
     bool sharesObject = false;
     float settlingLeft = 0; ///< Seconds.
-    /// Its object's, as read when its step began, unless it shares the object: what the walk turns it from.
+    /// Its object's, as last seen or set with `objectPosition`, and so as it stands while `mayHaveMoved` is
+    /// not set: what the walk turns it from, so that the walk's threads need not read the objects that this
+    /// one moves.
     Quaternion rotation;
     std::vector<Vector3> corners; ///< Those still ahead, the next one last.
 
@@ -392,6 +394,7 @@ void NavCrowd::Anchor(Member& member, std::uint32_t revision) {
         return;
     }
     const Vector3 position = member.object->Position(); // Which readies the object to tell of the next move.
+    member.rotation = member.object->Rotation();
     member.mayHaveMoved = false;
     if (member.revision == revision && member.objectPosition == position) {
         return;
@@ -465,18 +468,9 @@ void NavCrowd::Step(float seconds) {
         if (i + IntendAhead < count && !members[i + IntendAhead].corners.empty()) {
             __builtin_prefetch(&members[i + IntendAhead].corners.back());
         }
-        Member& member = members[i];
-        Anchor(member, revision);
-        bodies[i] = Intend(member, seconds);
+        Anchor(members[i], revision);
+        bodies[i] = Intend(members[i], seconds);
         neighbourhood->Note(i, bodies[i]);
-        // Read here rather than by the walk on the other threads, so that the objects stay with this thread,
-        // which moves them.
-        if (member.hasPath && !member.sharesObject) {
-            if (i + IntendAhead < count) {
-                __builtin_prefetch(members[i + IntendAhead].object);
-            }
-            member.rotation = member.object->Rotation();
-        }
     }
     if (std::ranges::none_of(bodies, &Body::yields)) {
         return;
@@ -594,8 +588,9 @@ NavCrowd::Move NavCrowd::Walk(std::size_t index, float seconds, Worker& worker) 
               .walks = true,
               .moved = true,
               .turns = member.angularSpeed > 0 && stride > SamePoint};
-    // Its object's rotation was read as the step began, and whatever moves the object before this move is
-    // applied tells of it. One that shares its object turns when applied, after the moves of those before it.
+    // Its object's rotation is as last seen, as nothing has moved the object since, and whatever moves it
+    // before this move is applied tells of it. One that shares its object, and so hears of no move, turns
+    // when applied, after the moves of those before it.
     if (move.turns && !member.sharesObject) {
         move.rotation = TurnedTowards(member.rotation, body.heading, member.angularSpeed * seconds);
         move.facing = true;
@@ -644,6 +639,7 @@ void NavCrowd::Apply(std::size_t index, const Move& move, float seconds) {
         member.location = move.to;
         member.objectPosition =
             object.MoveTo(InWorld(member.Position()), move.turns ? &move.rotation : nullptr);
+        member.rotation = object.Rotation();
         member.mayHaveMoved = false;
     } else {
         if (move.moved) {
@@ -658,6 +654,7 @@ void NavCrowd::Apply(std::size_t index, const Move& move, float seconds) {
         if ((move.moved || move.turns) && !heardOfOthers) {
             // Turning leaves the position as it was; reading it readies the object to tell of the next move.
             member.objectPosition = object.Position();
+            member.rotation = object.Rotation();
             member.mayHaveMoved = false;
         }
     }

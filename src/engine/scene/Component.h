@@ -87,9 +87,12 @@ protected:
     /// before the pass reaches it runs in that pass, as if it had never rested. Nothing while it is in no
     /// pass.
     void RestInPass(FramePass pass, bool untilMoved);
-    /// Names the 128 bytes that its frame hooks read first, for the passes to read them ahead of time with
-    /// the component. Null names none.
-    void ReadAheadInPasses(const void* data) { readAhead = data; }
+    /// Names the 128 bytes that its frame hooks read first, and up to two more places of 128 bytes elsewhere
+    /// that they go on to read (such as an object's pose, SceneObject::PoseAddress), for the passes to read
+    /// them ahead of time with the component. Null names none.
+    void ReadAheadInPasses(const void* data, const void* alsoData = nullptr, const void* andData = nullptr) {
+        readAhead = {data, alsoData, andData};
+    }
 
 private:
     friend class Scene;
@@ -113,7 +116,7 @@ private:
 
     SceneObject* sceneObject = nullptr;
     const ClassInfo* classInfo = nullptr;
-    const void* readAhead = nullptr;
+    std::array<const void*, 3> readAhead{};
     RoutineState* firstRoutine = nullptr;
     struct {
         bool enabled = true;

@@ -200,10 +200,14 @@ void Scene::Run(Pass pass) {
         }
         for (named = std::max(named, walk.at + 1); named < members.size() && namedRead < ReadAhead; ++named) {
             if (const Member& ahead = members[named]; !ahead.resting) {
-                if (const Component* component = ahead.component.Get(); component && component->readAhead) {
-                    const auto* address = static_cast<const char*>(component->readAhead);
-                    __builtin_prefetch(address);
-                    __builtin_prefetch(address + 64);
+                if (const Component* component = ahead.component.Get()) {
+                    for (const void* data : component->readAhead) {
+                        if (!data) {
+                            break;
+                        }
+                        __builtin_prefetch(data);
+                        __builtin_prefetch(static_cast<const char*>(data) + 64);
+                    }
                 }
                 ++namedRead;
             }

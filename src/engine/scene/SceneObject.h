@@ -95,6 +95,9 @@ public:
     [[nodiscard]] Quaternion Rotation() const { return World().rotation; }
     /// The product of the scales down to here. Poses compose without shear.
     [[nodiscard]] Vector3 Scale() const { return World().scale; }
+    /// The 128 bytes that reading or setting its pose reads first, its parent and its world and local poses,
+    /// for a component whose hooks do either to have them read ahead (Component::ReadAheadInPasses).
+    [[nodiscard]] const void* PoseAddress() const { return &worldIsStale; }
     [[nodiscard]] Vector3 EulerAngles() const;
     void SetPosition(Vector3 position);
     void SetRotation(Quaternion rotation);
@@ -261,10 +264,10 @@ private:
     mutable std::uint32_t poseVersion = 0;
     std::uint32_t poseWatchKey = 0;
     PoseWatcher* poseWatcher = nullptr;
+    SceneObject* parent = nullptr; ///< Beside the poses, which setting a world pose reads it with.
     mutable Pose world;
     Pose local;
     std::optional<Vector3> eulerAsSet;
-    SceneObject* parent = nullptr;
     /// Where among its siblings it was last found, and where a search for it begins: the roots are thousands
     /// (every unit, every parked effect), and siblings before it leaving only move it nearer the front. A
     /// root's is where it lies, as a root that leaves empties its slot rather than moving those after it.

@@ -303,6 +303,32 @@ TEST_F(AttackTest, ATargetThatVanishesUnseenLeavesItsAttackerIdle) {
     EXPECT_TRUE(soldier->IsIdle());
 }
 
+TEST_F(AttackTest, AnAttackLeftWithoutATargetRunsOutItsReloadAndStrikesTheNextItIsGiven) {
+    // Ordered within the reload, the next strike waits for it; ordered long after, only for the wind-up.
+    for (const double delay : {0.2, 2.0}) {
+        SCOPED_TRACE(delay);
+        StartMatch();
+        const auto first = SpawnUnit("Dummy", Free, {0, 0, 1.2F});
+        const auto next = SpawnUnit("Dummy", Free, {0.6F, 0, 1.1F});
+        auto& attack = AttackOf(SpawnUnit("Soldier", Player, {}, Ordered()));
+        std::vector<double> firstHits;
+        std::vector<double> nextHits;
+        RecordHits(first, firstHits);
+        RecordHits(next, nextHits);
+        attack.SetTarget(first.Get(), true);
+        ASSERT_TRUE(StepUntil([&] { return firstHits.size() == 5; }, 6));
+        const double kill = firstHits.back();
+
+        Wait(delay);
+        EXPECT_FALSE(attack.HasTarget());
+        EXPECT_TRUE(nextHits.empty());
+        const double order = Engine::Time::Now();
+        attack.SetTarget(next.Get(), true);
+        ASSERT_TRUE(StepUntilHurt(next));
+        EXPECT_NEAR(nextHits[0], std::max(order, kill + 0.75) + 0.25, 2 * FrameSeconds);
+    }
+}
+
 TEST_F(AttackTest, ALaunchWaitsForItsTriggerAndAStopCallsItOff) {
     const auto victim = SpawnUnit("Dummy", Free, {0, 0, 1.2F});
     auto& attack = AttackOf(SpawnUnit("Soldier", Player, {}, Ordered("delayTriggerEnabled: true")));

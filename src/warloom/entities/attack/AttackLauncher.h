@@ -25,6 +25,8 @@ public:
     void Trigger(std::function<void()> onComplete, std::span<const AttackObjectLaunchLogInput> plan = {});
     /// Once a frame.
     void Update();
+    /// Whether Update has nothing to do: no launch of an iteration is waiting.
+    [[nodiscard]] bool IsIdle() const { return firstOpenEntry >= launchLog.size(); }
     /// Abandons the iteration, and with it the projectiles that have not yet left.
     void Reset();
 

@@ -17,6 +17,10 @@ public:
     /// through the attack's interface would cost every attack without a weapon a miss of the cache in every
     /// frame.
     void Update(SceneObject* weaponTransform);
+    /// Whether Update does nothing while the attack has no target.
+    [[nodiscard]] bool IsStillWithoutTarget(const SceneObject* weaponTransform) const {
+        return !weaponTransform || !updateRotation || !forceIdleRotation;
+    }
     void Disable() override;
 
 private:

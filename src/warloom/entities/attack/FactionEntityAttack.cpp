@@ -151,6 +151,14 @@ void FactionEntityAttack::OnUpdate() {
     launcher.Update();
 }
 
+// Most attacks of a battle have no target in most frames, and their frame reads three lines of the
+// attack to find nothing to count down, turn or fire. A reload that runs again (ReadyNextIteration), a launch
+// and a target each wake it.
+bool FactionEntityAttack::IsStillWithoutTarget() const {
+    return !(isAttackReady && reloadTimer.CurrValue() > 0) && weapon.IsStillWithoutTarget(inProgressObject) &&
+           launcher.IsIdle();
+}
+
 bool FactionEntityAttack::MustStopProgress() {
     const IEntity* enemy = target.instance;
     return enemy && (enemy->Health()->IsDead() ||
@@ -192,6 +200,7 @@ void FactionEntityAttack::OnTargetUpdate() {
 }
 
 void FactionEntityAttack::Launch() {
+    WakeInPass(Engine::FramePass::frame);
     isWoundUp = false;
     reloadTimer.Reload(reloadDuration);
     ReloadUpdated.Raise(*this);
@@ -237,6 +246,7 @@ void FactionEntityAttack::RevertAttack() {
 }
 
 void FactionEntityAttack::ReadyNextIteration() {
+    WakeInPass(Engine::FramePass::frame); // Its reload counts down again.
     isAttackReady = true;
     isWoundUp = false;
     attackIterationTriggered = !delayTriggerEnabled;

@@ -79,6 +79,7 @@ void TargetComponentBase::HandleComponentUpgrade(IEntityComponent& sourceEntityC
         return;
     }
     auto& source = *As<TargetComponentBase>(&sourceEntityComponent);
+    WakeInPass(Engine::FramePass::frame);
     if (source.HasTarget()) {
         const SetTargetInputData carriedOver{.target = source.target,
                                              .fromTasksQueue = source.targetInputData.fromTasksQueue};
@@ -152,6 +153,7 @@ ErrorMessage TargetComponentBase::SetTargetLocal(SetTargetInputData input) {
 
     targetInputData = input;
     target = input.target;
+    WakeInPass(Engine::FramePass::frame);
     if (!IsOfTargetKind(target.instance)) {
         target.instance = nullptr;
     }

@@ -59,6 +59,9 @@ void TargetProgressComponentBase::OnFrame() {
         Stop();
     }
     OnNoTargetUpdate();
+    if (!HasTarget() && !CanStopOnNoTarget() && IsStillWithoutTarget()) {
+        RestInPass(Engine::FramePass::frame, false);
+    }
 }
 
 void TargetProgressComponentBase::UpdateWithTarget() {

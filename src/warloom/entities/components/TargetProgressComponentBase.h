@@ -51,6 +51,10 @@ protected:
     virtual void OnUpdate() {}
     virtual void OnTargetUpdate() {}
     virtual void OnNoTargetUpdate() {}
+    /// Whether a frame without a target, which calls only OnUpdate and OnNoTargetUpdate, would change nothing
+    /// until the component is given a target, upgraded or woken otherwise (WakeInPass): then the frame's pass
+    /// passes it by. False by default.
+    [[nodiscard]] virtual bool IsStillWithoutTarget() const { return false; }
     virtual void OnInProgressEnabled() {}
     /// One step is done.
     virtual void OnProgress() {}

@@ -29,6 +29,9 @@ void HoverHealthBar::OnPoolableObjectDestroy() {
 
 void HoverHealthBar::OnSpawn(const HoverHealthBarSpawnInput& input) {
     PoolableObject::OnSpawn(input);
+    // Facing the camera reads the billboard, the bar's pose and its parent's, each far from the others.
+    const SceneObject* parent = Object().Parent();
+    ReadAheadInPasses(&billboard, Object().PoseAddress(), parent ? parent->PoseAddress() : nullptr);
     Object().SetActive(true);
     Object().SetLocalScale(input.data.size);
     billboard.FaceCamera();

@@ -67,11 +67,11 @@ void SearchCell::Remove(IEntity& entity) {
         factions.erase(factions.begin() + (found - entities.begin()));
         entities.erase(found);
     }
-    EraseFirst(movingEntities, entity);
+    StopChecking(entity);
     if (IMovementComponent* movement = entity.MovementComponent()) {
         StopFollowing(*movement);
         entity.EntityComponentUpgraded.Unsubscribe(this, &SearchCell::HandleMovingEntityComponentUpgrade);
-        if (movingEntities.empty()) {
+        if (walkers.empty()) {
             std::exchange(entityPositionCheckRoutine, {}).Stop();
         }
     }
@@ -110,9 +110,9 @@ void SearchCell::StopFollowing(IMovementComponent& movement) {
 }
 
 void SearchCell::HandleMovementStart(IMovementComponent& movement) {
-    const Ref<IEntity> entity = movement.GetEntity();
-    if (std::ranges::find(movingEntities, entity) == movingEntities.end()) {
-        movingEntities.push_back(entity);
+    IEntity* entity = movement.GetEntity();
+    if (std::ranges::find(walkers, Ref(entity), &Walker::entity) == walkers.end()) {
+        walkers.push_back({entity, &entity->Object()});
     }
     if (!entityPositionCheckRoutine.IsRunning()) {
         entityPositionCheckRoutine = gridSearch->StartRoutine(EntityPositionCheck());
@@ -121,7 +121,14 @@ void SearchCell::HandleMovementStart(IMovementComponent& movement) {
 
 void SearchCell::HandleMovementStop(IMovementComponent& movement) {
     if (movement.IsIdle()) { // An earlier listener may have sent it on its next walk.
-        EraseFirst(movingEntities, *movement.GetEntity());
+        StopChecking(*movement.GetEntity());
+    }
+}
+
+void SearchCell::StopChecking(const IEntity& entity) {
+    if (const auto found = std::ranges::find(walkers, Ref(&entity), &Walker::entity);
+        found != walkers.end()) {
+        walkers.erase(found);
     }
 }
 
@@ -138,15 +145,24 @@ void SearchCell::HandleMovingEntityComponentUpgrade(IEntity& /*entity*/,
 Routine SearchCell::EntityPositionCheck() {
     while (true) {
         co_await Engine::Seconds(PositionCheckSeconds);
-        std::erase(movingEntities, nullptr);
-        for (std::size_t i = 0; i < movingEntities.size();) {
-            i += Rehome(*movingEntities[i]) ? 0 : 1;
+        std::erase_if(walkers, [](const Walker& walker) { return walker.entity == nullptr; });
+        // Each walker's object lies apart from the others', so each is read a few walkers ahead.
+        constexpr std::size_t ReadAhead = 4;
+        for (std::size_t i = 0; i < walkers.size();) {
+            if (i + ReadAhead < walkers.size()) {
+                if (const SceneObject* ahead = walkers[i + ReadAhead].object) {
+                    __builtin_prefetch(ahead->PoseAddress());
+                    __builtin_prefetch(static_cast<const char*>(ahead->PoseAddress()) + 64);
+                }
+            }
+            i += Rehome(walkers[i]) ? 0 : 1;
         }
     }
 }
 
-bool SearchCell::Rehome(IEntity& entity) {
-    const Vector3 entityPosition = entity.Object().Position();
+bool SearchCell::Rehome(const Walker& walker) {
+    IEntity& entity = *walker.entity; // The walker leaves the list with it.
+    const Vector3 entityPosition = walker.object->Position();
     if (IsIn(entityPosition)) {
         return false;
     }

@@ -74,9 +74,16 @@ private:
     void HandleMovementStart(IMovementComponent& movement);
     void HandleMovementStop(IMovementComponent& movement);
     void HandleMovingEntityComponentUpgrade(IEntity& entity, const EntityComponentUpgradeEventArgs& args);
+    /// A listed entity that walks, with its object, which the position check reads without asking the entity.
+    struct Walker {
+        Ref<IEntity> entity;
+        Ref<SceneObject> object;
+    };
+
     Routine EntityPositionCheck();
-    /// Answers whether the entity has left `movingEntities`.
-    bool Rehome(IEntity& entity);
+    /// Answers whether the walker has left `walkers`.
+    bool Rehome(const Walker& walker);
+    void StopChecking(const IEntity& entity);
     void ExtendReservedRect(const Reservation& reservation);
     /// Erases the entities whose index passes the test, and their factions with them.
     template <class Test> void EraseAt(Test isErased);
@@ -85,7 +92,7 @@ private:
     std::vector<SearchCell*> neighbors;
     std::vector<Ref<IEntity>> entities;
     std::vector<int> factions; ///< Beside `entities`, one for one.
-    std::vector<Ref<IEntity>> movingEntities;
+    std::vector<Walker> walkers;
     std::vector<Reservation> reservations;
     // Bounds all reservations, in x and z, so that a test from a neighbouring cell can skip them.
     Vector2 reservedMin{Engine::Infinity};

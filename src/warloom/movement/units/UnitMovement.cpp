@@ -60,6 +60,9 @@ void UnitMovement::OnTargetInit() {
         return;
     }
     agent = controller->Agent();
+    arrivals = mvtMgr;
+    // A walking step reads the unit's pose and the agent's destination as well.
+    ReadAheadInPasses(&stepVitals, unitObject->PoseAddress(), agent ? agent->DestinationAddress() : nullptr);
     marker = std::make_unique<UnitTargetPositionMarker>(*gridSearch, controller->Radius(), areasMask);
     timeModifier = gameMgr->GetService<ITimeModifier>();
     timeModifier->ModifierUpdated.Subscribe(this, &UnitMovement::PushControllerData);
@@ -219,20 +222,29 @@ void UnitMovement::OnFixedStep() {
         UpdateIdleRotation();
         return;
     }
+    // A unit that turns as it walks, with nobody to be handed over to, has nothing to do in a step of its
+    // walk but arrive. That is asked first: the animator's state, which every other step reads, lies apart.
+    const bool haltsToTurn = movementRotationEnabled && !canMoveAndRotate;
+    if (!haltsToTurn && !mayHaveAddableTarget && !Arrives()) {
+        return;
+    }
     if (const IAnimatorController* animator = stepVitals.animator; !animator || !animator->IsInMvtState()) {
         return;
     }
-    if (movementRotationEnabled && !canMoveAndRotate) {
+    if (haltsToTurn) {
         UpdateMovementRotation();
     }
     if (HasAddableTargetMoved()) {
         OnHandleAddableUnitStop();
-    } else if (!destinationReached &&
-               mvtMgr->IsPositionReached(unitObject->Position(),
-                                         agent ? agent->Destination() : Destination())) {
+    } else if (Arrives()) {
         destinationReached = true;
         OnHandleAddableUnitStop();
     }
+}
+
+bool UnitMovement::Arrives() const {
+    return !destinationReached &&
+           arrivals->IsPositionReached(unitObject->Position(), agent ? agent->Destination() : Destination());
 }
 
 bool UnitMovement::HasAddableTargetMoved() const {

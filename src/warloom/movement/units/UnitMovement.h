@@ -80,6 +80,8 @@ private:
     void PushControllerData();
     void ReserveOwnSpot();
     void SetPositionLocal(Vector3 position);
+    /// Whether a walk that has not reached its destination stands there now.
+    [[nodiscard]] bool Arrives() const;
     [[nodiscard]] bool HasAddableTargetMoved() const;
     /// Stops, and hands the unit to what it was sent to; or sends it on, if that has moved.
     void OnHandleAddableUnitStop();
@@ -122,6 +124,7 @@ private:
     /// Whether the move that the controller prepared last named a unit to hand this one over to: only then
     /// does a step read the controller's source.
     bool mayHaveAddableTarget = false;
+    const IMovementManager* arrivals = nullptr; ///< The movement service, which tells whether a walk arrives.
     std::unique_ptr<UnitTargetPositionMarker> marker; ///< Null until it is initialised.
     Ref<SceneObject> unitObject; ///< The unit's, which every step reads: kept, so as not to ask the unit.
     Ref<IMovementController> controller;
