@@ -416,6 +416,23 @@ TEST_F(AttackTest, TheWeaponShowsWithATargetAndTurnsToIt) {
     EXPECT_NEAR(gun.Forward().z, 1, 0.01);
 }
 
+TEST_F(AttackTest, AGunLeftWithoutATargetTurnsBackToRestAtItsOwnPace) {
+    const auto victim = SpawnUnit("Dummy", Free, {5, 0, 0}, "UnitHealth: {initialHealth: 20}");
+    const auto tower = SpawnBuilding("Tower", Player, {}, "BuildingAttack: {inProgressObject: '@Model'}");
+    const SceneObject& gun = *tower->Model();
+    ASSERT_TRUE(StepUntilShot());
+    ASSERT_TRUE(StepUntil([&] { return !victim; }, 1));
+    const float turnedAway = gun.Forward().x;
+    EXPECT_GT(turnedAway, 0.1);
+
+    Step();
+    EXPECT_LT(gun.Forward().x, turnedAway); // Already on its way back, a little each frame.
+    EXPECT_GT(gun.Forward().x, 0.05);
+    Wait(3);
+    EXPECT_TRUE(gun.IsActiveSelf());
+    EXPECT_NEAR(gun.Forward().z, 1, 0.01);
+}
+
 TEST_F(AttackTest, AHealerWalksUpToAHurtFriendAndHealsItWhole) {
     const auto patient = SpawnUnit("Dummy", Player, {0, 0, 8}, "UnitHealth: {initialHealth: 70}");
     const auto enemy = SpawnUnit("Dummy", Free, {3, 0, 0}, "UnitHealth: {initialHealth: 70}");

@@ -18,7 +18,7 @@ public:
     /// frame.
     void Update(SceneObject* weaponTransform);
     /// Whether Update does nothing while the attack has no target.
-    [[nodiscard]] bool IsStillWithoutTarget(const SceneObject* weaponTransform) const {
+    [[nodiscard]] bool IdlesWithoutTarget(const SceneObject* weaponTransform) const {
         return !weaponTransform || !updateRotation || !forceIdleRotation;
     }
     void Disable() override;

@@ -154,8 +154,8 @@ void FactionEntityAttack::OnUpdate() {
 // Most attacks of a battle have no target in most frames, and their frame reads three lines of the
 // attack to find nothing to count down, turn or fire. A reload that runs again (ReadyNextIteration), a launch
 // and a target each wake it.
-bool FactionEntityAttack::IsStillWithoutTarget() const {
-    return !(isAttackReady && reloadTimer.CurrValue() > 0) && weapon.IsStillWithoutTarget(inProgressObject) &&
+bool FactionEntityAttack::IdlesWithoutTarget() const {
+    return !(isAttackReady && reloadTimer.CurrValue() > 0) && weapon.IdlesWithoutTarget(inProgressObject) &&
            launcher.IsIdle();
 }
 

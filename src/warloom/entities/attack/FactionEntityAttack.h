@@ -112,7 +112,7 @@ private:
     void OnTargetPostLocked(const SetTargetInputData& input, bool sameTarget) final;
     void OnUpdate() final;
     /// Its reload has run out or waits, its weapon has nothing to turn and no launch is under way.
-    bool IsStillWithoutTarget() const final;
+    bool IdlesWithoutTarget() const final;
     void OnTargetUpdate() final;
     bool CanProgress() final { return true; }
     bool MustDisableProgress() final { return false; }

@@ -59,7 +59,7 @@ void TargetProgressComponentBase::OnFrame() {
         Stop();
     }
     OnNoTargetUpdate();
-    if (!HasTarget() && !CanStopOnNoTarget() && IsStillWithoutTarget()) {
+    if (!HasTarget() && !CanStopOnNoTarget() && IdlesWithoutTarget()) {
         RestInPass(Engine::FramePass::frame, false);
     }
 }

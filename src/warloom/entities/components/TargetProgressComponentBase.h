@@ -54,7 +54,7 @@ protected:
     /// Whether a frame without a target, which calls only OnUpdate and OnNoTargetUpdate, would change nothing
     /// until the component is given a target, upgraded or woken otherwise (WakeInPass): then the frame's pass
     /// passes it by. False by default.
-    [[nodiscard]] virtual bool IsStillWithoutTarget() const { return false; }
+    [[nodiscard]] virtual bool IdlesWithoutTarget() const { return false; }
     virtual void OnInProgressEnabled() {}
     /// One step is done.
     virtual void OnProgress() {}
