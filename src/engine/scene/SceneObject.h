@@ -270,7 +270,8 @@ private:
     std::optional<Vector3> eulerAsSet;
     /// Where among its siblings it was last found, and where a search for it begins: the roots are thousands
     /// (every unit, every parked effect), and siblings before it leaving only move it nearer the front. A
-    /// root's is where it lies, as a root that leaves empties its slot rather than moving those after it.
+    /// root's is where it lies, or near it after a move among them, as a root that leaves empties its slot
+    /// rather than moving those after it.
     mutable std::size_t siblingHint = 0;
     std::vector<Owned> children;
     std::vector<std::unique_ptr<Component>> components;

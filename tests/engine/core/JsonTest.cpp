@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <limits>
 
@@ -18,18 +19,32 @@ TEST(Json, SurvivesBeingWrittenAndReadInItsOrder) {
 
 TEST(Json, WritesEachKindOfValueAsTheDocumentDoes) {
     // The plain ones are written without building a document, and must come out as it writes them.
+    const auto lettered = [](int members) { // {"a":1,"b":2,...}: past 16 members, the document writes it.
+        Json::Object object;
+        std::string text = "{";
+        for (int i = 0; i < members; ++i) {
+            const std::string key(1, static_cast<char>('a' + i));
+            object.emplace_back(key, i + 1);
+            text += (i > 0 ? ",\"" : "\"") + key + "\":" + std::to_string(i + 1);
+        }
+        return std::pair{Json(std::move(object)), text + "}"};
+    };
     const std::vector<std::pair<Json, std::string>> cases{
         {Json(), "null"},
         {Json(false), "false"},
         {Json(std::int64_t{-9223372036854775807} - 1), "-9223372036854775808"},
+        {Json(std::numeric_limits<std::int64_t>::max()), "9223372036854775807"},
         {Json(0), "0"},
+        {Json(std::string("a\0b", 3)), "\"a\\u0000b\""},
         {Json(std::string("q\"\\/\b\f\n\r\t\x01\x1f\x7f ~")),
          "\"q\\\"\\\\/\\b\\f\\n\\r\\t\\u0001\\u001f\x7f ~\""},
         {Json(Json::Array{}), "[]"},
         {Json(Json::Object{}), "{}"},
         {Json(Json::Object{{"a\n", Json::Array{1, "x", Json::Object{}, Json()}}, {"b", true}}),
          R"({"a\n":[1,"x",{},null],"b":true})"},
+        lettered(16),
         // Those that the document writes.
+        lettered(17),
         {Json(Json::Array{1, 0.25, -2.0}), "[1,0.25,-2.0]"},
         {Json(Json::Array{Json(std::numeric_limits<double>::infinity())}), "[null]"},
         {Json("\xc3\xa9t\xc3\xa9"), "\"\xc3\xa9t\xc3\xa9\""},
@@ -38,6 +53,7 @@ TEST(Json, WritesEachKindOfValueAsTheDocumentDoes) {
     };
     for (const auto& [json, expected] : cases) {
         EXPECT_EQ(json.Dump(), expected);
+        EXPECT_EQ(nlohmann::ordered_json::parse(expected).dump(), expected) << "the document's own text";
     }
 }
 

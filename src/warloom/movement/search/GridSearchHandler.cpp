@@ -243,19 +243,48 @@ ErrorMessage GridSearchHandler::IsPositionReserved(Vector3 testPosition, float r
     if (const ErrorMessage error = TryGetSearchCell(testPosition, source); error != ErrorMessage::none) {
         return error;
     }
+    // The spot's own cell and those around it, as the first of the rings would list them, before any ring is
+    // queued: nearly every test ends there.
+    if (const ErrorMessage held = IsReservedIn(*source, testPosition, areasMask, playerCommand, ignoreMarker);
+        held != ErrorMessage::none) {
+        return held;
+    }
+    for (const SearchCell* cell : source->Neighbors()) {
+        if (const ErrorMessage held = IsReservedIn(*cell, testPosition, areasMask, playerCommand, ignoreMarker);
+            held != ErrorMessage::none) {
+            return held;
+        }
+    }
+    if (radius <= static_cast<float>(cellSize)) {
+        return ErrorMessage::none;
+    }
     reservationRings.Start(allSearchCells, *source);
     int reach = 0;
-    do {
+    while (Widen(reservationRings, reach, radius)) {
         for (const SearchCell* cell : reservationRings.Ring()) {
-            if (cell->IsReservedByMarker(testPosition, areasMask, ignoreMarker)) {
-                return ErrorMessage::mvtPositionMarkerReserved;
-            }
-            if (cell->IsReservedByObstacle(testPosition, areasMask, playerCommand)) {
-                return ErrorMessage::mvtPositionObstacleReserved;
+            if (const ErrorMessage held =
+                    IsReservedIn(*cell, testPosition, areasMask, playerCommand, ignoreMarker);
+                held != ErrorMessage::none) {
+                return held;
             }
         }
-    } while (Widen(reservationRings, reach, radius));
+    }
     return ErrorMessage::none;
+}
+
+ErrorMessage GridSearchHandler::IsReservedIn(const SearchCell& cell, Vector3 testPosition,
+                                             TerrainAreaMask areasMask, bool playerCommand,
+                                             const IMovementTargetPositionMarker* ignoreMarker) {
+    const int holder =
+        cell.HolderOf(testPosition, areasMask, ignoreMarker, &cell == lastHolderCell ? lastHolder : 0);
+    if (holder >= 0) {
+        lastHolderCell = &cell;
+        lastHolder = static_cast<std::size_t>(holder);
+        return ErrorMessage::mvtPositionMarkerReserved;
+    }
+    return cell.IsReservedByObstacle(testPosition, areasMask, playerCommand)
+               ? ErrorMessage::mvtPositionObstacleReserved
+               : ErrorMessage::none;
 }
 
 void GridSearchHandler::HandleEntityInitiatedGlobal(IEntity& entity) {

@@ -32,6 +32,9 @@ private:
     [[nodiscard]] SearchCell* CellAt(int column, int row);
     /// Goes on to the next ring if `radius` needs one beyond the `reach` covered so far.
     bool Widen(CellRings& rings, int& reach, float radius) const;
+    /// Asks the cell's reservations and then its obstacles; `none` when neither holds the spot.
+    ErrorMessage IsReservedIn(const SearchCell& cell, Vector3 testPosition, TerrainAreaMask areasMask,
+                              bool playerCommand, const IMovementTargetPositionMarker* ignoreMarker);
 
     void FindInRings(const Query& query, SearchCell& source, SearchCache::Entry* entry);
     void CollectHits(const Query& query, const SearchCell& cell);
@@ -59,6 +62,9 @@ private:
     std::vector<Hit> hits;
     CellRings findRings;
     CellRings reservationRings; ///< A search's test of a target may ask for reservations.
+    /// The reservation that held the last spot found held, which a test of the next spot asks first.
+    const SearchCell* lastHolderCell = nullptr;
+    std::size_t lastHolder = 0;
     ReservationJournal reservationChanges;
 
     IGameLoggingService* logger = nullptr;

@@ -212,16 +212,24 @@ void SearchCell::Remove(const IMovementTargetPositionMarker& marker) {
     });
 }
 
-bool SearchCell::IsReservedByMarker(Vector3 testPosition, TerrainAreaMask areasMask,
-                                    const IMovementTargetPositionMarker* ignoreMarker) const {
+int SearchCell::HolderOf(Vector3 testPosition, TerrainAreaMask areasMask,
+                         const IMovementTargetPositionMarker* ignoreMarker, std::size_t first) const {
     if (testPosition.x < reservedMin.x || testPosition.x > reservedMax.x || testPosition.z < reservedMin.y ||
         testPosition.z > reservedMax.y) {
-        return false;
+        return -1;
     }
-    return std::ranges::any_of(reservations, [&](const Reservation& reservation) {
+    const auto holds = [&](const Reservation& reservation) {
         return Engine::SqrDistance(testPosition, reservation.position) <= reservation.radiusSqrd &&
                reservation.marker != ignoreMarker && reservation.areasMask.Intersect(areasMask);
-    });
+    };
+    const std::span<const Reservation> all = reservations;
+    first = first < all.size() ? first : 0;
+    for (const std::span<const Reservation> part : {all.subspan(first), all.first(first)}) {
+        if (const auto holder = std::ranges::find_if(part, holds); holder != part.end()) {
+            return static_cast<int>(&*holder - all.data());
+        }
+    }
+    return -1;
 }
 
 void SearchCell::AddObstacle(ISearchObstacle& obstacle) {

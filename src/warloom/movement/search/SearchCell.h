@@ -56,8 +56,10 @@ public:
     /// For a marker that is listed already, takes in its new position.
     void Add(const IMovementTargetPositionMarker& marker);
     void Remove(const IMovementTargetPositionMarker& marker);
-    [[nodiscard]] bool IsReservedByMarker(Vector3 testPosition, TerrainAreaMask areasMask,
-                                          const IMovementTargetPositionMarker* ignoreMarker) const;
+    /// The index of a reservation that holds the spot, or -1. They are asked from `first` on, and then from
+    /// the start: spots tested one after another often lie beside each other and are held by the same one.
+    [[nodiscard]] int HolderOf(Vector3 testPosition, TerrainAreaMask areasMask,
+                               const IMovementTargetPositionMarker* ignoreMarker, std::size_t first) const;
 
     [[nodiscard]] const std::vector<Ref<ISearchObstacle>>& Obstacles() const { return obstacles; }
     void AddObstacle(ISearchObstacle& obstacle);
