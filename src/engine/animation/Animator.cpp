@@ -12,7 +12,7 @@ namespace {
 
 constexpr float NominalLength = 1;
 
-/// Animators that a thread steps at a time, a part of the steps' job.
+/// Animators that a thread steps at a time.
 constexpr std::size_t MotionsPerTask = 256;
 
 /// Clip events are called after all animators have stepped, since an action may destroy any of them.
@@ -22,8 +22,9 @@ struct DueEvent {
 };
 AppStatic<std::vector<DueEvent>> dueEvents;
 AppStatic<std::vector<NodePose>> fadingIn;
-/// What the steps leave to the main thread, for each part of the roster that was stepped at once.
-AppStatic<std::vector<std::vector<Animator::Deferred>>> deferredByPart;
+/// What the steps leave to the calling thread, each thread's in the order it met them.
+AppStatic<std::vector<std::vector<Animator::Deferred>>> deferredByWorker;
+AppStatic<std::vector<Animator::Deferred>> deferred;
 
 } // namespace
 
@@ -154,41 +155,38 @@ void Animator::Bind(Playback& playback) const {
     playback.length = clipLength / (state ? state->speed : 1);
 }
 
-Workers::Job Animator::stepping(&Animator::StepMotions);
-
-void Animator::BeginSteps() {
-    const std::size_t parts = (motions.size() + MotionsPerTask - 1) / MotionsPerTask;
-    // Made here, as an app's statics are made on its own thread.
-    deferredByPart->resize(parts);
-    stepping.Begin(parts);
-}
-
-void Animator::StepMotions(std::size_t part) {
-    // Each step changes its own motion alone, so the steps run at once; waking the watchers and calling the
-    // events, which reach into the scene, follow in StepAll in the order of the roster, as if the animators
-    // had stepped one by one.
-    std::vector<Deferred>& log = (*deferredByPart)[part];
-    const float delta = Time::Delta();
-    for (std::size_t i = part * MotionsPerTask; i < std::min(motions.size(), (part + 1) * MotionsPerTask);
-         ++i) {
-        Step(motions[i], delta * std::max(motions[i].speed, 0.0F), {log, static_cast<std::uint32_t>(i)});
-    }
-}
-
 void Animator::StepAll() {
-    // Begun once the frame's hooks had set what the steps read; the navigation between shares nothing with
-    // the animators.
-    stepping.Finish();
-    for (std::vector<Deferred>& log : *deferredByPart) {
-        for (const Deferred& next : log) {
-            Animator& owner = *motions[next.motion].owner;
-            if (next.calls) {
-                dueEvents->push_back({&owner, next.calls});
-            } else {
-                owner.WakeStateWatchers();
-            }
+    // Each step changes its own motion alone, so the steps run at once; waking the watchers and calling the
+    // events, which reach into the scene, follow on this thread in the order of the roster, as if the
+    // animators had stepped one by one.
+    std::vector<std::vector<Deferred>>& byWorker = *deferredByWorker;
+    byWorker.resize(static_cast<std::size_t>(Workers::Count()));
+    for (std::vector<Deferred>& log : byWorker) {
+        log.clear(); // What a step that threw left, against a roster that has changed since.
+    }
+    const float delta = Time::Delta();
+    Workers::ForRanges(motions.size(), MotionsPerTask, [&](std::size_t begin, std::size_t end, int worker) {
+        std::vector<Deferred>& log = byWorker[static_cast<std::size_t>(worker)];
+        for (std::size_t i = begin; i < end; ++i) {
+            Step(motions[i], delta * std::max(motions[i].speed, 0.0F), {log, static_cast<std::uint32_t>(i)});
         }
+    });
+    std::vector<Deferred>& all = *deferred;
+    all.clear();
+    for (std::vector<Deferred>& log : byWorker) {
+        all.insert(all.end(), log.begin(), log.end());
         log.clear();
+    }
+    std::ranges::sort(all, [](const Deferred& a, const Deferred& b) {
+        return a.motion != b.motion ? a.motion < b.motion : a.order < b.order;
+    });
+    for (const Deferred& next : all) {
+        Animator& owner = *motions[next.motion].owner;
+        if (next.calls) {
+            dueEvents->push_back({&owner, next.calls});
+        } else {
+            owner.WakeStateWatchers();
+        }
     }
     for (const auto& [owner, calls] : *dueEvents) {
         if (owner) {
@@ -199,7 +197,7 @@ void Animator::StepAll() {
 }
 
 void Animator::StepLog::Add(CallbackList<>* calls) {
-    log.push_back({.motion = motion, .calls = calls});
+    log.push_back({.motion = motion, .order = static_cast<std::uint32_t>(log.size()), .calls = calls});
 }
 
 void Animator::Step(Motion& motion, float seconds, StepLog log) {
@@ -292,7 +290,6 @@ void RegisterAnimationClasses(ClassRegistry& classes) {
 }
 
 void InstallAnimation(App& app) {
-    app.On(Phase::settled, Animator::BeginSteps);
     app.On(Phase::animation, Animator::StepAll);
     app.On(Phase::animation, ModelNode::MoveFollowers);
 }

@@ -10,9 +10,6 @@ namespace Engine {
 class App;
 class ClassRegistry;
 class Model;
-namespace Workers {
-class Job;
-}
 
 /// Runs a state machine over the clips of the model on its own object. States advance for every running
 /// animator; poses are worked out only when something asks for them.
@@ -62,13 +59,10 @@ public:
     /// the animator's watchers.
     struct Deferred {
         std::uint32_t motion = 0; ///< Its place in the roster.
+        std::uint32_t order = 0;  ///< Among those of the thread that stepped it.
         CallbackList<>* calls = nullptr;
     };
 
-    /// Begins stepping every running animator on the worker threads: from here to StepAll nothing may read
-    /// or change an animator.
-    static void BeginSteps();
-    /// Finishes the steps, then wakes the watchers and calls the clip events that they left.
     static void StepAll();
     /// Changes `poses`, the model's nodes at rest, into those of this moment.
     void Pose(std::span<NodePose> poses) const;
@@ -150,8 +144,6 @@ private:
     Motion own;
     bool moving = false; ///< Its motion lies in `motions`, at its place in the roster.
     static inline std::vector<Motion> motions;
-    static void StepMotions(std::size_t part);
-    static Workers::Job stepping; ///< Of StepMotions.
 };
 
 void RegisterAnimationClasses(ClassRegistry& classes);

@@ -177,7 +177,6 @@ void App::RunFrame(double seconds) {
     scene.Run(Scene::Pass::frame);
     RoutineScheduler::Current().ResumeDue();
     Run(Phase::tweens);
-    Run(Phase::settled);
     Run(Phase::navigation);
     Run(Phase::animation);
     Run(Phase::particles);

@@ -46,9 +46,6 @@ enum class Phase {
     contacts,
     // OnFrame hooks and the routines that are due; then:
     tweens,
-    /// What the hooks, the routines and the tweens set is settled from here on: work that depends on that
-    /// alone may begin on the worker threads, to be finished in a later phase.
-    settled,
     navigation,
     animation,
     particles,

@@ -4,10 +4,7 @@
 #include <tbb/task_arena.h>
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
 #include <memory>
-#include <mutex>
 #include <thread>
 
 namespace Engine::Workers {
@@ -94,129 +91,7 @@ Pool& ThePool() {
     return pool;
 }
 
-tbb::task_arena& ArenaOf(Pool& pool) {
-    if (!pool.arena) {
-        // The one slot kept for a thread from outside is the caller's, which works too: `count` in all.
-        pool.arena = std::make_unique<tbb::task_arena>(pool.count, 1);
-    }
-    return *pool.arena;
-}
-
 } // namespace
-
-/// A job's parts are taken by counting: `claimed` holds the job's number in its high half and the next part
-/// to take in its low half, so that a thread that read an earlier job's count takes nothing of a later one.
-struct Job::State {
-    static constexpr std::uint64_t PartBits = 0xFFFFFFFFU;
-
-    /// Runs parts until none is left to take.
-    void Help() {
-        const std::uint64_t job = current.load(std::memory_order_acquire);
-        const std::uint64_t number = job >> 32U;
-        const std::uint64_t count = job & PartBits;
-        std::uint64_t claim = claimed.load(std::memory_order_acquire);
-        while ((claim >> 32U) == number && (claim & PartBits) < count) {
-            if (!claimed.compare_exchange_weak(claim, claim + 1, std::memory_order_acq_rel)) {
-                continue;
-            }
-            try {
-                run(static_cast<std::size_t>(claim & PartBits));
-            } catch (...) {
-                const std::scoped_lock lock(failureLock);
-                if (!failure) {
-                    failure = std::current_exception();
-                }
-            }
-            finished.fetch_add(1, std::memory_order_acq_rel);
-            finished.notify_all();
-            claim = claimed.load(std::memory_order_acquire);
-        }
-    }
-
-    /// Waits until `parts` of the job under way are done.
-    void WaitFor(std::uint64_t parts) {
-        for (std::uint64_t done = finished.load(std::memory_order_acquire); done < parts;
-             done = finished.load(std::memory_order_acquire)) {
-            finished.wait(done, std::memory_order_acquire);
-        }
-    }
-
-    void (*run)(std::size_t) = nullptr;
-    std::atomic<std::uint64_t> current = 0; ///< The job's number and its count of parts; 0 parts when idle.
-    std::atomic<std::uint64_t> claimed = 0;
-    std::atomic<std::uint64_t> finished = 0;
-    std::mutex failureLock;
-    std::exception_ptr failure;
-};
-
-namespace {
-
-/// What the worker threads are handed for a job: it holds the job's state, which may outlive the job.
-class JobCall {
-public:
-    explicit JobCall(std::shared_ptr<Job::State> state) : state(std::move(state)) { Release(); }
-    JobCall(const JobCall& other) : state(other.state) { Release(); }
-    JobCall& operator=(const JobCall&) = delete;
-    ~JobCall() { Release(); }
-
-    void operator()() const {
-        Acquire();
-        state->Help();
-    }
-
-private:
-    std::shared_ptr<Job::State> state;
-};
-
-} // namespace
-
-Job::Job(void (*run)(std::size_t)) : state(std::make_shared<State>()) {
-    state->run = run;
-}
-
-Job::~Job() {
-    const std::uint64_t job = state->current.load(std::memory_order_acquire);
-    const std::uint64_t number = job >> 32U;
-    // No part is taken after this; those taken are waited for.
-    const std::uint64_t claim = state->claimed.exchange((number << 32U) | State::PartBits);
-    if ((claim >> 32U) == number) {
-        state->WaitFor(std::min(claim & State::PartBits, job & State::PartBits));
-    }
-}
-
-void Job::Begin(std::size_t parts) {
-    Finish();
-    if (parts == 0) {
-        return;
-    }
-    const std::uint64_t number = (state->current.load(std::memory_order_relaxed) >> 32U) + 1;
-    state->finished.store(0, std::memory_order_relaxed);
-    state->claimed.store(number << 32U, std::memory_order_relaxed);
-    state->current.store((number << 32U) | parts, std::memory_order_release);
-    Pool& pool = ThePool();
-    for (int helper = 1;
-         helper < std::min<int>(pool.count, static_cast<int>(std::min<std::size_t>(parts, 64))); ++helper) {
-        ArenaOf(pool).enqueue(JobCall(state));
-    }
-}
-
-void Job::Finish() {
-    const std::uint64_t job = state->current.load(std::memory_order_acquire);
-    if ((job & State::PartBits) == 0) {
-        return;
-    }
-    state->Help();
-    state->WaitFor(job & State::PartBits);
-    state->current.store(job & ~State::PartBits, std::memory_order_release);
-    std::exception_ptr failure;
-    {
-        const std::scoped_lock lock(state->failureLock);
-        failure = std::exchange(state->failure, nullptr);
-    }
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
-}
 
 int Count() {
     return ThePool().count;
@@ -245,7 +120,11 @@ void ForRanges(std::size_t count, std::size_t grain,
         }
         return;
     }
-    ArenaOf(pool).execute(
+    if (!pool.arena) {
+        // The one slot kept for a thread from outside is the caller's, which works too: `count` in all.
+        pool.arena = std::make_unique<tbb::task_arena>(pool.count, 1);
+    }
+    pool.arena->execute(
         [&] { tbb::parallel_for(Range(0, count, grain), Task(run), tbb::simple_partitioner()); });
     Acquire();
 }

@@ -3,7 +3,6 @@
 #include "engine/core/FunctionRef.h"
 
 #include <cstddef>
-#include <memory>
 
 namespace Engine::Workers {
 
@@ -22,31 +21,5 @@ void SetCount(int count);
 /// from `run` is thrown again here.
 void ForRanges(std::size_t count, std::size_t grain,
                FunctionRef<void(std::size_t begin, std::size_t end, int worker)> run);
-
-/// Work begun on the worker threads while the calling thread goes on with its own, and taken up again by
-/// `Finish`: its parts are run by whichever threads take them, the caller's included, which at `Finish` runs
-/// those that nobody has taken yet (all of them, with one thread). Until `Finish` returns, nothing that the
-/// work reads may be written, nor what it writes read. The threads that it wakes are awake for a split pass
-/// after it.
-class Job {
-public:
-    /// `run(part)` does one part, and reads nothing that another part writes.
-    explicit Job(void (*run)(std::size_t part));
-    Job(const Job&) = delete;
-    Job& operator=(const Job&) = delete;
-    /// Leaves undone the parts that nobody has taken, and waits for the others.
-    ~Job();
-
-    /// Parts `[0, parts)`. Begun while the last is not finished, it finishes that first.
-    void Begin(std::size_t parts);
-    /// Returns once every part is done, and throws again what the first to fail threw; without a Begin, it
-    /// does nothing.
-    void Finish();
-
-    struct State;
-
-private:
-    std::shared_ptr<State> state; ///< Also held by the calls of the worker threads that have not run yet.
-};
 
 } // namespace Engine::Workers

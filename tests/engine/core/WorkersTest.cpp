@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <atomic>
 #include <stdexcept>
 #include <vector>
@@ -51,55 +50,6 @@ TEST_F(WorkersTest, PassOnWhatARangeThrows) {
     std::atomic<std::size_t> covered = 0;
     Workers::ForRanges(10, 1, [&](std::size_t begin, std::size_t end, int) { covered += end - begin; });
     EXPECT_EQ(covered, 10) << "the threads must still work after a failure";
-}
-
-std::array<std::atomic<int>, 150> jobParts;
-std::atomic<bool> jobFails = false;
-
-TEST_F(WorkersTest, RunEachPartOfAJobOnceWhicheverThreadTakesItAndPassOnWhatOneThrows) {
-    Workers::Job job([](std::size_t part) {
-        ++jobParts.at(part);
-        if (jobFails && part == 7) {
-            throw std::runtime_error("part 7");
-        }
-    });
-    const auto runs = [](std::size_t parts, int times) {
-        return std::all_of(jobParts.begin(), jobParts.begin() + static_cast<std::ptrdiff_t>(parts),
-                           [&](const std::atomic<int>& runs) { return runs == times; }) &&
-               std::all_of(jobParts.begin() + static_cast<std::ptrdiff_t>(parts), jobParts.end(),
-                           [](const std::atomic<int>& runs) { return runs == 0; });
-    };
-    for (const int threads : {1, 4}) {
-        Workers::SetCount(threads);
-        for (std::atomic<int>& part : jobParts) {
-            part = 0;
-        }
-        job.Finish();
-        for (int round = 1; round <= 50; ++round) {
-            job.Begin(150);
-            job.Finish();
-            ASSERT_TRUE(runs(150, round)) << "round " << round << " on " << threads;
-        }
-        job.Begin(0);
-        job.Finish();
-        job.Begin(150);
-        job.Begin(150); // Finishes the first.
-        job.Finish();
-        ASSERT_TRUE(runs(150, 52)) << "on " << threads;
-
-        for (std::atomic<int>& part : jobParts) {
-            part = 0;
-        }
-        jobFails = true;
-        job.Begin(20);
-        EXPECT_THROW(job.Finish(), std::runtime_error);
-        jobFails = false;
-        EXPECT_TRUE(runs(20, 1)) << "the other parts still run, on " << threads;
-        job.Begin(20);
-        job.Finish();
-        EXPECT_TRUE(runs(20, 2)) << "a job runs again after a failure, on " << threads;
-    }
-    job.Begin(150); // Left to the job's end, which waits for the parts taken.
 }
 
 TEST_F(WorkersTest, CountAtLeastOne) {
