@@ -161,6 +161,9 @@ void Animator::StepAll() {
     // animators had stepped one by one.
     std::vector<std::vector<Deferred>>& byWorker = *deferredByWorker;
     byWorker.resize(static_cast<std::size_t>(Workers::Count()));
+    for (std::vector<Deferred>& log : byWorker) {
+        log.clear(); // What a step that threw left, against a roster that has changed since.
+    }
     const float delta = Time::Delta();
     Workers::ForRanges(motions.size(), MotionsPerTask, [&](std::size_t begin, std::size_t end, int worker) {
         std::vector<Deferred>& log = byWorker[static_cast<std::size_t>(worker)];

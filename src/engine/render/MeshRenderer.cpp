@@ -18,8 +18,13 @@ void MeshRenderer::Describe(Class<MeshRenderer>& type) {
 }
 
 void MeshRenderer::OnWake() {
+    // A shape's model is made at its first use: here, on the main thread, rather than in an animator's step
+    // on a worker thread.
+    if (!GetModel()) {
+        return;
+    }
     std::vector<NodePose> poses;
-    for (int i = 0; i < Object().ChildCount() && GetModel(); ++i) {
+    for (int i = 0; i < Object().ChildCount(); ++i) {
         if (auto* node = Object().Child(i).GetComponent<ModelNode>()) {
             PoseNodes(poses);
             node->AttachTo(*this, poses);

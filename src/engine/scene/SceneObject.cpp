@@ -322,15 +322,9 @@ Vector3 SceneObject::MoveTo(Vector3 position, const Quaternion* rotation) {
         changed = true;
     }
     if (changed) {
-        InvalidateWorld();
+        InvalidateWorld(); // Once for both.
     }
-    if (worldIsStale) {
-        // What RefreshWorld does for a root.
-        world = local;
-        worldIsStale = false;
-        ++poseVersion;
-    }
-    return world.position;
+    return World().position;
 }
 
 void SceneObject::LookAt(Vector3 point, Vector3 up) {

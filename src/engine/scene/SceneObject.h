@@ -104,8 +104,8 @@ public:
     void SetEulerAngles(Vector3 angles);
     /// Sets the position, and the rotation when one is given, as SetPosition and SetRotation do, and answers
     /// the position as Position() then would. The world pose is read as well, and so readies the next telling
-    /// of a watcher, but on an object without a parent it is taken from what was set rather than worked out
-    /// again: for a crowd that moves and reads back hundreds of objects a frame.
+    /// of a watcher; an object without a parent is marked stale once for both: for a crowd that moves and
+    /// reads back hundreds of objects a frame.
     Vector3 MoveTo(Vector3 position, const Quaternion* rotation);
 
     [[nodiscard]] Vector3 Forward() const { return Rotation() * Axis::Forward; }

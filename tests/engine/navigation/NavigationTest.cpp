@@ -153,6 +153,31 @@ TEST_F(NavigationTest, ACrowdWalksAsItWouldAloneBesideAnotherThatSharesItsCellsA
     }
 }
 
+TEST_F(NavigationTest, AWalkerTurnedBetweenStepsTurnsOnFromWhereItWasTurned) {
+    // The crowd keeps each walker's rotation between steps; a turn by anyone else must be heard.
+    for (const bool byParent : {false, true}) {
+        StartField();
+        SceneObject& holder = CreateObject("Holder");
+        NavAgent& agent = Stand({0, 0, 10});
+        if (byParent) {
+            agent.Object().SetParent(&holder);
+        }
+        agent.CalculatePath({0, 0, 60}, path);
+        ASSERT_TRUE(agent.SetPath(path));
+        Wait(1);
+        ASSERT_LT(Angle(agent.Object().Forward(), Axis::Forward), 1) << "it faces the way that it walks";
+
+        SceneObject& turned = byParent ? holder : agent.Object();
+        turned.SetRotation(Euler({0, 90, 0}) * turned.Rotation());
+        const Vector3 facing = agent.Object().Forward();
+        ASSERT_GT(Angle(facing, Axis::Forward), 89);
+        Step();
+        // At most one step's turn, 120 degrees a second, back towards the way.
+        EXPECT_LT(Angle(agent.Object().Forward(), facing), 4.1F) << (byParent ? "by its parent" : "itself");
+        EXPECT_GT(Angle(agent.Object().Forward(), facing), 3.9F) << (byParent ? "by its parent" : "itself");
+    }
+}
+
 TEST_F(NavigationTest, TwoGroupsPassThroughEachOtherAndShoveNobodyWhoStands) {
     StartField();
     const NavAgent& bystander = Stand({0.3F, 0, 30});

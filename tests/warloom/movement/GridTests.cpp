@@ -147,6 +147,50 @@ TEST_F(GridTest, AnObstacleReservesItsSphereForPlayersUntilItDies) {
     EXPECT_FALSE(IsReserved({5, 0, 2}));
 }
 
+// A spot held by several is answered by the first cell that holds it, its own before those around it, and
+// within a cell by a marker before an obstacle; whichever reservation a test found last changes none of that.
+TEST_F(GridTest, ASpotHeldBySeveralIsAnsweredByItsOwnCellFirstWhicheverHeldTheLast) {
+    const Vector3 spot(10.3F, 0, 5); // In the cell from 10 to 20, beside the one from 0 to 10.
+    const auto heldBy = [&](const IMovementTargetPositionMarker* ignored = nullptr) {
+        return Grid().IsPositionReserved(spot, 0.5F, {}, true, ignored);
+    };
+    int sent = 0;
+    const auto markerAt = [&](Vector3 place) { // A unit on its way there, whose marker holds it.
+        const Ref<Unit> unit = Walker({-40, 0, static_cast<float>(-40 + 2 * sent++)});
+        EXPECT_EQ(Send(unit, place), ErrorMessage::none);
+        return unit;
+    };
+    {
+        const Ref<Building> rock =
+            SpawnBuilding("Building", Player, {7.5F, 0, 5}, "SearchSphereObstacle: {size: 3}");
+        const Ref<Unit> near = markerAt({10.7F, 0, 5});
+        EXPECT_EQ(heldBy(), ErrorMessage::mvtPositionMarkerReserved);
+        EXPECT_EQ(heldBy(Legs(near).TargetPositionMarker()), ErrorMessage::mvtPositionObstacleReserved);
+        rock->Health()->Destroy(false, nullptr);
+        near->Health()->Destroy2();
+        ASSERT_TRUE(StepUntil([&] { return !rock && !near; }, 10));
+    }
+    const Ref<Building> rock =
+        SpawnBuilding("Building", Player, {13, 0, 5}, "SearchSphereObstacle: {size: 3}");
+    const Ref<Unit> beside = markerAt({9.8F, 0, 5});
+    EXPECT_EQ(heldBy(), ErrorMessage::mvtPositionObstacleReserved);
+    rock->Health()->Destroy(false, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !rock; }, 10));
+    EXPECT_EQ(heldBy(), ErrorMessage::mvtPositionMarkerReserved);
+
+    // Two markers in one cell: the one found last leaves, and the other still holds the spot.
+    const Ref<Unit> second = markerAt({10.5F, 0, 5.3F});
+    const Ref<Unit> third = markerAt({10.5F, 0, 4.7F});
+    EXPECT_EQ(heldBy(), ErrorMessage::mvtPositionMarkerReserved);
+    third->Health()->Destroy2();
+    ASSERT_TRUE(StepUntil([&] { return !third; }, 10));
+    EXPECT_EQ(heldBy(Legs(beside).TargetPositionMarker()), ErrorMessage::mvtPositionMarkerReserved);
+    EXPECT_EQ(heldBy(Legs(second).TargetPositionMarker()), ErrorMessage::mvtPositionMarkerReserved);
+    second->Health()->Destroy2();
+    ASSERT_TRUE(StepUntil([&] { return !second; }, 10));
+    EXPECT_EQ(heldBy(Legs(beside).TargetPositionMarker()), ErrorMessage::none);
+}
+
 // A formation laid again within a frame is answered from what the first found, and must still leave out the
 // places that have been reserved since, and take in those that have been freed; in a later frame it is laid
 // anew, whatever the reservations heard in between.

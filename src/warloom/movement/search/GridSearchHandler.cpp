@@ -250,7 +250,8 @@ ErrorMessage GridSearchHandler::IsPositionReserved(Vector3 testPosition, float r
         return held;
     }
     for (const SearchCell* cell : source->Neighbors()) {
-        if (const ErrorMessage held = IsReservedIn(*cell, testPosition, areasMask, playerCommand, ignoreMarker);
+        if (const ErrorMessage held =
+                IsReservedIn(*cell, testPosition, areasMask, playerCommand, ignoreMarker);
             held != ErrorMessage::none) {
             return held;
         }
