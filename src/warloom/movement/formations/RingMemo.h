@@ -14,7 +14,11 @@ class TerrainAreaType;
 /// target search lays the attack formation around each enemy in its range, and the searches of one frame meet
 /// mostly the same enemies: the same rings were tested against the same reservations again and again. What it
 /// kept for a ring stands while no reservation that may reach the ring has come or gone, no obstacle has, and
-/// the navigation is the same. It never allocates once it has grown to what a frame needs.
+/// the navigation is the same; for a ring without a clear place, while none that may reach it has gone, as
+/// one that comes cannot free a place. Such a ring, asked about in a frame, is kept into the next one too: a
+/// unit that stands out of range of its enemy at a packed front orders its attack again in every frame, and
+/// is refused a place every time, around an enemy that has mostly not moved. It never allocates once it has
+/// grown to what a frame needs.
 class RingMemo {
 public:
     /// What decides which of a ring's places are clear: the ring, and the size, areas and order of the unit.
@@ -45,16 +49,21 @@ private:
         ReservationJournal::Mark since;
         std::uint32_t navigation;
         std::uint32_t generation; ///< Empty unless that of the memo.
+        bool isCarried;           ///< Listed to be kept into the next frame.
     };
 
-    /// Starts afresh in a new frame.
+    /// Starts afresh in a new frame, with the rings without a clear place that the frame before asked about.
     void Refresh();
+    /// Lists a ring without a clear place to be kept into the next frame.
+    void Carry(Slot& slot);
     [[nodiscard]] Slot& SlotFor(const Ring& ring);
     void Grow();
 
     std::vector<Slot> slots; ///< Open addressing; the size is a power of two.
     std::size_t used = 0;
     std::vector<Vector3> places;
+    std::vector<Slot> carried; ///< Into the next frame, as they were last asked about.
+    std::vector<Slot> arrived; ///< From the frame before, while they are put back.
     std::uint32_t generation = 1;
     std::uint64_t frame = 0;
 };

@@ -17,7 +17,7 @@ constexpr float Margin = 0.01F;
 
 ReservationJournal::ReservationJournal() : changes(KeptChanges) {}
 
-bool ReservationJournal::MayHaveReached(Mark& since, Vector3 center, float radius) {
+bool ReservationJournal::MayHaveReached(Mark& since, Vector3 center, float radius, bool goneOnly) {
     NoteDestroyedObstacles();
     if (since.era != era || total - since.changes > KeptChanges) {
         return true;
@@ -27,7 +27,8 @@ bool ReservationJournal::MayHaveReached(Mark& since, Vector3 center, float radiu
     const Vector2 ground(center.x, center.z);
     for (std::uint64_t i = since.changes; i < total; ++i) {
         const Change& change = changes[i & (KeptChanges - 1)];
-        if (std::abs(Engine::Distance(ground, change.position) - radius) <= change.radius + Margin) {
+        if ((change.gone || !goneOnly) &&
+            std::abs(Engine::Distance(ground, change.position) - radius) <= change.radius + Margin) {
             return true;
         }
     }
@@ -35,8 +36,8 @@ bool ReservationJournal::MayHaveReached(Mark& since, Vector3 center, float radiu
     return false;
 }
 
-void ReservationJournal::OnReservationChanged(Vector3 position, float radiusSqrd) {
-    changes[total & (KeptChanges - 1)] = {{position.x, position.z}, std::sqrt(radiusSqrd)};
+void ReservationJournal::OnReservationChanged(Vector3 position, float radiusSqrd, bool gone) {
+    changes[total & (KeptChanges - 1)] = {{position.x, position.z}, std::sqrt(radiusSqrd), gone};
     ++total;
 }
 

@@ -22,12 +22,13 @@ public:
 
     [[nodiscard]] Mark Now() const { return {era, total}; }
     /// Whether a reservation that came or went since `since` may hold a point of the ring on the ground
-    /// around `center` whose radius is `radius`. When none may, `since` moves on to now, so that the changes
-    /// that it has been tested against are not tested again.
-    [[nodiscard]] bool MayHaveReached(Mark& since, Vector3 center, float radius);
+    /// around `center` whose radius is `radius`; of a ring whose every place was held, only one that went can
+    /// have freed a place, so `goneOnly` passes over those that came. When none may, `since` moves on to now,
+    /// so that the changes that it has been tested against are not tested again.
+    [[nodiscard]] bool MayHaveReached(Mark& since, Vector3 center, float radius, bool goneOnly = false);
 
-    /// A marker's reservation of this reach has come or gone.
-    void OnReservationChanged(Vector3 position, float radiusSqrd);
+    /// A marker's reservation of this reach has come, or gone when `gone`.
+    void OnReservationChanged(Vector3 position, float radiusSqrd, bool gone);
     /// `obstacle` now reserves ground in some cell, and is watched until it is disabled or destroyed.
     void OnObstacleAdded(ISearchObstacle& obstacle);
     void OnObstacleRemoved(ISearchObstacle& obstacle);
@@ -36,6 +37,7 @@ private:
     struct Change {
         Vector2 position; ///< On the ground plane.
         float radius;
+        bool gone;
     };
 
     /// Starts a new era if an obstacle has been destroyed without being disabled.
