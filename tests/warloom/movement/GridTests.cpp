@@ -249,9 +249,11 @@ TEST_F(GridTest, AFormationWhoseNearestRingIsHeldFindsThePlacesThatItsHoldersLea
     for (const int frames : {0, 1, 3}) {
         SCOPED_TRACE(frames);
         std::vector<Ref<Unit>> holders;
-        for (const Vector3& place : ring) {
-            holders.push_back(Walker(place + Vector3(0, 0, -12)));
-            ASSERT_EQ(Send(holders.back(), place), ErrorMessage::none);
+        // Each between two places, so that a place is freed only once both of its holders have gone.
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const Vector3 between = (ring[i] + ring[(i + 1) % ring.size()]) / 2.0F;
+            holders.push_back(Walker(between + Vector3(0, 0, -12)));
+            ASSERT_EQ(Send(holders.back(), between), ErrorMessage::none);
         }
         ASSERT_TRUE(laysAsFound());
         Step(frames);
@@ -270,10 +272,10 @@ TEST_F(GridTest, AFormationWhoseNearestRingIsHeldFindsThePlacesThatItsHoldersLea
         Step(frames);
         ASSERT_TRUE(laysAsFound());
 
-        // Whatever halting freed is held again, and then those of a quarter of the ring go, one by one.
+        // Whatever halting freed is held again, and then the holders of a quarter of the ring go, one by one.
         for (const Vector3& place : clearOf()) {
-            holders.insert(holders.begin(), Walker(place + Vector3(0, 0, -12)));
-            ASSERT_EQ(Send(holders.front(), place), ErrorMessage::none);
+            holders.push_back(Walker(place + Vector3(0, 0, -12)));
+            ASSERT_EQ(Send(holders.back(), place), ErrorMessage::none);
         }
         ASSERT_TRUE(clearOf().empty());
         ASSERT_TRUE(laysAsFound());

@@ -33,21 +33,39 @@ std::size_t HashOf(const RingMemo::Ring& ring) {
 
 } // namespace
 
-std::optional<std::span<const Vector3>> RingMemo::Find(const Ring& ring, ReservationJournal& journal,
-                                                       std::uint32_t navigation) {
+std::optional<RingMemo::Known> RingMemo::Find(const Ring& ring, ReservationJournal& journal,
+                                              std::uint32_t navigation) {
     Refresh();
     if (slots.empty()) {
         return std::nullopt;
     }
     Slot& slot = SlotFor(ring);
-    if (slot.generation != generation || slot.navigation != navigation ||
-        journal.MayHaveReached(slot.since, ring.center, ring.radius, slot.count == 0)) {
+    if (slot.generation != generation || slot.navigation != navigation) {
         return std::nullopt;
     }
-    if (slot.count == 0) {
+    if (slot.count > 0) {
+        if (journal.MayHaveReached(slot.since, ring.center, ring.radius)) {
+            return std::nullopt;
+        }
+        return Known{std::span(places).subspan(slot.first, slot.count), {}};
+    }
+    gone.clear();
+    if (!journal.GoneSince(slot.since, ring.center, ring.radius, gone)) {
+        return std::nullopt;
+    }
+    if (gone.empty()) {
+        slot.since = journal.Now();
         Carry(slot);
     }
-    return std::span(places).subspan(slot.first, slot.count);
+    return Known{{}, gone};
+}
+
+void RingMemo::Confirm(const Ring& ring, ReservationJournal::Mark now) {
+    Slot& slot = SlotFor(ring);
+    if (slot.generation == generation && slot.count == 0) {
+        slot.since = now;
+        Carry(slot);
+    }
 }
 
 void RingMemo::Keep(const Ring& ring, std::span<const Vector3> clear, ReservationJournal::Mark since,

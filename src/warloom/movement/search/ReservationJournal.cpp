@@ -17,7 +17,12 @@ constexpr float Margin = 0.01F;
 
 ReservationJournal::ReservationJournal() : changes(KeptChanges) {}
 
-bool ReservationJournal::MayHaveReached(Mark& since, Vector3 center, float radius, bool goneOnly) {
+bool ReservationJournal::Gone::MayHaveHeld(Vector3 spot) const {
+    const float reach = radius + Margin;
+    return Engine::SqrLength(Vector2(spot.x, spot.z) - position) <= reach * reach;
+}
+
+bool ReservationJournal::MayHaveReached(Mark& since, Vector3 center, float radius) {
     NoteDestroyedObstacles();
     if (since.era != era || total - since.changes > KeptChanges) {
         return true;
@@ -27,13 +32,28 @@ bool ReservationJournal::MayHaveReached(Mark& since, Vector3 center, float radiu
     const Vector2 ground(center.x, center.z);
     for (std::uint64_t i = since.changes; i < total; ++i) {
         const Change& change = changes[i & (KeptChanges - 1)];
-        if ((change.gone || !goneOnly) &&
-            std::abs(Engine::Distance(ground, change.position) - radius) <= change.radius + Margin) {
+        if (std::abs(Engine::Distance(ground, change.position) - radius) <= change.radius + Margin) {
             return true;
         }
     }
     since.changes = total;
     return false;
+}
+
+bool ReservationJournal::GoneSince(const Mark& since, Vector3 center, float radius, std::vector<Gone>& gone) {
+    NoteDestroyedObstacles();
+    if (since.era != era || total - since.changes > KeptChanges) {
+        return false;
+    }
+    const Vector2 ground(center.x, center.z);
+    for (std::uint64_t i = since.changes; i < total; ++i) {
+        const Change& change = changes[i & (KeptChanges - 1)];
+        if (change.gone &&
+            std::abs(Engine::Distance(ground, change.position) - radius) <= change.radius + Margin) {
+            gone.push_back({change.position, change.radius});
+        }
+    }
+    return true;
 }
 
 void ReservationJournal::OnReservationChanged(Vector3 position, float radiusSqrd, bool gone) {
