@@ -22,38 +22,46 @@ bool ReservationJournal::Gone::MayHaveHeld(Vector3 spot) const {
     return Engine::SqrLength(Vector2(spot.x, spot.z) - position) <= reach * reach;
 }
 
-bool ReservationJournal::MayHaveReached(Mark& since, Vector3 center, float radius) {
+template <class Visitor>
+bool ReservationJournal::Visit(const Mark& since, Vector3 center, float radius, Visitor&& visitor) {
     NoteDestroyedObstacles();
     if (since.era != era || total - since.changes > KeptChanges) {
-        return true;
+        return false;
     }
     // A reservation holds the points within its reach, and those of the ring lie `radius` from the centre on
     // the ground; a height between them only puts them farther apart.
     const Vector2 ground(center.x, center.z);
     for (std::uint64_t i = since.changes; i < total; ++i) {
         const Change& change = changes[i & (KeptChanges - 1)];
-        if (std::abs(Engine::Distance(ground, change.position) - radius) <= change.radius + Margin) {
-            return true;
-        }
-    }
-    since.changes = total;
-    return false;
-}
-
-bool ReservationJournal::GoneSince(const Mark& since, Vector3 center, float radius, std::vector<Gone>& gone) {
-    NoteDestroyedObstacles();
-    if (since.era != era || total - since.changes > KeptChanges) {
-        return false;
-    }
-    const Vector2 ground(center.x, center.z);
-    for (std::uint64_t i = since.changes; i < total; ++i) {
-        const Change& change = changes[i & (KeptChanges - 1)];
-        if (change.gone &&
-            std::abs(Engine::Distance(ground, change.position) - radius) <= change.radius + Margin) {
-            gone.push_back({change.position, change.radius});
+        if (std::abs(Engine::Distance(ground, change.position) - radius) <= change.radius + Margin &&
+            visitor(change)) {
+            break;
         }
     }
     return true;
+}
+
+bool ReservationJournal::MayHaveReached(Mark& since, Vector3 center, float radius) {
+    bool reached = false;
+    if (!Visit(since, center, radius, [&](const Change&) {
+            reached = true;
+            return true;
+        })) {
+        return true;
+    }
+    if (!reached) {
+        since.changes = total;
+    }
+    return reached;
+}
+
+bool ReservationJournal::GoneSince(const Mark& since, Vector3 center, float radius, std::vector<Gone>& gone) {
+    return Visit(since, center, radius, [&](const Change& change) {
+        if (change.gone) {
+            gone.push_back({change.position, change.radius});
+        }
+        return false;
+    });
 }
 
 void ReservationJournal::OnReservationChanged(Vector3 position, float radiusSqrd, bool gone) {
