@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/navigation/NavMesh.h"
 #include "warloom/movement/contracts/TerrainAreaMask.h"
 #include "warloom/movement/search/ReservationJournal.h"
 
