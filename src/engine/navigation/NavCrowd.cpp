@@ -102,6 +102,7 @@ public:
         };
         columns = side(low.x, high.x);
         rows = side(low.y, high.y);
+        origin = low;
         // Unless the table wraps round, a slot holds the entries of one cell alone.
         wraps = std::int64_t{high.x} - low.x >= columns || std::int64_t{high.y} - low.y >= rows;
         slotStarts.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
@@ -147,16 +148,33 @@ public:
         std::array<std::uint32_t, MaxNeighbours> met; // NOLINT(cppcoreguidelines-pro-type-member-init)
         std::size_t count = 0;
         for (int y = low.y; y <= high.y && count < MaxNeighbours; ++y) {
+            // A body is met first where the cells that it shares with the square begin: in the first row of
+            // the one or the other, and in the first column of the one or the other.
+            const std::uint32_t rowNeed = y != low.y ? InFirstRow : 0U;
+            if (!wraps) {
+                // The row's cells lie in slots side by side, and so do their entries: one run, of which those
+                // past the first cell's need the first column too.
+                const std::size_t slot = SlotOf({low.x, y});
+                const std::uint32_t firstEnd = slotStarts[slot + 1];
+                const std::uint32_t end = slotStarts[slot + static_cast<std::size_t>(high.x - low.x) + 1];
+                for (std::uint32_t entry = slotStarts[slot]; entry < end; ++entry) {
+                    const std::uint32_t need = rowNeed | (entry >= firstEnd ? InFirstColumn : 0U);
+                    met[count] = entry;
+                    count += static_cast<std::size_t>((keys[entry] & need) == need);
+                    if (count == MaxNeighbours) {
+                        break;
+                    }
+                }
+                continue;
+            }
             for (int x = low.x; x <= high.x && count < MaxNeighbours; ++x) {
-                // A body is met first where the cells that it shares with the square begin: in the first row
-                // of the one or the other, and in the first column of the one or the other.
-                const std::uint32_t need = (y != low.y ? InFirstRow : 0U) | (x != low.x ? InFirstColumn : 0U);
+                const std::uint32_t need = rowNeed | (x != low.x ? InFirstColumn : 0U);
                 const glm::ivec2 cell(x, y);
                 const std::size_t slot = SlotOf(cell);
                 for (std::uint32_t entry = slotStarts[slot]; entry < slotStarts[slot + 1]; ++entry) {
                     met[count] = entry;
-                    count += static_cast<std::size_t>(((keys[entry] & need) == need) &
-                                                      (!wraps || cells[entry] == cell));
+                    count +=
+                        static_cast<std::size_t>(((keys[entry] & need) == need) & (cells[entry] == cell));
                     if (count == MaxNeighbours) {
                         break;
                     }
@@ -164,7 +182,8 @@ public:
             }
         }
         std::array<std::uint32_t, MaxNeighbours> others; // NOLINT(cppcoreguidelines-pro-type-member-init)
-        std::array<Vector2, MaxNeighbours> offsets;
+        // Plain floats, as a vector's constructor would clear the whole array for every query.
+        std::array<float, 2 * MaxNeighbours> offsets; // NOLINT(cppcoreguidelines-pro-type-member-init)
         std::size_t overlapping = 0;
         for (std::size_t k = 0; k < count; ++k) {
             const Shape& shape = shapes[met[k]];
@@ -172,12 +191,14 @@ public:
             const Vector2 offset = body.position - shape.position;
             const float contact = body.radius + shape.radius;
             others[overlapping] = other;
-            offsets[overlapping] = offset;
+            offsets[2 * overlapping] = offset.x;
+            offsets[2 * overlapping + 1] = offset.y;
             overlapping +=
                 static_cast<std::size_t>((other != index) & (SqrLength(offset) < contact * contact));
         }
         for (std::size_t k = 0; k < overlapping; ++k) {
-            visit(std::size_t{others[k]}, offsets[k], Length(offsets[k]));
+            const Vector2 offset(offsets[2 * k], offsets[2 * k + 1]);
+            visit(std::size_t{others[k]}, offset, Length(offset));
         }
     }
 
@@ -208,7 +229,12 @@ private:
                 static_cast<int>(std::floor(point.y * PerUnit))};
     }
     [[nodiscard]] std::size_t SlotOf(glm::ivec2 cell) const {
-        return static_cast<std::size_t>((cell.y & (rows - 1)) * columns + (cell.x & (columns - 1)));
+        const auto along = [](int at, int from, int side) {
+            return static_cast<std::size_t>((static_cast<unsigned>(at) - static_cast<unsigned>(from)) &
+                                            static_cast<unsigned>(side - 1));
+        };
+        return along(cell.y, origin.y, rows) * static_cast<std::size_t>(columns) +
+               along(cell.x, origin.x, columns);
     }
     /// Calls `file(body, cell, inFirstRow, inFirstColumn)` for each cell that a body's square touches, later
     /// bodies first, so that they come first in each cell.
@@ -225,6 +251,9 @@ private:
 
     int columns = 1; ///< A power of two, as is `rows`.
     int rows = 1;
+    /// The cell in the table's first slot, so that while it does not wrap round, a row's cells lie in slots
+    /// side by side.
+    glm::ivec2 origin{};
     bool wraps = false;
     std::vector<std::uint32_t> slotStarts; ///< Where each slot's entries begin, and after the last, the end.
     // The entries, side by side, so that a query reads only what it tests.
