@@ -59,6 +59,12 @@ Quaternion TurnedTowards(Quaternion rotation, Vector2 heading, float maxAngle) {
     return RotateTowards(rotation, LookRotation(InWorld(heading)), maxAngle);
 }
 
+/// `ifTrue` when `which` holds, else `ifFalse`, without a branch: for a choice that no processor can guess.
+template <class T> T Pick(bool which, T ifFalse, T ifTrue) {
+    const std::array<T, 2> both{ifFalse, ifTrue};
+    return both[static_cast<std::size_t>(which)];
+}
+
 Vector2 Limited(Vector2 v, float maxLength) {
     const float length = Length(v);
     return length > maxLength ? v * (maxLength / length) : v;
@@ -121,18 +127,22 @@ public:
                 cells[entry] = cell;
             }
         });
-        byPlace.clear();
-        places.resize(bodies.size());
+        // Each body has one entry in the first row and column of its cells. Which entries those are is
+        // anyone's guess, so every entry is written and only those count.
+        byPlace.resize(std::max(byPlace.size(), keys.size()));
+        placeCount = 0;
         for (const std::uint32_t key : keys) {
-            if ((key & BothFirsts) == BothFirsts) {
-                places[key >> 2] = static_cast<std::uint32_t>(byPlace.size());
-                byPlace.push_back(key >> 2);
-            }
+            byPlace[placeCount] = key >> 2;
+            placeCount += static_cast<std::size_t>((key & BothFirsts) == BothFirsts);
+        }
+        places.resize(bodies.size());
+        for (std::size_t place = 0; place < placeCount; ++place) {
+            places[byPlace[place]] = static_cast<std::uint32_t>(place);
         }
     }
 
     /// Every body once, those of one cell together and the cells in the table's order.
-    [[nodiscard]] std::span<const std::uint32_t> ByPlace() const { return byPlace; }
+    [[nodiscard]] std::span<const std::uint32_t> ByPlace() const { return {byPlace.data(), placeCount}; }
     /// Where a body comes in `ByPlace()`.
     [[nodiscard]] std::size_t PlaceOf(std::size_t body) const { return places[body]; }
 
@@ -261,8 +271,9 @@ private:
     std::vector<Shape> shapes;
     std::vector<glm::ivec2> cells; ///< Only while the table wraps round.
     std::vector<std::uint32_t> filled;
-    std::vector<Span> spans; ///< Of each body of the filling.
-    std::vector<std::uint32_t> byPlace;
+    std::vector<Span> spans;            ///< Of each body of the filling.
+    std::vector<std::uint32_t> byPlace; ///< The first `placeCount` alone.
+    std::size_t placeCount = 0;
     std::vector<std::uint32_t> places; ///< Of each body, in `byPlace`.
 };
 
@@ -572,13 +583,13 @@ Vector2 NavCrowd::Push(std::size_t index, float seconds) const {
     ForEachNeighbour(index, [&](std::size_t otherIndex, Vector2 offset, float distance) {
         const Body& other = bodies[otherIndex];
         Vector2 away = distance > SamePoint ? offset / distance : PartingDirection(index, otherIndex);
-        // What blocks the way is passed on the nearer side; when it is dead ahead, on the right.
-        if (const float ahead = -glm::dot(away, body.heading);
-            ahead > 0 && glm::dot(body.heading, other.heading) <= 0) {
-            away += right * (glm::dot(away, right) >= 0 ? ahead : -ahead);
-        }
-        push +=
-            away * ((body.radius + other.radius - distance) * (other.yields ? walkerShare : standerShare));
+        // What blocks the way is passed on the nearer side; when it is dead ahead, on the right. Which way a
+        // neighbour pushes is anyone's guess in a crowd, so both ways are worked out and one is chosen.
+        const float ahead = -glm::dot(away, body.heading);
+        const bool blocks = (ahead > 0) & (glm::dot(body.heading, other.heading) <= 0);
+        const Vector2 passed = away + right * Pick(glm::dot(away, right) >= 0, -ahead, ahead);
+        const float share = Pick(other.yields, standerShare, walkerShare);
+        push += Pick(blocks, away, passed) * ((body.radius + other.radius - distance) * share);
     });
     return push;
 }
