@@ -579,7 +579,10 @@ Vector2 NavCrowd::Push(std::size_t index, float seconds) const {
     const Vector2 right(body.heading.y, -body.heading.x);
     const float walkerShare = std::min(YieldToWalker * seconds, MaxYieldPerStep);
     const float standerShare = std::min(YieldToStander * seconds, MaxYieldPerStep);
-    Vector2 push;
+    // Summed apart from the vector that is returned, which lies where the caller keeps it, so that the sum
+    // stays in registers.
+    float pushX = 0;
+    float pushY = 0;
     ForEachNeighbour(index, [&](std::size_t otherIndex, Vector2 offset, float distance) {
         const Body& other = bodies[otherIndex];
         Vector2 away = distance > SamePoint ? offset / distance : PartingDirection(index, otherIndex);
@@ -589,9 +592,11 @@ Vector2 NavCrowd::Push(std::size_t index, float seconds) const {
         const bool blocks = (ahead > 0) & (glm::dot(body.heading, other.heading) <= 0);
         const Vector2 passed = away + right * Pick(glm::dot(away, right) >= 0, -ahead, ahead);
         const float share = Pick(other.yields, standerShare, walkerShare);
-        push += Pick(blocks, away, passed) * ((body.radius + other.radius - distance) * share);
+        const Vector2 pushed = Pick(blocks, away, passed) * ((body.radius + other.radius - distance) * share);
+        pushX += pushed.x;
+        pushY += pushed.y;
     });
-    return push;
+    return {pushX, pushY};
 }
 
 /// Where a walker gets to in this step if it gives way; none when that would cost it its headway or the sight
