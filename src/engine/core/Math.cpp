@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace Engine {
 
@@ -230,9 +231,23 @@ float Angle(Vector3 from, Vector3 to) {
     return sine == 0 && cosine == 0 ? 0 : Atan2(sine, cosine) * RadiansToDegrees;
 }
 
-float Angle(Quaternion from, Quaternion to) {
+namespace {
+/// Of the turn from one rotation to another, the sine and the cosine of half its angle, times its length.
+struct HalfTurn {
+    float sine;
+    float cosine;
+};
+HalfTurn HalfTurnBetween(Quaternion from, Quaternion to) {
     const Quaternion turn = glm::conjugate(from) * to;
-    return 2 * Atan2(Length(Vector3(turn.x, turn.y, turn.z)), std::abs(turn.w)) * RadiansToDegrees;
+    return {Length(Vector3(turn.x, turn.y, turn.z)), std::abs(turn.w)};
+}
+float AngleOf(HalfTurn turn) {
+    return 2 * Atan2(turn.sine, turn.cosine) * RadiansToDegrees;
+}
+} // namespace
+
+float Angle(Quaternion from, Quaternion to) {
+    return AngleOf(HalfTurnBetween(from, to));
 }
 
 Quaternion Euler(Vector3 angles) {
@@ -289,7 +304,18 @@ Quaternion Slerp(Quaternion from, Quaternion to, float factor) {
 }
 
 Quaternion RotateTowards(Quaternion from, Quaternion to, float maxAngle) {
-    const float angle = Angle(from, to);
+    const HalfTurn turn = HalfTurnBetween(from, to);
+    // The arc tangent of a ratio is at most the ratio, so a turn whose ratio lies below half the limit, with
+    // room to spare for the roundings of the angle as worked out below, is within it: most turns of a walker
+    // that keeps its heading are answered without the arc tangent, and as they would be with it.
+    constexpr float Least = 1e-3F; // Degrees; below, the roundings are not relative.
+    constexpr float Most = 90;     // Beyond, the bound is too loose to be worth the test.
+    constexpr double Room = 1 - 1e-5;
+    if (maxAngle >= Least && maxAngle <= Most && std::isfinite(turn.cosine) &&
+        double{turn.sine} <= double{turn.cosine} * (double{maxAngle} * (std::numbers::pi / 360) * Room)) {
+        return to;
+    }
+    const float angle = AngleOf(turn);
     return angle <= maxAngle || angle == 0 ? to : Slerp(from, to, maxAngle / angle);
 }
 

@@ -59,6 +59,12 @@ Quaternion TurnedTowards(Quaternion rotation, Vector2 heading, float maxAngle) {
     return RotateTowards(rotation, LookRotation(InWorld(heading)), maxAngle);
 }
 
+/// `ifTrue` when `which` holds, else `ifFalse`, without a branch: for a choice that no processor can guess.
+template <class T> T Pick(bool which, T ifFalse, T ifTrue) {
+    const std::array<T, 2> both{ifFalse, ifTrue};
+    return both[static_cast<std::size_t>(which)];
+}
+
 Vector2 Limited(Vector2 v, float maxLength) {
     const float length = Length(v);
     return length > maxLength ? v * (maxLength / length) : v;
@@ -102,6 +108,7 @@ public:
         };
         columns = side(low.x, high.x);
         rows = side(low.y, high.y);
+        origin = low;
         // Unless the table wraps round, a slot holds the entries of one cell alone.
         wraps = std::int64_t{high.x} - low.x >= columns || std::int64_t{high.y} - low.y >= rows;
         slotStarts.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
@@ -120,18 +127,22 @@ public:
                 cells[entry] = cell;
             }
         });
-        byPlace.clear();
-        places.resize(bodies.size());
+        // Each body has one entry in the first row and column of its cells. Which entries those are is
+        // anyone's guess, so every entry is written and only those count.
+        byPlace.resize(std::max(byPlace.size(), keys.size()));
+        placeCount = 0;
         for (const std::uint32_t key : keys) {
-            if ((key & BothFirsts) == BothFirsts) {
-                places[key >> 2] = static_cast<std::uint32_t>(byPlace.size());
-                byPlace.push_back(key >> 2);
-            }
+            byPlace[placeCount] = key >> 2;
+            placeCount += static_cast<std::size_t>((key & BothFirsts) == BothFirsts);
+        }
+        places.resize(bodies.size());
+        for (std::size_t place = 0; place < placeCount; ++place) {
+            places[byPlace[place]] = static_cast<std::uint32_t>(place);
         }
     }
 
     /// Every body once, those of one cell together and the cells in the table's order.
-    [[nodiscard]] std::span<const std::uint32_t> ByPlace() const { return byPlace; }
+    [[nodiscard]] std::span<const std::uint32_t> ByPlace() const { return {byPlace.data(), placeCount}; }
     /// Where a body comes in `ByPlace()`.
     [[nodiscard]] std::size_t PlaceOf(std::size_t body) const { return places[body]; }
 
@@ -147,16 +158,33 @@ public:
         std::array<std::uint32_t, MaxNeighbours> met; // NOLINT(cppcoreguidelines-pro-type-member-init)
         std::size_t count = 0;
         for (int y = low.y; y <= high.y && count < MaxNeighbours; ++y) {
+            // A body is met first where the cells that it shares with the square begin: in the first row of
+            // the one or the other, and in the first column of the one or the other.
+            const std::uint32_t rowNeed = y != low.y ? InFirstRow : 0U;
+            if (!wraps) {
+                // The row's cells lie in slots side by side, and so do their entries: one run, of which those
+                // past the first cell's need the first column too.
+                const std::size_t slot = SlotOf({low.x, y});
+                const std::uint32_t firstEnd = slotStarts[slot + 1];
+                const std::uint32_t end = slotStarts[slot + static_cast<std::size_t>(high.x - low.x) + 1];
+                for (std::uint32_t entry = slotStarts[slot]; entry < end; ++entry) {
+                    const std::uint32_t need = rowNeed | (entry >= firstEnd ? InFirstColumn : 0U);
+                    met[count] = entry;
+                    count += static_cast<std::size_t>((keys[entry] & need) == need);
+                    if (count == MaxNeighbours) {
+                        break;
+                    }
+                }
+                continue;
+            }
             for (int x = low.x; x <= high.x && count < MaxNeighbours; ++x) {
-                // A body is met first where the cells that it shares with the square begin: in the first row
-                // of the one or the other, and in the first column of the one or the other.
-                const std::uint32_t need = (y != low.y ? InFirstRow : 0U) | (x != low.x ? InFirstColumn : 0U);
+                const std::uint32_t need = rowNeed | (x != low.x ? InFirstColumn : 0U);
                 const glm::ivec2 cell(x, y);
                 const std::size_t slot = SlotOf(cell);
                 for (std::uint32_t entry = slotStarts[slot]; entry < slotStarts[slot + 1]; ++entry) {
                     met[count] = entry;
-                    count += static_cast<std::size_t>(((keys[entry] & need) == need) &
-                                                      (!wraps || cells[entry] == cell));
+                    count +=
+                        static_cast<std::size_t>(((keys[entry] & need) == need) & (cells[entry] == cell));
                     if (count == MaxNeighbours) {
                         break;
                     }
@@ -164,7 +192,8 @@ public:
             }
         }
         std::array<std::uint32_t, MaxNeighbours> others; // NOLINT(cppcoreguidelines-pro-type-member-init)
-        std::array<Vector2, MaxNeighbours> offsets;
+        // Plain floats, as a vector's constructor would clear the whole array for every query.
+        std::array<float, 2 * MaxNeighbours> offsets; // NOLINT(cppcoreguidelines-pro-type-member-init)
         std::size_t overlapping = 0;
         for (std::size_t k = 0; k < count; ++k) {
             const Shape& shape = shapes[met[k]];
@@ -172,12 +201,14 @@ public:
             const Vector2 offset = body.position - shape.position;
             const float contact = body.radius + shape.radius;
             others[overlapping] = other;
-            offsets[overlapping] = offset;
+            offsets[2 * overlapping] = offset.x;
+            offsets[2 * overlapping + 1] = offset.y;
             overlapping +=
                 static_cast<std::size_t>((other != index) & (SqrLength(offset) < contact * contact));
         }
         for (std::size_t k = 0; k < overlapping; ++k) {
-            visit(std::size_t{others[k]}, offsets[k], Length(offsets[k]));
+            const Vector2 offset(offsets[2 * k], offsets[2 * k + 1]);
+            visit(std::size_t{others[k]}, offset, Length(offset));
         }
     }
 
@@ -208,7 +239,12 @@ private:
                 static_cast<int>(std::floor(point.y * PerUnit))};
     }
     [[nodiscard]] std::size_t SlotOf(glm::ivec2 cell) const {
-        return static_cast<std::size_t>((cell.y & (rows - 1)) * columns + (cell.x & (columns - 1)));
+        const auto along = [](int at, int from, int side) {
+            return static_cast<std::size_t>((static_cast<unsigned>(at) - static_cast<unsigned>(from)) &
+                                            static_cast<unsigned>(side - 1));
+        };
+        return along(cell.y, origin.y, rows) * static_cast<std::size_t>(columns) +
+               along(cell.x, origin.x, columns);
     }
     /// Calls `file(body, cell, inFirstRow, inFirstColumn)` for each cell that a body's square touches, later
     /// bodies first, so that they come first in each cell.
@@ -225,6 +261,9 @@ private:
 
     int columns = 1; ///< A power of two, as is `rows`.
     int rows = 1;
+    /// The cell in the table's first slot, so that while it does not wrap round, a row's cells lie in slots
+    /// side by side.
+    glm::ivec2 origin{};
     bool wraps = false;
     std::vector<std::uint32_t> slotStarts; ///< Where each slot's entries begin, and after the last, the end.
     // The entries, side by side, so that a query reads only what it tests.
@@ -232,8 +271,9 @@ private:
     std::vector<Shape> shapes;
     std::vector<glm::ivec2> cells; ///< Only while the table wraps round.
     std::vector<std::uint32_t> filled;
-    std::vector<Span> spans; ///< Of each body of the filling.
-    std::vector<std::uint32_t> byPlace;
+    std::vector<Span> spans;            ///< Of each body of the filling.
+    std::vector<std::uint32_t> byPlace; ///< The first `placeCount` alone.
+    std::size_t placeCount = 0;
     std::vector<std::uint32_t> places; ///< Of each body, in `byPlace`.
 };
 
@@ -539,19 +579,24 @@ Vector2 NavCrowd::Push(std::size_t index, float seconds) const {
     const Vector2 right(body.heading.y, -body.heading.x);
     const float walkerShare = std::min(YieldToWalker * seconds, MaxYieldPerStep);
     const float standerShare = std::min(YieldToStander * seconds, MaxYieldPerStep);
-    Vector2 push;
+    // Summed apart from the vector that is returned, which lies where the caller keeps it, so that the sum
+    // stays in registers.
+    float pushX = 0;
+    float pushY = 0;
     ForEachNeighbour(index, [&](std::size_t otherIndex, Vector2 offset, float distance) {
         const Body& other = bodies[otherIndex];
         Vector2 away = distance > SamePoint ? offset / distance : PartingDirection(index, otherIndex);
-        // What blocks the way is passed on the nearer side; when it is dead ahead, on the right.
-        if (const float ahead = -glm::dot(away, body.heading);
-            ahead > 0 && glm::dot(body.heading, other.heading) <= 0) {
-            away += right * (glm::dot(away, right) >= 0 ? ahead : -ahead);
-        }
-        push +=
-            away * ((body.radius + other.radius - distance) * (other.yields ? walkerShare : standerShare));
+        // What blocks the way is passed on the nearer side; when it is dead ahead, on the right. Which way a
+        // neighbour pushes is anyone's guess in a crowd, so both ways are worked out and one is chosen.
+        const float ahead = -glm::dot(away, body.heading);
+        const bool blocks = (ahead > 0) & (glm::dot(body.heading, other.heading) <= 0);
+        const Vector2 passed = away + right * Pick(glm::dot(away, right) >= 0, -ahead, ahead);
+        const float share = Pick(other.yields, standerShare, walkerShare);
+        const Vector2 pushed = Pick(blocks, away, passed) * ((body.radius + other.radius - distance) * share);
+        pushX += pushed.x;
+        pushY += pushed.y;
     });
-    return push;
+    return {pushX, pushY};
 }
 
 /// Where a walker gets to in this step if it gives way; none when that would cost it its headway or the sight

@@ -50,6 +50,15 @@ void Component::OnFrame() {
 void Component::OnLateFrame() {
     Scene::LeavePass(*this, Scene::Pass::lateFrame);
 }
+void Component::OnLayerChanged() {
+    ranDefaultHook = true;
+}
+void Component::OnParentChanged() {
+    ranDefaultHook = true;
+}
+void Component::OnChildrenChanged() {
+    ranDefaultHook = true;
+}
 
 void Component::Synchronise() {
     if (sceneObject->IsActive() && !life.woken && !life.dying) {

@@ -74,12 +74,6 @@ protected:
     virtual void OnAppFocus(bool /*focused*/) {}
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnAppQuit() {}
-    /// Its own object stands on another layer.
-    virtual void OnLayerChanged() {}
-    /// Its own object has another parent.
-    virtual void OnParentChanged() {}
-    /// Its own object gained or lost a child, or a child changed its place or its switch.
-    virtual void OnChildrenChanged() {}
 
     /// For a hook that knows it has nothing to do until something that it hears of changes: the pass of that
     /// hook passes the component by, without reading it, until WakeInPass, until it is disabled or, with
@@ -107,6 +101,18 @@ private:
     virtual void OnFixedStep();
     virtual void OnFrame();
     virtual void OnLateFrame();
+
+    // The hooks that hear of a change around its object. Override them like the others. These defaults tell
+    // the object that they were all it had, so that it stops giving notice of that change, and are private
+    // for the same reason.
+    /// Its own object stands on another layer.
+    virtual void OnLayerChanged();
+    /// Its own object has another parent.
+    virtual void OnParentChanged();
+    /// Its own object gained or lost a child, or a child changed its place or its switch.
+    virtual void OnChildrenChanged();
+    /// Set by those defaults: whether the hook that ran last was one of them.
+    static inline bool ranDefaultHook = false;
 
     /// Runs whichever of the wake, enable and disable hooks its flags and its object's now call for.
     void Synchronise();

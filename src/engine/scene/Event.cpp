@@ -51,6 +51,7 @@ EventBase& EventBase::operator=(EventBase&& other) noexcept {
         std::exchange(raising, nullptr)->Orphan();
     }
     handlers = std::move(other.handlers);
+    objects = std::move(other.objects);
     retired = std::exchange(other.retired, 0);
     return *this;
 }
@@ -66,8 +67,10 @@ void EventBase::Add(Identity owner, void* object, Callee callee, Thunk thunk) {
     if (!raising && handlers.size() == handlers.capacity()) {
         Sweep();
         handlers.reserve(handlers.size() * 2);
+        objects.reserve(handlers.capacity());
     }
     handlers.push_back({owner, object, callee, thunk, nullptr});
+    objects.push_back(object);
 }
 
 Subscription EventBase::AddClosure(Identity owner, std::shared_ptr<void> closure, Thunk thunk) {
@@ -78,9 +81,12 @@ Subscription EventBase::AddClosure(Identity owner, std::shared_ptr<void> closure
 }
 
 void EventBase::Remove(const void* object, Identity owner, Callee callee) {
-    for (Handler& handler : handlers | std::views::reverse) {
-        if (handler.object == object && handler.callee == callee && handler.owner == owner &&
-            !handler.removedAt) {
+    for (std::size_t i = objects.size(); i-- > 0;) {
+        if (objects[i] != object) {
+            continue;
+        }
+        if (Handler& handler = handlers[i];
+            handler.callee == callee && handler.owner == owner && !handler.removedAt) {
             Retire(handler);
             SweepIfMostlyRetired();
             return;
@@ -135,7 +141,18 @@ void EventBase::SweepIfMostlyRetired() {
 }
 
 void EventBase::Sweep() {
-    std::erase_if(handlers, [](const Handler& handler) { return !handler.IsSubscribed(); });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < handlers.size(); ++i) {
+        if (handlers[i].IsSubscribed()) {
+            if (kept != i) {
+                handlers[kept] = std::move(handlers[i]);
+                objects[kept] = objects[i];
+            }
+            ++kept;
+        }
+    }
+    handlers.erase(handlers.begin() + static_cast<std::ptrdiff_t>(kept), handlers.end());
+    objects.resize(kept);
     needsSweep = false;
     retired = 0;
 }

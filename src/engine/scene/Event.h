@@ -22,7 +22,8 @@ class EventBase {
 public:
     EventBase() = default;
     EventBase(EventBase&& other) noexcept
-        : handlers(std::move(other.handlers)), retired(std::exchange(other.retired, 0)) {}
+        : handlers(std::move(other.handlers)), objects(std::move(other.objects)),
+          retired(std::exchange(other.retired, 0)) {}
     EventBase& operator=(EventBase&& other) noexcept;
     ~EventBase();
 
@@ -64,6 +65,9 @@ private:
     void SweepIfMostlyRetired();
     void Sweep();
 
+    /// The object of each handler, in the same order: a removal looks for its handler among these, as an
+    /// event that every unit hears loses one at each death, and its handlers are a line of memory each.
+    std::vector<const void*> objects;
     Raising* raising = nullptr; ///< The innermost raise under way.
     std::size_t retired = 0;    ///< Handlers removed outside a raise and not yet swept away.
     bool needsSweep = false;

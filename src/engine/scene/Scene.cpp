@@ -360,7 +360,7 @@ void Scene::Remove(const std::vector<SceneObject*>& subtrees) {
         SceneObject* parent = top->parent;
         graveyard.push_back(top->Leave());
         if (parent) {
-            parent->NotifyComponents(&Component::OnChildrenChanged, "OnChildrenChanged");
+            parent->NotifyComponents(SceneObject::Change::children);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Engine {
 
@@ -26,7 +27,7 @@ std::string SceneObject::Path() const {
 void SceneObject::SetLayer(int newLayer) {
     if (newLayer >= 0 && newLayer < Layers::Count && newLayer != layer) {
         layer = static_cast<std::uint8_t>(newLayer);
-        NotifyComponents(&Component::OnLayerChanged, "OnLayerChanged");
+        NotifyComponents(Change::layer);
     }
 }
 
@@ -37,7 +38,7 @@ void SceneObject::SetActive(bool value) {
     activeSelf = value;
     RefreshActive();
     if (parent) {
-        parent->NotifyComponents(&Component::OnChildrenChanged, "OnChildrenChanged");
+        parent->NotifyComponents(Change::children);
     }
 }
 
@@ -64,12 +65,36 @@ void SceneObject::CollectActiveChanges(std::vector<Component*>& changed) {
     }
 }
 
-void SceneObject::NotifyComponents(void (Component::*hook)(), const char* hookName) {
+void SceneObject::NotifyComponents(Change change) {
+    struct Hook {
+        void (Component::*run)();
+        const char* name;
+    };
+    static constexpr std::array<Hook, 3> hooks{{{&Component::OnLayerChanged, "OnLayerChanged"},
+                                                {&Component::OnParentChanged, "OnParentChanged"},
+                                                {&Component::OnChildrenChanged, "OnChildrenChanged"}}};
+    const auto bit = static_cast<std::uint8_t>(1U << static_cast<unsigned>(change));
+    if ((unheardChanges & bit) != 0) {
+        return;
+    }
+    const Hook& hook = hooks[static_cast<std::size_t>(change)];
+    const std::size_t count = components.size();
+    bool allDefault = true;
     for (std::size_t i = 0; i < components.size();
          ++i) { // NOLINT(modernize-loop-convert): hooks may add some.
-        if (Component& component = *components[i]; component.life.woken && !component.life.dying) {
-            component.RunHook(hook, hookName);
+        Component& component = *components[i];
+        if (!component.life.woken || component.life.dying) {
+            allDefault = false; // It may wake with a hook of its own.
+            continue;
         }
+        // Kept around the call, as a hook may give notice to another object's components.
+        const bool outer = std::exchange(Component::ranDefaultHook, false);
+        component.RunHook(hook.run, hook.name);
+        allDefault = allDefault && Component::ranDefaultHook;
+        Component::ranDefaultHook = outer;
+    }
+    if (allDefault && components.size() == count) {
+        unheardChanges |= bit;
     }
 }
 
@@ -93,9 +118,9 @@ void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
     }
     SceneObject* oldParent = parent;
     Enter(Leave(), newParent);
-    NotifyComponents(&Component::OnParentChanged, "OnParentChanged");
+    NotifyComponents(Change::parent);
     if (oldParent) {
-        oldParent->NotifyComponents(&Component::OnChildrenChanged, "OnChildrenChanged");
+        oldParent->NotifyComponents(Change::children);
     }
 }
 
@@ -112,7 +137,7 @@ SceneObject& SceneObject::Enter(Owned object, SceneObject* newParent) {
     entered.InvalidateWorld();
     entered.RefreshActive();
     if (newParent) {
-        newParent->NotifyComponents(&Component::OnChildrenChanged, "OnChildrenChanged");
+        newParent->NotifyComponents(Change::children);
     }
     return entered;
 }
@@ -201,13 +226,14 @@ void SceneObject::SetSiblingIndex(int index) {
         std::rotate(to, from, from + 1);
     }
     if (parent && from != to) {
-        parent->NotifyComponents(&Component::OnChildrenChanged, "OnChildrenChanged");
+        parent->NotifyComponents(Change::children);
     }
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component, const ClassInfo& type) {
     component->sceneObject = this;
     component->classInfo = &type;
+    unheardChanges = 0;
     return *components.emplace_back(std::move(component));
 }
 

@@ -229,7 +229,10 @@ private:
     [[nodiscard]] std::size_t Slot() const;
     void RefreshActive();
     void CollectActiveChanges(std::vector<Component*>& changed);
-    void NotifyComponents(void (Component::*hook)(), const char* hookName);
+    /// The changes around an object that its components may hear of.
+    enum class Change : std::uint8_t { layer, parent, children };
+    /// Runs the hook of that change on each of its components, unless none has one.
+    void NotifyComponents(Change change);
 
     Component& Attach(std::unique_ptr<Component> component, const ClassInfo& type);
     static void Start(Component& component);
@@ -261,6 +264,10 @@ private:
     bool keptAcrossLoads = false;
     bool wakesRestingOnMove = false; ///< Some of its components rest until its world pose changes.
     std::uint8_t layer = Layers::Default;
+    /// One bit for each change that none of its components hears of, learnt when every one of them ran only
+    /// the default hook of it: a unit hears of every effect that comes and goes under it. A component that
+    /// joins clears them.
+    std::uint8_t unheardChanges = 0;
     mutable std::uint32_t poseVersion = 0;
     std::uint32_t poseWatchKey = 0;
     PoseWatcher* poseWatcher = nullptr;

@@ -34,6 +34,24 @@ TEST(Math, LookRotationIsSafeInEveryDirection) {
     EXPECT_NEAR(Angle(RotateTowards({}, Euler({0, 100, 0}), 30), Quaternion()), 30, 1e-3);
 }
 
+// A turn within the limit may be told without its angle; every turn must still come out as the angle and the
+// slerp give it, most of all those whose angle lies a rounding either side of the limit.
+TEST(Math, RotatingTowardsGivesWhatTheAngleAndTheSlerpGive) {
+    Random::Stream random(11);
+    for (int i = 0; i < 20000; ++i) {
+        const Quaternion from = Euler({random.Range(-20.0F, 20.0F), random.Range(0.0F, 360.0F), 0});
+        const float turn = i % 2 == 0 ? random.Range(0.0F, 2.0F) : random.Range(0.0F, 170.0F);
+        const Quaternion to = from * Euler({random.Range(-1.0F, 1.0F), turn, random.Range(-1.0F, 1.0F)});
+        const float angle = Angle(from, to);
+        float limit = i % 4 < 2 ? angle : random.Range(0.0F, 100.0F);
+        for (int ulps = random.Range(-3, 4); ulps != 0; ulps += ulps > 0 ? -1 : 1) {
+            limit = std::nextafter(limit, ulps > 0 ? Infinity : -Infinity);
+        }
+        const Quaternion expected = angle <= limit || angle == 0 ? to : Slerp(from, to, limit / angle);
+        ASSERT_EQ(RotateTowards(from, to, limit), expected) << angle << ' ' << limit;
+    }
+}
+
 TEST(Math, ConversionsToIntegersAreDefinedForEveryFloat) {
     for (const float value : {Infinity, -Infinity, std::nanf(""), 3e9F}) {
         EXPECT_EQ(ToInt(value), INT_MIN);

@@ -75,6 +75,13 @@ TEST_F(EventTest, ManyRemovedOneByOneLeaveTheRestInOrderAndLetTheirLambdasGo) {
     }
     EXPECT_EQ(Raise(), expected);
     EXPECT_EQ(event->SubscriberCount(), static_cast<int>(expected.size()));
+    // Past half of them removed, so that they are swept away: a removal still finds its own among those
+    // that moved up.
+    for (const std::size_t i : {1, 3, 5, 7, 57, 20}) {
+        Remove(*listeners[i]);
+        std::erase(expected, listeners[i]->name);
+        EXPECT_EQ(Raise(), expected) << "after " << listeners[i]->name << " left";
+    }
     event->Clear();
     EXPECT_FALSE(event->HasSubscribers());
     EXPECT_EQ(Raise(), "");

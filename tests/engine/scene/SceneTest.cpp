@@ -33,6 +33,21 @@ struct Probe final : Component {
     OrderedMap<std::string, std::function<void()>> on;
 };
 
+/// Counts what it hears of the changes around its object, and does what the test wants on a child's.
+struct Hearer final : Component {
+    void OnParentChanged() override { ++parentChanges; }
+    void OnChildrenChanged() override {
+        ++childrenChanges;
+        if (onChildren) {
+            onChildren();
+        }
+    }
+
+    int parentChanges = 0;
+    int childrenChanges = 0;
+    std::function<void()> onChildren;
+};
+
 struct ILeft : virtual Component {};
 struct IRight : virtual Component {
     int value = 5;
@@ -42,7 +57,10 @@ struct Both final : virtual ILeft, virtual IRight {};
 class SceneTest : public Testing::AppTest {
 protected:
     void SetUp() override { GetApp(); }
-    void Register(ClassRegistry& classes) override { classes.Add<Probe>(); }
+    void Register(ClassRegistry& classes) override {
+        classes.Add<Probe>();
+        classes.Add<Hearer>();
+    }
 
     static Probe& NewProbe(std::string name, SceneObject* parent = nullptr) {
         return CreateObject(std::move(name), parent).AddComponent<Probe>();
@@ -230,6 +248,45 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldOrTheLocalPose) {
 
     object.SetEulerAngles({120, -30, 0});
     EXPECT_EQ(object.EulerAngles(), Vector3(120, 330, 0));
+}
+
+TEST_F(SceneTest, ChangesAroundAnObjectReachEveryComponentWithAHookForThemHoweverLateItJoinedOrWoke) {
+    // Only the defaults, so that its notices stop; then a component that hears them joins.
+    SceneObject& unit = CreateObject("Unit");
+    unit.AddComponent<Probe>();
+    CreateObject("First", &unit);
+    CreateObject("Second", &unit).SetParent(nullptr);
+    Hearer& joined = unit.AddComponent<Hearer>();
+    SceneObject& effect = CreateObject("Effect");
+    effect.SetParent(&unit);
+    effect.SetActive(false);
+    effect.SetParent(nullptr);
+    EXPECT_EQ(joined.childrenChanges, 3);
+
+    // A hook that gives notice to another object leaves its own object giving notice still.
+    SceneObject& other = CreateObject("Other");
+    other.AddComponent<Probe>();
+    joined.onChildren = [&] { CreateObject("Nested", &other); };
+    CreateObject("Third", &unit);
+    joined.onChildren = nullptr;
+    CreateObject("Fourth", &unit);
+    EXPECT_EQ(joined.childrenChanges, 5);
+
+    // One that sleeps on an inactive object at a notice hears those after it wakes.
+    SceneObject& sleeper = CreateObject("Sleeper");
+    sleeper.SetActive(false);
+    Hearer& asleep = sleeper.AddComponent<Hearer>();
+    CreateObject("Early", &sleeper);
+    sleeper.SetActive(true);
+    CreateObject("Late", &sleeper);
+    sleeper.SetParent(&unit);
+    EXPECT_EQ(asleep.childrenChanges, 1);
+    EXPECT_EQ(asleep.parentChanges, 1);
+
+    // A child destroyed leaves at the end of the frame.
+    Destroy(&CreateObject("Fallen", &unit));
+    Step();
+    EXPECT_EQ(joined.childrenChanges, 8);
 }
 
 TEST_F(SceneTest, AnObjectFindsItsPlaceAmongSiblingsThatComeGoAndMove) {

@@ -330,6 +330,23 @@ TEST_F(CommandTest, KeysSkipEnforcedOnesAndAreNeverReused) {
     EXPECT_EQ(Pipeline().RegisterEntity(nullptr, {}), -1);
 }
 
+TEST_F(CommandTest, KeysEnforcedBelowZeroOrFarBeyondTheOthersAreFoundAndStayTaken) {
+    const auto unit = SpawnUnit("Dummy", Player, {});
+    // 1500 lies beyond the reach of the keys given out so far, which 1000 and then 1600 extend past it.
+    const std::array keys{-7, 1500, 1000, 1600};
+    for (const int key : keys) {
+        EXPECT_EQ(Pipeline().RegisterEntity(unit, {.enforceKey = true, .key = key}), key);
+    }
+    for (const int key : keys) {
+        IEntity* found = nullptr;
+        EXPECT_TRUE(Pipeline().TryGetEntityInstanceWithKey(key, found) && found == unit.Get()) << key;
+        EXPECT_EQ(Pipeline().RegisterEntity(unit, {.enforceKey = true, .key = key}), -1) << key;
+    }
+    IEntity* found = nullptr;
+    EXPECT_FALSE(Pipeline().TryGetEntityInstanceWithKey(1200, found));
+    EXPECT_EQ(SpawnUnit("Dummy", Player, {3, 0, 0})->Key(), 1);
+}
+
 TEST_F(CommandTest, AMixedGroupSplitsIntoOneAttackAndOneMove) {
     const auto enemy = SpawnUnit("Dummy", Free, {0, 0, 30});
     const std::vector<Ref<IEntity>> group{

@@ -43,6 +43,20 @@ TEST_F(GridTest, SearchesAgreeWithBruteForce) {
             rivals.emplace_back(unit);
         }
     }
+    // Some leave their cells by dying and others are cleared away without a death, to be dropped from their
+    // cell's lists as the next unit arrives there: the lists that a search reads have closed up.
+    for (std::size_t i = 0; i < rivals.size(); ++i) {
+        if (i % 5 == 0) {
+            rivals[i]->Health()->DestroyLocal(false, nullptr);
+        } else if (i % 7 == 0) {
+            Engine::Destroy(&rivals[i]->Object());
+        }
+    }
+    Step(3);
+    for (int i = 0; i < 60; ++i) {
+        rivals.emplace_back(SpawnUnit("Dummy", Rival, anywhere()));
+    }
+    std::erase_if(rivals, [](const Ref<IUnit>& unit) { return !unit || unit->Health()->IsDead(); });
     SpawnBuilding("Building", Rival, {});
     const auto isRival = [](const SetTargetInputData& input) {
         return input.target.instance->FactionID() == Rival ? ErrorMessage::none : ErrorMessage::invalid;

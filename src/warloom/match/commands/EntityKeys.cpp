@@ -10,7 +10,9 @@ namespace Warloom {
 
 namespace {
 constexpr char KeySeparator = '.';
-}
+/// How far beyond the near keys an enforced key may lie and still join them.
+constexpr std::size_t NearReach = 1024;
+} // namespace
 
 int EntityKeys::Register(IEntity* entity, const InitEntityParameters& initParams) {
     if (!Engine::Exists(entity)) {
@@ -18,35 +20,64 @@ int EntityKeys::Register(IEntity* entity, const InitEntityParameters& initParams
         return IInputManager::INVALID_ENTITY_KEY;
     }
     const int key = initParams.enforceKey ? initParams.key : NextFreeKey();
-    if (const auto [entry, isNew] = spawnedEntities.try_emplace(key, Holder{entity}); !isNew) {
-        const IEntity* holder = entry->second.entity;
+    if (const Holder* given = Given(key)) {
+        const IEntity* holder = given->entity;
         WarloomHelper::LogError(Format(
             "[InputManager] Enforced input key {0} has been already registered for another entity {1}!", key,
             holder ? holder->Object().Name() : "(destroyed)"));
         return IInputManager::INVALID_ENTITY_KEY;
     }
+    Give(key, entity);
     if (IEntityHealth* health = entity->Health()) {
         health->EntityDead.Subscribe(this, &EntityKeys::HandleEntityDead);
     }
     return key;
 }
 
+const EntityKeys::Holder* EntityKeys::Given(int key) const {
+    if (key >= 0 && static_cast<std::size_t>(key) < nearKeys.size()) {
+        const Holder& near = nearKeys[static_cast<std::size_t>(key)];
+        return near.isGiven ? &near : nullptr;
+    }
+    const auto far = farKeys.find(key);
+    return far != farKeys.end() ? &far->second : nullptr;
+}
+
+void EntityKeys::Give(int key, IEntity* entity) {
+    const Holder given{entity, false, true};
+    const bool isNear = key >= 0 && static_cast<std::size_t>(key) < nearKeys.size() + NearReach;
+    if (!isNear) {
+        farKeys.emplace(key, given);
+        return;
+    }
+    const auto index = static_cast<std::size_t>(key);
+    for (std::size_t next = nearKeys.size(); next <= index; ++next) {
+        nearKeys.emplace_back();
+        if (!farKeys.empty()) {
+            if (auto far = farKeys.extract(static_cast<int>(next))) {
+                nearKeys.back() = far.mapped();
+            }
+        }
+    }
+    nearKeys[index] = given;
+}
+
 int EntityKeys::NextFreeKey() {
-    while (spawnedEntities.contains(nextKey)) {
+    while (Given(nextKey)) {
         ++nextKey;
     }
     return nextKey;
 }
 
 void EntityKeys::HandleEntityDead(IEntity& entity) {
-    if (const auto entry = spawnedEntities.find(entity.Key()); entry != spawnedEntities.end()) {
-        entry->second.hasDied = true;
+    if (Holder* entry = Given(entity.Key())) {
+        entry->hasDied = true;
     }
 }
 
 IEntity* EntityKeys::Find(int key) const {
-    const auto entry = spawnedEntities.find(key);
-    return entry == spawnedEntities.end() ? nullptr : entry->second.entity.Get();
+    const Holder* entry = Given(key);
+    return entry ? entry->entity.Get() : nullptr;
 }
 
 std::string EntityKeys::ToKeyString(const std::vector<Ref<IEntity>>& entities) {
@@ -67,8 +98,8 @@ std::vector<Ref<IEntity>> EntityKeys::FromKeyString(std::string_view keyString) 
     }
     for (const std::string& part : Engine::Split(keyString, KeySeparator)) {
         const std::optional<int> key = Engine::ParseInt(part);
-        const auto entry = key ? spawnedEntities.find(*key) : spawnedEntities.end();
-        const Holder holder = entry == spawnedEntities.end() ? Holder() : entry->second;
+        const Holder* entry = key ? Given(*key) : nullptr;
+        const Holder holder = entry ? *entry : Holder();
         if (holder.entity) {
             entities.push_back(holder.entity);
         } else if (!holder.hasDied) {

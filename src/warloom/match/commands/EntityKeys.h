@@ -3,6 +3,7 @@
 #include "warloom/Forward.h"
 
 #include <unordered_map>
+#include <utility>
 
 namespace Warloom {
 
@@ -26,12 +27,21 @@ private:
     struct Holder {
         Ref<IEntity> entity;
         bool hasDied = false;
+        bool isGiven = false; ///< The key has been given out.
     };
 
+    /// Null for a key that was never given out.
+    [[nodiscard]] const Holder* Given(int key) const;
+    [[nodiscard]] Holder* Given(int key) { return const_cast<Holder*>(std::as_const(*this).Given(key)); }
+    /// Gives out a key that is free.
+    void Give(int key, IEntity* entity);
     int NextFreeKey();
     void HandleEntityDead(IEntity& entity);
 
-    std::unordered_map<int, Holder> spawnedEntities;
+    /// By key: the keys given out count up from 0, so that a command finds each entity that it names with one
+    /// read. A key enforced below 0 or far beyond those given out waits in `farKeys` until they reach it.
+    std::vector<Holder> nearKeys;
+    std::unordered_map<int, Holder> farKeys;
     int nextKey = 0;
 };
 

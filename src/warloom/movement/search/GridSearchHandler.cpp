@@ -174,7 +174,8 @@ void GridSearchHandler::CollectHits(const Query& query, const SearchCell& cell) 
         if (!entity) {
             continue;
         }
-        const float sqrDistance = Engine::SqrDistance(entity->Object().Position(), query.sourcePosition);
+        // From its object, so that the entity itself is read only for those in range.
+        const float sqrDistance = Engine::SqrDistance(cell.Objects()[i]->Position(), query.sourcePosition);
         if (sqrDistance < minSqr || sqrDistance > maxSqr || !entity->IsSearchable() ||
             !query.isKind(*entity)) {
             continue;

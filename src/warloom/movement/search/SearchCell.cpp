@@ -51,6 +51,7 @@ void SearchCell::Add(IEntity& entity) {
     EraseAt([this](std::size_t i) { return entities[i] == nullptr; });
     entities.emplace_back(&entity);
     factions.push_back(FactionOf(entity));
+    objects.push_back(&entity.Object());
     if (IMovementComponent* movement = entity.MovementComponent()) {
         Follow(*movement);
         entity.EntityComponentUpgraded.Subscribe(this, &SearchCell::HandleMovingEntityComponentUpgrade);
@@ -65,6 +66,7 @@ void SearchCell::Remove(IEntity& entity) {
     const auto found = std::ranges::find(entities, Ref<IEntity>(&entity));
     if (found != entities.end()) {
         factions.erase(factions.begin() + (found - entities.begin()));
+        objects.erase(objects.begin() + (found - entities.begin()));
         entities.erase(found);
     }
     StopChecking(entity);
@@ -92,11 +94,13 @@ template <class Test> void SearchCell::EraseAt(Test isErased) {
         if (!isErased(i)) {
             entities[kept] = entities[i];
             factions[kept] = factions[i];
+            objects[kept] = objects[i];
             ++kept;
         }
     }
     entities.resize(kept);
     factions.resize(kept);
+    objects.resize(kept);
 }
 
 void SearchCell::Follow(IMovementComponent& movement) {

@@ -47,6 +47,9 @@ public:
     /// The faction of each of Entities(), or NoFaction, so that a search can pass over a side without
     /// reading the entities themselves.
     [[nodiscard]] std::span<const int> Factions() const { return factions; }
+    /// The object of each of Entities(), for a search to read where each stands without reading the entity:
+    /// valid while the entity exists.
+    [[nodiscard]] std::span<const SceneObject* const> Objects() const { return objects; }
     void Add(IEntity& entity);
     void Remove(IEntity& entity);
     /// Takes in the entity's new faction, if it is listed here.
@@ -93,7 +96,8 @@ private:
     Int2D position;
     std::vector<SearchCell*> neighbors;
     std::vector<Ref<IEntity>> entities;
-    std::vector<int> factions; ///< Beside `entities`, one for one.
+    std::vector<int> factions;               ///< Beside `entities`, one for one.
+    std::vector<const SceneObject*> objects; ///< Beside `entities`, one for one.
     std::vector<Walker> walkers;
     std::vector<Reservation> reservations;
     // Bounds all reservations, in x and z, so that a test from a neighbouring cell can skip them.
