@@ -137,6 +137,13 @@ void TimeModifier::OnFrame() {
     std::size_t next = 0;
     for (int expiries = 0; next < count && expiries < WarloomOptimizations::MAX_TIMER_REMOVALS_PER_FRAME;
          ++next) {
+        // Each timer lies in a component of its own, so the walk waits for one line a timer: it asks for
+        // those a few entries on before it needs them.
+        if (next + ReadAhead < count) {
+            const auto* ahead =
+                static_cast<const GlobalTimeModifiedTimer*>(timers[next + ReadAhead].timer.Address());
+            __builtin_prefetch(&ahead->registration);
+        }
         GlobalTimeModifiedTimer* timer = timers[next].Timer();
         if (!timer) {
             continue;

@@ -46,6 +46,7 @@ private:
     bool canFreezeTimeOnPause = true;
     std::vector<TimerEntry> timers;
     static constexpr std::size_t MinCompactionSize = 1024;
+    static constexpr std::size_t ReadAhead = 8;     ///< How many entries ahead the walk reads a timer.
     std::size_t compactionSize = MinCompactionSize; ///< Drops every stale entry once the list is this long.
     std::uint64_t lastRegistration = 0;
     IGameManager* gameMgr = nullptr;
