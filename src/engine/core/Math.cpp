@@ -305,10 +305,11 @@ Quaternion Slerp(Quaternion from, Quaternion to, float factor) {
 
 Quaternion RotateTowards(Quaternion from, Quaternion to, float maxAngle) {
     const HalfTurn turn = HalfTurnBetween(from, to);
-    // The arc tangent of a ratio is at most the ratio, so a turn whose ratio lies below half the limit, with
-    // room to spare for the roundings of the angle as worked out below, is within it: most turns of a walker
-    // that keeps its heading are answered without the arc tangent, and as they would be with it.
-    constexpr float Least = 1e-3F; // Degrees; below, the roundings are not relative.
+    // The arc tangent of a ratio is at most the ratio, so a turn whose ratio lies below half the limit in
+    // radians, with room to spare for the roundings of the angle as worked out below, is within it: most
+    // turns of a walker that keeps its heading are answered without the arc tangent, and as they would be
+    // with it.
+    constexpr float Least = 1e-3F; // Degrees; kept well clear of the smallest floats.
     constexpr float Most = 90;     // Beyond, the bound is too loose to be worth the test.
     constexpr double Room = 1 - 1e-5;
     if (maxAngle >= Least && maxAngle <= Most && std::isfinite(turn.cosine) &&

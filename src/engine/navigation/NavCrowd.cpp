@@ -213,7 +213,8 @@ public:
     }
 
     [[nodiscard]] static GroundRect SquareOf(const Body& body) {
-        return GroundRect{body.position, body.position}.Grown(body.radius);
+        // A radius below nothing would leave the square inside out, in no cell at all.
+        return GroundRect{body.position, body.position}.Grown(std::max(body.radius, 0.0F));
     }
 
 private:
@@ -235,8 +236,7 @@ private:
 
     [[nodiscard]] static glm::ivec2 CellOf(Vector2 point) {
         constexpr float PerUnit = 1 / GridCellSize;
-        return {static_cast<int>(std::floor(point.x * PerUnit)),
-                static_cast<int>(std::floor(point.y * PerUnit))};
+        return {FloorToInt(point.x * PerUnit), FloorToInt(point.y * PerUnit)};
     }
     [[nodiscard]] std::size_t SlotOf(glm::ivec2 cell) const {
         const auto along = [](int at, int from, int side) {

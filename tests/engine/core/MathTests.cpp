@@ -50,6 +50,9 @@ TEST(Math, RotatingTowardsGivesWhatTheAngleAndTheSlerpGive) {
         const Quaternion expected = angle <= limit || angle == 0 ? to : Slerp(from, to, limit / angle);
         ASSERT_EQ(RotateTowards(from, to, limit), expected) << angle << ' ' << limit;
     }
+    // A turn from a rotation that is no rotation at all is never taken as within the limit.
+    const Quaternion broken(Infinity, Infinity, Infinity, Infinity);
+    EXPECT_TRUE(glm::any(glm::isnan(RotateTowards(broken, Quaternion(1, 0, 0, 0), 45))));
 }
 
 TEST(Math, ConversionsToIntegersAreDefinedForEveryFloat) {

@@ -543,6 +543,18 @@ TEST_F(NavigationTest, AnAgentMovedByAnyMeansWalksOnFromWhereItWasPut) {
     EXPECT_TRUE(AllArrive(20));
 }
 
+TEST_F(NavigationTest, AnAgentGivenANegativeRadiusWalksItsOwnWayAndLeavesTheOthersTheirs) {
+    // At x 1.9 a radius of -0.2 reaches from 2.1 back to 1.7, across a line between the crowd's cells.
+    StartField();
+    Send({-6, 0, 0}, {-6, 0, 30});
+    Send({1.9F, 0, 0}, {1.9F, 0, 30}).SetRadius(-0.2F);
+    Send({6, 0, 0}, {6, 0, 30});
+    EXPECT_TRUE(AllArrive(12, [&](const NavAgent& agent) {
+        const auto trip = std::ranges::find(trips, &agent, [](const auto& one) { return one.first; });
+        EXPECT_NEAR(agent.Object().Position().x, trip->second.x, 0.5F);
+    }));
+}
+
 TEST_F(NavigationTest, ADisabledAgentBlocksNobodyAndThoseMadeOnOnePointPart) {
     StartField();
     Stand({0, 0, 10}).SetEnabled(false);
