@@ -179,8 +179,8 @@ void FogOfWar::Survey() {
         sourceStamps.push_back(source.radius > 0 ? &StampFor(source.radius) : nullptr);
     }
     // A band's sight comes only from the sources within reach of its rows: where those are the last
-    // survey's, cell for cell and radius for radius, so is every sight in it. Most of a lane's bands hold
-    // an army that has not moved since, or nobody.
+    // survey's, cell for cell and radius for radius, so is every sight in it: a band with nobody near, or
+    // with only those who kept to their cells, is left as it was.
     const int eitherReach = std::max(widestReach, std::exchange(sourcesReach, widestReach));
     const auto within = [&](const std::vector<Source>& all, int firstRow, int lastRow) {
         const auto from = std::ranges::lower_bound(all, (firstRow - eitherReach) * grid.x, {}, &Source::cell);
