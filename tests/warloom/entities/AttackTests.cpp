@@ -242,20 +242,33 @@ TEST_F(AttackTest, AUnitThatWasBusyWhenAutobattleBeganStillFinds) {
 }
 
 // Sphere obstacles take the places around each enemy out to their size; rings lie at 1.2, 2.2, 3.2... from
-// its centre, and the soldier strikes from up to 4.5.
-TEST_F(AttackTest, ASearchPassesOverAnEnemyWhoseFreePlacesAreOutOfRangeForOneWhoseAreNot) {
+// its centre, and the soldier strikes from up to 4.5. The near enemy's first free ring, at 5.2, is out of
+// range: a soldier that stands in range of it already takes it and fights from where it stands, and one that
+// must walk passes it over for the far enemy, whose ring at 3.2 is free.
+TEST_F(AttackTest, ASearchTakesAnEnemyInRangeWhereTheUnitStandsOrElseOneWithAFreePlaceInRange) {
     const auto ringed = [this](Vector3 at, float size) {
         return SpawnUnit("Dummy", Free, at,
                          Format("SearchSphereObstacle: {{size: {0}, playerCommandOnly: false}}", size));
     };
-    ringed({1, 0, 1}, 4.7F);
-    const Ref<IEntity> far = ringed({1, 0, 9}, 2.7F);
-    const auto soldier =
-        SpawnUnit("Soldier", Player, {1, 0, -2}, "UnitAttack: {formation: {unitStoppingDistance: [0.7, 4]}}");
-    ASSERT_TRUE(StepUntil([&] { return AttackOf(soldier).HasTarget(); }, 1));
-    EXPECT_EQ(AttackOf(soldier).Target().instance, far.Get());
-    EXPECT_NEAR(Engine::Distance(soldier->MovementComponent()->Destination(), far->Object().Position()), 3.2F,
-                0.01F);
+    const Ref<IEntity> near = ringed({1, 0, 1}, 4.7F);
+    const Ref<IEntity> far = ringed({1, 0, 7}, 2.7F);
+    for (const bool inRange : {true, false}) {
+        SCOPED_TRACE(inRange);
+        const Vector3 start(inRange ? 1 : 11, 0, inRange ? -2 : 1);
+        const auto soldier =
+            SpawnUnit("Soldier", Player, start, "UnitAttack: {formation: {unitStoppingDistance: [0.7, 4]}}");
+        ASSERT_TRUE(StepUntil([&] { return AttackOf(soldier).HasTarget(); }, 1));
+        const IMovementComponent& movement = *soldier->MovementComponent();
+        if (inRange) {
+            EXPECT_EQ(AttackOf(soldier).Target().instance, near.Get());
+            EXPECT_FALSE(movement.HasTarget());
+            EXPECT_LT(Engine::Distance(soldier->Object().Position(), start), 0.1F);
+        } else {
+            EXPECT_EQ(AttackOf(soldier).Target().instance, far.Get());
+            EXPECT_NEAR(Engine::Distance(movement.Destination(), far->Object().Position()), 3.2F, 0.01F);
+        }
+        Engine::DestroyNow(&soldier->Object());
+    }
 }
 
 // The same ring of taken places, out to 4.7: only the player's order walks the soldier to the nearest free

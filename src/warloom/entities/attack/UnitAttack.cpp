@@ -77,6 +77,11 @@ ErrorMessage UnitAttack::IsTargetValidOnSearch(const SetTargetInputData& testInp
         return refusal;
     }
     const TargetData<IFactionEntity> candidate = testInput.target;
+    // A unit that already stands in range fights from where it is, as an order would have it, so it needs no
+    // free place around the target.
+    if (IsTargetInRange(Position(), testInput.target)) {
+        return ErrorMessage::none;
+    }
     Vector3 place = Position();
     // A place beyond the range would be refused below, so the formation need not be laid that far.
     const PlaceReach inRange{WarloomHelper::GetAttackTargetPosition(*this, candidate),
