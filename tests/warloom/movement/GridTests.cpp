@@ -206,8 +206,8 @@ TEST_F(GridTest, ASpotHeldBySeveralIsAnsweredByItsOwnCellFirstWhicheverHeldTheLa
 }
 
 // A formation laid again within a frame is answered from what the first found, and must still leave out the
-// places that have been reserved since, and take in those that have been freed; in a later frame it is laid
-// anew, whatever the reservations heard in between.
+// places that have been reserved since, and take in those that have been freed; in a later frame a ring with
+// a clear place is laid anew, whatever the reservations heard in between.
 TEST_F(GridTest, AFormationLaidAgainFollowsTheReservations) {
     const Ref<Unit> unit = Walker({0, 0, 0});
     const Ref<Unit> other = Walker({0, 0, 10});
@@ -234,11 +234,90 @@ TEST_F(GridTest, AFormationLaidAgainFollowsTheReservations) {
     }
 }
 
+// A ring whose every place is held is answered from what was found, within the frame and into the next,
+// until a reservation that held one of its places goes: then the freed place is found, whether it went in
+// the frame of the refusal or in a later one. One that comes, or a unit that halts where it already holds its
+// spot, frees nothing.
+TEST_F(GridTest, AFormationWhoseNearestRingIsHeldFindsThePlacesThatItsHoldersLeave) {
+    const Ref<Unit> unit = Walker({0, 0, 0});
+    const Vector3 target(20, 0, 20);
+    const auto lay = [&] { return LayAround(*unit, target); };
+    const std::vector<Vector3> ring = lay();
+    ASSERT_GT(ring.size(), 5U);
+    const auto clearOf = [&] {
+        std::vector<Vector3> clear = ring;
+        std::erase_if(clear, [&](Vector3 place) { return IsReserved(place, false); });
+        return clear;
+    };
+    // The nearest ring's clear places, or, with none, places beyond it.
+    const auto laysAsFound = [&] {
+        const std::vector<Vector3> clear = clearOf();
+        const std::vector<Vector3> laid = lay();
+        return clear.empty()
+                   ? !laid.empty() &&
+                         std::ranges::none_of(
+                             laid, [&](Vector3 place) { return std::ranges::count(ring, place) > 0; })
+                   : laid == clear;
+    };
+
+    for (const int frames : {0, 1, 3}) {
+        SCOPED_TRACE(frames);
+        std::vector<Ref<Unit>> holders;
+        // Each between two places, so that a place is freed only once both of its holders have gone.
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const Vector3 between = (ring[i] + ring[(i + 1) % ring.size()]) / 2.0F;
+            holders.push_back(Walker(between + Vector3(0, 0, -12)));
+            ASSERT_EQ(Send(holders.back(), between), ErrorMessage::none);
+        }
+        ASSERT_TRUE(laysAsFound());
+        Step(frames);
+        ASSERT_TRUE(laysAsFound());
+
+        // One that comes beside the ring, and holders that halt on the spots that they hold.
+        const Ref<Unit> newcomer = Walker(target + Vector3(0, 0, -12));
+        ASSERT_EQ(Send(newcomer, target + Vector3(-2.5F, 0, 0)), ErrorMessage::none);
+        ASSERT_TRUE(laysAsFound());
+        ASSERT_TRUE(StepUntil([&] { return holders.front()->IsIdle() && holders.back()->IsIdle(); }, 20));
+        ASSERT_TRUE(laysAsFound());
+        for (const Ref<Unit>& holder : holders) {
+            Legs(holder).Stop();
+        }
+        ASSERT_TRUE(laysAsFound());
+        Step(frames);
+        ASSERT_TRUE(laysAsFound());
+
+        // Whatever halting freed is held again, and then the holders of a quarter of the ring go, one by one.
+        for (const Vector3& place : clearOf()) {
+            holders.push_back(Walker(place + Vector3(0, 0, -12)));
+            ASSERT_EQ(Send(holders.back(), place), ErrorMessage::none);
+        }
+        ASSERT_TRUE(clearOf().empty());
+        ASSERT_TRUE(laysAsFound());
+        Step(frames);
+        for (std::size_t leaving = 0; leaving < ring.size() / 4; ++leaving) {
+            ASSERT_EQ(Send(holders[leaving], Vector3(-30, 0, static_cast<float>(2 * leaving))),
+                      ErrorMessage::none);
+            Step(frames);
+            ASSERT_TRUE(laysAsFound()) << leaving;
+        }
+
+        holders.push_back(newcomer);
+        for (const Ref<Unit>& holder : holders) {
+            holder->Health()->Destroy2();
+        }
+        ASSERT_TRUE(StepUntil(
+            [&] { return std::ranges::none_of(holders, [](const auto& held) { return held; }); }, 20));
+        EXPECT_EQ(lay(), ring);
+    }
+}
+
 // An obstacle's ground is held until it is disabled or destroyed, also when it is destroyed without being
-// disabled, in the middle of a frame.
+// disabled, in the middle of a frame, and also when it held the whole of the nearest ring in the frame
+// before.
 TEST_F(GridTest, AFormationLaidAgainFollowsTheObstacles) {
     const Ref<Unit> unit = Walker({0, 0, 0});
-    const auto lay = [&] { return LayAround(*unit, {20, 0, 20}); };
+    const Vector3 target(20, 0, 20);
+    const auto lay = [&] { return LayAround(*unit, target); };
     const std::vector<Vector3> free = lay();
     Step();
     ASSERT_EQ(lay(), free);
@@ -251,6 +330,17 @@ TEST_F(GridTest, AFormationLaidAgainFollowsTheObstacles) {
     EXPECT_EQ(std::ranges::count(held, free[1]), 0);
 
     Engine::DestroyNow(&rock->Object());
+    EXPECT_EQ(lay(), free);
+
+    const Ref<Building> boulder = SpawnBuilding("Building", Player, target,
+                                                "SearchSphereObstacle: {size: 3, playerCommandOnly: false}");
+    const std::vector<Vector3> beyond = lay();
+    ASSERT_FALSE(beyond.empty());
+    EXPECT_EQ(std::ranges::count(beyond, free[0]), 0);
+    Step();
+    EXPECT_EQ(lay(), beyond);
+    Step();
+    Engine::DestroyNow(&boulder->Object());
     EXPECT_EQ(lay(), free);
 }
 

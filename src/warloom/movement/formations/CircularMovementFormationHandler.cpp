@@ -51,8 +51,14 @@ ErrorMessage CircularMovementFormationHandler::FillRing(const PathDestinationInp
     IMovementSystem* navigation = mvtMgr->MvtSystem();
     const std::uint32_t revision = key && navigation ? navigation->Revision() : 0;
     if (key && navigation) {
-        if (const auto known = memo.Find(*key, gridSearch->ReservationChanges(), revision)) {
-            for (const Vector3& place : *known) {
+        ReservationJournal& journal = gridSearch->ReservationChanges();
+        const ReservationJournal::Mark now = journal.Now();
+        if (const auto known = memo.Find(*key, journal, revision);
+            known && (known->gone.empty() || !IsAnyFreed(input, offset, count, known->gone))) {
+            if (!known->gone.empty()) {
+                memo.Confirm(*key, now);
+            }
+            for (const Vector3& place : known->clear) {
                 if (take(place) == ErrorMessage::searchCellNotFound) {
                     return ErrorMessage::searchCellNotFound;
                 }
@@ -82,6 +88,24 @@ ErrorMessage CircularMovementFormationHandler::FillRing(const PathDestinationInp
         memo.Keep(*key, clearPlaces, since, revision);
     }
     return ErrorMessage::none;
+}
+
+bool CircularMovementFormationHandler::IsAnyFreed(const PathDestinationInputData& input, float offset,
+                                                  int count, std::span<const ReservationJournal::Gone> gone) {
+    const Ring ring(input.target.position, offset, count);
+    for (int slot = 0; slot < count; ++slot) {
+        Vector3 place = ring.Place(slot);
+        if (std::ranges::none_of(
+                gone, [&](const ReservationJournal::Gone& went) { return went.MayHaveHeld(place); }) ||
+            !terrainMgr->SampleHeight(place, *input.refMvtComp, place.y) || !IsInRange(input, place)) {
+            continue;
+        }
+        const ErrorMessage error = TestClear(input, place);
+        if (error == ErrorMessage::none || error == ErrorMessage::searchCellNotFound) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::optional<RingMemo::Ring> CircularMovementFormationHandler::MemoKey(const PathDestinationInputData& input,

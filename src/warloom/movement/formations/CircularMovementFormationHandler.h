@@ -16,6 +16,10 @@ private:
     /// Appends the ring's places that are clear and meet the input's condition.
     ErrorMessage FillRing(const PathDestinationInputData& input, float offset, int count, int& amount,
                           std::vector<Vector3>& pathDestinations, int& generatedAmount);
+    /// Whether a place of the ring that one of these reservations may have held is clear now, or cannot be
+    /// told apart from the grid's edge.
+    bool IsAnyFreed(const PathDestinationInputData& input, float offset, int count,
+                    std::span<const ReservationJournal::Gone> gone);
     /// What the memo knows the ring by, when which of its places are clear depends on nothing else.
     [[nodiscard]] static std::optional<RingMemo::Ring> MemoKey(const PathDestinationInputData& input,
                                                                float offset, int count);

@@ -33,18 +33,39 @@ std::size_t HashOf(const RingMemo::Ring& ring) {
 
 } // namespace
 
-std::optional<std::span<const Vector3>> RingMemo::Find(const Ring& ring, ReservationJournal& journal,
-                                                       std::uint32_t navigation) {
+std::optional<RingMemo::Known> RingMemo::Find(const Ring& ring, ReservationJournal& journal,
+                                              std::uint32_t navigation) {
     Refresh();
     if (slots.empty()) {
         return std::nullopt;
     }
     Slot& slot = SlotFor(ring);
-    if (slot.generation != generation || slot.navigation != navigation ||
-        journal.MayHaveReached(slot.since, ring.center, ring.radius)) {
+    if (slot.generation != generation || slot.navigation != navigation) {
         return std::nullopt;
     }
-    return std::span(places).subspan(slot.first, slot.count);
+    if (slot.count > 0) {
+        if (journal.MayHaveReached(slot.since, ring.center, ring.radius)) {
+            return std::nullopt;
+        }
+        return Known{std::span(places).subspan(slot.first, slot.count), {}};
+    }
+    gone.clear();
+    if (!journal.GoneSince(slot.since, ring.center, ring.radius, gone)) {
+        return std::nullopt;
+    }
+    if (gone.empty()) {
+        slot.since = journal.Now();
+        Carry(slot);
+    }
+    return Known{{}, gone};
+}
+
+void RingMemo::Confirm(const Ring& ring, ReservationJournal::Mark now) {
+    Slot& slot = SlotFor(ring);
+    if (slot.generation == generation && slot.count == 0) {
+        slot.since = now;
+        Carry(slot);
+    }
 }
 
 void RingMemo::Keep(const Ring& ring, std::span<const Vector3> clear, ReservationJournal::Mark since,
@@ -62,14 +83,26 @@ void RingMemo::Keep(const Ring& ring, std::span<const Vector3> clear, Reservatio
             static_cast<std::uint32_t>(clear.size()),
             since,
             navigation,
-            generation};
+            generation,
+            false};
     places.insert(places.end(), clear.begin(), clear.end());
+    if (clear.empty()) {
+        Carry(slot);
+    }
+}
+
+void RingMemo::Carry(Slot& slot) {
+    if (!slot.isCarried) {
+        slot.isCarried = true;
+        carried.push_back(slot);
+    }
 }
 
 void RingMemo::Refresh() {
     if (frame == Engine::Time::Frame()) {
         return;
     }
+    const bool isNextFrame = frame + 1 == Engine::Time::Frame();
     frame = Engine::Time::Frame();
     used = 0;
     places.clear();
@@ -77,6 +110,22 @@ void RingMemo::Refresh() {
         std::ranges::fill(slots, Slot{});
         generation = 1;
     }
+    // Each keeps the mark to which its ring was last tested against the reservations, so that the next
+    // question about it tests what has gone since.
+    std::swap(arrived, carried);
+    carried.clear();
+    for (const Slot& slot : isNextFrame ? std::span(arrived) : std::span<Slot>()) {
+        if (2 * (used + 1) > slots.size()) {
+            Grow();
+        }
+        Slot& kept = SlotFor(slot.ring);
+        used += kept.generation == generation ? 0 : 1; // Listed twice in a frame, the later stands.
+        kept = slot;
+        kept.first = 0; // Its places were those of the frame before: none.
+        kept.generation = generation;
+        kept.isCarried = false;
+    }
+    arrived.clear();
 }
 
 RingMemo::Slot& RingMemo::SlotFor(const Ring& ring) {

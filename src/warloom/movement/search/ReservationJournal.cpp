@@ -17,26 +17,55 @@ constexpr float Margin = 0.01F;
 
 ReservationJournal::ReservationJournal() : changes(KeptChanges) {}
 
-bool ReservationJournal::MayHaveReached(Mark& since, Vector3 center, float radius) {
+bool ReservationJournal::Gone::MayHaveHeld(Vector3 spot) const {
+    const float reach = radius + Margin;
+    return Engine::SqrLength(Vector2(spot.x, spot.z) - position) <= reach * reach;
+}
+
+template <class Visitor>
+bool ReservationJournal::Visit(const Mark& since, Vector3 center, float radius, Visitor&& visitor) {
     NoteDestroyedObstacles();
     if (since.era != era || total - since.changes > KeptChanges) {
-        return true;
+        return false;
     }
     // A reservation holds the points within its reach, and those of the ring lie `radius` from the centre on
     // the ground; a height between them only puts them farther apart.
     const Vector2 ground(center.x, center.z);
     for (std::uint64_t i = since.changes; i < total; ++i) {
         const Change& change = changes[i & (KeptChanges - 1)];
-        if (std::abs(Engine::Distance(ground, change.position) - radius) <= change.radius + Margin) {
-            return true;
+        if (std::abs(Engine::Distance(ground, change.position) - radius) <= change.radius + Margin &&
+            visitor(change)) {
+            break;
         }
     }
-    since.changes = total;
-    return false;
+    return true;
 }
 
-void ReservationJournal::OnReservationChanged(Vector3 position, float radiusSqrd) {
-    changes[total & (KeptChanges - 1)] = {{position.x, position.z}, std::sqrt(radiusSqrd)};
+bool ReservationJournal::MayHaveReached(Mark& since, Vector3 center, float radius) {
+    bool reached = false;
+    if (!Visit(since, center, radius, [&](const Change&) {
+            reached = true;
+            return true;
+        })) {
+        return true;
+    }
+    if (!reached) {
+        since.changes = total;
+    }
+    return reached;
+}
+
+bool ReservationJournal::GoneSince(const Mark& since, Vector3 center, float radius, std::vector<Gone>& gone) {
+    return Visit(since, center, radius, [&](const Change& change) {
+        if (change.gone) {
+            gone.push_back({change.position, change.radius});
+        }
+        return false;
+    });
+}
+
+void ReservationJournal::OnReservationChanged(Vector3 position, float radiusSqrd, bool gone) {
+    changes[total & (KeptChanges - 1)] = {{position.x, position.z}, std::sqrt(radiusSqrd), gone};
     ++total;
 }
 

@@ -21,13 +21,26 @@ public:
     ReservationJournal();
 
     [[nodiscard]] Mark Now() const { return {era, total}; }
+    /// A reservation that went, on the ground plane.
+    struct Gone {
+        Vector2 position;
+        float radius;
+
+        /// Whether it may have held this spot.
+        [[nodiscard]] bool MayHaveHeld(Vector3 spot) const;
+    };
+
     /// Whether a reservation that came or went since `since` may hold a point of the ring on the ground
     /// around `center` whose radius is `radius`. When none may, `since` moves on to now, so that the changes
     /// that it has been tested against are not tested again.
     [[nodiscard]] bool MayHaveReached(Mark& since, Vector3 center, float radius);
+    /// For a ring whose every place was held at `since`, which only a reservation that went can have freed:
+    /// appends those that went since and may have held a point of the ring to `gone`, or says that it cannot
+    /// tell, as an obstacle has changed or more changes came than it keeps.
+    [[nodiscard]] bool GoneSince(const Mark& since, Vector3 center, float radius, std::vector<Gone>& gone);
 
-    /// A marker's reservation of this reach has come or gone.
-    void OnReservationChanged(Vector3 position, float radiusSqrd);
+    /// A marker's reservation of this reach has come, or gone when `gone`.
+    void OnReservationChanged(Vector3 position, float radiusSqrd, bool gone);
     /// `obstacle` now reserves ground in some cell, and is watched until it is disabled or destroyed.
     void OnObstacleAdded(ISearchObstacle& obstacle);
     void OnObstacleRemoved(ISearchObstacle& obstacle);
@@ -36,8 +49,12 @@ private:
     struct Change {
         Vector2 position; ///< On the ground plane.
         float radius;
+        bool gone;
     };
 
+    /// Shows `visitor` each change since `since` that may hold a point of the ring, until it returns true; or
+    /// says that it cannot tell, as an obstacle has changed or more changes came than it keeps.
+    template <class Visitor> bool Visit(const Mark& since, Vector3 center, float radius, Visitor&& visitor);
     /// Starts a new era if an obstacle has been destroyed without being disabled.
     void NoteDestroyedObstacles();
     void StartEra();

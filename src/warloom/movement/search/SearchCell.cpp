@@ -186,11 +186,15 @@ void SearchCell::Add(const IMovementTargetPositionMarker& marker) {
     const Reservation reservation{marker.Position(), marker.Radius() * marker.Radius(), marker.AreasMask(),
                                   &marker};
     const auto listed = std::ranges::find(reservations, &marker, &Reservation::marker);
-    if (journal) {
+    // A unit that halts where it already stands reserves its spot again: nothing has changed for the journal.
+    const bool isSame = listed != reservations.end() && listed->position == reservation.position &&
+                        listed->radiusSqrd == reservation.radiusSqrd &&
+                        listed->areasMask == reservation.areasMask;
+    if (journal && !isSame) {
         if (listed != reservations.end()) {
-            journal->OnReservationChanged(listed->position, listed->radiusSqrd);
+            journal->OnReservationChanged(listed->position, listed->radiusSqrd, true);
         }
-        journal->OnReservationChanged(reservation.position, reservation.radiusSqrd);
+        journal->OnReservationChanged(reservation.position, reservation.radiusSqrd, false);
     }
     (listed == reservations.end() ? reservations.emplace_back() : *listed) = reservation;
     ExtendReservedRect(reservation);
@@ -210,7 +214,7 @@ void SearchCell::Remove(const IMovementTargetPositionMarker& marker) {
             return false;
         }
         if (journal) {
-            journal->OnReservationChanged(reservation.position, reservation.radiusSqrd);
+            journal->OnReservationChanged(reservation.position, reservation.radiusSqrd, true);
         }
         return true;
     });
