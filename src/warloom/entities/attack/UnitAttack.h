@@ -26,7 +26,7 @@ public:
     }
     [[nodiscard]] bool IsTargetInRange(Vector3 attackPosition, const TargetData<IFactionEntity>& testTarget,
                                        bool onProgressEnableTest);
-    /// Also needs a free place from which the target is in range.
+    /// Also needs a free place from which the target is in range, unless the unit stands in range already.
     ErrorMessage IsTargetValidOnSearch(const SetTargetInputData& testInput) override;
     ErrorMessage TryUpdateValidAttackPosition(IFactionEntity* potentialTarget, bool forceInRange,
                                               Vector3& nextAttackPosition);
