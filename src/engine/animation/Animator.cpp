@@ -47,6 +47,7 @@ void Animator::Describe(Class<Animator>& type) {
 }
 
 void Animator::OnWake() {
+    renderer = GetComponent<MeshRenderer>();
     Motion& motion = Live();
     motion.owner = this;
     motion.controller = controller;
@@ -125,8 +126,11 @@ void Animator::SetOverrideController(AnimatorOverrideController* value) {
 }
 
 const Model* Animator::GetModel() const {
-    const auto* renderer = GetComponent<MeshRenderer>();
-    return renderer ? renderer->GetModel() : nullptr;
+    const MeshRenderer* shown = renderer.Get();
+    if (!shown) {
+        shown = GetComponent<MeshRenderer>();
+    }
+    return shown ? shown->GetModel() : nullptr;
 }
 
 Animator::Playback Animator::Enter(Motion& motion, int state) {

@@ -9,6 +9,7 @@ namespace Engine {
 
 class App;
 class ClassRegistry;
+class MeshRenderer;
 class Model;
 
 /// Runs a state machine over the clips of the model on its own object. States advance for every running
@@ -133,6 +134,9 @@ private:
         clip; ///< Without a controller, each clip of the model is a state, and this is the current one.
     bool loop = true; ///< Without a controller.
     Ref<AnimatorOverrideController> overrides;
+    /// The first renderer of its object when it woke, which stays the first while it lasts: a state entered
+    /// on a worker reads its clips without walking the object's components.
+    Ref<MeshRenderer> renderer;
     float speed = 1;
     std::vector<ClipEvent> events;
     struct StateWatcher {

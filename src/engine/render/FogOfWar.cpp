@@ -11,6 +11,25 @@ constexpr float SurveySeconds = 0.1F;
 constexpr float MaxCellsAlongSide = 512;
 /// Rows of cells that a thread reveals at a time: a band is its own, and only its cells are written.
 constexpr std::size_t RowsPerTask = 16;
+
+/// Raises each of a run of sights to the one given for it, four at a time where the processor can.
+void RaiseTo(float* sights, const float* given, int count) {
+    constexpr int Lanes = 4;
+    int i = 0;
+    for (; i + Lanes <= count; i += Lanes) {
+        std::array<float, Lanes> own{};
+        std::array<float, Lanes> other{};
+        std::memcpy(own.data(), sights + i, sizeof own);
+        std::memcpy(other.data(), given + i, sizeof other);
+        for (int lane = 0; lane < Lanes; ++lane) {
+            own[lane] = std::max(own[lane], other[lane]);
+        }
+        std::memcpy(sights + i, own.data(), sizeof own);
+    }
+    for (; i < count; ++i) {
+        sights[i] = std::max(sights[i], given[i]);
+    }
+}
 } // namespace
 
 void FogRevealer::Describe(Class<FogRevealer>& type) {
@@ -46,9 +65,11 @@ void FogOfWar::OnWake() {
 
 void FogOfWar::Reinitialize() {
     cells.assign(static_cast<std::size_t>(grid.x) * static_cast<std::size_t>(grid.y), {});
+    sights.assign(cells.size(), 0);
     rowFades.assign(static_cast<std::size_t>(grid.y), 1);
     sinceSurvey = Infinity;
     sources.clear();
+    sourcesReach = 0;
     stamps.clear();
 }
 
@@ -94,10 +115,10 @@ void FogOfWar::Step(float seconds) {
         }
         bool stillFades = false;
         for (std::size_t i = CellIndex(0, row); i < CellIndex(0, row + 1); ++i) {
-            if (Cell& cell = cells[i]; fresh || cell.shownSight != cell.sight) {
-                cell.shownSight += Clamp(cell.sight - cell.shownSight, -fade, fade);
+            if (Cell& cell = cells[i]; fresh || cell.shownSight != sights[i]) {
+                cell.shownSight += Clamp(sights[i] - cell.shownSight, -fade, fade);
                 cell.explored = std::max(cell.explored, cell.shownSight);
-                stillFades = stillFades || cell.shownSight != cell.sight;
+                stillFades = stillFades || cell.shownSight != sights[i];
                 if (const auto density = static_cast<std::uint8_t>(Clamp01(DensityOf(cell)) * 255);
                     density != shown[i]) {
                     if (pixels.empty()) {
@@ -157,31 +178,39 @@ void FogOfWar::Survey() {
     for (const Source& source : sources) {
         sourceStamps.push_back(source.radius > 0 ? &StampFor(source.radius) : nullptr);
     }
+    // A band's sight comes only from the sources within reach of its rows: where those are the last
+    // survey's, cell for cell and radius for radius, so is every sight in it: a band with nobody near, or
+    // with only those who kept to their cells, is left as it was.
+    const int eitherReach = std::max(widestReach, std::exchange(sourcesReach, widestReach));
+    const auto within = [&](const std::vector<Source>& all, int firstRow, int lastRow) {
+        const auto from = std::ranges::lower_bound(all, (firstRow - eitherReach) * grid.x, {}, &Source::cell);
+        const auto to = std::ranges::lower_bound(from, all.end(), (lastRow + eitherReach + 1) * grid.x, {},
+                                                 &Source::cell);
+        return std::ranges::subrange(from, to);
+    };
     // A cell's sight is the greatest that any source gives it, whatever the order, so each band of rows
     // takes the sources that reach it on its own.
     Workers::ForRanges(
         static_cast<std::size_t>(grid.y), RowsPerTask, [&](std::size_t begin, std::size_t end, int) {
             const int firstRow = static_cast<int>(begin);
             const int lastRow = static_cast<int>(end) - 1;
-            for (std::size_t i = CellIndex(0, firstRow); i < CellIndex(0, lastRow + 1); ++i) {
-                cells[i].sight = 0;
+            const auto reaching = within(sources, firstRow, lastRow);
+            if (std::ranges::equal(reaching, within(surveyed, firstRow, lastRow))) {
+                return;
             }
-            // The sources lie in the order of their cells, and so of their rows.
-            const auto first =
-                std::ranges::lower_bound(sources, (firstRow - widestReach) * grid.x, {}, &Source::cell);
-            for (auto source = first; source != sources.end(); ++source) {
-                const glm::ivec2 centre(source->cell % grid.x, source->cell / grid.x);
-                if (centre.y > lastRow + widestReach) {
-                    break;
-                }
+            std::fill(sights.begin() + static_cast<std::ptrdiff_t>(CellIndex(0, firstRow)),
+                      sights.begin() + static_cast<std::ptrdiff_t>(CellIndex(0, lastRow + 1)), 0.0F);
+            for (auto source = reaching.begin(); source != reaching.end(); ++source) {
                 if (const Stamp* stamp = sourceStamps[static_cast<std::size_t>(source - sources.begin())]) {
-                    Reveal(centre, *stamp, firstRow, lastRow);
+                    Reveal({source->cell % grid.x, source->cell / grid.x}, *stamp, firstRow, lastRow);
                 }
             }
             for (int row = firstRow; row <= lastRow; ++row) {
-                const auto line = cells.begin() + static_cast<std::ptrdiff_t>(CellIndex(0, row));
-                const bool fades = std::any_of(
-                    line, line + grid.x, [](const Cell& cell) { return cell.shownSight != cell.sight; });
+                const std::size_t from = CellIndex(0, row);
+                bool fades = false;
+                for (std::size_t i = from; i < from + static_cast<std::size_t>(grid.x); ++i) {
+                    fades = fades || cells[i].shownSight != sights[i];
+                }
                 rowFades[static_cast<std::size_t>(row)] = fades ? 1 : 0;
             }
         });
@@ -220,13 +249,12 @@ void FogOfWar::Reveal(glm::ivec2 centre, const Stamp& stamp, int bandFirstRow, i
         const glm::ivec2 span = stamp.spans[static_cast<std::size_t>(offset + stamp.reach)];
         const int firstColumn = std::max(centre.x + span.x, 0);
         const int lastColumn = std::min(centre.x + span.y, grid.x - 1);
-        const float* sights =
-            &stamp.sights[static_cast<std::size_t>((offset + stamp.reach) * side + stamp.reach)];
-        Cell* line = &cells[CellIndex(0, row)];
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            float& sight = line[column].sight;
-            sight = std::max(sight, sights[column - centre.x]);
+        if (firstColumn > lastColumn) {
+            continue;
         }
+        const float* given = &stamp.sights[static_cast<std::size_t>((offset + stamp.reach) * side +
+                                                                    stamp.reach + firstColumn - centre.x)];
+        RaiseTo(&sights[CellIndex(firstColumn, row)], given, lastColumn + 1 - firstColumn);
     }
 }
 

@@ -59,8 +59,7 @@ private:
 
     struct Cell {
         float widestRadius = 0; ///< Of the revealers that stand in it.
-        float sight = 0;
-        float shownSight = 0; ///< Fades towards `sight`.
+        float shownSight = 0;   ///< Fades towards the cell's sight.
         float explored = 0;
     };
 
@@ -102,6 +101,8 @@ private:
 
     glm::ivec2 grid; ///< Columns and rows.
     std::vector<Cell> cells;
+    /// Of each cell, apart from the rest so that revealing a row takes the greatest of whole runs at once.
+    std::vector<float> sights;
     /// For each row, whether a cell of it may not yet show its sight.
     std::vector<std::uint8_t> rowFades;
     std::unique_ptr<Texture> densities;
@@ -109,6 +110,7 @@ private:
     /// Those of the last survey, by cell: while they stay, so does every cell's sight.
     std::vector<Source> sources;
     std::vector<Source> surveyed;
+    int sourcesReach = 0; ///< The widest reach of `sources`, in cells.
     std::vector<Stamp> stamps;
     std::vector<const Stamp*> sourceStamps; ///< Of each source, in a survey; none for a radius of 0.
 };

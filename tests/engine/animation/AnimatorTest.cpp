@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Workers.h"
+#include "engine/render/MeshRenderer.h"
 
 #include "support/AppTest.h"
 #include "support/Near.h"
@@ -148,6 +149,13 @@ TEST_F(AnimatorTest, AnOverrideSwapsTheClipAndKeepsTheProgress) {
     animator.Play("Dance");
     EXPECT_EQ(Logged("has no state 'Dance'"), 1);
     EXPECT_EQ(animator.StateName(), "Attack");
+}
+
+TEST_F(AnimatorTest, AStateEnteredAfterItsRendererWentHasNoClip) {
+    Animator& animator = Start();
+    DestroyNow(animator.GetComponent<MeshRenderer>());
+    animator.Play("Attack");
+    EXPECT_FLOAT_EQ(animator.StateLength(), 1) << "a state without a clip lasts a second";
 }
 
 // The running animators' states lie side by side: the one that leaves hands its place to another, and each

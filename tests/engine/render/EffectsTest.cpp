@@ -122,6 +122,26 @@ TEST_F(FogTest, ItFollowsARadiusThatChangesAndARevealerThatLeavesItsCell) {
     EXPECT_EQ(fog.DensityAt({0, 0, 3}), 0) << "The scout still sees";
 }
 
+// A band of rows whose sources stay as they were keeps its sight, and one that a source in the next band
+// reached is worked out again when that source leaves, though nobody stood in it.
+TEST_F(FogTest, ABandKeepsItsSightUntilASourceWithinReachOfItMoves) {
+    StartScene(R"(
+        children:
+          Fog: {components: {FogOfWar: {softness: 2, unexploredDensity: 1, exploredDensity: 0.5}}}
+          Mover: {position: [0, 0, -48.5], components: {FogRevealer: {radius: 3}}}
+          Still: {position: [0, 0, 40], components: {FogRevealer: {radius: 3}}})");
+    auto& fog = Find<FogOfWar>("Fog");
+    Step();
+    EXPECT_EQ(fog.DensityAt({0, 0, -46.5}), 0) << "two rows past the mover's band";
+
+    Find("Mover").SetPosition({0, 0, -59.5});
+    Wait(1);
+    EXPECT_EQ(fog.DensityAt({0, 0, -46.5}), 0.5F) << "explored, no longer in sight";
+    EXPECT_EQ(fog.DensityAt({0, 0, -59.5}), 0);
+    EXPECT_EQ(fog.DensityAt({0, 0, 40}), 0);
+    EXPECT_EQ(fog.DensityAt({0, 0, 44.5}), 1) << "beyond the still one's reach";
+}
+
 // The sight is revealed in bands of rows, one thread to a band: a revealer near a band's edge, or whose
 // reach spans several bands, must give every cell the sight that one thread alone gives it.
 TEST_F(FogTest, ItSeesTheSameOnOneThreadAsOnFour) {
