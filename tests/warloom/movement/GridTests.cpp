@@ -294,6 +294,41 @@ TEST_F(GridTest, AFormationWhoseNearestRingIsHeldFindsThePlacesThatItsHoldersLea
         ASSERT_TRUE(clearOf().empty());
         ASSERT_TRUE(laysAsFound());
         Step(frames);
+
+        // A place that only two of the first holders hold: one goes far, and then the other moves within its
+        // own cell, off the ring, which frees the place without a leaving of the cell.
+        std::size_t freed = 1;
+        const auto refilled = [&](std::size_t place) {
+            return std::ranges::any_of(std::span(holders).subspan(ring.size()), [&](const Ref<Unit>& extra) {
+                return Engine::Distance(Legs(extra).Destination(), ring[place]) < 1;
+            });
+        };
+        while (freed < ring.size() && refilled(freed)) {
+            ++freed;
+        }
+        ASSERT_LT(freed, ring.size());
+        ASSERT_EQ(Send(holders[freed - 1], {-30, 0, 40}), ErrorMessage::none);
+        Step(frames);
+        ASSERT_TRUE(laysAsFound());
+        const Vector3 out = Legs(holders[freed]).Destination() - target;
+        ASSERT_EQ(Send(holders[freed], target + out * (4 / Engine::Length(out))), ErrorMessage::none);
+        ASSERT_FALSE(clearOf().empty());
+        ASSERT_TRUE(laysAsFound());
+
+        // The place held again, and freed once more a long way back in the journal: more changes came since
+        // than it keeps.
+        ASSERT_EQ(Send(holders[freed], ring[freed]), ErrorMessage::none);
+        ASSERT_TRUE(laysAsFound());
+        Step(frames);
+        ASSERT_TRUE(laysAsFound());
+        ASSERT_EQ(Send(holders[freed], target + out * (4 / Engine::Length(out))), ErrorMessage::none);
+        const Ref<Unit> far = Walker({-30, 0, -30});
+        for (int change = 0; change < 600; ++change) {
+            ASSERT_EQ(Send(far, {-30.0F + static_cast<float>(change % 2), 0, -30}), ErrorMessage::none);
+        }
+        ASSERT_TRUE(laysAsFound());
+        holders.push_back(far);
+
         for (std::size_t leaving = 0; leaving < ring.size() / 4; ++leaving) {
             ASSERT_EQ(Send(holders[leaving], Vector3(-30, 0, static_cast<float>(2 * leaving))),
                       ErrorMessage::none);
@@ -341,6 +376,16 @@ TEST_F(GridTest, AFormationLaidAgainFollowsTheObstacles) {
     EXPECT_EQ(lay(), beyond);
     Step();
     Engine::DestroyNow(&boulder->Object());
+    EXPECT_EQ(lay(), free);
+
+    // And one that dies, which disables it, after it held the ring in the frame before.
+    const Ref<Building> stone = SpawnBuilding("Building", Player, target,
+                                              "SearchSphereObstacle: {size: 3, playerCommandOnly: false}");
+    ASSERT_EQ(lay(), beyond);
+    Step();
+    ASSERT_EQ(lay(), beyond);
+    Step();
+    stone->Health()->Destroy(false, nullptr);
     EXPECT_EQ(lay(), free);
 }
 
