@@ -22,6 +22,11 @@ protected:
         Grid().TryGetSearchCell(position, cell);
         return cell;
     }
+    /// Those of the places that no reservation holds.
+    std::vector<Vector3> ClearOf(std::vector<Vector3> places) {
+        std::erase_if(places, [&](Vector3 place) { return IsReserved(place, false); });
+        return places;
+    }
     /// The places of the unit's formation around a point.
     std::vector<Vector3> LayAround(IEntity& unit, Vector3 target) {
         std::vector<Vector3> places;
@@ -214,11 +219,7 @@ TEST_F(GridTest, AFormationLaidAgainFollowsTheReservations) {
     const auto lay = [&] { return LayAround(*unit, {20, 0, 20}); };
     const std::vector<Vector3> free = lay();
     ASSERT_GT(free.size(), 3U);
-    const auto clearOf = [&] {
-        std::vector<Vector3> clear = free;
-        std::erase_if(clear, [&](Vector3 place) { return IsReserved(place, false); });
-        return clear;
-    };
+    const auto clearOf = [&] { return ClearOf(free); };
 
     for (const int frames : {0, 1, 5}) {
         SCOPED_TRACE(frames);
@@ -244,11 +245,7 @@ TEST_F(GridTest, AFormationWhoseNearestRingIsHeldFindsThePlacesThatItsHoldersLea
     const auto lay = [&] { return LayAround(*unit, target); };
     const std::vector<Vector3> ring = lay();
     ASSERT_GT(ring.size(), 5U);
-    const auto clearOf = [&] {
-        std::vector<Vector3> clear = ring;
-        std::erase_if(clear, [&](Vector3 place) { return IsReserved(place, false); });
-        return clear;
-    };
+    const auto clearOf = [&] { return ClearOf(ring); };
     // The nearest ring's clear places, or, with none, places beyond it.
     const auto laysAsFound = [&] {
         const std::vector<Vector3> clear = clearOf();
