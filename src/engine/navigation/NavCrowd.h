@@ -37,6 +37,8 @@ public:
     /// Has no effect on an agent that is not walking.
     void SetVelocity(const NavAgent& agent, Vector3 velocity);
     [[nodiscard]] bool HasPath(const NavAgent& agent) const;
+    /// See NavAgent::WakeNearDestination; false where the crowd would not hear of every move.
+    bool WatchNearDestination(const NavAgent& agent, float reach);
 
     void Step(float seconds);
 
@@ -76,6 +78,8 @@ private:
     static void PassCorners(Member& member);
     [[nodiscard]] static std::uint32_t CornersPassed(const Member& member, const NavGraph::Location& at);
     static void Finish(Member& member);
+    /// Wakes whoever watches the member's nearness to its destination, and ends the watch.
+    static void EndWatch(Member& member);
 
     [[nodiscard]] static Body Intend(Member& member, float seconds);
 
