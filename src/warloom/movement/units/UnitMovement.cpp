@@ -216,7 +216,13 @@ void UnitMovement::OnPathFailure() {
 }
 
 void UnitMovement::OnFixedStep() {
-    if (!marker || !stepVitals.CanLaunchTask()) {
+    if (!marker) {
+        return;
+    }
+    if (!stepVitals.CanLaunchTask()) {
+        // A unit that has died lies on the field a while, and only a change of its vitals, which its entity
+        // tells at once, can let it act again.
+        RestInPass(Engine::FramePass::fixedStep, false);
         return;
     }
     if (!isMoving) {
