@@ -37,6 +37,8 @@ constexpr int MaxTableSide = 256;
 constexpr int MaxNeighbours = 32;
 /// Members a worker takes at a time: enough that sharing them out costs little beside their steps.
 constexpr std::size_t MembersPerTask = 64;
+/// The same for working out their intents, each of which is a fraction of a step.
+constexpr std::size_t MembersPerIntentTask = 256;
 
 /// How many members ahead of the one whose move is written its object is read ahead.
 constexpr std::size_t ApplyAhead = 8;
@@ -458,9 +460,14 @@ void NavCrowd::EndWatch(Member& member) {
     }
 }
 
+/// Whether its object may have been moved by someone else, or the mesh has changed, since it last stood.
+bool NavCrowd::MustAnchor(const Member& member, std::uint32_t revision) {
+    return member.mayHaveMoved || member.sharesObject || member.revision != revision;
+}
+
 /// Finds the member's place on the mesh again after a teleport or a change of the mesh.
 void NavCrowd::Anchor(Member& member, std::uint32_t revision) {
-    if (!member.mayHaveMoved && !member.sharesObject && member.revision == revision) {
+    if (!MustAnchor(member, revision)) {
         return;
     }
     const Vector3 position = member.object->Position(); // Which readies the object to tell of the next move.
@@ -536,13 +543,28 @@ void NavCrowd::Step(float seconds) {
     bodies.resize(count);
     neighbourhood->Begin(count);
     const std::uint32_t revision = NavGraph::Current().Revision();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + IntendAhead < count && !members[i + IntendAhead].corners.empty()) {
-            __builtin_prefetch(&members[i + IntendAhead].corners.back());
+    // Each member's intent is its own, so the members work out theirs at once, which also wakes the threads
+    // for the walk; those that must first find their place again, which reads their objects and may find them
+    // a path, are left to the calling thread, in their order.
+    unanchored.resize(count);
+    Workers::ForRanges(count, MembersPerIntentTask, [&](std::size_t begin, std::size_t end, int) {
+        for (std::size_t i = begin; i < end; ++i) {
+            if (i + IntendAhead < end && !members[i + IntendAhead].corners.empty()) {
+                __builtin_prefetch(&members[i + IntendAhead].corners.back());
+            }
+            unanchored[i] = static_cast<std::uint8_t>(MustAnchor(members[i], revision));
+            if (unanchored[i] == 0) {
+                bodies[i] = Intend(members[i], seconds);
+                neighbourhood->Note(i, bodies[i]);
+            }
         }
-        Anchor(members[i], revision);
-        bodies[i] = Intend(members[i], seconds);
-        neighbourhood->Note(i, bodies[i]);
+    });
+    for (std::size_t i = 0; i < count; ++i) {
+        if (unanchored[i] != 0) {
+            Anchor(members[i], revision);
+            bodies[i] = Intend(members[i], seconds);
+            neighbourhood->Note(i, bodies[i]);
+        }
     }
     if (std::ranges::none_of(bodies, &Body::yields)) {
         return;

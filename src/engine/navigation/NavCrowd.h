@@ -71,6 +71,7 @@ private:
     struct Worker;
 
     void PoseMayHaveChanged(std::uint32_t key) override;
+    [[nodiscard]] static bool MustAnchor(const Member& member, std::uint32_t revision);
     void Anchor(Member& member, std::uint32_t revision);
     void Replan(Member& member);
     static void Adopt(Member& member, const NavPath& path);
@@ -94,6 +95,7 @@ private:
     std::vector<Member> members; ///< Those past `count` wait to be used again.
     std::size_t count = 0;
     std::vector<Body> bodies;
+    std::vector<std::uint8_t> unanchored; ///< Of each member in a step: it must find its place again first.
     std::unique_ptr<Neighbourhood> neighbourhood;
     std::vector<std::unique_ptr<Worker>> workers;
     std::vector<Move> moves; ///< In the neighbourhood's order of places.
