@@ -226,6 +226,7 @@ void UnitMovement::OnFixedStep() {
     // walk but arrive. That is asked first: the animator's state, which every other step reads, lies apart.
     const bool haltsToTurn = movementRotationEnabled && !canMoveAndRotate;
     if (!haltsToTurn && !mayHaveAddableTarget && !Arrives()) {
+        RestUntilNearDestination();
         return;
     }
     if (const IAnimatorController* animator = stepVitals.animator; !animator || !animator->IsInMvtState()) {
@@ -239,6 +240,16 @@ void UnitMovement::OnFixedStep() {
     } else if (Arrives()) {
         destinationReached = true;
         OnHandleAddableUnitStop();
+    }
+}
+
+void UnitMovement::RestUntilNearDestination() {
+    // Only the crowd moves a walker, so the agent can tell when it comes near enough to arrive, and the steps
+    // until then need not read the unit at all. Whatever else gives a step work wakes it too.
+    constexpr float RoundingMargin = 1e-3F;
+    if (agent && unitObject == &agent->Object() &&
+        agent->WakeNearDestination(*this, arrivals->StoppingDistance() + RoundingMargin)) {
+        RestInPass(Engine::FramePass::fixedStep, false);
     }
 }
 
@@ -278,6 +289,7 @@ void UnitMovement::OnHandleAddableUnitStop() {
 }
 
 void UnitMovement::OnStop() {
+    WakeInPass(Engine::FramePass::fixedStep);
     audioMgr->StopSFX(unit->AudioSourceComponent());
     isMoving = false;
     isMovementPending = false;
@@ -319,6 +331,7 @@ void UnitMovement::UpdateRotationTarget(Quaternion targetRotation, bool setImmed
 }
 
 void UnitMovement::ToggleMovementRotation(bool enable) {
+    WakeInPass(Engine::FramePass::fixedStep);
     movementRotationEnabled = enable;
     PushControllerData();
 }
