@@ -91,7 +91,8 @@ private:
     void UpdateIdleRotation();
     void UpdateMovementRotation();
     void StartHaltingRotation();
-    void TurnSmoothly();
+    /// Answers whether the turn changed the rotation that it started from.
+    bool TurnSmoothly();
 
     std::vector<Ref<TerrainAreaType>> movableTerrainAreas;
     MovementFormationSelector formation;
