@@ -54,7 +54,7 @@ private:
     };
 
     /// What a step does to one member, worked out on any thread and written on the calling one, so that the
-    /// threads only read the members and their agents.
+    /// walk's threads only read the members and their agents.
     struct Move {
         NavGraph::Location to{};         ///< Where it stands after the step, when it has moved.
         Quaternion rotation{};           ///< What its object turns to, when `facing` is set.
@@ -81,6 +81,7 @@ private:
     /// Wakes whoever watches the member's nearness to its destination, and ends the watch.
     static void EndWatch(Member& member);
 
+    /// Writes only the member's own velocity and settling time, as the members work out theirs at once.
     [[nodiscard]] static Body Intend(Member& member, float seconds);
 
     template <class Visit> void ForEachNeighbour(std::size_t index, Visit visit) const;

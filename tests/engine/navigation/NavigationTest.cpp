@@ -567,6 +567,13 @@ TEST_F(NavigationWatchTest, AWatchedWalkRestsUntilItComesNearAndWhateverMayBring
 /// The crowd reads only the objects that it hears may have moved, so every way of moving one must tell it.
 TEST_F(NavigationTest, AnAgentMovedByAnyMeansWalksOnFromWhereItWasPut) {
     StartField();
+    // Enough others standing far off that the members work out their intents on four threads, while those
+    // that were moved find their place again on this one.
+    const int threads = Workers::Count();
+    Workers::SetCount(4);
+    for (int i = 0; i < 320; ++i) {
+        Stand({-30 + 1.5F * static_cast<float>(i % 40), 0, 250 + 1.5F * static_cast<float>(i / 40)});
+    }
     const Vector3 ahead(0, 0, 95);
     SceneObject& farHolder = CreateObject("FarHolder");
     farHolder.SetPosition(ahead + Vector3(5, 0, 0));
@@ -626,6 +633,7 @@ TEST_F(NavigationTest, AnAgentMovedByAnyMeansWalksOnFromWhereItWasPut) {
         EXPECT_GT(putAt[i].z, 90) << ways[i].name;
     }
     EXPECT_TRUE(AllArrive(20));
+    Workers::SetCount(threads);
 }
 
 TEST_F(NavigationTest, AnAgentGivenANegativeRadiusWalksItsOwnWayAndLeavesTheOthersTheirs) {
