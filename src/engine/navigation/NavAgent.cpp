@@ -78,6 +78,14 @@ Vector3 NavAgent::SteeringTarget() const {
     return HasPath() ? NavCrowd::Current().NextCorner(*this) : Object().Position();
 }
 
+bool NavAgent::WakeNearDestination(Component& watcher, float reach) {
+    if (slot == NoSlot || !NavCrowd::Current().WatchNearDestination(*this, reach)) {
+        return false;
+    }
+    nearWatcher = &watcher;
+    return true;
+}
+
 void NavAgent::OnEnable() {
     NavCrowd::Current().Add(*this);
 }

@@ -47,6 +47,15 @@ public:
     /// The next corner of its path; its own position without one.
     [[nodiscard]] Vector3 SteeringTarget() const;
 
+    /// For a component whose fixed step, while the agent walks, only asks whether the object stands near the
+    /// destination: wakes it in that pass (Component::WakeInPass) once the answer may have changed, and then
+    /// watches no more. That is when a step of the crowd leaves the object no farther than `reach` from the
+    /// destination along the ground, when the destination changes, when anyone else moves or turns the
+    /// object, and when the agent leaves the crowd. Answers false, and watches nothing, for an agent that is
+    /// not in the crowd or that shares its object with another, whose moves the crowd does not hear of. A
+    /// later call replaces the watch.
+    bool WakeNearDestination(Component& watcher, float reach);
+
 private:
     friend class NavCrowd;
 
@@ -73,6 +82,7 @@ private:
     int slot = NoSlot;
     bool halted = false;
     std::optional<Vector3> destination;
+    Ref<Component> nearWatcher; ///< Woken, once, by the crowd: see WakeNearDestination.
 };
 
 } // namespace Engine

@@ -24,6 +24,8 @@ constexpr float MaxYieldPerStep = 0.7F;
 /// Keeps an arrival inside the stopping distance whatever the rounding.
 constexpr float ArrivalMargin = 0.9F;
 constexpr float SamePoint = 1e-3F;
+/// The reach of a member whose nearness to its destination nobody watches.
+constexpr float NoWatch = -1;
 /// How long an agent that was put on top of another may spend on stepping aside.
 constexpr float SettlingSeconds = 4;
 /// Turning by this, in radians, again and again spreads directions evenly.
@@ -35,6 +37,8 @@ constexpr int MaxTableSide = 256;
 constexpr int MaxNeighbours = 32;
 /// Members a worker takes at a time: enough that sharing them out costs little beside their steps.
 constexpr std::size_t MembersPerTask = 64;
+/// The same for working out their intents, each of which is a fraction of a step.
+constexpr std::size_t MembersPerIntentTask = 256;
 
 /// How many members ahead of the one whose move is written its object is read ahead.
 constexpr std::size_t ApplyAhead = 8;
@@ -83,12 +87,13 @@ Vector2 PartingDirection(std::size_t self, std::size_t other) {
 /// cells lie in a table that wraps round, so that it stays small however far apart the bodies are, and while
 /// it does, each entry keeps its own cell. A query meets the bodies cell by cell, a row at a time, and the
 /// later bodies of a cell first; the pushes are summed in that order, so it decides where everyone stands.
-/// Once filled it is only read, so that threads may query it at once.
+/// Bodies are noted on any thread, each writing only its own cells, and once filled it is only read, so that
+/// threads may query it at once.
 class NavCrowd::Neighbourhood {
 public:
     /// Readies it for a filling of `count` bodies, each of which is then noted before the filling.
     void Begin(std::size_t count) { spans.resize(count); }
-    /// Works out which cells body `index` touches.
+    /// Works out which cells body `index` touches, writing only that body's; the members note theirs at once.
     void Note(std::size_t index, const Body& body) {
         const GroundRect square = SquareOf(body);
         spans[index] = {CellOf(square.min), CellOf(square.max)};
@@ -310,6 +315,10 @@ struct NavCrowd::Member {
     /// not set: what the walk turns it from, so that the walk's threads need not read the objects that this
     /// one moves.
     Quaternion rotation;
+    /// How near its destination, on the ground, its agent's watcher waits for it to come, or NoWatch
+    /// (NavAgent::WakeNearDestination).
+    float nearReach = NoWatch;
+    Vector2 nearDestination;
     std::vector<Vector3> corners; ///< Those still ahead, the next one last.
 
     [[nodiscard]] Vector2 Position() const { return OnGround(location.point); }
@@ -352,11 +361,13 @@ void NavCrowd::Add(NavAgent& agent) {
     member.isNew = true;
     member.mayHaveMoved = true;
     member.settlingLeft = SettlingSeconds;
+    member.nearReach = NoWatch;
     Configure(agent);
 }
 
 void NavCrowd::Remove(NavAgent& agent) {
     const auto slot = static_cast<std::size_t>(agent.slot);
+    EndWatch(members[slot]);
     if (!members[slot].sharesObject) {
         members[slot].object->StopWatchingPose();
     }
@@ -374,6 +385,7 @@ void NavCrowd::Remove(NavAgent& agent) {
 
 void NavCrowd::PoseMayHaveChanged(std::uint32_t key) {
     members[key].mayHaveMoved = true;
+    EndWatch(members[key]);
 }
 
 bool NavCrowd::IsOnMesh(NavAgent& agent) {
@@ -428,9 +440,35 @@ bool NavCrowd::HasPath(const NavAgent& agent) const {
     return members[static_cast<std::size_t>(agent.slot)].hasPath;
 }
 
+bool NavCrowd::WatchNearDestination(const NavAgent& agent, float reach) {
+    Member& member = members[static_cast<std::size_t>(agent.slot)];
+    if (member.sharesObject || !(reach >= 0) || !agent.destination) {
+        return false;
+    }
+    static_cast<void>(member.object->Position()); // Only a change of a pose that is up to date is told.
+    member.nearReach = reach;
+    member.nearDestination = OnGround(*agent.destination); // Which ends the watch when it changes.
+    return true;
+}
+
+void NavCrowd::EndWatch(Member& member) {
+    if (member.nearReach == NoWatch) {
+        return;
+    }
+    member.nearReach = NoWatch;
+    if (Component* watcher = std::exchange(member.agent->nearWatcher, nullptr).Get()) {
+        watcher->WakeInPass(FramePass::fixedStep);
+    }
+}
+
+/// Whether its object may have been moved by someone else, or the mesh has changed, since it last stood.
+bool NavCrowd::MustAnchor(const Member& member, std::uint32_t revision) {
+    return member.mayHaveMoved || member.sharesObject || member.revision != revision;
+}
+
 /// Finds the member's place on the mesh again after a teleport or a change of the mesh.
 void NavCrowd::Anchor(Member& member, std::uint32_t revision) {
-    if (!member.mayHaveMoved && !member.sharesObject && member.revision == revision) {
+    if (!MustAnchor(member, revision)) {
         return;
     }
     const Vector3 position = member.object->Position(); // Which readies the object to tell of the next move.
@@ -454,6 +492,7 @@ void NavCrowd::Replan(Member& member) {
     agent.CalculatePath(agent.Destination(), scratchPath);
     if (scratchPath.status == NavPathStatus::none) {
         agent.destination.reset();
+        EndWatch(member);
         Finish(member);
     } else {
         Adopt(member, scratchPath);
@@ -467,6 +506,7 @@ void NavCrowd::Adopt(Member& member, const NavPath& path) {
     member.corners.back() = path.end;
     std::ranges::reverse(member.corners);
     member.agent->destination = path.end;
+    EndWatch(member);
     member.hasPath = true;
     member.settlingLeft = 0;
     PassCorners(member);
@@ -504,13 +544,28 @@ void NavCrowd::Step(float seconds) {
     bodies.resize(count);
     neighbourhood->Begin(count);
     const std::uint32_t revision = NavGraph::Current().Revision();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + IntendAhead < count && !members[i + IntendAhead].corners.empty()) {
-            __builtin_prefetch(&members[i + IntendAhead].corners.back());
+    // Each member's intent is its own, so the members work out theirs at once, which also wakes the threads
+    // for the walk; those that must first find their place again, which reads their objects and may find them
+    // a path, are left to the calling thread, in their order.
+    unanchored.resize(count);
+    Workers::ForRanges(count, MembersPerIntentTask, [&](std::size_t begin, std::size_t end, int) {
+        for (std::size_t i = begin; i < end; ++i) {
+            if (i + IntendAhead < end && !members[i + IntendAhead].corners.empty()) {
+                __builtin_prefetch(&members[i + IntendAhead].corners.back());
+            }
+            unanchored[i] = static_cast<std::uint8_t>(MustAnchor(members[i], revision));
+            if (unanchored[i] == 0) {
+                bodies[i] = Intend(members[i], seconds);
+                neighbourhood->Note(i, bodies[i]);
+            }
         }
-        Anchor(members[i], revision);
-        bodies[i] = Intend(members[i], seconds);
-        neighbourhood->Note(i, bodies[i]);
+    });
+    for (std::size_t i = 0; i < count; ++i) {
+        if (unanchored[i] != 0) {
+            Anchor(members[i], revision);
+            bodies[i] = Intend(members[i], seconds);
+            neighbourhood->Note(i, bodies[i]);
+        }
     }
     if (std::ranges::none_of(bodies, &Body::yields)) {
         return;
@@ -676,6 +731,9 @@ void NavCrowd::Apply(std::size_t index, const Move& move, float seconds) {
     // A move by anyone else since the step began is still a teleport, unless the step's own move overrides
     // it.
     const bool heardOfOthers = member.mayHaveMoved && !move.moved;
+    // The step's own moves are no news to whoever watches its nearness to the destination; where they leave
+    // it may be.
+    const float reach = std::exchange(member.nearReach, NoWatch);
     // Moving leaves the rotation as it was, so the turn worked out from the rotation at the start still holds
     // unless someone else has moved the object since.
     const bool turnHolds = move.facing && !member.mayHaveMoved;
@@ -701,6 +759,12 @@ void NavCrowd::Apply(std::size_t index, const Move& move, float seconds) {
             member.objectPosition = object.Position();
             member.rotation = object.Rotation();
             member.mayHaveMoved = false;
+        }
+    }
+    if (reach != NoWatch) {
+        member.nearReach = reach;
+        if (heardOfOthers || Distance(OnGround(member.objectPosition), member.nearDestination) <= reach) {
+            EndWatch(member);
         }
     }
     if (move.finishes) {

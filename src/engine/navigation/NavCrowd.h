@@ -37,6 +37,8 @@ public:
     /// Has no effect on an agent that is not walking.
     void SetVelocity(const NavAgent& agent, Vector3 velocity);
     [[nodiscard]] bool HasPath(const NavAgent& agent) const;
+    /// See NavAgent::WakeNearDestination; false where the crowd would not hear of every move.
+    bool WatchNearDestination(const NavAgent& agent, float reach);
 
     void Step(float seconds);
 
@@ -52,7 +54,7 @@ private:
     };
 
     /// What a step does to one member, worked out on any thread and written on the calling one, so that the
-    /// threads only read the members and their agents.
+    /// walk's threads only read the members and their agents.
     struct Move {
         NavGraph::Location to{};         ///< Where it stands after the step, when it has moved.
         Quaternion rotation{};           ///< What its object turns to, when `facing` is set.
@@ -69,13 +71,17 @@ private:
     struct Worker;
 
     void PoseMayHaveChanged(std::uint32_t key) override;
+    [[nodiscard]] static bool MustAnchor(const Member& member, std::uint32_t revision);
     void Anchor(Member& member, std::uint32_t revision);
     void Replan(Member& member);
     static void Adopt(Member& member, const NavPath& path);
     static void PassCorners(Member& member);
     [[nodiscard]] static std::uint32_t CornersPassed(const Member& member, const NavGraph::Location& at);
     static void Finish(Member& member);
+    /// Wakes whoever watches the member's nearness to its destination, and ends the watch.
+    static void EndWatch(Member& member);
 
+    /// Writes only the member's own velocity and settling time, as the members work out theirs at once.
     [[nodiscard]] static Body Intend(Member& member, float seconds);
 
     template <class Visit> void ForEachNeighbour(std::size_t index, Visit visit) const;
@@ -90,6 +96,7 @@ private:
     std::vector<Member> members; ///< Those past `count` wait to be used again.
     std::size_t count = 0;
     std::vector<Body> bodies;
+    std::vector<std::uint8_t> unanchored; ///< Of each member in a step: it must find its place again first.
     std::unique_ptr<Neighbourhood> neighbourhood;
     std::vector<std::unique_ptr<Worker>> workers;
     std::vector<Move> moves; ///< In the neighbourhood's order of places.

@@ -479,9 +479,101 @@ TEST_F(NavigationTest, AHaltedAgentKeepsItsPathAndATeleportedOneItsDestination) 
     EXPECT_TRUE(AllArrive(8));
 }
 
+/// Asks in each fixed step whether its object stands within reach of its agent's destination, as a walking
+/// unit asks whether it has arrived, and when it does not, rests until the agent wakes it.
+struct NearWatcher final : Component {
+    static constexpr float Reach = 2;
+
+    void OnFixedStep() override {
+        ++steps;
+        near = Distance(OnGround(Object().Position()), OnGround(agent->Destination())) <= Reach;
+        if (!near && agent->WakeNearDestination(*this, Reach)) {
+            RestInPass(FramePass::fixedStep, false);
+        }
+    }
+
+    NavAgent* agent = nullptr;
+    int steps = 0;
+    bool near = false;
+};
+
+class NavigationWatchTest : public NavigationTest {
+protected:
+    void Register(ClassRegistry& classes) override { classes.Add<NearWatcher>(); }
+
+    NearWatcher& Walk(float x, float toZ) {
+        NavAgent& agent = Stand({x, 0, 0});
+        agent.CalculatePath({x, 0, toZ}, path);
+        EXPECT_TRUE(agent.SetPath(path));
+        auto& watcher = agent.Object().AddComponent<NearWatcher>();
+        watcher.agent = &agent;
+        return watcher;
+    }
+};
+
+TEST_F(NavigationWatchTest, AWatchedWalkRestsUntilItComesNearAndWhateverMayBringItNearWakesIt) {
+    StartField();
+    NearWatcher& walker = Walk(-30, 60);
+    struct Change {
+        std::string name;
+        std::function<void(NavAgent&)> make;
+        bool near; ///< What the watcher finds when woken.
+    };
+    const std::vector<Change> changes{
+        {"put beside its destination",
+         [](NavAgent& agent) { agent.Object().SetPosition(agent.Destination() - Vector3(0, 0, 1)); }, true},
+        {"sent to a place beside it",
+         [&](NavAgent& agent) {
+             agent.CalculatePath(agent.Object().Position() + Vector3(0, 0, 1), path);
+             EXPECT_TRUE(agent.SetPath(path));
+         },
+         true},
+        {"turned",
+         [](NavAgent& agent) {
+             agent.Object().SetEulerAngles({0, 90, 0});
+         },
+         false},
+        {"disabled", [](NavAgent& agent) { agent.SetEnabled(false); }, true},
+    };
+    std::vector<NearWatcher*> watchers;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        watchers.push_back(&Walk(-20 + 10 * static_cast<float>(i), 60));
+    }
+    Wait(1);
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        EXPECT_EQ(watchers[i]->steps, 1) << changes[i].name;
+        changes[i].make(*watchers[i]->agent);
+    }
+    Step();
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        EXPECT_GE(watchers[i]->steps, 2) << changes[i].name;
+        EXPECT_EQ(watchers[i]->near, changes[i].near) << changes[i].name;
+    }
+
+    // Left alone, the walker is woken in the first step that finds it near, and in no step before.
+    EXPECT_EQ(walker.steps, 1);
+    NavAgent& agent = *walker.agent;
+    const auto isNear = [&] {
+        return Distance(OnGround(agent.Object().Position()), OnGround(agent.Destination())) <=
+               NearWatcher::Reach;
+    };
+    EXPECT_TRUE(StepUntil([&] { return isNear(); }, 20));
+    EXPECT_EQ(walker.steps, 1);
+    Step();
+    EXPECT_GT(walker.steps, 1);
+    EXPECT_TRUE(walker.near);
+}
+
 /// The crowd reads only the objects that it hears may have moved, so every way of moving one must tell it.
 TEST_F(NavigationTest, AnAgentMovedByAnyMeansWalksOnFromWhereItWasPut) {
     StartField();
+    // Enough others standing far off that the members work out their intents on four threads, while those
+    // that were moved find their place again on this one.
+    const int threads = Workers::Count();
+    Workers::SetCount(4);
+    for (int i = 0; i < 320; ++i) {
+        Stand({-30 + 1.5F * static_cast<float>(i % 40), 0, 250 + 1.5F * static_cast<float>(i / 40)});
+    }
     const Vector3 ahead(0, 0, 95);
     SceneObject& farHolder = CreateObject("FarHolder");
     farHolder.SetPosition(ahead + Vector3(5, 0, 0));
@@ -541,6 +633,7 @@ TEST_F(NavigationTest, AnAgentMovedByAnyMeansWalksOnFromWhereItWasPut) {
         EXPECT_GT(putAt[i].z, 90) << ways[i].name;
     }
     EXPECT_TRUE(AllArrive(20));
+    Workers::SetCount(threads);
 }
 
 TEST_F(NavigationTest, AnAgentGivenANegativeRadiusWalksItsOwnWayAndLeavesTheOthersTheirs) {

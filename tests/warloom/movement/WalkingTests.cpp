@@ -154,6 +154,24 @@ TEST_F(MovementTest, AUnitSentToAnEntityStopsShortOnItsOwnSideAndKeepsFacingIt) 
     EXPECT_FALSE(Legs(unit).HasTarget());
 }
 
+TEST_F(MovementTest, AStandingUnitTurnsToEachRotationItIsGivenAndBackWhenTurnedByHand) {
+    const Ref<Unit> unit = Walker({});
+    const auto faces = [&](float degrees) {
+        return Engine::Angle(unit->Object().Forward(),
+                             Engine::AngleAxis(degrees, Engine::Axis::Up) * Engine::Axis::Forward) < 0.5F;
+    };
+    // Each turn is left long enough to come to a stop, when the steps no longer change it.
+    Legs(unit).UpdateRotationTarget(Engine::AngleAxis(90, Engine::Axis::Up), false);
+    Wait(12);
+    EXPECT_TRUE(faces(90));
+    unit->Object().SetRotation(Engine::AngleAxis(-60, Engine::Axis::Up));
+    Wait(12);
+    EXPECT_TRUE(faces(90));
+    Legs(unit).UpdateRotationTarget(Engine::AngleAxis(180, Engine::Axis::Up), false);
+    Wait(12);
+    EXPECT_TRUE(faces(180));
+}
+
 TEST_F(MovementTest, APauseFreezesAWalkAndDoesNotRestartOneThatWasStopped) {
     const Ref<Unit> walking = Walker({});
     const Ref<Unit> stopped = Walker({10, 0, 0});

@@ -121,6 +121,7 @@ MovementControllerData UnitMovement::ControllerData() const {
 }
 
 void UnitMovement::PushControllerData() {
+    WakeInPass(Engine::FramePass::fixedStep); // The match's speed also sets how far a step turns the unit.
     controller->SetData(ControllerData());
 }
 
@@ -215,7 +216,13 @@ void UnitMovement::OnPathFailure() {
 }
 
 void UnitMovement::OnFixedStep() {
-    if (!marker || !stepVitals.CanLaunchTask()) {
+    if (!marker) {
+        return;
+    }
+    if (!stepVitals.CanLaunchTask()) {
+        // A unit that has died lies on the field a while, and only a change of its vitals, which its entity
+        // tells at once, can let it act again.
+        RestInPass(Engine::FramePass::fixedStep, false);
         return;
     }
     if (!isMoving) {
@@ -226,6 +233,7 @@ void UnitMovement::OnFixedStep() {
     // walk but arrive. That is asked first: the animator's state, which every other step reads, lies apart.
     const bool haltsToTurn = movementRotationEnabled && !canMoveAndRotate;
     if (!haltsToTurn && !mayHaveAddableTarget && !Arrives()) {
+        RestUntilNearDestination();
         return;
     }
     if (const IAnimatorController* animator = stepVitals.animator; !animator || !animator->IsInMvtState()) {
@@ -239,6 +247,16 @@ void UnitMovement::OnFixedStep() {
     } else if (Arrives()) {
         destinationReached = true;
         OnHandleAddableUnitStop();
+    }
+}
+
+void UnitMovement::RestUntilNearDestination() {
+    // Only the crowd moves a walker, so the agent can tell when it comes near enough to arrive, and the steps
+    // until then need not read the unit at all. Whatever else gives a step work wakes it too.
+    constexpr float RoundingMargin = 1e-3F;
+    if (agent && unitObject == &agent->Object() &&
+        agent->WakeNearDestination(*this, arrivals->StoppingDistance() + RoundingMargin)) {
+        RestInPass(Engine::FramePass::fixedStep, false);
     }
 }
 
@@ -278,6 +296,7 @@ void UnitMovement::OnHandleAddableUnitStop() {
 }
 
 void UnitMovement::OnStop() {
+    WakeInPass(Engine::FramePass::fixedStep);
     audioMgr->StopSFX(unit->AudioSourceComponent());
     isMoving = false;
     isMovementPending = false;
@@ -319,6 +338,7 @@ void UnitMovement::UpdateRotationTarget(Quaternion targetRotation, bool setImmed
 }
 
 void UnitMovement::ToggleMovementRotation(bool enable) {
+    WakeInPass(Engine::FramePass::fixedStep);
     movementRotationEnabled = enable;
     PushControllerData();
 }
@@ -341,7 +361,11 @@ void UnitMovement::UpdateIdleRotation() {
         return;
     }
     if (smoothIdleRotation) {
-        TurnSmoothly();
+        // Each step closes a share of what is left of the turn, which can leave it short of the rotation with
+        // nothing more that a step can close: then every step would find the same until something changes.
+        if (!TurnSmoothly() && !target.instance && unitObject == &Object() && !object.Parent()) {
+            RestInPass(Engine::FramePass::fixedStep, true);
+        }
     } else {
         object.SetRotation(nextRotationTarget);
     }
@@ -370,10 +394,13 @@ void UnitMovement::StartHaltingRotation() {
     nextRotationTarget = WarloomHelper::GetLookRotation(*unitObject, nextCorner);
 }
 
-void UnitMovement::TurnSmoothly() {
+bool UnitMovement::TurnSmoothly() {
     SceneObject& object = *unitObject;
-    object.SetRotation(Engine::Slerp(object.Rotation(), nextRotationTarget,
-                                     Engine::Time::FixedStep * idleAngularSpeed.Value()));
+    const Quaternion from = object.Rotation();
+    const Quaternion to =
+        Engine::Slerp(from, nextRotationTarget, Engine::Time::FixedStep * idleAngularSpeed.Value());
+    object.SetRotation(to);
+    return to != from;
 }
 
 ErrorMessage UnitMovement::SetPosition(Vector3 position) {

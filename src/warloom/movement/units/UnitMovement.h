@@ -82,6 +82,8 @@ private:
     void SetPositionLocal(Vector3 position);
     /// Whether a walk that has not reached its destination stands there now.
     [[nodiscard]] bool Arrives() const;
+    /// For a walk whose steps only ask Arrives: rests them until the unit nears its destination.
+    void RestUntilNearDestination();
     [[nodiscard]] bool HasAddableTargetMoved() const;
     /// Stops, and hands the unit to what it was sent to; or sends it on, if that has moved.
     void OnHandleAddableUnitStop();
@@ -89,7 +91,8 @@ private:
     void UpdateIdleRotation();
     void UpdateMovementRotation();
     void StartHaltingRotation();
-    void TurnSmoothly();
+    /// Answers whether the turn changed the rotation that it started from.
+    bool TurnSmoothly();
 
     std::vector<Ref<TerrainAreaType>> movableTerrainAreas;
     MovementFormationSelector formation;
