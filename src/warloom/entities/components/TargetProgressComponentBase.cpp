@@ -43,11 +43,18 @@ void TargetProgressComponentBase::OnDestroy() {
     }
 }
 
+void TargetProgressComponentBase::OnEntityVitalsUpdated(const EntityVitals& vitals) {
+    WakeInPass(Engine::FramePass::frame);
+    TargetComponentBase::OnEntityVitalsUpdated(vitals);
+}
+
 void TargetProgressComponentBase::OnFrame() {
     if (!IsInitialized() || !IsActive()) {
         return;
     }
     if (!IsEntityAlive()) {
+        // A unit that has died lies on the field a while; only a change of its vitals could let it act again.
+        RestInPass(Engine::FramePass::frame, false);
         return;
     }
     OnUpdate();

@@ -18,6 +18,8 @@ public:
 
     bool IsIdle() const override { return !HasTarget(); }
     bool InProgress() const final { return inProgress; }
+    /// Wakes the frame's hook, which rests while the entity is dead.
+    void OnEntityVitalsUpdated(const EntityVitals& vitals) override;
     /// Whether it was in progress when it last stopped.
     [[nodiscard]] bool WasInProgress() const { return wasInProgress; }
     EntityTargetComponentProgressData ProgressData() const final { return {progressTimer.CurrValue()}; }
