@@ -87,13 +87,14 @@ Vector2 PartingDirection(std::size_t self, std::size_t other) {
 /// cells lie in a table that wraps round, so that it stays small however far apart the bodies are, and while
 /// it does, each entry keeps its own cell. A query meets the bodies cell by cell, a row at a time, and the
 /// later bodies of a cell first; the pushes are summed in that order, so it decides where everyone stands.
-/// Bodies are noted on any thread, each writing only its own cells, and once filled it is only read, so that
-/// threads may query it at once.
+/// Bodies are noted on any thread, each writing only its own span of cells, and once filled it is only read,
+/// so that threads may query it at once.
 class NavCrowd::Neighbourhood {
 public:
     /// Readies it for a filling of `count` bodies, each of which is then noted before the filling.
     void Begin(std::size_t count) { spans.resize(count); }
-    /// Works out which cells body `index` touches, writing only that body's; the members note theirs at once.
+    /// Works out which cells body `index` touches, writing only that body's span; the members note theirs at
+    /// once.
     void Note(std::size_t index, const Body& body) {
         const GroundRect square = SquareOf(body);
         spans[index] = {CellOf(square.min), CellOf(square.max)};

@@ -567,8 +567,8 @@ TEST_F(NavigationWatchTest, AWatchedWalkRestsUntilItComesNearAndWhateverMayBring
 /// The crowd reads only the objects that it hears may have moved, so every way of moving one must tell it.
 TEST_F(NavigationTest, AnAgentMovedByAnyMeansWalksOnFromWhereItWasPut) {
     StartField();
-    // Enough others standing far off that the members work out their intents on four threads, while those
-    // that were moved find their place again on this one.
+    // Enough others standing far off that the members work out their intents on more than one thread, while
+    // those that were moved find their place again on this one.
     const int threads = Workers::Count();
     Workers::SetCount(4);
     for (int i = 0; i < 320; ++i) {
