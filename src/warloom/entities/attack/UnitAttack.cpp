@@ -9,6 +9,7 @@
 #include "warloom/match/contracts/EventArgs.h"
 #include "warloom/match/contracts/IGameManager.h"
 #include "warloom/match/contracts/IHostGame.h"
+#include "warloom/match/contracts/ITimeModifier.h"
 #include "warloom/match/helpers/Orders.h"
 #include "warloom/movement/contracts/IGridSearchHandler.h"
 #include "warloom/movement/contracts/IMovementComponent.h"
@@ -126,7 +127,7 @@ ErrorMessage UnitAttack::SetTargetLocal(SetTargetInputData input) {
     if (input.playerCommand || engagedTarget != target.instance) {
         engagedTarget = nullptr;
     }
-    refusedSince.reset();
+    lastRefusalFrame.reset();
 
     if (movement && (isInPosition || !GetEntity()->CanMove())) {
         HaltAndFaceTarget();
@@ -149,14 +150,18 @@ ErrorMessage UnitAttack::RefuseOutOfRange(const SetTargetInputData& input) {
     // The game orders the enemy held again when the unit stands out of its range, so that the unit finds a
     // new place to strike from. With none free in range it would stand there for as long as its enemy does,
     // neither striking nor searching. Those around the enemy often make room within a moment; once they have
-    // not for OutOfRangePatience, the unit lets go, so that its finder searches again and an attack-move
-    // walks on.
+    // not for OutOfRangePatience of the match's time, frame after frame, the unit lets go, so that its finder
+    // searches again and an attack-move walks on. A frame without such a refusal begins the count anew.
     const bool isHeldTarget = input.target.instance && input.target.instance == target.instance;
     if (isHeldTarget && !input.playerCommand && GetEntity()->CanMove() && !IsMoving()) {
-        const double now = Engine::Time::Now();
-        if (!refusedSince) {
-            refusedSince = now;
-        } else if (now - *refusedSince >= OutOfRangePatience) {
+        const std::uint64_t frame = Engine::Time::Frame();
+        if (!lastRefusalFrame || frame > *lastRefusalFrame + 1) {
+            refusedFor = 0;
+        } else if (frame == *lastRefusalFrame + 1) {
+            refusedFor += ITimeModifier::ApplyModifier(Engine::Time::Delta());
+        }
+        lastRefusalFrame = frame;
+        if (refusedFor >= OutOfRangePatience) {
             Stop();
         }
     }
@@ -191,7 +196,7 @@ bool UnitAttack::CanEnableProgress() {
         }
         return false;
     }
-    refusedSince.reset();
+    lastRefusalFrame.reset();
     if (IsMoving() && formation.StopMovementOnTargetInRange() && StandsOnFreeSpot()) {
         movement->Stop();
     }
@@ -248,7 +253,7 @@ void UnitAttack::OnComplete() {
 }
 
 void UnitAttack::OnAttackStop() {
-    refusedSince.reset();
+    lastRefusalFrame.reset();
     if (!isChangingTarget) {
         engagedTarget = nullptr;
     }

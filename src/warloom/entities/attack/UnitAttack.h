@@ -4,6 +4,7 @@
 #include "warloom/entities/attack/range/AttackFormationSelector.h"
 #include "warloom/movement/contracts/MovementSource.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace Warloom {
@@ -77,10 +78,12 @@ private:
     float initialEngagementDistance = 0;
     bool isHaltingItself = false;
     bool isChangingTarget = false;
-    /// When the game's orders for the enemy held, from where the unit stands, began to find no place in
-    /// range.
-    std::optional<double> refusedSince;
-    /// How long, in seconds of game time, those orders may find none before the unit lets go of its enemy.
+    /// The last frame in which the game's order for the enemy held, from where the unit stands, found no
+    /// place in range, and for how long of the match's time such orders have found none in frame after frame.
+    std::optional<std::uint64_t> lastRefusalFrame;
+    double refusedFor = 0;
+    /// How long, in seconds of the match's time, those orders may find none before the unit lets go of its
+    /// enemy.
     static constexpr double OutOfRangePatience = 2;
 
     bool attackMoveEnabled = true;
