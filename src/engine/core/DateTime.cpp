@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 
@@ -24,13 +25,34 @@ Calendar::year_month_day Civil(TimeSpan sinceYearOne) {
     return FirstDay + Calendar::days(sinceYearOne.Days());
 }
 
+/// Whether the pattern begins with its first letter `count` times.
+bool Repeats(std::string_view pattern, std::size_t count) {
+    return pattern.size() >= count &&
+           std::all_of(pattern.begin() + 1, pattern.begin() + static_cast<std::ptrdiff_t>(count),
+                       [first = pattern.front()](char letter) { return letter == first; });
+}
+
 std::optional<std::size_t> PlaceholderAt(std::string_view pattern) {
-    for (std::size_t i = 0; i < Placeholders.size(); ++i) {
-        if (pattern.starts_with(Placeholders[i])) {
-            return i;
-        }
+    // Each placeholder repeats one letter, told apart by that letter alone.
+    constexpr std::string_view Letters = "yMdHms";
+    const std::size_t part = Letters.find(pattern.front());
+    if (part == std::string_view::npos || !Repeats(pattern, Placeholders[part].size())) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return part;
+}
+
+/// As `Padded` writes a part of a date, which is never negative: at least `digits` digits, zeros in front.
+void AppendPadded(std::string& text, int value, std::size_t digits) {
+    std::array<char, 12> reversed{};
+    std::size_t count = 0;
+    for (unsigned left = static_cast<unsigned>(value); left != 0 || count == 0; left /= 10) {
+        reversed.at(count++) = static_cast<char>('0' + left % 10);
+    }
+    text.append(digits > count ? digits - count : 0, '0');
+    while (count > 0) {
+        text += reversed.at(--count);
+    }
 }
 } // namespace
 
@@ -81,16 +103,25 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, std::string_view 
 }
 
 std::string DateTime::ToText(std::string_view pattern) const {
-    const std::array parts{Year(), Month(), Day(), Hour(), Minute(), Second()};
+    // The date worked out once: every line of the journal is stamped with one.
+    const Calendar::year_month_day civil = Civil(sinceYearOne);
+    const int month = static_cast<int>(static_cast<unsigned>(civil.month()));
+    const std::array parts{static_cast<int>(civil.year()),
+                           month,
+                           static_cast<int>(static_cast<unsigned>(civil.day())),
+                           Hour(),
+                           Minute(),
+                           Second()};
     std::string text;
+    text.reserve(pattern.size() + 4);
     while (!pattern.empty()) {
         std::size_t used = 1;
-        if (pattern.starts_with("MMM")) {
-            text += MonthNames.at(static_cast<std::size_t>(Month() - 1));
+        if (pattern.front() == 'M' && Repeats(pattern, 3)) {
+            text += MonthNames.at(static_cast<std::size_t>(month - 1));
             used = 3;
         } else if (const auto part = PlaceholderAt(pattern)) {
             used = Placeholders[*part].size();
-            text += Padded(parts[*part], static_cast<int>(used));
+            AppendPadded(text, parts[*part], used);
         } else {
             text += pattern.front();
         }

@@ -48,6 +48,8 @@ TEST(DateTime, CoversYearOneToYear9999) {
     EXPECT_EQ(DateTime::Min() - TimeSpan::FromSeconds(1), DateTime::Min());
     EXPECT_EQ((DateTime::UnixEpoch() - DateTime::Min()).TotalSeconds(), 62135596800.0);
     EXPECT_EQ(DateTime(2024, 2, 29, 8, 5).AddYears(201).ToText("dd MMM yyyy HH:mm"), "28 Feb 2225 08:05");
+    EXPECT_EQ(DateTime(987, 6, 5, 4, 3, 2).ToText("yyyy/MM/dd HH.mm.ss, y M d"),
+              "0987/06/05 04.03.02, y M d");
 }
 
 TEST(DateTime, RefusesWhatIsNoDate) {

@@ -18,14 +18,15 @@ protected:
     }
     void SetUp() override {
         Write("templates/Spark.yaml", "components: {Spark: {code: spark}}");
+        Write("templates/Ember.yaml", "components: {Spark: {code: ember}}");
         StartMatch(
             OneLocalSlot,
             "Pool: {components: {SparkPool: {preSpawnData: [{amount: 3}, {template: Spark, amount: 2}]}}}");
         pool = &Service<SparkPool>();
     }
 
-    Spark& Spawn() {
-        return *pool->Spawn(Engine::Content::Current().Template("Spark").GetComponent<Spark>());
+    Spark& Spawn(const char* name = "Spark") {
+        return *pool->Spawn(Engine::Content::Current().Template(name).GetComponent<Spark>());
     }
     static std::size_t SparkCount() { return Engine::Scene::Current().FindComponents<Spark>().size(); }
 
@@ -105,6 +106,29 @@ TEST_F(ObjectPoolTest, ListsThoseInUseInSpawnOrderThroughManyDespawns) {
     }
     inUse.clear();
     expectListed("when all are back");
+}
+
+TEST_F(ObjectPoolTest, ListsEachCodeApartHoweverItsInstancesComeAndGo) {
+    Spark& spark = Spawn();
+    Spark& ember = Spawn("Ember");
+    Spark& laterSpark = Spawn();
+    const auto listed = [&](const char* code) {
+        std::vector<Spark*> sparks;
+        for (const Ref<Spark>& instance : pool->ActiveDic().At(code)) {
+            sparks.push_back(instance.Get());
+        }
+        return sparks;
+    };
+    EXPECT_EQ(listed("spark"), (std::vector{&spark, &laterSpark}));
+    EXPECT_EQ(listed("ember"), std::vector{&ember});
+
+    pool->Despawn(ember);
+    pool->Despawn(spark);
+    EXPECT_EQ(listed("spark"), std::vector{&laterSpark});
+    EXPECT_TRUE(listed("ember").empty());
+    EXPECT_EQ(&Spawn("Ember"), &ember);
+    EXPECT_EQ(listed("ember"), std::vector{&ember});
+    EXPECT_EQ(listed("spark"), std::vector{&laterSpark});
 }
 
 TEST_F(ObjectPoolTest, OnlyAFreeRotationIsLocal) {

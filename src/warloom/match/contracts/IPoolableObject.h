@@ -20,6 +20,8 @@ private:
     bool isWaitingInPool = false;
     /// Where it is listed among the pool's instances in use, while it is.
     std::size_t inUseSlot = 0;
+    /// Which of the pool's lists of those in use holds its code, once it has been in one.
+    std::size_t inUseList = static_cast<std::size_t>(-1);
 };
 
 } // namespace Warloom

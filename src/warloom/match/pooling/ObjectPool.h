@@ -26,7 +26,7 @@ public:
     T* Spawn(const T* original) {
         T* instance = Get(original);
         if (instance) {
-            std::vector<Ref<T>>& inUse = active[Pooled(*instance).Code()];
+            std::vector<Ref<T>>& inUse = ListFor(*instance);
             InUseSlot(Pooled(*instance)) = inUse.size();
             inUse.emplace_back(instance);
             ++listed;
@@ -40,7 +40,8 @@ public:
     virtual void Despawn(T& instance, bool destroyed = false) {
         // Its slot is emptied rather than erased, so that a despawn need not walk all those in use (a hover
         // bar's, at each death, walked every unit's); the empty slots go when they are half of all.
-        if (auto* inUse = active.Find(Pooled(instance).Code())) {
+        if (const std::size_t list = InUseList(Pooled(instance)); list < active.size()) {
+            std::vector<Ref<T>>* inUse = &ListAt(list);
             const std::size_t slot = InUseSlot(Pooled(instance));
             if (slot < inUse->size() && (*inUse)[slot] == Ref<T>(&instance)) {
                 (*inUse)[slot] = nullptr;
@@ -56,6 +57,25 @@ public:
 
 private:
     static IPoolableObject& Pooled(T& instance) { return instance; }
+
+    std::vector<Ref<T>>& ListAt(std::size_t list) {
+        return (active.begin() + static_cast<std::ptrdiff_t>(list))->second;
+    }
+
+    /// The list for the instance's code, looked up by the code only the first time: the lists are never
+    /// removed, so the place found stays its own, and a burst of hits need not compare codes at each.
+    std::vector<Ref<T>>& ListFor(T& instance) {
+        std::size_t& list = InUseList(Pooled(instance));
+        if (list >= active.size()) {
+            const std::string& code = Pooled(instance).Code();
+            list = static_cast<std::size_t>(std::ranges::find(active, code, &ActiveInstances::Entry::first) -
+                                            active.begin());
+            if (list == active.size()) {
+                active[code];
+            }
+        }
+        return ListAt(list);
+    }
 
     /// Drops the empty slots, and those of instances destroyed while in use, keeping the others' order.
     void Compact() {

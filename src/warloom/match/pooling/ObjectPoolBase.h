@@ -31,6 +31,7 @@ protected:
     /// An instance that is waiting already keeps its place.
     void Park(IPoolableObject& instance);
     static std::size_t& InUseSlot(IPoolableObject& instance) { return instance.inUseSlot; }
+    static std::size_t& InUseList(IPoolableObject& instance) { return instance.inUseList; }
 
     IGameManager* gameMgr = nullptr;
     IGameLoggingService* logger = nullptr;

@@ -50,34 +50,60 @@ ErrorMessage CircularMovementFormationHandler::FillRing(const PathDestinationInp
     const std::optional<RingMemo::Ring> key = MemoKey(input, offset, count);
     IMovementSystem* navigation = mvtMgr->MvtSystem();
     const std::uint32_t revision = key && navigation ? navigation->Revision() : 0;
+    bool isRecheck = false;
     if (key && navigation) {
         ReservationJournal& journal = gridSearch->ReservationChanges();
         const ReservationJournal::Mark now = journal.Now();
         if (const auto known = memo.Find(*key, journal, revision);
             known && (known->gone.empty() || !IsAnyFreed(input, offset, count, known->gone))) {
-            if (!known->gone.empty()) {
-                memo.Confirm(*key, now);
-            }
-            for (const Vector3& place : known->clear) {
-                if (take(place) == ErrorMessage::searchCellNotFound) {
-                    return ErrorMessage::searchCellNotFound;
+            if (!known->came.empty()) {
+                // Kept apart from the memo, which keeping the ring again writes to.
+                keptPlaces.assign(known->clear.begin(), known->clear.end());
+                keptSlots.assign(known->slots.begin(), known->slots.end());
+                cameNear.assign(known->came.begin(), known->came.end());
+                isRecheck = true;
+            } else {
+                if (!known->gone.empty()) {
+                    memo.Confirm(*key, now);
                 }
+                for (const Vector3& place : known->clear) {
+                    if (take(place) == ErrorMessage::searchCellNotFound) {
+                        return ErrorMessage::searchCellNotFound;
+                    }
+                }
+                return ErrorMessage::none;
             }
-            return ErrorMessage::none;
         }
     }
 
+    // Every slot of the ring; or, when reservations have only come since the ring was kept, which can take
+    // places but free none, its clear places, each tested again as a fresh ring would test it if one of
+    // those may hold it. A stream of units given places around one point in a frame each takes one of the
+    // same ring, and the rest of the ring is not tested again for each.
     const ReservationJournal::Mark since = gridSearch->ReservationChanges().Now();
     clearPlaces.clear();
+    clearSlots.clear();
     const Ring ring(input.target.position, offset, count);
-    for (int slot = 0; slot < count; ++slot) {
-        Vector3 place = ring.Place(slot);
-        if (!terrainMgr->SampleHeight(place, *input.refMvtComp, place.y) || !IsInRange(input, place)) {
-            continue;
+    const int laid = isRecheck ? static_cast<int>(keptSlots.size()) : count;
+    for (int i = 0; i < laid; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const auto slot = isRecheck ? keptSlots[at] : static_cast<std::uint32_t>(i);
+        // The reservations are tested at the place as laid, before it is moved onto the mesh.
+        Vector3 place = ring.Place(static_cast<int>(slot));
+        ErrorMessage error = ErrorMessage::none;
+        if (isRecheck && std::ranges::none_of(cameNear, [&](const ReservationJournal::Gone& came) {
+                return came.MayHaveHeld(place);
+            })) {
+            place = keptPlaces[at];
+        } else {
+            if (!terrainMgr->SampleHeight(place, *input.refMvtComp, place.y) || !IsInRange(input, place)) {
+                continue;
+            }
+            error = TestClear(input, place);
         }
-        ErrorMessage error = TestClear(input, place);
         if (error == ErrorMessage::none) {
             clearPlaces.push_back(place);
+            clearSlots.push_back(slot);
             error = take(place);
         }
         if (error == ErrorMessage::searchCellNotFound) {
@@ -85,7 +111,7 @@ ErrorMessage CircularMovementFormationHandler::FillRing(const PathDestinationInp
         }
     }
     if (key && navigation) {
-        memo.Keep(*key, clearPlaces, since, revision);
+        memo.Keep(*key, clearPlaces, clearSlots, since, revision);
     }
     return ErrorMessage::none;
 }

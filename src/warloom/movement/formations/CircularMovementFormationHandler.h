@@ -26,6 +26,11 @@ private:
 
     RingMemo memo;
     std::vector<Vector3> clearPlaces;
+    std::vector<std::uint32_t> clearSlots;
+    /// Of a ring whose kept places are tested again: those places, their slots and what came near them.
+    std::vector<Vector3> keptPlaces;
+    std::vector<std::uint32_t> keptSlots;
+    std::vector<ReservationJournal::Gone> cameNear;
 };
 
 } // namespace Warloom

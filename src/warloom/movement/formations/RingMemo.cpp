@@ -44,10 +44,17 @@ std::optional<RingMemo::Known> RingMemo::Find(const Ring& ring, ReservationJourn
         return std::nullopt;
     }
     if (slot.count > 0) {
-        if (journal.MayHaveReached(slot.since, ring.center, ring.radius)) {
+        came.clear();
+        if (!journal.CameSince(slot.since, ring.center, ring.radius, came)) {
             return std::nullopt;
         }
-        return Known{std::span(places).subspan(slot.first, slot.count), {}};
+        if (came.empty()) {
+            slot.since = journal.Now();
+        }
+        return Known{std::span(places).subspan(slot.first, slot.count),
+                     std::span(placeSlots).subspan(slot.first, slot.count),
+                     {},
+                     came};
     }
     gone.clear();
     if (!journal.GoneSince(slot.since, ring.center, ring.radius, gone)) {
@@ -57,7 +64,7 @@ std::optional<RingMemo::Known> RingMemo::Find(const Ring& ring, ReservationJourn
         slot.since = journal.Now();
         Carry(slot);
     }
-    return Known{{}, gone};
+    return Known{{}, {}, gone, {}};
 }
 
 void RingMemo::Confirm(const Ring& ring, ReservationJournal::Mark now) {
@@ -68,7 +75,8 @@ void RingMemo::Confirm(const Ring& ring, ReservationJournal::Mark now) {
     }
 }
 
-void RingMemo::Keep(const Ring& ring, std::span<const Vector3> clear, ReservationJournal::Mark since,
+void RingMemo::Keep(const Ring& ring, std::span<const Vector3> clear,
+                    std::span<const std::uint32_t> clearSlots, ReservationJournal::Mark since,
                     std::uint32_t navigation) {
     Refresh();
     if (2 * (used + 1) > slots.size()) {
@@ -86,6 +94,7 @@ void RingMemo::Keep(const Ring& ring, std::span<const Vector3> clear, Reservatio
             generation,
             false};
     places.insert(places.end(), clear.begin(), clear.end());
+    placeSlots.insert(placeSlots.end(), clearSlots.begin(), clearSlots.end());
     if (clear.empty()) {
         Carry(slot);
     }
@@ -106,6 +115,7 @@ void RingMemo::Refresh() {
     frame = Engine::Time::Frame();
     used = 0;
     places.clear();
+    placeSlots.clear();
     if (++generation == 0) { // Slots of the first generation would count as kept again.
         std::ranges::fill(slots, Slot{});
         generation = 1;

@@ -41,20 +41,6 @@ bool ReservationJournal::Visit(const Mark& since, Vector3 center, float radius, 
     return true;
 }
 
-bool ReservationJournal::MayHaveReached(Mark& since, Vector3 center, float radius) {
-    bool reached = false;
-    if (!Visit(since, center, radius, [&](const Change&) {
-            reached = true;
-            return true;
-        })) {
-        return true;
-    }
-    if (!reached) {
-        since.changes = total;
-    }
-    return reached;
-}
-
 bool ReservationJournal::GoneSince(const Mark& since, Vector3 center, float radius, std::vector<Gone>& gone) {
     return Visit(since, center, radius, [&](const Change& change) {
         if (change.gone) {
@@ -62,6 +48,19 @@ bool ReservationJournal::GoneSince(const Mark& since, Vector3 center, float radi
         }
         return false;
     });
+}
+
+bool ReservationJournal::CameSince(const Mark& since, Vector3 center, float radius, std::vector<Gone>& came) {
+    bool anyGone = false;
+    const bool told = Visit(since, center, radius, [&](const Change& change) {
+        if (change.gone) {
+            anyGone = true;
+            return true;
+        }
+        came.push_back({change.position, change.radius});
+        return false;
+    });
+    return told && !anyGone;
 }
 
 void ReservationJournal::OnReservationChanged(Vector3 position, float radiusSqrd, bool gone) {

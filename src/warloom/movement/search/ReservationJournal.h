@@ -30,14 +30,15 @@ public:
         [[nodiscard]] bool MayHaveHeld(Vector3 spot) const;
     };
 
-    /// Whether a reservation that came or went since `since` may hold a point of the ring on the ground
-    /// around `center` whose radius is `radius`. When none may, `since` moves on to now, so that the changes
-    /// that it has been tested against are not tested again.
-    [[nodiscard]] bool MayHaveReached(Mark& since, Vector3 center, float radius);
     /// For a ring whose every place was held at `since`, which only a reservation that went can have freed:
     /// appends those that went since and may have held a point of the ring to `gone`, or says that it cannot
     /// tell, as an obstacle has changed or more changes came than it keeps.
     [[nodiscard]] bool GoneSince(const Mark& since, Vector3 center, float radius, std::vector<Gone>& gone);
+    /// For a ring whose clear places were found at `since`, which only a reservation that came can have
+    /// taken: appends those that came since and may hold a point of the ring to `came` (a `Gone` tells of
+    /// their reach as well), or says that it cannot tell, as one that went may have freed a place, an
+    /// obstacle has changed or more changes came than it keeps.
+    [[nodiscard]] bool CameSince(const Mark& since, Vector3 center, float radius, std::vector<Gone>& came);
 
     /// A marker's reservation of this reach has come, or gone when `gone`.
     void OnReservationChanged(Vector3 position, float radiusSqrd, bool gone);
