@@ -187,8 +187,14 @@ void Canvas::FillView(Vector2 pixels) {
         referenceSize.value_or(App::Current().IsLandscape() ? LandscapeReference : PortraitReference));
     const Vector2 ratios = glm::max(pixels, 1.0F) / reference;
     scaleFactor = std::min(ratios.x, ratios.y);
-    GetRect().SetPivot({0.5F, 0.5F});
-    GetRect().SetSize(pixels / scaleFactor);
+    // Either setter places the whole subtree again, which a canvas that fills its view already is spared: in
+    // most frames neither the view nor the rect has changed.
+    RectTransform& rect = GetRect();
+    const Vector2 size = pixels / scaleFactor;
+    if (rect.Pivot() != Vector2(0.5F) || rect.Size() != size) {
+        rect.SetPivot({0.5F, 0.5F});
+        rect.SetSize(size);
+    }
 }
 
 } // namespace Engine

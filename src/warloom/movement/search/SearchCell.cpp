@@ -37,13 +37,13 @@ void SearchCell::Init(IGridSearchHandler& grid, IGameLoggingService& log, Int2D 
     journal = reservationJournal;
     logger = &log;
     position = corner;
+    const auto size = static_cast<float>(grid.CellSize());
+    bounds = {static_cast<float>(position.x), static_cast<float>(position.y), size, size};
     neighbors = std::move(around);
 }
 
 bool SearchCell::IsIn(Vector3 testPosition) const {
-    const auto size = static_cast<float>(gridSearch->CellSize());
-    return Engine::Rect{static_cast<float>(position.x), static_cast<float>(position.y), size, size}.Contains(
-        {testPosition.x, testPosition.z});
+    return bounds.Contains({testPosition.x, testPosition.z});
 }
 
 void SearchCell::Add(IEntity& entity) {

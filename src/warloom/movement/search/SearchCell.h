@@ -94,6 +94,7 @@ private:
     template <class Test> void EraseAt(Test isErased);
 
     Int2D position;
+    Engine::Rect bounds; ///< In x and z, the test of every walker's position check.
     std::vector<SearchCell*> neighbors;
     std::vector<Ref<IEntity>> entities;
     std::vector<int> factions;               ///< Beside `entities`, one for one.
