@@ -291,6 +291,40 @@ TEST_F(AttackTest, AnOrderWithNoFreePlaceInRangeWalksTheUnitForThePlayerAlone) {
     }
 }
 
+// The same ring of taken places, out to 4.7, around an enemy that the soldier took in range and that is then
+// put 10 from it: there is nowhere in range to strike from. The soldier waits a moment for a place, then lets
+// go, and takes an enemy that it can reach or, on an attack-move, walks on to where it was going.
+TEST_F(AttackTest, AUnitWhoseTargetIsOutOfRangeWithNoFreePlaceInRangeLetsGo) {
+    for (const bool attackMove : {false, true}) {
+        SCOPED_TRACE(attackMove);
+        StartMatch("GameManager: {peaceTimeDuration: 0}");
+        Host().autobattle = attackMove;
+        const Ref<IEntity> ringed = SpawnUnit("Dummy", Free, {1, 0, 1},
+                                              "SearchSphereObstacle: {size: 4.7, playerCommandOnly: false}");
+        const Ref<IEntity> reachable = attackMove ? nullptr : SpawnUnit("Dummy", Free, {9, 0, -2}).Get();
+        const Vector3 goal{1, 0, -30};
+        const auto soldier = SpawnUnit("Soldier", Player, {1, 0, -1.5F},
+                                       "UnitAttack: {formation: {unitStoppingDistance: [0.7, 4]}}");
+        if (attackMove) {
+            soldier->move(goal, false, true, true, false);
+        }
+        ASSERT_TRUE(StepUntil([&] { return AttackOf(soldier).Target().instance == ringed.Get(); }, 1));
+        ASSERT_TRUE(StepUntil([&] { return !soldier->MovementComponent()->HasTarget(); }, 1));
+        const Vector3 standing = soldier->Object().Position();
+        ASSERT_EQ(ringed->MovementComponent()->SetPosition(standing + Vector3(0, 0, 10)), ErrorMessage::none);
+        Wait(0.5);
+        EXPECT_EQ(AttackOf(soldier).Target().instance, ringed.Get()) << "a place may still come free";
+
+        if (attackMove) {
+            ASSERT_TRUE(StepUntil([&] { return soldier->IsIdle(); }, 10));
+            EXPECT_LT(Engine::Distance(soldier->Object().Position(), goal), 0.2);
+        } else {
+            EXPECT_TRUE(StepUntilHurt(reachable, 5));
+        }
+        EXPECT_NE(AttackOf(soldier).Target().instance, ringed.Get());
+    }
+}
+
 TEST_F(AttackTest, ASlowerTargetIsRunDownAndAFasterOneGivenUp) {
     for (const float speed : {1.0F, 12.0F}) {
         SCOPED_TRACE(speed);

@@ -1,5 +1,6 @@
 #include "warloom/entities/attack/UnitAttack.h"
 
+#include "engine/core/Time.h"
 #include "warloom/entities/components/TargetEntityFinder.h"
 #include "warloom/entities/contracts/EntityComponentAwaitingTask.h"
 #include "warloom/entities/contracts/IAnimatorController.h"
@@ -125,6 +126,7 @@ ErrorMessage UnitAttack::SetTargetLocal(SetTargetInputData input) {
     if (input.playerCommand || engagedTarget != target.instance) {
         engagedTarget = nullptr;
     }
+    refusedSince.reset();
 
     if (movement && (isInPosition || !GetEntity()->CanMove())) {
         HaltAndFaceTarget();
@@ -144,6 +146,20 @@ ErrorMessage UnitAttack::RefuseOutOfRange(const SetTargetInputData& input) {
         answer = ErrorMessage::attackMoveToTargetOnly;
     }
     ReportRefusal(input, answer);
+    // The game orders the enemy held again when the unit stands out of its range, so that the unit finds a
+    // new place to strike from. With none free in range it would stand there for as long as its enemy does,
+    // neither striking nor searching. Those around the enemy often make room within a moment; once they have
+    // not for OutOfRangePatience, the unit lets go, so that its finder searches again and an attack-move
+    // walks on.
+    const bool isHeldTarget = input.target.instance && input.target.instance == target.instance;
+    if (isHeldTarget && !input.playerCommand && GetEntity()->CanMove() && !IsMoving()) {
+        const double now = Engine::Time::Now();
+        if (!refusedSince) {
+            refusedSince = now;
+        } else if (now - *refusedSince >= OutOfRangePatience) {
+            Stop();
+        }
+    }
     return answer;
 }
 
@@ -175,6 +191,7 @@ bool UnitAttack::CanEnableProgress() {
         }
         return false;
     }
+    refusedSince.reset();
     if (IsMoving() && formation.StopMovementOnTargetInRange() && StandsOnFreeSpot()) {
         movement->Stop();
     }
@@ -231,6 +248,7 @@ void UnitAttack::OnComplete() {
 }
 
 void UnitAttack::OnAttackStop() {
+    refusedSince.reset();
     if (!isChangingTarget) {
         engagedTarget = nullptr;
     }

@@ -4,6 +4,8 @@
 #include "warloom/entities/attack/range/AttackFormationSelector.h"
 #include "warloom/movement/contracts/MovementSource.h"
 
+#include <optional>
+
 namespace Warloom {
 
 struct MovementEventArgs;
@@ -75,6 +77,11 @@ private:
     float initialEngagementDistance = 0;
     bool isHaltingItself = false;
     bool isChangingTarget = false;
+    /// When the game's orders for the enemy held, from where the unit stands, began to find no place in
+    /// range.
+    std::optional<double> refusedSince;
+    /// How long, in seconds of game time, those orders may find none before the unit lets go of its enemy.
+    static constexpr double OutOfRangePatience = 2;
 
     bool attackMoveEnabled = true;
     Ref<EntityComponentTaskUIAsset> attackMoveTaskUI;
