@@ -42,8 +42,13 @@ std::optional<std::size_t> PlaceholderAt(std::string_view pattern) {
     return part;
 }
 
-/// As `Padded` writes a part of a date, which is never negative: at least `digits` digits, zeros in front.
+/// As `Padded` writes a part of a date: at least `digits` digits, zeros in front. A date made of parts out of
+/// their range may hold a negative one, which `Padded` writes.
 void AppendPadded(std::string& text, int value, std::size_t digits) {
+    if (value < 0) {
+        text += Padded(value, static_cast<int>(digits));
+        return;
+    }
     std::array<char, 12> reversed{};
     std::size_t count = 0;
     for (unsigned left = static_cast<unsigned>(value); left != 0 || count == 0; left /= 10) {

@@ -187,8 +187,8 @@ void Canvas::FillView(Vector2 pixels) {
         referenceSize.value_or(App::Current().IsLandscape() ? LandscapeReference : PortraitReference));
     const Vector2 ratios = glm::max(pixels, 1.0F) / reference;
     scaleFactor = std::min(ratios.x, ratios.y);
-    // Either setter places the whole subtree again, which a canvas that fills its view already is spared: in
-    // most frames neither the view nor the rect has changed.
+    // Each setter places the rect again, with a look-up of its parent's; one that fills its view already has
+    // nothing to place, and in most frames neither the view nor the rect has changed.
     RectTransform& rect = GetRect();
     const Vector2 size = pixels / scaleFactor;
     if (rect.Pivot() != Vector2(0.5F) || rect.Size() != size) {

@@ -50,6 +50,8 @@ TEST(DateTime, CoversYearOneToYear9999) {
     EXPECT_EQ(DateTime(2024, 2, 29, 8, 5).AddYears(201).ToText("dd MMM yyyy HH:mm"), "28 Feb 2225 08:05");
     EXPECT_EQ(DateTime(987, 6, 5, 4, 3, 2).ToText("yyyy/MM/dd HH.mm.ss, y M d"),
               "0987/06/05 04.03.02, y M d");
+    // Parts out of their range are not put right when a date is made of them, and are written as they are.
+    EXPECT_EQ(DateTime(1, 1, 1, -1).ToText(), "0001-01-01 -01:00:00");
 }
 
 TEST(DateTime, RefusesWhatIsNoDate) {

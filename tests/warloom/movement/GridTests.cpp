@@ -221,9 +221,10 @@ TEST_F(GridTest, AFormationLaidAgainFollowsTheReservations) {
     ASSERT_GT(free.size(), 3U);
     const auto clearOf = [&] { return ClearOf(free); };
 
-    for (const int frames : {0, 1, 5}) {
-        SCOPED_TRACE(frames);
-        ASSERT_EQ(Send(other, free[1]), ErrorMessage::none);
+    // The newcomer halts on the place, or beside it near the edge of its reach, where it still holds it.
+    for (const auto& [frames, aside] : {std::pair{0, 0.0F}, {1, 0.0F}, {5, 0.0F}, {0, 0.45F}, {1, 0.45F}}) {
+        SCOPED_TRACE(testing::Message() << frames << " frames, " << aside << " aside");
+        ASSERT_EQ(Send(other, free[1] + Vector3(aside, 0, 0)), ErrorMessage::none);
         Step(frames);
         const std::vector<Vector3> expected = clearOf();
         ASSERT_LT(expected.size(), free.size());

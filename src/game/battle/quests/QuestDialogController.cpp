@@ -1,7 +1,7 @@
 #include "game/battle/quests/QuestDialogController.h"
 
 #include "engine/core/Json.h"
-#include "game/app/l10n/SystemLanguage.h"
+#include "game/app/l10n/LocalizationController.h"
 #include "game/app/reports/AnalyticsController.h"
 #include "game/app/widgets/Dialog.h"
 
@@ -60,7 +60,9 @@ std::optional<std::string> QuestDialogController::GetNameLanguage(int language) 
 }
 
 int QuestDialogController::GetLanguage() {
-    return deviceLanguage() == SystemLanguage::Russian ? 0 : -1;
+    // The language the player reads the rest of the game in, which the settings may have changed from the
+    // device's.
+    return LocalizationController::language() == SystemLanguage::Russian ? 0 : -1;
 }
 
 void QuestDialogController::LoadLanguage(int islandId) {

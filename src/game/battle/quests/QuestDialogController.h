@@ -22,7 +22,7 @@ public:
 
     /// "RU_ru" for 0, the one language with translations.
     [[nodiscard]] static std::optional<std::string> GetNameLanguage(int language);
-    /// 0 for Russian, else -1.
+    /// 0 when the player's language is Russian, else -1.
     [[nodiscard]] static int GetLanguage();
 
     static inline Instance<QuestDialogController> instance;

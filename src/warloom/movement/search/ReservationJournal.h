@@ -21,7 +21,8 @@ public:
     ReservationJournal();
 
     [[nodiscard]] Mark Now() const { return {era, total}; }
-    /// A reservation that went, on the ground plane.
+    /// The reach of a reservation on the ground plane: one that went or, for a ring with clear places, one
+    /// that came.
     struct Gone {
         Vector2 position;
         float radius;
