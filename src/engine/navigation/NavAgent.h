@@ -52,8 +52,9 @@ public:
     /// watches no more. That is when a step of the crowd leaves the object no farther than `reach` from the
     /// destination along the ground, when the destination changes, when anyone else moves or turns the
     /// object, and when the agent leaves the crowd. Answers false, and watches nothing, for an agent that is
-    /// not in the crowd or that shares its object with another, whose moves the crowd does not hear of. A
-    /// later call replaces the watch.
+    /// not in the crowd, that has no destination, or that shares its object with another, whose moves the
+    /// crowd does not hear of, and for a reach that is negative or not a number. A later call replaces the
+    /// watch.
     bool WakeNearDestination(Component& watcher, float reach);
 
 private:

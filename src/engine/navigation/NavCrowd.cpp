@@ -448,7 +448,8 @@ bool NavCrowd::WatchNearDestination(const NavAgent& agent, float reach) {
     }
     static_cast<void>(member.object->Position()); // Only a change of a pose that is up to date is told.
     member.nearReach = reach;
-    member.nearDestination = OnGround(*agent.destination); // Which ends the watch when it changes.
+    // What the reach is measured from; whatever changes the destination (Adopt, Replan) ends the watch.
+    member.nearDestination = OnGround(*agent.destination);
     return true;
 }
 

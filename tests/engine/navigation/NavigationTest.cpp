@@ -564,6 +564,22 @@ TEST_F(NavigationWatchTest, AWatchedWalkRestsUntilItComesNearAndWhateverMayBring
     EXPECT_TRUE(walker.near);
 }
 
+// An obstacle that comes on the way makes the crowd find the walker its way again, to the same destination,
+// which wakes it, as the way may now end nearer.
+TEST_F(NavigationWatchTest, AWatchedWalkIsWokenWhenTheCrowdFindsItItsWayAgain) {
+    StartField(
+        "  Rock: {position: [0, 0, 30], active: false, components: {NavObstacle: {size: [12, 2, 4]}}}\n");
+    NearWatcher& walker = Walk(0, 60);
+    Wait(1);
+    ASSERT_EQ(walker.steps, 1);
+    Find("Rock").SetActive(true);
+    Step();
+    EXPECT_EQ(walker.steps, 1) << "the crowd steps after the fixed steps";
+    Step();
+    EXPECT_EQ(walker.steps, 2);
+    EXPECT_TRUE(walker.agent->HasPath());
+}
+
 /// The crowd reads only the objects that it hears may have moved, so every way of moving one must tell it.
 TEST_F(NavigationTest, AnAgentMovedByAnyMeansWalksOnFromWhereItWasPut) {
     StartField();

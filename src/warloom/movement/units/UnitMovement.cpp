@@ -251,8 +251,9 @@ void UnitMovement::OnFixedStep() {
 }
 
 void UnitMovement::RestUntilNearDestination() {
-    // Only the crowd moves a walker, so the agent can tell when it comes near enough to arrive, and the steps
-    // until then need not read the unit at all. Whatever else gives a step work wakes it too.
+    // The crowd moves a walker and hears of anyone else who does, so the agent can tell when it comes near
+    // enough to arrive, and the steps until then need not read the unit at all. Whatever else gives a step
+    // work wakes it too.
     constexpr float RoundingMargin = 1e-3F;
     if (agent && unitObject == &agent->Object() &&
         agent->WakeNearDestination(*this, arrivals->StoppingDistance() + RoundingMargin)) {
