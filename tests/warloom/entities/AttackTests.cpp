@@ -293,7 +293,8 @@ TEST_F(AttackTest, AnOrderWithNoFreePlaceInRangeWalksTheUnitForThePlayerAlone) {
 
 // The same ring of taken places, out to 4.7, around an enemy that the soldier took in range and that is then
 // put 10 from it: there is nowhere in range to strike from. The soldier waits a moment for a place, then lets
-// go, and takes an enemy that it can reach or, on an attack-move, walks on to where it was going.
+// go, and takes an enemy that it can reach or, on an attack-move, walks on to where it was going; a wait
+// broken off, while it turns back to its enemy, is counted again from its start.
 TEST_F(AttackTest, AUnitWhoseTargetIsOutOfRangeWithNoFreePlaceInRangeLetsGo) {
     for (const bool attackMove : {false, true}) {
         SCOPED_TRACE(attackMove);
@@ -312,8 +313,12 @@ TEST_F(AttackTest, AUnitWhoseTargetIsOutOfRangeWithNoFreePlaceInRangeLetsGo) {
         ASSERT_TRUE(StepUntil([&] { return !soldier->MovementComponent()->HasTarget(); }, 1));
         const Vector3 standing = soldier->Object().Position();
         ASSERT_EQ(ringed->MovementComponent()->SetPosition(standing + Vector3(0, 0, 10)), ErrorMessage::none);
-        Wait(0.5);
+        Wait(1.5);
         EXPECT_EQ(AttackOf(soldier).Target().instance, ringed.Get()) << "a place may still come free";
+        // Turned away, it turns back before it asks for a place again, and its wait begins anew.
+        soldier->Object().SetRotation(Engine::LookRotation(Vector3(0, 0, -1)));
+        Wait(1);
+        EXPECT_EQ(AttackOf(soldier).Target().instance, ringed.Get()) << "a wait broken off begins anew";
 
         if (attackMove) {
             ASSERT_TRUE(StepUntil([&] { return soldier->IsIdle(); }, 10));
