@@ -448,7 +448,8 @@ bool NavCrowd::WatchNearDestination(const NavAgent& agent, float reach) {
     }
     static_cast<void>(member.object->Position()); // Only a change of a pose that is up to date is told.
     member.nearReach = reach;
-    // What the reach is measured from; whatever changes the destination (Adopt, Replan) ends the watch.
+    // What the reach is measured from, kept beside it so that the crowd's moves need not read the agent;
+    // whatever changes the destination (Adopt, Replan) ends the watch.
     member.nearDestination = OnGround(*agent.destination);
     return true;
 }
@@ -549,6 +550,10 @@ void NavCrowd::Step(float seconds) {
     // Each member's intent is its own, so the members work out theirs at once, which also wakes the threads
     // for the walk; those that must first find their place again, which reads their objects and may find them
     // a path, are left to the calling thread, in their order.
+    const auto intend = [&](std::size_t i) {
+        bodies[i] = Intend(members[i], seconds);
+        neighbourhood->Note(i, bodies[i]);
+    };
     unanchored.resize(count);
     Workers::ForRanges(count, MembersPerIntentTask, [&](std::size_t begin, std::size_t end, int) {
         for (std::size_t i = begin; i < end; ++i) {
@@ -557,16 +562,14 @@ void NavCrowd::Step(float seconds) {
             }
             unanchored[i] = static_cast<std::uint8_t>(MustAnchor(members[i], revision));
             if (unanchored[i] == 0) {
-                bodies[i] = Intend(members[i], seconds);
-                neighbourhood->Note(i, bodies[i]);
+                intend(i);
             }
         }
     });
     for (std::size_t i = 0; i < count; ++i) {
         if (unanchored[i] != 0) {
             Anchor(members[i], revision);
-            bodies[i] = Intend(members[i], seconds);
-            neighbourhood->Note(i, bodies[i]);
+            intend(i);
         }
     }
     if (std::ranges::none_of(bodies, &Body::yields)) {

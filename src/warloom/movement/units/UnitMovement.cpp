@@ -339,8 +339,7 @@ void UnitMovement::UpdateRotationTarget(Quaternion targetRotation, bool setImmed
 }
 
 void UnitMovement::ToggleMovementRotation(bool enable) {
-    WakeInPass(Engine::FramePass::fixedStep);
-    movementRotationEnabled = enable;
+    movementRotationEnabled = enable; // Pushing the controller's data wakes the fixed step.
     PushControllerData();
 }
 
