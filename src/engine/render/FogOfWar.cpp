@@ -38,6 +38,32 @@ void FogRevealer::Describe(Class<FogRevealer>& type) {
     type.Field("radius", &FogRevealer::radius);
 }
 
+void FogRevealer::SetTeam(int value) {
+    team = value;
+    Refresh();
+}
+
+void FogRevealer::SetRadius(float value) {
+    radius = value;
+    Refresh();
+}
+
+void FogRevealer::OnEnable() {
+    Enrol(sights, Sight{.object = &Object(), .team = team, .radius = radius});
+    enrolled = true;
+}
+
+void FogRevealer::OnDisable() {
+    Withdraw(sights);
+    enrolled = false;
+}
+
+void FogRevealer::Refresh() {
+    if (enrolled) {
+        sights[place] = {.object = &Object(), .team = team, .radius = radius};
+    }
+}
+
 void FogOfWar::Describe(Class<FogOfWar>& type) {
     type.Base<Component>();
     type.Field("team", &FogOfWar::team);
@@ -134,28 +160,25 @@ void FogOfWar::Step(float seconds) {
 
 void FogOfWar::Survey() {
     // An army in close order shares few cells, and each of those is revealed once.
-    // The revealers and their objects lie apart in memory: each is asked for a few places before it is read.
+    // The revealers' objects lie apart in memory: each is asked for a few places before it is read.
     constexpr std::size_t ReadAhead = 8;
     surveyed.clear();
-    const std::vector<FogRevealer*>& revealers = FogRevealer::Roster();
+    const std::vector<FogRevealer::Sight>& revealers = FogRevealer::Sights();
     for (std::size_t i = 0; i < revealers.size(); ++i) {
-        if (i + ReadAhead < revealers.size()) {
-            __builtin_prefetch(revealers[i + ReadAhead]); // Its team lies near its start.
+        if (i + ReadAhead < revealers.size() && revealers[i + ReadAhead].team == team) {
+            __builtin_prefetch(revealers[i + ReadAhead].object->PoseAddress());
         }
-        if (i + ReadAhead / 2 < revealers.size()) {
-            __builtin_prefetch(&revealers[i + ReadAhead / 2]->Object());
-        }
-        const FogRevealer* revealer = revealers[i];
-        if (revealer->Team() != team) {
+        const FogRevealer::Sight& sight = revealers[i];
+        if (sight.team != team) {
             continue;
         }
-        const Vector3 position = revealer->Object().Position();
+        const Vector3 position = sight.object->Position();
         if (Area().Contains({position.x, position.z})) {
             float& widest = cells[IndexAt(position)].widestRadius;
             if (widest == 0) {
                 surveyed.push_back({.cell = static_cast<int>(IndexAt(position))});
             }
-            widest = std::max(widest, revealer->Radius());
+            widest = std::max(widest, sight.radius);
         }
     }
     for (Source& source : surveyed) {

@@ -13,16 +13,29 @@ public:
     static void Describe(Class<FogRevealer>& type);
 
     [[nodiscard]] int Team() const { return team; }
-    void SetTeam(int value) { team = value; }
+    void SetTeam(int value);
     [[nodiscard]] float Radius() const { return radius; }
-    void SetRadius(float value) { radius = value; }
+    void SetRadius(float value);
+
+    /// What a survey reads of each revealer, in the roster's order: the revealers lie apart in memory, and
+    /// a survey of thousands would wait for each before it could ask for its object.
+    struct Sight {
+        const SceneObject* object = nullptr;
+        int team = 0;
+        float radius = 0;
+    };
+    [[nodiscard]] static const std::vector<Sight>& Sights() { return sights; }
 
 private:
-    void OnEnable() override { Enrol(); }
-    void OnDisable() override { Withdraw(); }
+    void OnEnable() override;
+    void OnDisable() override;
+    void Refresh();
 
     int team = 0;
     float radius = 10;
+    bool enrolled = false;
+
+    static inline std::vector<Sight> sights;
 };
 
 /// Covers the world, as every camera draws it, wherever one team does not see. One is in use at a time.

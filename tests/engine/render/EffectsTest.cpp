@@ -107,7 +107,8 @@ TEST_F(FogTest, ItFollowsARadiusThatChangesAndARevealerThatLeavesItsCell) {
         children:
           Fog: {components: {FogOfWar: {softness: 2, unexploredDensity: 1, exploredDensity: 0.5}}}
           Scout: {components: {FogRevealer: {radius: 5}}}
-          Lookout: {position: [0.2, 0, 0.2], components: {FogRevealer: {radius: 5}}})");
+          Lookout: {position: [0.2, 0, 0.2], components: {FogRevealer: {radius: 5}}}
+          Watch: {position: [0, 0, -30], components: {FogRevealer: {radius: 3}}})");
     auto& fog = Find<FogOfWar>("Fog");
     Step();
     EXPECT_EQ(fog.DensityAt({0, 0, 12}), 1);
@@ -120,6 +121,7 @@ TEST_F(FogTest, ItFollowsARadiusThatChangesAndARevealerThatLeavesItsCell) {
     Wait(1);
     EXPECT_EQ(fog.DensityAt({0, 0, 12}), 0.5F) << "Explored, no longer in sight";
     EXPECT_EQ(fog.DensityAt({0, 0, 3}), 0) << "The scout still sees";
+    EXPECT_EQ(fog.DensityAt({0, 0, -30}), 0) << "So does the one that took the lookout's place";
 }
 
 // A band of rows whose sources stay as they were keeps its sight, and one that a source in the next band
