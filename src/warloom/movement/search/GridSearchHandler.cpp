@@ -180,9 +180,11 @@ void GridSearchHandler::CollectHits(const Query& query, const SearchCell& cell) 
             !query.isKind(*entity)) {
             continue;
         }
+        const int faction = cell.Factions()[i];
         if (query.findClosest) {
-            candidates.push_back({sqrDistance, entity});
-        } else if (IsAccepted(*entity, query.isTargetValid, query.playerCommand)) {
+            candidates.push_back({sqrDistance, faction, entity});
+        } else if (faction != query.untestedFaction &&
+                   IsAccepted(*entity, query.isTargetValid, query.playerCommand)) {
             hits.push_back({sqrDistance, entity});
             if (IsAmountReached(query)) {
                 return;
@@ -193,13 +195,17 @@ void GridSearchHandler::CollectHits(const Query& query, const SearchCell& cell) 
 
 /// Testing a target can cost a whole formation pass, so those beyond the wanted amount are never tested.
 void GridSearchHandler::TestCandidates(const Query& query) {
-    const auto isFarther = [](const Hit& a, const Hit& b) { return a.sqrDistance > b.sqrDistance; };
+    const auto isFarther = [](const Candidate& a, const Candidate& b) {
+        return a.sqrDistance > b.sqrDistance;
+    };
     std::ranges::make_heap(candidates, isFarther);
     for (int accepted = 0; !candidates.empty() && (query.amount <= 0 || accepted < query.amount);
          candidates.pop_back()) {
         std::ranges::pop_heap(candidates, isFarther);
-        if (IsAccepted(*candidates.back().entity, query.isTargetValid, query.playerCommand)) {
-            hits.push_back(candidates.back());
+        const Candidate& nearest = candidates.back();
+        if (nearest.faction != query.untestedFaction &&
+            IsAccepted(*nearest.entity, query.isTargetValid, query.playerCommand)) {
+            hits.push_back({nearest.sqrDistance, nearest.entity});
             ++accepted;
         }
     }
