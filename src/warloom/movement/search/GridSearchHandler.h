@@ -39,6 +39,8 @@ private:
     void FindInRings(const Query& query, SearchCell& source, SearchCache::Entry* entry);
     void CollectHits(const Query& query, const SearchCell& cell);
     void TestCandidates(const Query& query);
+    /// Whether the entity is searchable and of the kind that the query asks for.
+    [[nodiscard]] static bool IsCandidate(const Query& query, IEntity& entity);
     [[nodiscard]] bool IsAmountReached(const Query& query) const;
     void RankHits(const Query& query);
 
@@ -64,6 +66,7 @@ private:
         IEntity* entity;
     };
     std::vector<Candidate> candidates; ///< In range, but not yet tested.
+    std::vector<Candidate> gathered;   ///< The candidates as they were gathered, while they are tested.
     std::vector<Hit> hits;
     CellRings findRings;
     CellRings reservationRings; ///< A search's test of a target may ask for reservations.
