@@ -121,6 +121,9 @@ TEST_F(GridTest, AFactionRefusedUntestedLeavesTheOthersFoundInTheOrderThatTheTes
                       centre + Vector3(static_cast<float>(x), 0, static_cast<float>(z)));
         }
     }
+    // And nearer than any tie, a rival between two friends, each at a distance of its own.
+    SpawnUnit("Dummy", Rival, centre + Vector3(0.5F, 0, 0));
+    SpawnUnit("Dummy", Player, centre + Vector3(0, 0, 0.7F));
     std::vector<IFactionEntity*> asked;
     const auto refusesPlayers = [&](const SetTargetInputData& input) {
         asked.push_back(As<IFactionEntity>(input.target.instance));
@@ -133,7 +136,7 @@ TEST_F(GridTest, AFactionRefusedUntestedLeavesTheOthersFoundInTheOrderThatTheTes
         std::vector<Ref<IFactionEntity>> untested;
         Grid().Search(centre, 7.0F, 0, refusesPlayers, false, untested, closest, Player);
         EXPECT_EQ(untested, tested) << closest;
-        EXPECT_EQ(tested.size(), 16U);
+        EXPECT_EQ(tested.size(), 17U);
         EXPECT_TRUE(std::ranges::none_of(asked, [](const IFactionEntity* entity) {
             return entity->FactionID() == Player;
         })) << closest;

@@ -10,6 +10,9 @@
 #include "warloom/movement/terrain/CameraBoundariesToTerrainPositions.h"
 #include "warloom/selection/contracts/IMainCameraController.h"
 
+#include <cmath>
+#include <limits>
+
 namespace Warloom {
 
 namespace {
@@ -195,31 +198,29 @@ void GridSearchHandler::CollectHits(const Query& query, const SearchCell& cell) 
 
 /// Testing a target can cost a whole formation pass, so those beyond the wanted amount are never tested. The
 /// candidates are gathered without asking whether they are searchable and of the kind asked for: each is
-/// asked when its turn comes, and those that are not are passed over as if they had never been gathered.
-/// While no two of them lie at the same distance, the nearest-first order is the same whichever are passed
-/// over. Where two do, the heap's order among them depends on which others it holds, so from there on the
-/// candidates are tested as if every one had been asked first.
+/// asked when its turn comes, and those that are not are passed over as if they had never been gathered; so
+/// is one of the untested faction, unasked. While no two of them lie at the same distance, the nearest-first
+/// order is the same whichever are passed over. Where two do, the heap's order among them depends on which
+/// others it holds, so from there on the candidates are tested as if every one had been asked first.
 void GridSearchHandler::TestCandidates(const Query& query) {
     const auto isFarther = [](const Candidate& a, const Candidate& b) {
         return a.sqrDistance > b.sqrDistance;
     };
     int accepted = 0;
-    int tested = 0; ///< Those asked whether they are a target.
     const auto isWanted = [&query, &accepted] { return query.amount <= 0 || accepted < query.amount; };
     const auto test = [&](const Candidate& candidate) {
-        ++tested;
         if (candidate.faction != query.untestedFaction &&
             IsAccepted(*candidate.entity, query.isTargetValid, query.playerCommand)) {
             hits.push_back({candidate.sqrDistance, candidate.entity});
             ++accepted;
         }
     };
-    const auto testAsIfAllAsked = [&] {
+    const auto testAsIfAllAsked = [&](float tie) {
         std::erase_if(gathered, [&query](const Candidate& hit) { return !IsCandidate(query, *hit.entity); });
         std::ranges::make_heap(gathered, isFarther);
-        // Those tested so far lie nearer than any tie, each at a distance of its own, so they come first here
-        // too, in the same order.
-        for (int skipped = 0; skipped < tested; ++skipped, gathered.pop_back()) {
+        // Those that had their turn lie nearer than the tie, each at a distance of its own, so they come
+        // first here too, in the same order, and are all those nearer than the tie.
+        for (; !gathered.empty() && gathered.front().sqrDistance < tie; gathered.pop_back()) {
             std::ranges::pop_heap(gathered, isFarther);
         }
         for (; !gathered.empty() && isWanted(); gathered.pop_back()) {
@@ -230,7 +231,7 @@ void GridSearchHandler::TestCandidates(const Query& query) {
     gathered.assign(candidates.begin(), candidates.end());
     // A distance that is not a number orders nothing.
     if (std::ranges::any_of(candidates, [](const Candidate& hit) { return std::isnan(hit.sqrDistance); })) {
-        testAsIfAllAsked();
+        testAsIfAllAsked(-std::numeric_limits<float>::infinity());
         candidates.clear();
         return;
     }
@@ -239,10 +240,10 @@ void GridSearchHandler::TestCandidates(const Query& query) {
         std::ranges::pop_heap(candidates, isFarther);
         const Candidate& next = candidates.back();
         if (candidates.size() > 1 && candidates.front().sqrDistance == next.sqrDistance) {
-            testAsIfAllAsked();
+            testAsIfAllAsked(next.sqrDistance);
             break;
         }
-        if (IsCandidate(query, *next.entity)) {
+        if (next.faction != query.untestedFaction && IsCandidate(query, *next.entity)) {
             test(next);
         }
     }
