@@ -10,7 +10,6 @@
 #include "warloom/movement/terrain/CameraBoundariesToTerrainPositions.h"
 #include "warloom/selection/contracts/IMainCameraController.h"
 
-#include <cmath>
 #include <limits>
 
 namespace Warloom {
@@ -215,11 +214,12 @@ void GridSearchHandler::TestCandidates(const Query& query) {
             ++accepted;
         }
     };
+    // Those tested before the tie lie nearer than it, each at a distance of its own, so they come first here
+    // too, in the same order, and are passed by their distance: nothing tested twice nor left out, even if a
+    // test has switched an entity on or off.
     const auto testAsIfAllAsked = [&](float tie) {
         std::erase_if(gathered, [&query](const Candidate& hit) { return !IsCandidate(query, *hit.entity); });
         std::ranges::make_heap(gathered, isFarther);
-        // Those that had their turn lie nearer than the tie, each at a distance of its own, so they come
-        // first here too, in the same order, and are all those nearer than the tie.
         for (; !gathered.empty() && gathered.front().sqrDistance < tie; gathered.pop_back()) {
             std::ranges::pop_heap(gathered, isFarther);
         }
