@@ -173,8 +173,46 @@ def transport():
                       AxleFront=Motion(z=[0, 0.9, 1], yaw=[0, 35]), AxleRear=Motion(z=[0, -0.7, -0.8]))
 
 
+def scientist():
+    """Seen only in the dialogs: a long white coat over the colony's suit, a wide visor and a tablet."""
+    visor = glow("#C9A8FF")
+    head = (lathe([(0.2, 1.34), (0.27, 1.48), (0.27, 1.66), (0.16, 1.82)], PLATE, 8)
+            + block(0.44, 0.13, 0.12, visor, 1.05).at(0, 1.52, 0.2)
+            + tube([(0.22, 1.66, -0.04), (0.25, 1.88, -0.08)], (0.025, 0.012), RUBBER, 3)
+            + block(0.07, 0.07, 0.07, glow(GREEN)).at(0.25, 1.88, -0.08))
+    coat = tower([(0.3, 0.78, 0.58), (0.62, 0.7, 0.54), (0.9, 0.62, 0.46)], PLATE)
+    torso = (chest(PLATE, 0.62, 0.46) + head + coat + pauldron(team(), 0.36, 0.6).paired()
+             + block(0.5, 0.3, 0.04, team()).at(0, 0.96, 0.22))
+    tablet = (block(0.44, 0.32, 0.04, GUNMETAL).at(-0.06, 0.84, 0.5)
+              + decal(0.36, 0.24, glow(COLONY.lamp)).at(-0.06, 1.0, 0.522))
+    arms = tablet + arm(PLATE, -0.37, (-0.24, 0.94, 0.46), 0.11) + arm(PLATE, 0.37, (0.06, 0.96, 0.5), 0.11)
+    model = trooper(COLONY, torso, arms, (-0.1, 1.02, 0.6), leg(STEEL, 0.22), stance=0.15)
+    return braced(model, "Attack", 0.6, Motion(yaw=[0, 10, 0]), Motion(pitch=[0, -10, 0]))
+
+
+def pilot():
+    """Seen only in the dialogs: the transport's driver in a flight suit, with a helmet and its amber visor."""
+    visor = glow(AMBER)
+    head = (lathe([(0.22, 1.34), (0.3, 1.5), (0.3, 1.68), (0.18, 1.86)], team(), 8)
+            + tower([(1.47, 0.4, 0.2, 0.2), (1.66, 0.46, 0.2, 0.21)], visor)
+            + block(0.1, 0.24, 0.22, GUNMETAL).at(0.3, 1.44).paired())
+    harness = (block(0.12, 0.5, 0.04, RUBBER).at(0.16, 0.82, 0.21).paired()
+               + block(0.34, 0.1, 0.04, AMBER).at(0, 1.08, 0.22))
+    torso = (chest(ORANGE, 0.64, 0.46) + head + harness + pauldron(GUNMETAL, 0.38, 0.65).paired()
+             + tower([(0.9, 0.42, 0.14, -0.28), (1.3, 0.46, 0.16, -0.3)], GUNMETAL))
+    arms = arm(ORANGE, -0.38, (-0.36, 0.8, 0.22), 0.12) + arm(ORANGE, 0.38, (0.36, 0.8, 0.22), 0.12)
+    model = trooper(COLONY, torso, arms, (0, 0.9, 0.4), leg(ORANGE, 0.26))
+    return braced(model, "Attack", 0.6, Motion(yaw=[0, 8, 0]), Motion(pitch=[0, -8, 0]))
+
+
 def assets():
     models = {"soldier": soldier(), "flamer": flamer(), "rival_soldier": soldier(RIVAL),
               "rival_flamer": flamer(RIVAL), "worker": worker(), "medic": medic(), "transport": transport()}
     for name, model in models.items():
         yield f"models/{name}.glb", model
+
+
+def people():
+    """Those who only speak in the dialogs, and so have a portrait but no model of their own."""
+    yield "scientist", scientist()
+    yield "pilot", pilot()

@@ -1,4 +1,4 @@
-"""A portrait of every unit, building and resource, painted from its model."""
+"""A portrait of every unit, building and resource, painted from its model, and of those who only speak."""
 
 from pathlib import PurePosixPath
 
@@ -32,3 +32,5 @@ def assets():
             name = PurePosixPath(path).stem
             if name not in SUBJECTS_LEFT_OUT:
                 yield f"pictures/portraits/{name}.png", portrait(model, pitch)
+    for name, model in troops.people():
+        yield f"pictures/portraits/{name}.png", portrait(model, 12)

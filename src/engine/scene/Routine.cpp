@@ -52,6 +52,12 @@ void RoutineHandle::Stop() const {
     }
 }
 
+void RoutineHandle::Nudge() const {
+    if (const RoutineState* routine = state) {
+        RoutineScheduler::Current().Nudge(*routine);
+    }
+}
+
 Routine::~Routine() {
     if (state) {
         state->Frame().destroy();

@@ -21,6 +21,8 @@ struct Wait {
     Kind kind = Kind::scaledTime;
     double seconds = 0;
     std::function<bool()> isOver;
+    /// A condition tested again only after RoutineHandle::Nudge, once it has been found false.
+    bool testsWhenNudged = false;
 };
 
 /// A started routine, for stopping it or waiting for it. It may outlive the routine.
@@ -32,6 +34,9 @@ public:
     [[nodiscard]] bool IsRunning() const { return state != nullptr; }
     /// Harmless when it has ended. A routine that stops itself runs on to its next wait and ends there.
     void Stop() const;
+    /// Tells a routine waiting UntilNudged that its condition may have changed: it is tested again in the
+    /// next pass of due routines that comes to it. Harmless when it waits for anything else, or has ended.
+    void Nudge() const;
 
 private:
     Ref<RoutineState> state;
@@ -89,8 +94,7 @@ private:
     RoutineState* nextOfHost = nullptr;
     RoutineHandle child;
     Wait wait;
-    double dueTime = 0;
-    std::uint64_t waitFrame = 0; ///< The frame in which the wait began.
+    std::uint64_t order = 0; ///< Where it was started among the others: its place in the scheduler's list.
     bool executing = false;
 };
 
@@ -115,6 +119,15 @@ template <class Test> [[nodiscard]] Wait Until(Test test) {
 }
 template <class Test> [[nodiscard]] Wait While(Test test) {
     return Until([test] { return !test(); });
+}
+/// Until `test`, for a test of state that says when it changes: once found false, it is not tested again
+/// until the routine's handle is nudged (RoutineHandle::Nudge). Every change of what the test reads must
+/// nudge; then the routine goes on in the same frame as with Until, without the test being asked in every
+/// frame between.
+template <class Test> [[nodiscard]] Wait UntilNudged(Test test) {
+    Wait wait = Until(std::move(test));
+    wait.testsWhenNudged = true;
+    return wait;
 }
 
 } // namespace Engine

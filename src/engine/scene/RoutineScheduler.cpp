@@ -27,9 +27,10 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
     RoutineState& state = *std::exchange(routine.state, nullptr);
     state.host = &host;
     state.nextOfHost = std::exchange(host.firstRoutine, &state);
-    running.emplace_back(&state);
+    state.order = started++;
+    running.push_back({.routine = &state, .order = state.order});
     const RoutineHandle handle(&state);
-    Resume(state);
+    Resume(running.size() - 1);
     return handle;
 }
 
@@ -55,52 +56,75 @@ void RoutineScheduler::StopAll(Component& host) {
     }
 }
 
+void RoutineScheduler::Nudge(const RoutineState& routine) {
+    // The list is in the order in which the routines were started, and only ResumeDue closes it up.
+    const auto found = std::ranges::lower_bound(running, routine.order, {}, &Entry::order);
+    if (found != running.end() && found->order == routine.order) {
+        found->asleep = false;
+    }
+}
+
 void RoutineScheduler::ResumeDue() {
-    for (std::size_t i = 0, count = running.size(); i < count; ++i) {
-        if (RoutineState* routine = running[i]; routine && IsDue(*routine) && running[i]) {
-            Resume(*routine);
+    for (std::size_t slot = 0, count = running.size(); slot < count; ++slot) {
+        // What a routine starts joins the end of the list, so the slots stay as they are.
+        if (IsDue(slot) && running[slot].routine) {
+            Resume(slot);
         }
     }
-    std::erase(running, nullptr);
+    std::erase_if(running, [](const Entry& entry) { return entry.routine == nullptr; });
 }
 
 void RoutineScheduler::ResumeAtEndOfFrame() {
     // Those that begin to wait during this pass are for the next frame's.
-    std::vector<Ref<RoutineState>> due;
-    std::ranges::copy_if(running, std::back_inserter(due), [](const RoutineState* routine) {
-        return routine && routine->wait.kind == Wait::Kind::endOfFrame;
-    });
-    for (RoutineState* routine : due) {
-        if (routine) {
-            Resume(*routine);
+    std::vector<std::size_t> due;
+    for (std::size_t slot = 0; slot < running.size(); ++slot) {
+        if (running[slot].kind == Wait::Kind::endOfFrame && running[slot].routine) {
+            due.push_back(slot);
+        }
+    }
+    for (const std::size_t slot : due) {
+        if (running[slot].routine) {
+            Resume(slot);
         }
     }
 }
 
 int RoutineScheduler::RunningCount() const {
-    return static_cast<int>(std::ssize(running) - std::count(running.begin(), running.end(), nullptr));
+    return static_cast<int>(
+        std::ranges::count_if(running, [](const Entry& entry) { return entry.routine != nullptr; }));
 }
 
-bool RoutineScheduler::IsDue(RoutineState& routine) {
-    if (routine.waitFrame == Time::Frame()) {
+bool RoutineScheduler::IsDue(std::size_t slot) {
+    Entry& entry = running[slot];
+    if (entry.asleep || entry.waitFrame == Time::Frame()) {
         return false;
     }
-    switch (routine.wait.kind) {
-    case Wait::Kind::scaledTime: return !(routine.dueTime > Time::Now() + TimeTolerance);
-    case Wait::Kind::realTime: return !(routine.dueTime > Time::RealNow() + TimeTolerance);
+    switch (entry.kind) {
+    case Wait::Kind::scaledTime: return !(entry.dueTime > Time::Now() + TimeTolerance);
+    case Wait::Kind::realTime: return !(entry.dueTime > Time::RealNow() + TimeTolerance);
     case Wait::Kind::endOfFrame: return false;
     case Wait::Kind::condition: break;
     }
+    RoutineState* routine = entry.routine;
+    if (!routine) {
+        return false;
+    }
     try {
-        return routine.wait.isOver();
+        if (routine->wait.isOver()) {
+            return true;
+        }
+        // The test may have started routines, which moves the list.
+        running[slot].asleep = routine->wait.testsWhenNudged;
+        return false;
     } catch (const std::exception& error) {
-        Faults::Report(routine.host->Whereabouts("the wait of a routine"), error.what());
-        Stop(routine);
+        Faults::Report(routine->host->Whereabouts("the wait of a routine"), error.what());
+        Stop(*routine);
         return false;
     }
 }
 
-void RoutineScheduler::Resume(RoutineState& routine) {
+void RoutineScheduler::Resume(std::size_t slot) {
+    RoutineState& routine = *running[slot].routine;
     routine.executing = true;
     routine.Frame().resume();
     routine.executing = false;
@@ -110,9 +134,12 @@ void RoutineScheduler::Resume(RoutineState& routine) {
     } else if (routine.Frame().done()) {
         Stop(routine);
     } else {
-        const bool isReal = routine.wait.kind == Wait::Kind::realTime;
-        routine.dueTime = (isReal ? Time::RealNow() : Time::Now()) + routine.wait.seconds;
-        routine.waitFrame = Time::Frame();
+        Entry& entry = running[slot]; // The routine may have started others, which moves the list.
+        const Wait& wait = routine.wait;
+        entry.kind = wait.kind;
+        entry.dueTime = (wait.kind == Wait::Kind::realTime ? Time::RealNow() : Time::Now()) + wait.seconds;
+        entry.waitFrame = Time::Frame();
+        entry.asleep = false;
     }
 }
 

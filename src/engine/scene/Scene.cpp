@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Engine {
 
@@ -12,6 +13,32 @@ Scene* current = nullptr;
 
 std::uint8_t BitOf(std::size_t pass) {
     return static_cast<std::uint8_t>(1U << pass);
+}
+
+constexpr std::size_t WordBits = 64;
+
+void MarkAwake(std::vector<std::uint64_t>& awake, std::size_t slot, bool isAwake) {
+    if (slot / WordBits >= awake.size()) {
+        awake.resize(slot / WordBits + 1);
+    }
+    const std::uint64_t bit = std::uint64_t{1} << (slot % WordBits);
+    awake[slot / WordBits] = isAwake ? awake[slot / WordBits] | bit : awake[slot / WordBits] & ~bit;
+}
+
+/// The first slot from `from` on whose member does not rest, or `count`.
+std::size_t NextAwake(const std::vector<std::uint64_t>& awake, std::size_t from, std::size_t count) {
+    std::size_t word = from / WordBits;
+    if (word >= awake.size()) {
+        return count;
+    }
+    std::uint64_t bits = awake[word] & (~std::uint64_t{0} << (from % WordBits));
+    while (bits == 0) {
+        if (++word == awake.size()) {
+            return count;
+        }
+        bits = awake[word];
+    }
+    return std::min(count, word * WordBits + static_cast<std::size_t>(std::countr_zero(bits)));
 }
 
 void Walk(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
@@ -149,6 +176,7 @@ void Scene::RunFirstFrames() {
                 component->life.passLists |= BitOf(pass);
                 component->passPlaces[pass] = nextPlaces[pass];
                 passes[pass].push_back({component, nextPlaces[pass]++});
+                MarkAwake(awake[pass], passes[pass].size() - 1, true);
             }
         }
         if (!std::exchange(component->life.started, true)) {
@@ -164,16 +192,13 @@ void Scene::Run(Pass pass) {
     const auto index = static_cast<std::size_t>(pass);
     const std::uint8_t bit = BitOf(index);
 
-    // Only RunFirstFrames adds to the list, so it can be closed up while it is walked.
+    // Only RunFirstFrames adds to the list, so its slots stay as they are while it is walked.
     std::vector<Member>& members = passes[index];
+    std::vector<std::uint64_t>& awakeSlots = awake[index];
+    const std::size_t count = members.size();
+    const auto next = [&](std::size_t from) { return NextAwake(awakeSlots, from, count); };
     PassWalk& walk = walks[index];
     walk = {.running = true};
-    const auto keep = [&](const Member& member) {
-        if (walk.kept != walk.at) {
-            members[walk.kept] = member;
-        }
-        ++walk.kept;
-    };
     // A pass over thousands of components waits mostly for memory, so each that runs is read ahead of its
     // hook, in two stages: first its engine part, then, a few members later, what it names there. Those that
     // rest are not read at all.
@@ -182,56 +207,57 @@ void Scene::Run(Pass pass) {
     std::size_t partsRead = 0; ///< Of the members before it, those that run and the pass has yet to reach.
     std::size_t named = 0;     ///< The same for what the members name.
     std::size_t namedRead = 0;
-    for (; walk.at < members.size(); ++walk.at) {
+    for (walk.at = next(0); walk.at < count; walk.at = next(walk.at + 1)) {
         Member& member = members[walk.at];
-        if (!member.resting) {
-            partsRead -= walk.at < parts && partsRead > 0 ? 1 : 0;
-            namedRead -= walk.at < named && namedRead > 0 ? 1 : 0;
+        partsRead -= walk.at < parts && partsRead > 0 ? 1 : 0;
+        namedRead -= walk.at < named && namedRead > 0 ? 1 : 0;
+        for (parts = next(std::max(parts, walk.at + 1)); parts < count && partsRead < 2 * ReadAhead;
+             parts = next(parts + 1)) {
+            const auto* address = static_cast<const char*>(members[parts].component.Address());
+            __builtin_prefetch(address);
+            __builtin_prefetch(address + 64); // Where its life flags lie.
+            __builtin_prefetch(&Identity::generations[members[parts].component.GetIdentity().slot]);
+            ++partsRead;
         }
-        for (parts = std::max(parts, walk.at + 1); parts < members.size() && partsRead < 2 * ReadAhead;
-             ++parts) {
-            if (const Member& ahead = members[parts]; !ahead.resting) {
-                const auto* address = static_cast<const char*>(ahead.component.Address());
-                __builtin_prefetch(address);
-                __builtin_prefetch(address + 64); // Where its life flags lie.
-                __builtin_prefetch(&Identity::generations[ahead.component.GetIdentity().slot]);
-                ++partsRead;
-            }
-        }
-        for (named = std::max(named, walk.at + 1); named < members.size() && namedRead < ReadAhead; ++named) {
-            if (const Member& ahead = members[named]; !ahead.resting) {
-                if (const Component* component = ahead.component.Get()) {
-                    for (const void* data : component->readAhead) {
-                        if (!data) {
-                            break;
-                        }
-                        __builtin_prefetch(data);
-                        __builtin_prefetch(static_cast<const char*>(data) + 64);
+        for (named = next(std::max(named, walk.at + 1)); named < count && namedRead < ReadAhead;
+             named = next(named + 1)) {
+            if (const Component* component = members[named].component.Get()) {
+                for (const void* data : component->readAhead) {
+                    if (!data) {
+                        break;
                     }
+                    __builtin_prefetch(data);
+                    __builtin_prefetch(static_cast<const char*>(data) + 64);
                 }
-                ++namedRead;
             }
-        }
-        if (member.resting) {
-            keep(member);
-            continue;
+            ++namedRead;
         }
         Component* component = member.component;
-        if (!component) {
-            continue;
-        }
-        if (component->life.joined && (component->life.passLists & bit) != 0) {
+        if (component && component->life.joined && (component->life.passLists & bit) != 0) {
             if ((component->life.resting & bit) == 0) {
                 component->RunHook(Hooks[index], HookNames[index]);
             }
             // In its hook, or since the pass last came to it.
             member.resting = (component->life.resting & bit) != 0 ? 1 : 0;
-            keep(member);
-        } else {
+            MarkAwake(awakeSlots, walk.at, member.resting == 0);
+            continue;
+        }
+        if (component) {
             component->life.passLists &= static_cast<std::uint8_t>(~bit);
         }
+        member.component = {};
+        MarkAwake(awakeSlots, walk.at, false);
+        walk.left = true;
     }
-    members.erase(members.begin() + static_cast<std::ptrdiff_t>(walk.kept), members.end());
+    if (walk.left) {
+        std::erase_if(members, [](const Member& member) { return !member.component.WasSet(); });
+        awakeSlots.assign((members.size() + WordBits - 1) / WordBits, 0);
+        for (std::size_t slot = 0; slot < members.size(); ++slot) {
+            if (members[slot].resting == 0) {
+                MarkAwake(awakeSlots, slot, true);
+            }
+        }
+    }
     walk = {};
 }
 
@@ -263,23 +289,15 @@ void Scene::Wake(Component& component, Pass pass) {
     }
     component.life.resting &= static_cast<std::uint8_t>(~bit);
     component.life.restingUntilMoved &= static_cast<std::uint8_t>(~bit);
-    // The list is in the order of the places, also the two parts of it that a running pass has yet to join.
+    // The list is in the order of the places, also while a pass walks it, as those that leave it are only
+    // dropped after the pass. One woken behind a running pass runs in the next.
     std::vector<Member>& members = passes[index];
     const std::uint64_t place = component.passPlaces[index];
-    const auto wakeIn = [place](auto first, auto last) {
-        const auto found =
-            std::lower_bound(first, last, place, [](const Member& member, std::uint64_t sought) {
-                return member.place < sought;
-            });
-        if (found != last && found->place == place) {
-            found->resting = 0;
-        }
-    };
-    if (const PassWalk& walk = walks[index]; walk.running) {
-        wakeIn(members.begin(), members.begin() + static_cast<std::ptrdiff_t>(walk.kept));
-        wakeIn(members.begin() + static_cast<std::ptrdiff_t>(walk.at + 1), members.end());
-    } else {
-        wakeIn(members.begin(), members.end());
+    const auto found = std::ranges::lower_bound(
+        members, place, {}, [](const Member& member) { return std::uint64_t{member.place}; });
+    if (found != members.end() && found->place == place && found->component.WasSet()) {
+        found->resting = 0;
+        MarkAwake(awake[index], static_cast<std::size_t>(found - members.begin()), true);
     }
 }
 

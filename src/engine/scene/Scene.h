@@ -88,11 +88,11 @@ private:
         std::uint64_t place : 63 = 0;
         std::uint64_t resting : 1 = 0; ///< Passed by without reading the component: it rests in this pass.
     };
-    /// Where a running pass stands: the members before `kept` are those that it keeps, and the one at `at` is
-    /// the one whose hook runs.
+    /// Where a running pass stands: the one at `at` is the member whose hook runs. Those that leave the pass
+    /// are cleared in place and dropped from the list after it.
     struct PassWalk {
         bool running = false;
-        std::size_t kept = 0;
+        bool left = false; ///< Some member has left the list in this pass.
         std::size_t at = 0;
     };
 
@@ -132,6 +132,9 @@ private:
     std::size_t vacantRoots = 0;
     std::vector<Ref<Component>> joining; ///< Enabled since the last pass of first-frame hooks.
     std::array<std::vector<Member>, PassCount> passes;
+    /// A bit for each member of the list, set while it does not rest: most do, in a battle, so a pass
+    /// goes from one that runs to the next without reading those between.
+    std::array<std::vector<std::uint64_t>, PassCount> awake;
     std::array<std::uint64_t, PassCount> nextPlaces{};
     std::array<PassWalk, PassCount> walks;
     std::vector<Ref<SceneObject>> doomedObjects;

@@ -123,5 +123,60 @@ TEST_F(RoutineTest, ItMayStartItsSuccessorAndAnExceptionEndsOnlyItself) {
     EXPECT_EQ(TakeFaults(), 1);
 }
 
+TEST_F(RoutineTest, ANudgedWaitEndsInTheFrameThatATestInEveryFrameWouldAndIsAskedOnlyWhenNudged) {
+    // Each change of `open` nudges, as the owner of a nudged wait must; a plain Until beside it tells when
+    // it should end. Routines started and stopped between close up the list that a nudge searches.
+    bool open = false;
+    int asked = 0;
+    std::uint64_t plainEnded = 0;
+    std::uint64_t nudgedEnded = 0;
+    const auto frame = [] { return Time::Frame(); };
+    host->StartRoutine(After(Until([&open] { return open; }), [&] { plainEnded = frame(); }));
+    const RoutineHandle nudged = host->StartRoutine(After(UntilNudged([&] {
+                                                              ++asked;
+                                                              return open;
+                                                          }),
+                                                          [&] { nudgedEnded = frame(); }));
+    const auto set = [&](bool value) {
+        open = value;
+        nudged.Nudge();
+    };
+    Step(5);
+    EXPECT_EQ(asked, 1);
+    CountAfter(NextFrame()).Stop();
+    CountAfter(NextFrame());
+    // Opened and shut before the due pass: neither ends.
+    host->inFrame = [&] {
+        set(true);
+        set(false);
+    };
+    Step(3);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(plainEnded, 0U);
+    host->inFrame = [&] { set(true); }; // Before the due pass: both end in this frame.
+    Step();
+    EXPECT_EQ(nudgedEnded, frame());
+    EXPECT_EQ(plainEnded, frame());
+    EXPECT_EQ(asked, 3);
+
+    // Opened after the due pass, by a routine at the end of the frame: both end in the next.
+    open = false;
+    plainEnded = nudgedEnded = 0;
+    host->StartRoutine(After(Until([&open] { return open; }), [&] { plainEnded = frame(); }));
+    const RoutineHandle late =
+        host->StartRoutine(After(UntilNudged([&open] { return open; }), [&] { nudgedEnded = frame(); }));
+    Step(2);
+    host->StartRoutine(After(EndOfFrame(), [&] {
+        open = true;
+        late.Nudge();
+    }));
+    Step();
+    EXPECT_EQ(plainEnded, 0U);
+    Step();
+    EXPECT_EQ(nudgedEnded, frame());
+    EXPECT_EQ(plainEnded, frame());
+    EXPECT_EQ(RoutineScheduler::Current().RunningCount(), 0);
+}
+
 } // namespace
 } // namespace Engine

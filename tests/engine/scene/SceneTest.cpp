@@ -148,6 +148,60 @@ TEST_F(SceneTest, ARestingComponentIsPassedByAndWokenRunsInItsOwnPlace) {
     EXPECT_EQ(StepFrames(), "A.frame C.frame B.frame ");
 }
 
+TEST_F(SceneTest, AmongManyRestingTheWokenRunInTheirPlacesWhileAnotherLeavesTheSamePass) {
+    // Enough for the pass to keep its members' rest over several words, with those that run far apart.
+    constexpr int Count = 200;
+    std::vector<Probe*> probes;
+    for (int i = 0; i < Count; ++i) {
+        probes.push_back(&NewProbe(Format("P{0}", i)));
+    }
+    Step();
+    std::vector<bool> running(Count, false);
+    const auto expected = [&] {
+        std::string frames;
+        for (int i = 0; i < Count; ++i) {
+            frames += running[static_cast<std::size_t>(i)] ? Format("P{0}.frame ", i) : "";
+        }
+        return frames;
+    };
+    const auto rest = [&](int i) {
+        probes[static_cast<std::size_t>(i)]->RestInPass(FramePass::frame, false);
+    };
+    for (int i = 0; i < Count; ++i) {
+        if (i % 70 != 3) {
+            rest(i);
+        } else {
+            running[static_cast<std::size_t>(i)] = true;
+        }
+    }
+    EXPECT_EQ(StepFrames(), expected());
+
+    // In one pass: one that runs leaves the list, and it wakes one behind it and two ahead, one of them in
+    // the last word; those behind run from the next pass on, the ahead in this one.
+    probes[73]->on["frame"] = [&] {
+        probes[73]->SetEnabled(false);
+        probes[10]->WakeInPass(FramePass::frame);
+        probes[130]->WakeInPass(FramePass::frame);
+        probes[199]->WakeInPass(FramePass::frame);
+    };
+    running[130] = running[199] = true;
+    EXPECT_EQ(StepFrames(), expected());
+    running[73] = false;
+    running[10] = true;
+    EXPECT_EQ(StepFrames(), expected());
+
+    // The list closed up behind the one that left: waking still finds each by its place, and resting
+    // again passes it by.
+    probes[74]->WakeInPass(FramePass::frame);
+    rest(130);
+    running[74] = true;
+    running[130] = false;
+    EXPECT_EQ(StepFrames(), expected());
+    probes[73]->SetEnabled(true); // It joins at the end.
+    const std::string rejoined = expected() + "P73.frame ";
+    EXPECT_EQ(StepFrames(), rejoined);
+}
+
 TEST_F(SceneTest, AComponentRestingUntilItsObjectMovesWakesWhenItsWorldPoseChanges) {
     Probe& parent = NewProbe("A");
     Probe& child = NewProbe("B", &parent.Object());

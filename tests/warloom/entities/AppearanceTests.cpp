@@ -87,6 +87,23 @@ TEST_F(AppearanceTest, AUnitWearsItsTasksClipsOnlyWhileAtWork) {
     EXPECT_EQ(animator.OverrideController(), nullptr);
 }
 
+TEST_F(AppearanceTest, AUnitThatWalksOnFromItsWorkTakesItsClipsOffOnlyWhenItComesToRest) {
+    Write("data/Swing.yaml", "{class: AnimatorOverrideController, clips: {Work: Swing}}");
+    StartMatch("GameManager: {peaceTimeDuration: 0}");
+    const auto dummy = SpawnUnit("Dummy", Rival, {3, 0, 8}, "UnitHealth: {initialHealth: 20}");
+    const auto soldier =
+        SpawnUnit("Soldier", Free, {}, "UnitAttack: {progressOverrideController: {items: [Swing]}}");
+    const Engine::Animator& animator = *soldier->AnimatorController()->GetAnimator();
+    soldier->move({0, 0, 30}, false, true, true, false);
+    ASSERT_TRUE(StepUntil([&] { return HealthOf(dummy) == 0; }, 10));
+    Wait(0.5);
+    ASSERT_FALSE(soldier->IsIdle());
+    EXPECT_NE(animator.OverrideController(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return soldier->IsIdle(); }, 20));
+    Step(2);
+    EXPECT_EQ(animator.OverrideController(), nullptr);
+}
+
 TEST_F(AppearanceTest, ACachedChildMovesWithItsModelAndIsShownAsItWasLeft) {
     StartScene("children: {Model: {children: {Arm: {position: [1, 0, 0]}, Spare: {}}}}");
     ModelChildTransformHandler arm(Find("Model"), Find("Model/Arm"), 0);

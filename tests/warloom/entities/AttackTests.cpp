@@ -330,6 +330,29 @@ TEST_F(AttackTest, AUnitWhoseTargetIsOutOfRangeWithNoFreePlaceInRangeLetsGo) {
     }
 }
 
+// The same wait while the enemy walks, out of reach, and after it halts: keeping up with it and the check for
+// a strike each ask for a place, and once it halts only the latter does. The wait runs on across the halt.
+TEST_F(AttackTest, AWaitForAPlaceInRangeRunsOnWhenTheEnemyHalts) {
+    StartMatch("GameManager: {peaceTimeDuration: 0}");
+    const Ref<Unit> ringed =
+        SpawnUnit("Dummy", Free, {1, 0, 1},
+                  "SearchSphereObstacle: {size: 4.7, playerCommandOnly: false}, UnitMovement: {speed: 0.4}");
+    const auto soldier = SpawnUnit("Soldier", Player, {1, 0, -1.5F},
+                                   "UnitAttack: {formation: {unitStoppingDistance: [0.7, 4]}}");
+    ASSERT_TRUE(StepUntil([&] { return AttackOf(soldier).Target().instance == ringed.Get(); }, 1));
+    ASSERT_TRUE(StepUntil([&] { return !soldier->MovementComponent()->HasTarget(); }, 1));
+    const Vector3 standing = soldier->Object().Position();
+    ASSERT_EQ(ringed->MovementComponent()->SetPosition(standing + Vector3(0, 0, 10)), ErrorMessage::none);
+    ringed->move(standing + Vector3(4, 0, 10), false, false, false, false);
+    Wait(1.2);
+    ASSERT_TRUE(ringed->MovementComponent()->HasTarget()) << "it still walks";
+    ringed->MovementComponent()->Stop();
+    Wait(0.4);
+    EXPECT_EQ(AttackOf(soldier).Target().instance, ringed.Get()) << "a place may still come free";
+    Wait(0.6);
+    EXPECT_NE(AttackOf(soldier).Target().instance, ringed.Get());
+}
+
 TEST_F(AttackTest, ASlowerTargetIsRunDownAndAFasterOneGivenUp) {
     for (const float speed : {1.0F, 12.0F}) {
         SCOPED_TRACE(speed);

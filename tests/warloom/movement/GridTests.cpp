@@ -122,6 +122,39 @@ TEST_F(GridTest, ClosestMeansOfTheRingsVisitedAndARepeatLooksOnlyNearby) {
     EXPECT_EQ(Closest({5, 0, 5}, {16.01F, 19}), nullptr);
 }
 
+// Of two at the same distance, which one a search takes is a matter of the order that it tests them in; one
+// that it passes over, as of another kind or switched off, must leave that order as it was.
+TEST_F(GridTest, WhatASearchPassesOverLeavesItsChoiceBetweenTiedTargetsAsItWas) {
+    const Vector3 from{5, 0, 5};
+    const std::function<Ref<IEntity>()> passedOverKinds[] = {
+        [&] {
+            return Ref<IEntity>(SpawnResource("Deposit", {6, 0, 5}));
+        },
+        [&] {
+            const Ref<Unit> unit = SpawnUnit("Dummy", Rival, {6, 0, 5});
+            unit->Object().SetActive(false);
+            return Ref<IEntity>(unit);
+        },
+    };
+    for (const auto& spawnPassedOver : passedOverKinds) {
+        // Listed in their cell in this order, the one passed over nearest of all.
+        const Ref<Unit> first = SpawnUnit("Dummy", Rival, {8, 0, 5});
+        const Ref<IEntity> passedOver = spawnPassedOver();
+        const Ref<Unit> second = SpawnUnit("Dummy", Rival, {2, 0, 5});
+        ASSERT_EQ(Engine::SqrDistance(At(first), from), Engine::SqrDistance(At(second), from));
+
+        const Ref<IUnit> found = Closest(from, {0, 30});
+        Engine::Destroy(&passedOver->Object());
+        Step(1);
+        ASSERT_FALSE(passedOver);
+        EXPECT_TRUE(found == first || found == second);
+        EXPECT_EQ(Closest(from, {0, 30}), found);
+        Engine::Destroy(&first->Object());
+        Engine::Destroy(&second->Object());
+        Step(1);
+    }
+}
+
 TEST_F(GridTest, CellsEndAtTheUpperEdge) {
     EXPECT_EQ(CellAt({9.9F, 0, 20})->Position(), (Int2D{0, 20}));
     EXPECT_EQ(CellAt({-500, 0, -500})->Neighbors().size(), 3U);

@@ -65,7 +65,9 @@ bool UnitAnimatorController::Accepts(AnimatorState newState) const {
 
 void UnitAnimatorController::SetState(AnimatorState newState) {
     if (!lockState && Accepts(newState)) {
-        currState = newState;
+        if (std::exchange(currState, newState) != newState && newState == AnimatorState::idle) {
+            overrideResetRoutine.Nudge(); // It waits for this.
+        }
         if (animator) {
             WriteParameters();
         }
@@ -123,7 +125,8 @@ void UnitAnimatorController::ResetAnimatorOverrideControllerOnIdle() {
 }
 
 Routine UnitAnimatorController::ResetOverrideControllerWhenIdle() {
-    co_await Engine::Until([this] { return currState == AnimatorState::idle; });
+    // A unit's attack may end as it walks on, and it may walk for long: SetState says when it comes to rest.
+    co_await Engine::UntilNudged([this] { return currState == AnimatorState::idle; });
     ResetOverrideController();
 }
 

@@ -163,6 +163,8 @@ ErrorMessage UnitAttack::RefuseOutOfRange(const SetTargetInputData& input) {
         lastRefusalFrame = frame;
         if (refusedFor >= OutOfRangePatience) {
             Stop();
+        } else {
+            ++heldRefusals;
         }
     }
     return answer;
@@ -191,7 +193,7 @@ bool UnitAttack::CanEnableProgress() {
         return false;
     }
     if (!IsTargetInRange(Position(), Target(), IsMoving())) {
-        if (!IsMoving() && GetEntity()->CanMove()) {
+        if (!IsMoving() && GetEntity()->CanMove() && !isHeldOrderRefused) {
             SetTarget(target, false);
         }
         return false;
@@ -209,6 +211,7 @@ bool UnitAttack::StandsOnFreeSpot() const {
 }
 
 bool UnitAttack::MustStopProgress() {
+    isHeldOrderRefused = false;
     if (FactionEntityAttack::MustStopProgress()) {
         return true;
     }
@@ -235,7 +238,11 @@ void UnitAttack::KeepUpWith(IFactionEntity& enemy) {
                                             IsMoving() ? movement->Destination() : Position(), &enemy);
     const Vector3 enemyPosition = enemy.Object().Position();
     if (!placeStillServes) {
+        // Between this order and the progress check's, nothing but reads: the order, refused, left the unit
+        // standing with its enemy and its count of refusals as they were for the frame.
+        const std::uint64_t refusedBefore = heldRefusals;
         SetTarget(&enemy, false);
+        isHeldOrderRefused = heldRefusals != refusedBefore;
     } else if (LineOfSight().IsAngleBlocked(Position(), Object().Rotation(), enemyPosition)) {
         movement->UpdateRotationTarget(&enemy, enemyPosition);
     }

@@ -85,6 +85,12 @@ private:
     /// How long, in seconds of the match's time, those orders may find none before the unit lets go of its
     /// enemy.
     static constexpr double OutOfRangePatience = 2;
+    /// Of those orders, the ones refused with the enemy kept, so that a check can tell whether its own was.
+    std::uint64_t heldRefusals = 0;
+    /// Whether this frame's keeping up with a walking enemy gave such an order and had it refused: the check
+    /// that follows in the same pass, on the same ground, would give the same order and meet the same
+    /// refusal.
+    bool isHeldOrderRefused = false;
 
     bool attackMoveEnabled = true;
     Ref<EntityComponentTaskUIAsset> attackMoveTaskUI;

@@ -176,13 +176,14 @@ void GridSearchHandler::CollectHits(const Query& query, const SearchCell& cell) 
         }
         // From its object, so that the entity itself is read only for those in range.
         const float sqrDistance = Engine::SqrDistance(cell.Objects()[i]->Position(), query.sourcePosition);
-        if (sqrDistance < minSqr || sqrDistance > maxSqr || !entity->IsSearchable() ||
-            !query.isKind(*entity)) {
+        if (sqrDistance < minSqr || sqrDistance > maxSqr) {
             continue;
         }
+        // Most of those gathered are never tested, so TestCandidates reads them only when their turn comes.
         if (query.findClosest) {
             candidates.push_back({sqrDistance, entity});
-        } else if (IsAccepted(*entity, query.isTargetValid, query.playerCommand)) {
+        } else if (IsCandidate(query, *entity) &&
+                   IsAccepted(*entity, query.isTargetValid, query.playerCommand)) {
             hits.push_back({sqrDistance, entity});
             if (IsAmountReached(query)) {
                 return;
@@ -191,19 +192,61 @@ void GridSearchHandler::CollectHits(const Query& query, const SearchCell& cell) 
     }
 }
 
-/// Testing a target can cost a whole formation pass, so those beyond the wanted amount are never tested.
+/// Testing a target can cost a whole formation pass, so those beyond the wanted amount are never tested. The
+/// candidates are gathered without asking whether they are searchable and of the kind asked for: each is
+/// asked when its turn comes, and those that are not are passed over as if they had never been gathered.
+/// While no two of them lie at the same distance, the nearest-first order is the same whichever are passed
+/// over. Where two do, the heap's order among them depends on which others it holds, so from there on the
+/// candidates are tested as if every one had been asked first.
 void GridSearchHandler::TestCandidates(const Query& query) {
     const auto isFarther = [](const Hit& a, const Hit& b) { return a.sqrDistance > b.sqrDistance; };
-    std::ranges::make_heap(candidates, isFarther);
-    for (int accepted = 0; !candidates.empty() && (query.amount <= 0 || accepted < query.amount);
-         candidates.pop_back()) {
-        std::ranges::pop_heap(candidates, isFarther);
-        if (IsAccepted(*candidates.back().entity, query.isTargetValid, query.playerCommand)) {
-            hits.push_back(candidates.back());
+    int accepted = 0;
+    int tested = 0; ///< Those asked whether they are a target.
+    const auto isWanted = [&query, &accepted] { return query.amount <= 0 || accepted < query.amount; };
+    const auto test = [&](const Hit& candidate) {
+        ++tested;
+        if (IsAccepted(*candidate.entity, query.isTargetValid, query.playerCommand)) {
+            hits.push_back(candidate);
             ++accepted;
+        }
+    };
+    const auto testAsIfAllAsked = [&] {
+        std::erase_if(gathered, [&query](const Hit& hit) { return !IsCandidate(query, *hit.entity); });
+        std::ranges::make_heap(gathered, isFarther);
+        // Those tested so far lie nearer than any tie, each at a distance of its own, so they come first here
+        // too, in the same order.
+        for (int skipped = 0; skipped < tested; ++skipped, gathered.pop_back()) {
+            std::ranges::pop_heap(gathered, isFarther);
+        }
+        for (; !gathered.empty() && isWanted(); gathered.pop_back()) {
+            std::ranges::pop_heap(gathered, isFarther);
+            test(gathered.back());
+        }
+    };
+    gathered.assign(candidates.begin(), candidates.end());
+    // A distance that is not a number orders nothing.
+    if (std::ranges::any_of(candidates, [](const Hit& hit) { return std::isnan(hit.sqrDistance); })) {
+        testAsIfAllAsked();
+        candidates.clear();
+        return;
+    }
+    std::ranges::make_heap(candidates, isFarther);
+    for (; !candidates.empty() && isWanted(); candidates.pop_back()) {
+        std::ranges::pop_heap(candidates, isFarther);
+        const Hit& next = candidates.back();
+        if (candidates.size() > 1 && candidates.front().sqrDistance == next.sqrDistance) {
+            testAsIfAllAsked();
+            break;
+        }
+        if (IsCandidate(query, *next.entity)) {
+            test(next);
         }
     }
     candidates.clear();
+}
+
+bool GridSearchHandler::IsCandidate(const Query& query, IEntity& entity) {
+    return entity.IsSearchable() && query.isKind(entity);
 }
 
 bool GridSearchHandler::IsAmountReached(const Query& query) const {

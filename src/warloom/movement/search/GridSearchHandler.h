@@ -39,6 +39,8 @@ private:
     void FindInRings(const Query& query, SearchCell& source, SearchCache::Entry* entry);
     void CollectHits(const Query& query, const SearchCell& cell);
     void TestCandidates(const Query& query);
+    /// Whether the entity is searchable and of the kind that the query asks for.
+    [[nodiscard]] static bool IsCandidate(const Query& query, IEntity& entity);
     [[nodiscard]] bool IsAmountReached(const Query& query) const;
     void RankHits(const Query& query);
 
@@ -59,6 +61,7 @@ private:
     int rows = 0;
     SearchCache cache;
     std::vector<Hit> candidates; ///< In range, but not yet tested.
+    std::vector<Hit> gathered;   ///< The candidates in the order of their gathering, while they are tested.
     std::vector<Hit> hits;
     CellRings findRings;
     CellRings reservationRings; ///< A search's test of a target may ask for reservations.
