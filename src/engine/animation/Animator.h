@@ -27,6 +27,9 @@ public:
     [[nodiscard]] bool HasParameter(std::string_view name) const { return BitOf(name) != 0; }
     [[nodiscard]] bool GetBool(std::string_view name) const { return (Live().parameters & BitOf(name)) != 0; }
     void SetBool(std::string_view name, bool value);
+    /// Sets the parameters of `values.mask` at once, each to its bit of `values.bits`; the controller's
+    /// `ParameterBit` tells which bit is whose.
+    void SetBools(AnimatorController::Values values) { Assign(Live(), values); }
     /// It reads as true until a transition uses it up.
     void SetTrigger(std::string_view name) { SetBool(name, true); }
 

@@ -43,9 +43,10 @@ struct TileRange {
     [[nodiscard]] int Count() const { return (last.x - first.x + 1) * (last.y - first.y + 1); }
 };
 
+/// Through the polygons that `filter` lets pass.
 std::optional<NavGraph::Location> LocateOn(const dtNavMesh& mesh, const dtNavMeshQuery& query,
-                                           const GroundRect& extent, Vector3 point, float reach,
-                                           NavAreaMask areas) {
+                                           const dtQueryFilter& filter, const GroundRect& extent,
+                                           Vector3 point, float reach) {
     const Vector2 center = OnGround(point);
     if (!GroundRect{center - reach, center + reach}.Intersects(extent)) {
         return std::nullopt;
@@ -54,7 +55,6 @@ std::optional<NavGraph::Location> LocateOn(const dtNavMesh& mesh, const dtNavMes
     const Vector2 span = glm::min(Vector2(reach), glm::max(extent.max - center, center - extent.min));
     const Vector3 halfSize(span.x, 1, span.y);
     const Vector3 flat = Flat(point);
-    const dtQueryFilter filter = Filter(areas);
     NavGraph::Location found{};
     query.findNearestPoly(&flat.x, &halfSize.x, &filter, &found.polygon, &found.point.x);
     found.point.y = 0;
@@ -92,7 +92,8 @@ NavGraph& NavGraph::Current() {
     return *graph;
 }
 
-NavGraph::NavGraph() : query(std::make_unique<dtNavMeshQuery>()) {}
+NavGraph::NavGraph()
+    : query(std::make_unique<dtNavMeshQuery>()), filter(std::make_unique<dtQueryFilter>(Filter(0))) {}
 NavGraph::~NavGraph() = default;
 
 void NavGraph::Add(NavGround& ground) {
@@ -216,7 +217,7 @@ void NavGraph::BakeStaleTiles() {
 
 std::optional<NavGraph::Location> NavGraph::Locate(Vector3 point, float reach, NavAreaMask areas) {
     Update();
-    return mesh ? LocateOn(*mesh, *query, extent, point, reach, areas) : std::nullopt;
+    return mesh ? LocateOn(*mesh, *query, FilterFor(areas), extent, point, reach) : std::nullopt;
 }
 
 std::optional<NavGraph::Location> NavGraph::LocateStart(Vector3 point, NavAreaMask areas) {
@@ -239,7 +240,7 @@ void NavGraph::FindPath(Vector3 from, Vector3 to, NavAreaMask areas, NavPath& pa
 }
 
 bool NavGraph::FindPolygons(Location start, Location end, NavAreaMask areas, NavPath& path) {
-    const dtQueryFilter filter = Filter(areas);
+    const dtQueryFilter& filter = FilterFor(areas);
     std::array<dtPolyRef, MaxPathPolygons> polygons;
     // The search measures between the middles of polygon edges, and would bend a way that can be straight.
     const NavPolygons::Sight sight =
@@ -260,6 +261,13 @@ bool NavGraph::FindPolygons(Location start, Location end, NavAreaMask areas, Nav
         path.end = NavPolygons::OntoWall(*mesh, path.polygons.back(), Flat(path.end), end.point);
     }
     return true;
+}
+
+const dtQueryFilter& NavGraph::FilterFor(NavAreaMask areas) {
+    // Only the areas change from search to search: a path finds its start and its end and then its
+    // polygons, and callers look up many points in a row.
+    filter->setIncludeFlags(static_cast<unsigned short>(areas));
+    return *filter;
 }
 
 void NavGraph::FindCorners(const NavPath& path, std::vector<Vector3>& corners) {
@@ -298,7 +306,8 @@ const NavGraph& NavGraph::Reader::Graph() {
 
 std::optional<NavGraph::Location> NavGraph::Reader::Locate(Vector3 point, float reach, NavAreaMask areas) {
     const NavGraph& graph = Graph();
-    return graph.mesh ? LocateOn(*graph.mesh, *query, graph.extent, point, reach, areas) : std::nullopt;
+    filter->setIncludeFlags(static_cast<unsigned short>(areas));
+    return graph.mesh ? LocateOn(*graph.mesh, *query, *filter, graph.extent, point, reach) : std::nullopt;
 }
 
 bool NavGraph::Reader::CanSee(const Location& from, Vector3 to, NavAreaMask areas) {

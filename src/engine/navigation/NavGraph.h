@@ -70,6 +70,8 @@ private:
     void MarkStale(const GroundRect& rect);
     void BakeStaleTiles();
     [[nodiscard]] bool FindPolygons(Location start, Location end, NavAreaMask areas, NavPath& path);
+    /// The query's filter, letting these areas pass until the next call.
+    [[nodiscard]] const dtQueryFilter& FilterFor(NavAreaMask areas);
 
     std::vector<NavGround*> grounds;
     std::vector<Footprint> groundFootprints;
@@ -82,6 +84,7 @@ private:
     std::unique_ptr<dtNavMesh> mesh; ///< Null without ground.
     NavBlocks blocks;                ///< Of the mesh as it stands.
     std::unique_ptr<dtNavMeshQuery> query;
+    std::unique_ptr<dtQueryFilter> filter; ///< For each search's areas in turn.
 };
 
 /// Reads the graph's mesh as it stands, through a query of its own, so that each thread of a parallel pass
@@ -104,7 +107,7 @@ private:
     const NavGraph& Graph();
 
     std::unique_ptr<dtNavMeshQuery> query;
-    std::unique_ptr<dtQueryFilter> filter; ///< For each slide's areas in turn.
+    std::unique_ptr<dtQueryFilter> filter; ///< For each look-up's or slide's areas in turn.
     const dtNavMesh* attached = nullptr;
     std::uint32_t attachedRevision = 0;
 };

@@ -60,6 +60,29 @@ TEST_F(AppearanceTest, AFlinchRunsToItsEndAndDeathIsFinal) {
     EXPECT_FALSE(controller.GetAnimator()->GetBool("IsIdle"));
 }
 
+TEST_F(AppearanceTest, AUnitsStatesSetTheParametersOfItsOwnAnimatorsController) {
+    // The same parameters in another order, some of them left out, beside the usual controller.
+    Write("data/test/OtherStates.yaml", "{class: AnimatorController, bools: [IsInProgress, IsMoving, "
+                                        "InMvtState, IsIdle], states: {Idle: {}}}");
+    const auto usual = SpawnUnit("Dummy", Player, {});
+    const auto other = SpawnUnit(Template("Dummy", "UnitAnimatorController: {animator: '@Other'}",
+                                          "Other: {components: {Animator: {controller: test/OtherStates}}}"),
+                                 Player, {4, 0, 0});
+    for (const AnimatorState state :
+         {AnimatorState::moving, AnimatorState::inProgress, AnimatorState::idle}) {
+        for (const Ref<Unit>& unit : {usual, other}) {
+            IAnimatorController& controller = *unit->AnimatorController();
+            controller.SetState(state);
+            const Engine::Animator& animator = *controller.GetAnimator();
+            EXPECT_EQ(animator.GetBool("IsMoving"), state == AnimatorState::moving);
+            EXPECT_EQ(animator.GetBool("InMvtState"), state == AnimatorState::moving);
+            EXPECT_EQ(animator.GetBool("IsInProgress"), state == AnimatorState::inProgress);
+            EXPECT_EQ(animator.GetBool("IsIdle"), state == AnimatorState::idle);
+            EXPECT_FALSE(animator.GetBool("IsDead"));
+        }
+    }
+}
+
 TEST_F(AppearanceTest, AnyAnimatorOnAnEntityCanFollowTheSpeedOfTheMatch) {
     Service<ITimeModifier>().SetModifier(2, false);
     const auto unit = SpawnUnit(Template("Dummy", "", R"(

@@ -137,20 +137,34 @@ TEST_F(GridTest, WhatASearchPassesOverLeavesItsChoiceBetweenTiedTargetsAsItWas) 
         },
     };
     for (const auto& spawnPassedOver : passedOverKinds) {
-        // Listed in their cell in this order, the one passed over nearest of all.
+        // Listed in their cell in this order: a rival nearer than the two tied that the test refuses, one of
+        // the two, the one passed over, nearer than both, and the other; the heap of all four gives the two
+        // in the other order than the heap without the one passed over.
+        const Ref<Unit> refused = SpawnUnit("Dummy", Rival, {5, 0, 4.5F});
         const Ref<Unit> first = SpawnUnit("Dummy", Rival, {8, 0, 5});
         const Ref<IEntity> passedOver = spawnPassedOver();
         const Ref<Unit> second = SpawnUnit("Dummy", Rival, {2, 0, 5});
         ASSERT_EQ(Engine::SqrDistance(At(first), from), Engine::SqrDistance(At(second), from));
+        const auto search = [&] {
+            IUnit* found = nullptr;
+            Grid().Search(
+                from, {0, 30},
+                [&](const SetTargetInputData& data) {
+                    return data.target.instance == refused ? ErrorMessage::disabled : ErrorMessage::none;
+                },
+                false, found);
+            return Ref<IUnit>(found);
+        };
 
-        const Ref<IUnit> found = Closest(from, {0, 30});
+        const Ref<IUnit> found = search();
         Engine::Destroy(&passedOver->Object());
         Step(1);
         ASSERT_FALSE(passedOver);
         EXPECT_TRUE(found == first || found == second);
-        EXPECT_EQ(Closest(from, {0, 30}), found);
-        Engine::Destroy(&first->Object());
-        Engine::Destroy(&second->Object());
+        EXPECT_EQ(search(), found);
+        for (const Ref<Unit>& unit : {refused, first, second}) {
+            Engine::Destroy(&unit->Object());
+        }
         Step(1);
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "warloom/movement/MovementTest.h"
 #include "warloom/movement/contracts/MovementFormationSelector.h"
+#include "warloom/movement/formations/Ring.h"
 
 namespace Testing {
 namespace {
@@ -69,6 +70,25 @@ TEST_F(FormationTest, RingsAreWholeAndStartTowardsTheRight) {
     EXPECT_EQ(ring[0], Vector3(3, 0, 0));
     EXPECT_LT(Distance(ring[1], {2.9568F, 0, 0.5070F}), 1e-3F);
     EXPECT_EQ(Places("{type: test/Circle}", 2, 0).size(), 1U + 12U);
+}
+
+TEST_F(FormationTest, ARingKeepsTheDirectionsOfItsCountWhileRingsOfOtherCountsAreLaid) {
+    const Vector3 center(1, 0, 2);
+    const Ring five(center, 2, 5);
+    std::vector<Ring> others;
+    for (const int count : {400, 3, 1000, 0, 7}) {
+        others.emplace_back(Vector3(), 1, count);
+    }
+    const auto expected = [](Vector3 at, float radius, int count, int index) {
+        const float angle = 2 * Engine::Pi * static_cast<float>(index) / static_cast<float>(count);
+        return at + Vector3(Engine::Cos(angle), 0, Engine::Sin(angle)) * radius;
+    };
+    for (int index = 0; index < 5; ++index) {
+        EXPECT_EQ(five.Place(index), expected(center, 2, 5, index)) << index;
+    }
+    EXPECT_EQ(others[1].Place(2), expected(Vector3(), 1, 3, 2));
+    EXPECT_EQ(others[2].Place(999), expected(Vector3(), 1, 1000, 999));
+    EXPECT_EQ(others[4].Place(6), expected(Vector3(), 1, 7, 6));
 }
 
 TEST_F(FormationTest, RowsAlternateSidesAndOverridesComeFirst) {

@@ -75,14 +75,24 @@ void UnitAnimatorController::SetState(AnimatorState newState) {
 }
 
 void UnitAnimatorController::WriteParameters() {
-    for (const AnimatorState state : UnitAnimator::States) {
+    if (const Engine::AnimatorController* controller = animator->Controller(); controller != bitsController) {
+        bitsController = controller;
+        for (std::size_t i = 0; i < stateBits.size(); ++i) {
+            stateBits[i] = controller ? controller->ParameterBit(ParameterOf(UnitAnimator::States[i])) : 0;
+        }
+    }
+    // Each state's parameter is a bit of its own, or none that the controller has.
+    Engine::AnimatorController::Values values;
+    for (std::size_t i = 0; i < stateBits.size(); ++i) {
+        const AnimatorState state = UnitAnimator::States[i];
         const bool isAboutWalking = state == AnimatorState::moving || state == AnimatorState::movingState;
         // A flinch leaves the legs as they are.
         if (!isAboutWalking || currState != AnimatorState::startTakeDamage) {
-            animator->SetBool(ParameterOf(state),
-                              currState == (isAboutWalking ? AnimatorState::moving : state));
+            values.mask |= stateBits[i];
+            values.bits |= currState == (isAboutWalking ? AnimatorState::moving : state) ? stateBits[i] : 0;
         }
     }
+    animator->SetBools(values);
 }
 
 void UnitAnimatorController::HandleUnitHealthUpdated(IEntity& /*entity*/, const HealthUpdateArgs& args) {

@@ -2,8 +2,13 @@
 
 #include "warloom/entities/animation/AnimatorOverrideControllerFetcher.h"
 #include "warloom/entities/animation/AnimatorPace.h"
+#include "warloom/entities/animation/UnitAnimator.h"
 #include "warloom/entities/contracts/IAnimatorController.h"
 #include "warloom/entities/contracts/IEntityInitializable.h"
+
+namespace Engine {
+class AnimatorController;
+}
 
 namespace Warloom {
 
@@ -47,6 +52,10 @@ private:
     Routine DisableTakeDamageAnimation();
     Routine ResetOverrideControllerWhenIdle();
 
+    /// The bit of each of the states' parameters, in their order, for the controller that they were read of:
+    /// a unit's state changes at every walk, stop and hit, and names cost more to find than bits.
+    const Engine::AnimatorController* bitsController = nullptr;
+    std::array<std::uint64_t, UnitAnimator::States.size()> stateBits{};
     AnimatorState currState = AnimatorState::invalid;
     bool lockState = false;
     Ref<Engine::Animator> animator;

@@ -17,7 +17,8 @@ class ReservationJournal;
 class SearchCell;
 struct Int2D;
 
-/// Answers `none` for a target that a search may find. It must not start another search.
+/// Answers `none` for a target that a search may find. It must not start another search, nor switch an entity
+/// on or off.
 using TargetTest = Engine::FunctionRef<ErrorMessage(const SetTargetInputData&)>;
 
 /// The match's spatial index: a grid of square cells over the ground, searched ring by ring. "Closest" means

@@ -16,7 +16,7 @@ public:
 
     /// `index` is below the count.
     [[nodiscard]] Vector3 Place(int index) const {
-        const Vector2 direction = (*directions)[static_cast<std::size_t>(index)];
+        const Vector2 direction = directions[index];
         return center + Vector3(direction.x, 0, direction.y) * radius;
     }
 
@@ -25,7 +25,7 @@ private:
     float radius;
     /// Shared by all rings of the count: a search tests thousands of places, and their sines would cost more
     /// than the rest of the arithmetic.
-    const std::vector<Vector2>* directions;
+    const Vector2* directions = nullptr;
 };
 
 } // namespace Warloom

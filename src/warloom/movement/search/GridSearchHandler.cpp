@@ -10,6 +10,8 @@
 #include "warloom/movement/terrain/CameraBoundariesToTerrainPositions.h"
 #include "warloom/selection/contracts/IMainCameraController.h"
 
+#include <limits>
+
 namespace Warloom {
 
 namespace {
@@ -201,21 +203,20 @@ void GridSearchHandler::CollectHits(const Query& query, const SearchCell& cell) 
 void GridSearchHandler::TestCandidates(const Query& query) {
     const auto isFarther = [](const Hit& a, const Hit& b) { return a.sqrDistance > b.sqrDistance; };
     int accepted = 0;
-    int tested = 0; ///< Those asked whether they are a target.
     const auto isWanted = [&query, &accepted] { return query.amount <= 0 || accepted < query.amount; };
     const auto test = [&](const Hit& candidate) {
-        ++tested;
         if (IsAccepted(*candidate.entity, query.isTargetValid, query.playerCommand)) {
             hits.push_back(candidate);
             ++accepted;
         }
     };
-    const auto testAsIfAllAsked = [&] {
+    // Those tested before the tie lie nearer than it, each at a distance of its own, so they come first here
+    // too, in the same order, and are passed by their distance: nothing tested twice nor left out, even if a
+    // test has switched an entity on or off.
+    const auto testAsIfAllAsked = [&](float tie) {
         std::erase_if(gathered, [&query](const Hit& hit) { return !IsCandidate(query, *hit.entity); });
         std::ranges::make_heap(gathered, isFarther);
-        // Those tested so far lie nearer than any tie, each at a distance of its own, so they come first here
-        // too, in the same order.
-        for (int skipped = 0; skipped < tested; ++skipped, gathered.pop_back()) {
+        for (; !gathered.empty() && gathered.front().sqrDistance < tie; gathered.pop_back()) {
             std::ranges::pop_heap(gathered, isFarther);
         }
         for (; !gathered.empty() && isWanted(); gathered.pop_back()) {
@@ -226,7 +227,7 @@ void GridSearchHandler::TestCandidates(const Query& query) {
     gathered.assign(candidates.begin(), candidates.end());
     // A distance that is not a number orders nothing.
     if (std::ranges::any_of(candidates, [](const Hit& hit) { return std::isnan(hit.sqrDistance); })) {
-        testAsIfAllAsked();
+        testAsIfAllAsked(-std::numeric_limits<float>::infinity());
         candidates.clear();
         return;
     }
@@ -235,7 +236,7 @@ void GridSearchHandler::TestCandidates(const Query& query) {
         std::ranges::pop_heap(candidates, isFarther);
         const Hit& next = candidates.back();
         if (candidates.size() > 1 && candidates.front().sqrDistance == next.sqrDistance) {
-            testAsIfAllAsked();
+            testAsIfAllAsked(next.sqrDistance);
             break;
         }
         if (IsCandidate(query, *next.entity)) {
