@@ -265,7 +265,7 @@ bool NavGraph::FindPolygons(Location start, Location end, NavAreaMask areas, Nav
 
 const dtQueryFilter& NavGraph::FilterFor(NavAreaMask areas) {
     // Only the areas change from search to search: a path finds its start and its end and then its
-    // polygons, and the formations ask for the ground under each place that they test.
+    // polygons, and callers look up many points in a row.
     filter->setIncludeFlags(static_cast<unsigned short>(areas));
     return *filter;
 }

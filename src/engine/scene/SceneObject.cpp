@@ -43,11 +43,19 @@ void SceneObject::SetActive(bool value) {
 }
 
 void SceneObject::RefreshActive() {
-    // All flags first, so that every hook sees the subtree in its new state.
-    std::vector<Component*> changed;
+    // All flags first, so that every hook sees the subtree in its new state. The list is shared with the
+    // refreshes that those hooks set off, each working on the end that it added, so that once it has grown a
+    // change allocates nothing.
+    thread_local std::vector<Component*> changed;
+    const std::size_t first = changed.size();
+    struct Truncate {
+        std::vector<Component*>& list;
+        std::size_t size;
+        ~Truncate() { list.resize(size); }
+    } const restore{changed, first};
     CollectActiveChanges(changed);
-    for (Component* component : changed) {
-        component->Synchronise();
+    for (std::size_t i = first, last = changed.size(); i < last; ++i) {
+        changed[i]->Synchronise();
     }
 }
 

@@ -100,6 +100,21 @@ TEST_F(SceneTest, HooksRunInSceneOrderAndFrameOrder) {
     EXPECT_EQ(TakeTrace(), "B.fixed B.fixed B.frame B.late ");
 }
 
+TEST_F(SceneTest, ASubtreeSwitchedFromTheHooksOfAnotherSwitchingRunsEachHookOnce) {
+    StartScene(R"(
+        children:
+          A: {active: false, components: {Probe: {}}, children: {A1: {components: {Probe: {}}}, A2: {components: {Probe: {}}}}}
+          B: {active: false, components: {Probe: {}}, children: {B1: {components: {Probe: {}}}}})");
+    TakeTrace();
+    Find("A").GetComponent<Probe>()->on["enable"] = [&] { Find("B").SetActive(true); };
+    Find("A/A1").GetComponent<Probe>()->on["enable"] = [&] { Find("B").SetActive(false); };
+    Find("A").SetActive(true);
+    EXPECT_EQ(TakeTrace(), "A.wake A.enable B.wake B.enable B1.wake B1.enable A1.wake A1.enable B.disable "
+                           "B1.disable A2.wake A2.enable ");
+    Find("A").SetActive(false);
+    EXPECT_EQ(TakeTrace(), "A.disable A1.disable A2.disable ");
+}
+
 TEST_F(SceneTest, WhatStartsDuringAPassJoinsNextFrameAndWhatStopsLeavesAtOnce) {
     Probe& first = NewProbe("A");
     Probe& second = NewProbe("B");

@@ -61,7 +61,7 @@ TEST_F(AppearanceTest, AFlinchRunsToItsEndAndDeathIsFinal) {
 }
 
 TEST_F(AppearanceTest, AUnitsStatesSetTheParametersOfItsOwnAnimatorsController) {
-    // The same parameters in another order, one of them left out, beside the usual controller.
+    // The same parameters in another order, some of them left out, beside the usual controller.
     Write("data/test/OtherStates.yaml", "{class: AnimatorController, bools: [IsInProgress, IsMoving, "
                                         "InMvtState, IsIdle], states: {Idle: {}}}");
     const auto usual = SpawnUnit("Dummy", Player, {});

@@ -167,6 +167,27 @@ TEST_F(HealthTest, TheLookIsThatOfTheStateWhichHoldsTheHealth) {
     }
 }
 
+TEST_F(HealthTest, AStateInShareOfTheMaximumIsLeftAtTheFirstChangeAfterTheMaximumMoves) {
+    const auto unit =
+        SpawnUnit(Template("Dummy", R"(UnitHealth: {maxHealth: 100, initialHealth: 100, states: [
+        {usePercentage: true, healthRange: [0, 50], showChildObjects: ['@Low'], hideChildObjects: ['@High']},
+        {usePercentage: true, healthRange: [50, 100], showChildObjects: ['@High'], hideChildObjects: ['@Low']}]})",
+                           "Low: {}, High: {}"),
+                  Player, {});
+    const auto shows = [&](const std::string& look) {
+        return unit->Object().Find(look)->IsActiveSelf() &&
+               !unit->Object().Find(look == "Low" ? "High" : "Low")->IsActiveSelf();
+    };
+    unit->Health()->Add({-40, nullptr});
+    EXPECT_TRUE(shows("High"));
+    unit->Health()->SetMax({200, nullptr});
+    unit->Health()->Add({-1, nullptr}); // 59 of 200
+    EXPECT_TRUE(shows("Low"));
+    unit->Health()->SetMax({100, nullptr});
+    unit->Health()->Add({1, nullptr}); // 60 of 100
+    EXPECT_TRUE(shows("High"));
+}
+
 TEST_F(HealthTest, ARepairCostsItsShare) {
     for (const auto& [maxHealth, cost] : {std::pair{101, 3}, {1, 300}}) {
         const auto building = SpawnBuilding("Building", Player, {},

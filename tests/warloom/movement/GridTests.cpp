@@ -109,6 +109,40 @@ TEST_F(GridTest, ASearchPassesOverTheFactionItRefusesAsItIsNow) {
     EXPECT_EQ(closest(Player), deposit); // It belongs to no faction.
 }
 
+TEST_F(GridTest, AFactionRefusedUntestedLeavesTheOthersFoundInTheOrderThatTheTestWouldGive) {
+    // A unit on every point of a square lattice around the centre, the sides taking turns: many stand at the
+    // same distance, and those ties come out in the order in which the search meets them, which the friends
+    // among them must not change.
+    const Vector3 centre{10, 0, 10};
+    int side = 0;
+    for (int x = -6; x <= 6; x += 2) {
+        for (int z = -6; z <= 6; z += 2) {
+            SpawnUnit("Dummy", side++ % 2 == 0 ? Player : Rival,
+                      centre + Vector3(static_cast<float>(x), 0, static_cast<float>(z)));
+        }
+    }
+    // And nearer than any tie, a rival between two friends, each at a distance of its own.
+    SpawnUnit("Dummy", Rival, centre + Vector3(0.5F, 0, 0));
+    SpawnUnit("Dummy", Player, centre + Vector3(0, 0, 0.7F));
+    std::vector<IFactionEntity*> asked;
+    const auto refusesPlayers = [&](const SetTargetInputData& input) {
+        asked.push_back(As<IFactionEntity>(input.target.instance));
+        return asked.back()->FactionID() == Player ? ErrorMessage::factionIsFriendly : ErrorMessage::none;
+    };
+    for (const bool closest : {true, false}) {
+        std::vector<Ref<IFactionEntity>> tested;
+        Grid().Search(centre, 7.0F, 0, refusesPlayers, false, tested, closest);
+        asked.clear();
+        std::vector<Ref<IFactionEntity>> untested;
+        Grid().Search(centre, 7.0F, 0, refusesPlayers, false, untested, closest, Player);
+        EXPECT_EQ(untested, tested) << closest;
+        EXPECT_EQ(tested.size(), 17U);
+        EXPECT_TRUE(std::ranges::none_of(asked, [](const IFactionEntity* entity) {
+            return entity->FactionID() == Player;
+        })) << closest;
+    }
+}
+
 TEST_F(GridTest, ClosestMeansOfTheRingsVisitedAndARepeatLooksOnlyNearby) {
     const Ref<Unit> far = Walker({42, 0, 5});
     EXPECT_EQ(Closest({5, 0, 5}, {0, 50}), far);

@@ -41,15 +41,17 @@ void AttackDamage::TriggerArea(Vector3 center) {
         return;
     }
     // A burst in the thick of a fight lands among the attacker's own side as much as among its enemies. The
-    // rules refuse those whatever else holds, so they are told by their faction before their health is read.
-    // They stay among the candidates: the victims and their order are the search's own.
+    // rules refuse those whatever else holds, so the search refuses them by the faction that their cells
+    // list, without reading them. They stay among the candidates: the victims and their order are the
+    // search's own.
     const auto mayHit = [this](const SetTargetInputData& candidate) {
         const IFactionEntity& entity = *As<IFactionEntity>(candidate.target.instance);
         return rules.RefusesAsFriendly(entity) ? ErrorMessage::factionIsFriendly : rules.Test(entity);
     };
     // Taken out of the member for the walk, as a death may set off another hit of this attack.
     std::vector<Ref<IFactionEntity>> victims = std::move(spareVictims);
-    gridSearch->Search(center, areaAttackData.back().range, -1, mayHit, true, victims);
+    gridSearch->Search(center, areaAttackData.back().range, -1, mayHit, true, victims, true,
+                       rules.RefusedFaction());
     for (IFactionEntity* victim : victims) {
         const float distance =
             victim ? Engine::Distance(center, victim->Object().Position()) : Engine::Infinity;

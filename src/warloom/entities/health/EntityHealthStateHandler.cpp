@@ -11,12 +11,18 @@ void EntityHealthStateHandler::Reset(std::span<EntityHealthState> newStates, con
         EntityHealthState& state = states[reached++];
         if (reached == states.size() || health.CurrHealth() < state.UpperLimit(health.MaxHealth())) {
             state.Toggle(true);
-            return;
+            break;
         }
     }
+    KeepBounds(health.MaxHealth());
 }
 
 void EntityHealthStateHandler::Update(bool healthIncrease, const IEntityHealth& health) {
+    const int maxHealth = health.MaxHealth();
+    if (maxHealth == boundsMaxHealth &&
+        (healthIncrease ? health.CurrHealth() < ceiling : health.CurrHealth() >= floor)) {
+        return;
+    }
     const auto hasReached = [&](std::size_t index) {
         return states[index].LowerLimit(health.MaxHealth()) <= health.CurrHealth();
     };
@@ -24,13 +30,21 @@ void EntityHealthStateHandler::Update(bool healthIncrease, const IEntityHealth& 
         while (reached < states.size() && hasReached(reached)) {
             states[reached++].Toggle(true);
         }
-        return;
-    }
-    while (reached > 0 && !hasReached(reached - 1)) {
-        if (--reached > 0) {
-            states[reached - 1].Toggle(true);
+    } else {
+        while (reached > 0 && !hasReached(reached - 1)) {
+            if (--reached > 0) {
+                states[reached - 1].Toggle(true);
+            }
         }
     }
+    KeepBounds(health.MaxHealth());
+}
+
+void EntityHealthStateHandler::KeepBounds(int maxHealth) {
+    boundsMaxHealth = maxHealth;
+    floor = reached > 0 ? states[reached - 1].LowerLimit(maxHealth) : std::numeric_limits<int>::min();
+    ceiling =
+        reached < states.size() ? states[reached].LowerLimit(maxHealth) : std::numeric_limits<int>::max();
 }
 
 } // namespace Warloom

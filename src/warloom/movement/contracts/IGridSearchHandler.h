@@ -50,11 +50,13 @@ public:
     /// Up to `amount` targets, or all for 0 or less: then judge by the list, not by the answer.
     template <class T>
     ErrorMessage Search(Vector3 sourcePosition, float radius, int amount, TargetTest isTargetValid,
-                        bool playerCommand, std::vector<Ref<T>>& potentialTargets, bool findClosest = true) {
+                        bool playerCommand, std::vector<Ref<T>>& potentialTargets, bool findClosest = true,
+                        std::optional<int> untestedFaction = {}) {
         std::span<const Hit> hits;
-        const ErrorMessage result = Find({&IsKind<T>, sourcePosition, Reach::UpTo(radius), amount,
-                                          isTargetValid, playerCommand, findClosest},
-                                         hits);
+        Query query{&IsKind<T>,    sourcePosition, Reach::UpTo(radius), amount,
+                    isTargetValid, playerCommand,  findClosest};
+        query.untestedFaction = untestedFaction;
+        const ErrorMessage result = Find(query, hits);
         Collect(hits, potentialTargets);
         return result;
     }
@@ -94,6 +96,10 @@ protected:
         /// The members of this faction are passed over unread: `isTargetValid` would refuse them anyway. In a
         /// packed fight most of those near a unit are its friends.
         std::optional<int> refusedFaction;
+        /// The members of this faction are refused without asking `isTargetValid`, which would refuse them,
+        /// but unlike those of `refusedFaction` they are still gathered, so that the others are tested and
+        /// found in the same order as if they had been asked.
+        std::optional<int> untestedFaction;
     };
     struct Hit {
         float sqrDistance;

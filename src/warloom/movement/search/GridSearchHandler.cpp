@@ -182,9 +182,10 @@ void GridSearchHandler::CollectHits(const Query& query, const SearchCell& cell) 
             continue;
         }
         // Most of those gathered are never tested, so TestCandidates reads them only when their turn comes.
+        const int faction = cell.Factions()[i];
         if (query.findClosest) {
-            candidates.push_back({sqrDistance, entity});
-        } else if (IsCandidate(query, *entity) &&
+            candidates.push_back({sqrDistance, faction, entity});
+        } else if (IsCandidate(query, *entity) && faction != query.untestedFaction &&
                    IsAccepted(*entity, query.isTargetValid, query.playerCommand)) {
             hits.push_back({sqrDistance, entity});
             if (IsAmountReached(query)) {
@@ -196,17 +197,20 @@ void GridSearchHandler::CollectHits(const Query& query, const SearchCell& cell) 
 
 /// Testing a target can cost a whole formation pass, so those beyond the wanted amount are never tested. The
 /// candidates are gathered without asking whether they are searchable and of the kind asked for: each is
-/// asked when its turn comes, and those that are not are passed over as if they had never been gathered.
-/// While no two of them lie at the same distance, the nearest-first order is the same whichever are passed
-/// over. Where two do, the heap's order among them depends on which others it holds, so from there on the
-/// candidates are tested as if every one had been asked first.
+/// asked when its turn comes, and those that are not are passed over as if they had never been gathered; so
+/// is one of the untested faction, unasked. While no two of them lie at the same distance, the nearest-first
+/// order is the same whichever are passed over. Where two do, the heap's order among them depends on which
+/// others it holds, so from there on the candidates are tested as if every one had been asked first.
 void GridSearchHandler::TestCandidates(const Query& query) {
-    const auto isFarther = [](const Hit& a, const Hit& b) { return a.sqrDistance > b.sqrDistance; };
+    const auto isFarther = [](const Candidate& a, const Candidate& b) {
+        return a.sqrDistance > b.sqrDistance;
+    };
     int accepted = 0;
     const auto isWanted = [&query, &accepted] { return query.amount <= 0 || accepted < query.amount; };
-    const auto test = [&](const Hit& candidate) {
-        if (IsAccepted(*candidate.entity, query.isTargetValid, query.playerCommand)) {
-            hits.push_back(candidate);
+    const auto test = [&](const Candidate& candidate) {
+        if (candidate.faction != query.untestedFaction &&
+            IsAccepted(*candidate.entity, query.isTargetValid, query.playerCommand)) {
+            hits.push_back({candidate.sqrDistance, candidate.entity});
             ++accepted;
         }
     };
@@ -214,7 +218,7 @@ void GridSearchHandler::TestCandidates(const Query& query) {
     // too, in the same order, and are passed by their distance: nothing tested twice nor left out, even if a
     // test has switched an entity on or off.
     const auto testAsIfAllAsked = [&](float tie) {
-        std::erase_if(gathered, [&query](const Hit& hit) { return !IsCandidate(query, *hit.entity); });
+        std::erase_if(gathered, [&query](const Candidate& hit) { return !IsCandidate(query, *hit.entity); });
         std::ranges::make_heap(gathered, isFarther);
         for (; !gathered.empty() && gathered.front().sqrDistance < tie; gathered.pop_back()) {
             std::ranges::pop_heap(gathered, isFarther);
@@ -226,7 +230,7 @@ void GridSearchHandler::TestCandidates(const Query& query) {
     };
     gathered.assign(candidates.begin(), candidates.end());
     // A distance that is not a number orders nothing.
-    if (std::ranges::any_of(candidates, [](const Hit& hit) { return std::isnan(hit.sqrDistance); })) {
+    if (std::ranges::any_of(candidates, [](const Candidate& hit) { return std::isnan(hit.sqrDistance); })) {
         testAsIfAllAsked(-std::numeric_limits<float>::infinity());
         candidates.clear();
         return;
@@ -234,12 +238,12 @@ void GridSearchHandler::TestCandidates(const Query& query) {
     std::ranges::make_heap(candidates, isFarther);
     for (; !candidates.empty() && isWanted(); candidates.pop_back()) {
         std::ranges::pop_heap(candidates, isFarther);
-        const Hit& next = candidates.back();
+        const Candidate& next = candidates.back();
         if (candidates.size() > 1 && candidates.front().sqrDistance == next.sqrDistance) {
             testAsIfAllAsked(next.sqrDistance);
             break;
         }
-        if (IsCandidate(query, *next.entity)) {
+        if (next.faction != query.untestedFaction && IsCandidate(query, *next.entity)) {
             test(next);
         }
     }

@@ -60,8 +60,13 @@ private:
     int columns = 0;
     int rows = 0;
     SearchCache cache;
-    std::vector<Hit> candidates; ///< In range, but not yet tested.
-    std::vector<Hit> gathered;   ///< The candidates in the order of their gathering, while they are tested.
+    struct Candidate {
+        float sqrDistance;
+        int faction; ///< As its cell lists it.
+        IEntity* entity;
+    };
+    std::vector<Candidate> candidates; ///< In range, but not yet tested.
+    std::vector<Candidate> gathered;   ///< The candidates as they were gathered, while they are tested.
     std::vector<Hit> hits;
     CellRings findRings;
     CellRings reservationRings; ///< A search's test of a target may ask for reservations.
