@@ -141,16 +141,10 @@ public:
             byPlace[placeCount] = key >> 2;
             placeCount += static_cast<std::size_t>((key & BothFirsts) == BothFirsts);
         }
-        places.resize(bodies.size());
-        for (std::size_t place = 0; place < placeCount; ++place) {
-            places[byPlace[place]] = static_cast<std::uint32_t>(place);
-        }
     }
 
     /// Every body once, those of one cell together and the cells in the table's order.
     [[nodiscard]] std::span<const std::uint32_t> ByPlace() const { return {byPlace.data(), placeCount}; }
-    /// Where a body comes in `ByPlace()`.
-    [[nodiscard]] std::size_t PlaceOf(std::size_t body) const { return places[body]; }
 
     /// Calls `visit(other, offset, distance)` for each other body that overlaps body `index`; the offset
     /// leads away from the other. Of the bodies whose squares touch a cell of its own square, itself among
@@ -280,7 +274,6 @@ private:
     std::vector<Span> spans;            ///< Of each body of the filling.
     std::vector<std::uint32_t> byPlace; ///< The first `placeCount` alone.
     std::size_t placeCount = 0;
-    std::vector<std::uint32_t> places; ///< Of each body, in `byPlace`.
 };
 
 /// What one thread needs of its own to step members.
@@ -585,15 +578,15 @@ void NavCrowd::Step(float seconds) {
     // Where each member gets to depends on the bodies alone, so the members work out their steps at once; the
     // calling thread then takes them in order, moving their objects, which the scene shares between them, and
     // finding new paths. They are worked out place by place, so that each thread's next member mostly meets
-    // the neighbours and polygons that its last one met, and its moves lie together rather than among those
-    // that other threads write.
+    // the neighbours and polygons that its last one met. Each move is kept under its member, so that the
+    // calling thread reads them one after another as it writes them back.
     moves.resize(count); // Only the moves of those that yield are written, and read.
     const std::span<const std::uint32_t> byPlace = neighbourhood->ByPlace();
     Workers::ForRanges(count, MembersPerTask, [&](std::size_t begin, std::size_t end, int worker) {
         for (std::size_t k = begin; k < end; ++k) {
             if (const std::size_t i = byPlace[k]; bodies[i].yields) {
                 Worker& own = *workers[static_cast<std::size_t>(worker)];
-                moves[k] = members[i].hasPath ? Walk(i, seconds, own) : Settle(i, seconds, own);
+                moves[i] = members[i].hasPath ? Walk(i, seconds, own) : Settle(i, seconds, own);
             }
         }
     });
@@ -602,7 +595,7 @@ void NavCrowd::Step(float seconds) {
             ReadAhead(*members[i + ApplyAhead].object);
         }
         if (bodies[i].yields) {
-            Apply(i, moves[neighbourhood->PlaceOf(i)], seconds);
+            Apply(i, moves[i], seconds);
         }
     }
 }

@@ -54,8 +54,9 @@ private:
     };
 
     /// What a step does to one member, worked out on any thread and written on the calling one, so that the
-    /// walk's threads only read the members and their agents.
-    struct Move {
+    /// walk's threads only read the members and their agents. Each fills a cache line of its own, as the
+    /// threads write the moves of members that lie side by side.
+    struct alignas(64) Move {
         NavGraph::Location to{};         ///< Where it stands after the step, when it has moved.
         Quaternion rotation{};           ///< What its object turns to, when `facing` is set.
         float settlingLeft = 0;          ///< For one that settles.
@@ -99,7 +100,7 @@ private:
     std::vector<std::uint8_t> unanchored; ///< Of each member in a step: it must find its place again first.
     std::unique_ptr<Neighbourhood> neighbourhood;
     std::vector<std::unique_ptr<Worker>> workers;
-    std::vector<Move> moves; ///< In the neighbourhood's order of places.
+    std::vector<Move> moves; ///< Of each member.
     NavPath scratchPath;
 };
 
