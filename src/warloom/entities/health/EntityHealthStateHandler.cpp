@@ -7,6 +7,7 @@ namespace Warloom {
 void EntityHealthStateHandler::Reset(std::span<EntityHealthState> newStates, const IEntityHealth& health) {
     states = newStates;
     reached = 0;
+    ForgetBounds();
     while (reached < states.size() && states[reached].LowerLimit(health.MaxHealth()) <= health.CurrHealth()) {
         EntityHealthState& state = states[reached++];
         if (reached == states.size() || health.CurrHealth() < state.UpperLimit(health.MaxHealth())) {
@@ -26,6 +27,7 @@ void EntityHealthStateHandler::Update(bool healthIncrease, const IEntityHealth& 
     const auto hasReached = [&](std::size_t index) {
         return states[index].LowerLimit(health.MaxHealth()) <= health.CurrHealth();
     };
+    ForgetBounds();
     if (healthIncrease) {
         while (reached < states.size() && hasReached(reached)) {
             states[reached++].Toggle(true);
@@ -38,6 +40,11 @@ void EntityHealthStateHandler::Update(bool healthIncrease, const IEntityHealth& 
         }
     }
     KeepBounds(health.MaxHealth());
+}
+
+/// A state's hook may change the health again; the change that it makes then walks the states in full.
+void EntityHealthStateHandler::ForgetBounds() {
+    boundsMaxHealth = 0; // A maximum is never below 1.
 }
 
 void EntityHealthStateHandler::KeepBounds(int maxHealth) {

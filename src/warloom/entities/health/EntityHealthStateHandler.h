@@ -17,6 +17,7 @@ public:
 private:
     /// Notes the limits around the reached states for the maximum health now.
     void KeepBounds(int maxHealth);
+    void ForgetBounds();
 
     std::span<EntityHealthState> states;
     std::size_t reached = 0; ///< How many states lie at or below the current one.

@@ -10,6 +10,7 @@
 #include "warloom/movement/terrain/CameraBoundariesToTerrainPositions.h"
 #include "warloom/selection/contracts/IMainCameraController.h"
 
+#include <cmath>
 #include <limits>
 
 namespace Warloom {
