@@ -97,7 +97,9 @@ public:
     /// once.
     void Note(std::size_t index, const Body& body) {
         const GroundRect square = SquareOf(body);
-        spans[index] = {CellOf(square.min), CellOf(square.max)};
+        // A square whose far side lies beyond the cells' numbers, which end there, still has its near cell.
+        const glm::ivec2 low = CellOf(square.min);
+        spans[index] = {low, glm::max(low, CellOf(square.max))};
     }
 
     void Fill(std::span<const Body> bodies) {
@@ -582,7 +584,7 @@ void NavCrowd::Step(float seconds) {
     // calling thread reads them one after another as it writes them back.
     moves.resize(count); // Only the moves of those that yield are written, and read.
     const std::span<const std::uint32_t> byPlace = neighbourhood->ByPlace();
-    Workers::ForRanges(count, MembersPerTask, [&](std::size_t begin, std::size_t end, int worker) {
+    Workers::ForRanges(byPlace.size(), MembersPerTask, [&](std::size_t begin, std::size_t end, int worker) {
         for (std::size_t k = begin; k < end; ++k) {
             if (const std::size_t i = byPlace[k]; bodies[i].yields) {
                 Worker& own = *workers[static_cast<std::size_t>(worker)];

@@ -68,6 +68,7 @@ private:
         bool finishes = false; ///< It has arrived.
         bool replans = false;  ///< It needs a new path.
     };
+    static_assert(sizeof(Move) == 64, "a move a cache line");
     class Neighbourhood;
     struct Worker;
 

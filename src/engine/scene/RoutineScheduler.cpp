@@ -109,12 +109,15 @@ bool RoutineScheduler::IsDue(std::size_t slot) {
     if (!routine) {
         return false;
     }
+    // Read before the test, which may stop the routine and so end its state.
+    const bool sleeps = routine->wait.testsWhenNudged;
     try {
         if (routine->wait.isOver()) {
             return true;
         }
-        // The test may have started routines, which moves the list.
-        running[slot].asleep = routine->wait.testsWhenNudged;
+        // The test may have started routines, which moves the list, or stopped this one, which empties its
+        // entry.
+        running[slot].asleep = sleeps && running[slot].routine;
         return false;
     } catch (const std::exception& error) {
         Faults::Report(routine->host->Whereabouts("the wait of a routine"), error.what());

@@ -664,6 +664,22 @@ TEST_F(NavigationTest, AnAgentGivenANegativeRadiusWalksItsOwnWayAndLeavesTheOthe
     }));
 }
 
+TEST_F(NavigationTest, AnAgentWhoseSquareReachesBeyondTheCellsLeavesTheOthersTheirWaysOnFourThreads) {
+    // Far off the ground, its square's far side lies beyond the numbers of the crowd's cells.
+    StartField();
+    const int threads = Workers::Count();
+    Workers::SetCount(4);
+    Stand({4294967040.0F, 0, 0}, 200);
+    for (const float x : {-6.0F, 0.0F, 6.0F}) {
+        Send({x, 0, 0}, {x, 0, 30});
+    }
+    EXPECT_TRUE(AllArrive(12, [&](const NavAgent& agent) {
+        const auto trip = std::ranges::find(trips, &agent, [](const auto& one) { return one.first; });
+        EXPECT_NEAR(agent.Object().Position().x, trip->second.x, 0.5F);
+    }));
+    Workers::SetCount(threads);
+}
+
 TEST_F(NavigationTest, ADisabledAgentBlocksNobodyAndThoseMadeOnOnePointPart) {
     StartField();
     Stand({0, 0, 10}).SetEnabled(false);
