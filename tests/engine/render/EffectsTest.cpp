@@ -122,6 +122,14 @@ TEST_F(FogTest, ItFollowsARadiusThatChangesAndARevealerThatLeavesItsCell) {
     EXPECT_EQ(fog.DensityAt({0, 0, 12}), 0.5F) << "Explored, no longer in sight";
     EXPECT_EQ(fog.DensityAt({0, 0, 3}), 0) << "The scout still sees";
     EXPECT_EQ(fog.DensityAt({0, 0, -30}), 0) << "So does the one that took the lookout's place";
+
+    // Each in a frame of its own, as the watch's own change would rewrite its place.
+    Find<FogRevealer>("Lookout").SetRadius(1);
+    Wait(1);
+    EXPECT_EQ(fog.DensityAt({0, 0, -30}), 0) << "One that left writes nothing to its old place";
+    Find<FogRevealer>("Watch").SetTeam(1);
+    Wait(1);
+    EXPECT_EQ(fog.DensityAt({0, 0, -30}), 0.5F) << "The team of the one in that place reaches it";
 }
 
 // A band of rows whose sources stay as they were keeps its sight, and one that a source in the next band
