@@ -130,13 +130,22 @@ TEST_F(RoutineTest, ANudgedWaitEndsInTheFrameThatATestInEveryFrameWouldAndIsAske
     int asked = 0;
     std::uint64_t plainEnded = 0;
     std::uint64_t nudgedEnded = 0;
+    std::string ends; ///< In the order in which they end, which is the order of their starts within a frame.
     const auto frame = [] { return Time::Frame(); };
-    host->StartRoutine(After(Until([&open] { return open; }), [&] { plainEnded = frame(); }));
+    CountAfter(NextFrame()).Stop(); // Before the nudged one, so that closing up the list moves it.
+    host->StartRoutine(After(Until([&open] { return open; }), [&] {
+        plainEnded = frame();
+        ends += 'p';
+    }));
     const RoutineHandle nudged = host->StartRoutine(After(UntilNudged([&] {
                                                               ++asked;
                                                               return open;
                                                           }),
-                                                          [&] { nudgedEnded = frame(); }));
+                                                          [&] {
+                                                              nudgedEnded = frame();
+                                                              ends += 'n';
+                                                          }));
+    host->StartRoutine(After(Until([&open] { return open; }), [&] { ends += 'q'; }));
     const auto set = [&](bool value) {
         open = value;
         nudged.Nudge();
@@ -158,6 +167,7 @@ TEST_F(RoutineTest, ANudgedWaitEndsInTheFrameThatATestInEveryFrameWouldAndIsAske
     EXPECT_EQ(nudgedEnded, frame());
     EXPECT_EQ(plainEnded, frame());
     EXPECT_EQ(asked, 3);
+    EXPECT_EQ(ends, "pnq");
 
     // Opened after the due pass, by a routine at the end of the frame: both end in the next.
     open = false;

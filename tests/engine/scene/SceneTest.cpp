@@ -191,18 +191,19 @@ TEST_F(SceneTest, AmongManyRestingTheWokenRunInTheirPlacesWhileAnotherLeavesTheS
     }
     EXPECT_EQ(StepFrames(), expected());
 
-    // In one pass: one that runs leaves the list, and it wakes one behind it and two ahead, one of them in
-    // the last word; those behind run from the next pass on, the ahead in this one.
+    // In one pass: one that runs leaves the list, and it wakes some behind it and some ahead, side by side
+    // across the words' bounds and one in the last word; those behind run from the next pass on, the ahead
+    // in this one.
     probes[73]->on["frame"] = [&] {
         probes[73]->SetEnabled(false);
-        probes[10]->WakeInPass(FramePass::frame);
-        probes[130]->WakeInPass(FramePass::frame);
-        probes[199]->WakeInPass(FramePass::frame);
+        for (const int woken : {10, 63, 64, 127, 128, 130, 199}) {
+            probes[static_cast<std::size_t>(woken)]->WakeInPass(FramePass::frame);
+        }
     };
-    running[130] = running[199] = true;
+    running[127] = running[128] = running[130] = running[199] = true;
     EXPECT_EQ(StepFrames(), expected());
     running[73] = false;
-    running[10] = true;
+    running[10] = running[63] = running[64] = true;
     EXPECT_EQ(StepFrames(), expected());
 
     // The list closed up behind the one that left: waking still finds each by its place, and resting
