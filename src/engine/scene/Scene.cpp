@@ -197,8 +197,8 @@ void Scene::Run(Pass pass) {
     std::vector<std::uint64_t>& awakeSlots = awake[index];
     const std::size_t count = members.size();
     const auto next = [&](std::size_t from) { return NextAwake(awakeSlots, from, count); };
-    PassWalk& walk = walks[index];
-    walk = {.running = true};
+    // Those that leave the pass are cleared in place and dropped from the list after it.
+    bool left = false;
     // A pass over thousands of components waits mostly for memory, so each that runs is read ahead of its
     // hook, in two stages: first its engine part, then, a few members later, what it names there. Those that
     // rest are not read at all.
@@ -207,11 +207,11 @@ void Scene::Run(Pass pass) {
     std::size_t partsRead = 0; ///< Of the members before it, those that run and the pass has yet to reach.
     std::size_t named = 0;     ///< The same for what the members name.
     std::size_t namedRead = 0;
-    for (walk.at = next(0); walk.at < count; walk.at = next(walk.at + 1)) {
-        Member& member = members[walk.at];
-        partsRead -= walk.at < parts && partsRead > 0 ? 1 : 0;
-        namedRead -= walk.at < named && namedRead > 0 ? 1 : 0;
-        for (parts = next(std::max(parts, walk.at + 1)); parts < count && partsRead < 2 * ReadAhead;
+    for (std::size_t at = next(0); at < count; at = next(at + 1)) {
+        Member& member = members[at];
+        partsRead -= at < parts && partsRead > 0 ? 1 : 0;
+        namedRead -= at < named && namedRead > 0 ? 1 : 0;
+        for (parts = next(std::max(parts, at + 1)); parts < count && partsRead < 2 * ReadAhead;
              parts = next(parts + 1)) {
             const auto* address = static_cast<const char*>(members[parts].component.Address());
             __builtin_prefetch(address);
@@ -219,7 +219,7 @@ void Scene::Run(Pass pass) {
             __builtin_prefetch(&Identity::generations[members[parts].component.GetIdentity().slot]);
             ++partsRead;
         }
-        for (named = next(std::max(named, walk.at + 1)); named < count && namedRead < ReadAhead;
+        for (named = next(std::max(named, at + 1)); named < count && namedRead < ReadAhead;
              named = next(named + 1)) {
             if (const Component* component = members[named].component.Get()) {
                 for (const void* data : component->readAhead) {
@@ -239,17 +239,17 @@ void Scene::Run(Pass pass) {
             }
             // In its hook, or since the pass last came to it.
             member.resting = (component->life.resting & bit) != 0 ? 1 : 0;
-            MarkAwake(awakeSlots, walk.at, member.resting == 0);
+            MarkAwake(awakeSlots, at, member.resting == 0);
             continue;
         }
         if (component) {
             component->life.passLists &= static_cast<std::uint8_t>(~bit);
         }
         member.component = {};
-        MarkAwake(awakeSlots, walk.at, false);
-        walk.left = true;
+        MarkAwake(awakeSlots, at, false);
+        left = true;
     }
-    if (walk.left) {
+    if (left) {
         std::erase_if(members, [](const Member& member) { return !member.component.WasSet(); });
         awakeSlots.assign((members.size() + WordBits - 1) / WordBits, 0);
         for (std::size_t slot = 0; slot < members.size(); ++slot) {
@@ -258,7 +258,6 @@ void Scene::Run(Pass pass) {
             }
         }
     }
-    walk = {};
 }
 
 void Scene::LeavePass(Component& component, Pass pass) {

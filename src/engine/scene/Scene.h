@@ -88,13 +88,6 @@ private:
         std::uint64_t place : 63 = 0;
         std::uint64_t resting : 1 = 0; ///< Passed by without reading the component: it rests in this pass.
     };
-    /// Where a running pass stands: the one at `at` is the member whose hook runs. Those that leave the pass
-    /// are cleared in place and dropped from the list after it.
-    struct PassWalk {
-        bool running = false;
-        bool left = false; ///< Some member has left the list in this pass.
-        std::size_t at = 0;
-    };
 
     static SceneObject& Create(std::string name, SceneObject* parent);
     /// Destroys the roots that are not kept across loads, or all of them.
@@ -136,7 +129,6 @@ private:
     /// goes from one that runs to the next without reading those between.
     std::array<std::vector<std::uint64_t>, PassCount> awake;
     std::array<std::uint64_t, PassCount> nextPlaces{};
-    std::array<PassWalk, PassCount> walks;
     std::vector<Ref<SceneObject>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
     std::vector<std::unique_ptr<Tracked>> graveyard;
