@@ -241,6 +241,40 @@ TEST_P(ScreenLayoutTest, ThePuzzlesLargestGridHasCellsToTouchAndEachPartOfItsScr
         << "the finger's place is off the screen";
 }
 
+// The tutorial's line stood over the puzzle's title and the top of its board while it asked for a piece to be
+// placed there, and again while it praised the placing.
+TEST_P(ScreenLayoutTest, TheTutorialsLineLeavesThePuzzleItTeachesInView) {
+    LoadScene("tutorial");
+    Step(4);
+    Click("TutorialPopup/Panel/Continue");
+    Wait(2);
+    Click("MainUI/Safe/Tabs/PuzzleButton");
+    Wait(1);
+    const std::vector<std::string> puzzle{
+        "TutorialPopup/Panel",    "GameUI/Puzzle/Board",      "GameUI/Puzzle/Tray", "GameUI/Puzzle/Title",
+        "GameUI/Puzzle/TrayHint", "GameUI/Puzzle/BackButton", "Wallet/Safe/Coins",  "Wallet/Safe/Gems"};
+    ASSERT_TRUE(Find("TutorialPopup/Panel").IsActive());
+    EXPECT_FALSE(Find("GameUI/Puzzle/HintButton").IsActive()) << "the hint would place the piece itself";
+    ExpectOnScreenAndApart(puzzle);
+
+    Tile& tile = *TilesPanel::instance->Content().Child(0).GetComponent<Tile>();
+    tile.applyTile(*Field::activeCell(tile.cell0Id));
+    Wait(1);
+    ASSERT_TRUE(Find("TutorialPopup/Panel/Continue").IsActive());
+    ExpectOnScreenAndApart(puzzle);
+    const Rect line = Bounds("TutorialPopup/Panel");
+    const Rect button = Bounds("TutorialPopup/Panel/Continue");
+    EXPECT_TRUE(line.Contains(button.Min()) && line.Contains(button.Max() - Engine::Vector2(1)))
+        << "Continue at " << Corners(button) << " leaves the line at " << Corners(line);
+    EXPECT_FALSE(Overlaps(button, Bounds("TutorialPopup/Panel/Frame"))) << "Continue covers the text";
+
+    // The map's steps find the line where it was.
+    Click("TutorialPopup/Panel/Continue");
+    Wait(1);
+    EXPECT_GT(Bounds("TutorialPopup/Panel").Center().y, static_cast<float>(GetParam().height) / 2)
+        << "the map's line at " << Corners(Bounds("TutorialPopup/Panel")) << " is not at the top";
+}
+
 // Held sideways, the game's screens and windows show nearly as large as on the same phone held upright, where
 // the whole upright layout in view made them about half as large.
 using SidewaysLayoutTest = ScreenLayoutTest;
