@@ -14,6 +14,9 @@
 #include "game/battle/puzzle/GameController.h"
 #include "game/battle/puzzle/Tile.h"
 #include "game/battle/puzzle/TilesPanel.h"
+#include "game/economy/Currency.h"
+#include "game/economy/LevelController.h"
+#include "game/economy/LevelPopup.h"
 #include "game/economy/offers/OfferBase.h"
 #include "game/economy/offers/OfferViews.h"
 #include "game/economy/offers/OffersController.h"
@@ -239,6 +242,33 @@ TEST_P(ScreenLayoutTest, ThePuzzlesLargestGridHasCellsToTouchAndEachPartOfItsScr
     const Rect lowest = CellBounds(PuzzlesConfig::dotsAll() - 1);
     EXPECT_GE(lowest.Center().y - lowest.height, 0.02F * static_cast<float>(GetParam().height))
         << "the finger's place is off the screen";
+}
+
+// The level window kept room for its offer of a level under the line that says how a level comes, which is
+// what it shows nearly always: a band as tall as the bar and the badge stood empty.
+TEST_P(ScreenLayoutTest, TheLevelWindowIsAsTallAsWhatItShows) {
+    for (const bool waiting : {false, true}) {
+        SCOPED_TRACE(waiting);
+        StartGame();
+        (*Currency::exp)->setValue(waiting ? LevelController::expSumToLevel(2) : 0);
+        Step(2);
+        LevelController::level.set(1); // After the bar has taken the level, so that the window offers it.
+        UIController::showPopup("LevelPopup");
+        Wait(1);
+        const std::string body = "Economy/LevelPopup/Window/Body/";
+        ASSERT_EQ(Find(body + "Ready").IsActive(), waiting);
+        const std::string first = body + (waiting ? "Ready/Label" : "NeedMore");
+        const std::string last = body + (waiting ? "Ready/LevelUpButton" : "NeedMore");
+        ExpectOnScreenAndApart(waiting
+                                   ? std::vector<std::string>{body + "Badge", body + "Progress", first, last}
+                                   : std::vector<std::string>{body + "Badge", body + "Progress", first});
+        const float scale = Find<Engine::Canvas>("Economy/LevelPopup").ScaleFactor();
+        EXPECT_LE(Bounds(body + "Progress").y - Bounds(first).Max().y, 100 * scale) << "room above " << first;
+        EXPECT_LE(Bounds(last).y - Bounds("Economy/LevelPopup/Window").y, 100 * scale)
+            << "room below " << last;
+        Find<LevelPopup>("Economy/LevelPopup").hideClick();
+        Wait(1);
+    }
 }
 
 // The tutorial's line stood over the puzzle's title and the top of its board while it asked for a piece to be
