@@ -271,11 +271,38 @@ TEST_P(ScreenLayoutTest, TheLevelWindowIsAsTallAsWhatItShows) {
     }
 }
 
+// An offer's window held an empty band between its rows and its price, as tall as a row.
+TEST_P(ScreenLayoutTest, AnOffersWindowKeepsItsPartsApartAndCloseTogether) {
+    StartGame();
+    OfferBase& offer = *OffersController::instance->find(1);
+    offer.activate();
+    OfferItemExtensions::Show(offer, "button");
+    Wait(1);
+    const std::string window = "Economy/OfferPopup/Tween/Offer";
+    ASSERT_TRUE(Find(window + "/OldPrice").IsActive());
+    ExpectOnScreenAndApart({window + "/TitleBar", window + "/Picture/Icon", window + "/Time",
+                            window + "/Rows", window + "/OldPrice", window + "/Buy"});
+    if (GetParam().width < GetParam().height) {
+        const float scale = Find<Engine::Canvas>("Economy/OfferPopup").ScaleFactor();
+        EXPECT_LE(Bounds(window + "/Rows").y - Bounds(window + "/OldPrice").Max().y, 100 * scale)
+            << "room between the rows and the price";
+    }
+}
+
 // The tutorial's line stood over the puzzle's title and the top of its board while it asked for a piece to be
 // placed there, and again while it praised the placing.
 TEST_P(ScreenLayoutTest, TheTutorialsLineLeavesThePuzzleItTeachesInView) {
     LoadScene("tutorial");
     Step(4);
+    // Sideways the line was as wide as the screen and its text half as large as upright, over the menu's
+    // title and the counters.
+    const auto [width, height] = GetParam();
+    if (width > height) {
+        const float upright = std::min(static_cast<float>(height) / 1080, static_cast<float>(width) / 1920);
+        EXPECT_GE(Find<Engine::Canvas>("TutorialPopup").ScaleFactor(), 0.8F * upright);
+        ExpectOnScreenAndApart({"TutorialPopup/Panel", "MainUI/Safe/Title", "Wallet/Safe/Experience",
+                                "Wallet/Safe/Coins", "Wallet/Safe/Gems", "MainUI/Safe/Side"});
+    }
     Click("TutorialPopup/Panel/Continue");
     Wait(2);
     Click("MainUI/Safe/Tabs/PuzzleButton");
