@@ -210,14 +210,23 @@ void Entity::Disable(bool /*isUpgrade*/, bool isFactionUpdate) {
     if (isFactionUpdate) {
         return;
     }
-    for (auto* part : FindParts<IEntityPreInitializable>()) {
+    DisableParts<IEntityPreInitializable>();
+    if (isInitialized) {
+        // Gathered after the first kind is told, as that may switch some of them off.
+        DisableParts<IEntityPostInitializable>();
+    }
+}
+
+template <class T> void Entity::DisableParts() {
+    // Every entity dies once, so the list is shared by all of them, as a death must not allocate. It is taken
+    // out while its parts are told, in case one of them disables another entity.
+    thread_local std::vector<T*> spare;
+    std::vector<T*> found = std::move(spare);
+    CollectParts(found);
+    for (T* part : found) {
         part->Disable();
     }
-    if (isInitialized) {
-        for (auto* part : FindParts<IEntityPostInitializable>()) {
-            part->Disable();
-        }
-    }
+    spare = std::move(found);
 }
 
 // --- Parts

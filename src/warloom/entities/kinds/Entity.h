@@ -100,9 +100,14 @@ protected:
 
     /// The parts of one kind on its object and below, without one that an upgrade is replacing.
     template <class T> [[nodiscard]] std::vector<T*> FindParts() const {
-        std::vector<T*> found = GetComponentsInChildren<T>();
-        std::erase_if(found, [this](T* part) { return replacedPart == part; });
+        std::vector<T*> found;
+        CollectParts(found);
         return found;
+    }
+    /// The same into a list of the caller's, emptied first, so that one kept between calls need not grow again.
+    template <class T> void CollectParts(std::vector<T*>& found) const {
+        Object().CollectComponentsInChildren(found, Engine::Inactive::skip);
+        std::erase_if(found, [this](T* part) { return replacedPart == part; });
     }
     template <class T> [[nodiscard]] T* FindPart() const {
         if (!replacedPart) {
@@ -129,6 +134,8 @@ private:
     void PreInitParts();
     /// Whenever what CanLaunchTask reads changes, so that the parts need not read it through the entity.
     void TellPartsVitals();
+    /// Tells the parts of one kind that the entity is disabled.
+    template <class T> void DisableParts();
 
     void HandleEntityDead(IEntity& entity, const DeadEventArgs& args);
     void HandleSelected();
