@@ -23,7 +23,7 @@ SearchCache::Entry& SearchCache::EntryFor(const SearchCell& source, const Key& k
 }
 
 void SearchCache::Register(Entry& entry, SearchCell& visited, std::size_t order) {
-    // A cell lists the searches of every cell whose rings reach it, far too many to look through.
+    // The entry's own note tells whether it is listed, without reading the cell's list from memory.
     CellRecord& record = RecordOf(visited);
     if (order >= entry.listedAt.size()) {
         entry.listedAt.resize(order + 1, 0);
