@@ -104,7 +104,8 @@ protected:
         CollectParts(found);
         return found;
     }
-    /// The same into a list of the caller's, emptied first, so that one kept between calls need not grow again.
+    /// The same into a list of the caller's, emptied first, so that one kept between calls need not grow
+    /// again.
     template <class T> void CollectParts(std::vector<T*>& found) const {
         Object().CollectComponentsInChildren(found, Engine::Inactive::skip);
         std::erase_if(found, [this](T* part) { return replacedPart == part; });
