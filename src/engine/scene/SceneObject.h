@@ -268,6 +268,9 @@ private:
     /// the default hook of it: a unit hears of every effect that comes and goes under it. A component that
     /// joins clears them.
     std::uint8_t unheardChanges = 0;
+    /// While some of its components rest until it moves: one more than the place among its components of the
+    /// only one that does, or 0 when there may be more, so that a move need not read every component.
+    std::uint8_t restingOnMoveSlot = 0;
     mutable std::uint32_t poseVersion = 0;
     std::uint32_t poseWatchKey = 0;
     PoseWatcher* poseWatcher = nullptr;

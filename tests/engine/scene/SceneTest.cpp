@@ -240,6 +240,71 @@ TEST_F(SceneTest, AComponentRestingUntilItsObjectMovesWakesWhenItsWorldPoseChang
     EXPECT_EQ(StepFrames(), "A.frame ");
 }
 
+TEST_F(SceneTest, AMoveWakesEveryComponentOfItsObjectThatRestsUntilItMovesAndNoOther) {
+    // Four components on one object, named by their digits; each case leaves some resting until it moves
+    // and the others resting plainly, and a move must run exactly the first.
+    using Probes = std::vector<std::pair<Probe*, char>>;
+    const auto untilMoved = [](const Probes& p, std::size_t i) {
+        p[i].first->RestInPass(FramePass::frame, true);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Probes&)> arrange;
+        std::string woken;
+    };
+    const std::vector<Case> cases{
+        {"one", [&](Probes& p) { untilMoved(p, 2); }, "2"},
+        {"the first and the last",
+         [&](Probes& p) {
+             untilMoved(p, 0);
+             untilMoved(p, 3);
+         },
+         "03"},
+        {"one, after another that rested was woken without a move",
+         [&](Probes& p) {
+             untilMoved(p, 0);
+             p[0].first->WakeInPass(FramePass::frame);
+             untilMoved(p, 1);
+         },
+         "1"},
+        {"one, after a component before it left",
+         [&](Probes& p) {
+             untilMoved(p, 2);
+             Destroy(p[0].first);
+             p.erase(p.begin());
+         },
+         "2"},
+    };
+    for (const Case& test : cases) {
+        SceneObject& object = CreateObject(test.what);
+        Probes probes;
+        std::string ran;
+        for (const char id : std::string("0123")) {
+            Probe& probe = object.AddComponent<Probe>();
+            probe.on["frame"] = [&ran, id] { ran += id; };
+            probes.emplace_back(&probe, id);
+        }
+        Step();
+        test.arrange(probes);
+        for (const auto& [probe, id] : probes) {
+            if (test.woken.find(id) == std::string::npos) {
+                probe->RestInPass(FramePass::frame, false);
+            }
+        }
+        Step();
+        ran.clear();
+        Step();
+        EXPECT_EQ(ran, "") << test.what;
+        object.SetPosition({1, 2, 3});
+        Step();
+        EXPECT_EQ(ran, test.woken) << test.what;
+        Step();
+        EXPECT_EQ(ran, test.woken + test.woken) << test.what << ": awake after the move";
+        Destroy(&object);
+        Step();
+    }
+}
+
 TEST_F(SceneTest, DestroyWaitsForTheEndOfTheFrameAndHooksStillSeeTheSubtree) {
     Probe& parent = NewProbe("A");
     const Ref<Probe> child = &NewProbe("B", &parent.Object());
