@@ -218,6 +218,15 @@ private:
     }
     void RefreshWorld() const;
     void InvalidateWorld();
+    /// The world rotation as a refresh would work it out, to the bit, leaving the stale ones stale: setting a
+    /// part's rotation each frame need not make its ancestors' other parts fresh, which the next move of the
+    /// ancestor would have to mark stale again one by one.
+    [[nodiscard]] Quaternion RotationLeavingStale() const {
+        if (!worldIsStale) {
+            return world.rotation;
+        }
+        return parent ? parent->RotationLeavingStale() * local.rotation : local.rotation;
+    }
 
     /// Puts a finished subtree under `newParent` or among the roots, and starts it.
     static SceneObject& Enter(Owned object, SceneObject* newParent);

@@ -614,6 +614,49 @@ TEST_F(SceneTest, MovingAndTurningInOneLeavesAnObjectAsTheTwoSettersAndAReadingW
     }
 }
 
+TEST_F(SceneTest, TurningAPartUnderStaleAncestorsSetsWhatItWouldWithThemReadAndTheirNextMoveStillReachesIt) {
+    // A unit, the holder of its bar and the bar that faces the camera; the second chain has its holder read
+    // before each turn, as whoever sets a rotation once did.
+    struct Chain {
+        SceneObject* unit;
+        SceneObject* holder;
+        SceneObject* bar;
+    };
+    const auto chain = [](const char* name) {
+        SceneObject& unit = CreateObject(name);
+        SceneObject& holder = CreateObject("Holder", &unit);
+        holder.SetLocalPosition({0, 3, 0});
+        SceneObject& bar = CreateObject("Bar", &holder);
+        bar.SetLocalScale({1.5F, 1.5F, 1.5F});
+        return Chain{&unit, &holder, &bar};
+    };
+    const Chain left = chain("Left");
+    const Chain read = chain("Read");
+    const Quaternion camera = glm::normalize(Quaternion(0.92F, 0.38F, 0.05F, -0.02F));
+    for (int step = 0; step < 12; ++step) {
+        const std::string what = Format("step {0}", step);
+        const Vector3 position(0.37F * static_cast<float>(step), 0, -1.1F * static_cast<float>(step));
+        const Quaternion turn = AngleAxis(0.3F * static_cast<float>(step % 5), Axis::Up);
+        for (const Chain& c : {left, read}) {
+            static_cast<void>(c.unit->MoveTo(position, step % 3 == 0 ? nullptr : &turn));
+            if (step % 4 == 1) {
+                c.holder->SetLocalRotation(AngleAxis(0.1F * static_cast<float>(step), Axis::Right));
+            }
+        }
+        static_cast<void>(read.holder->Rotation());
+        left.bar->SetRotation(camera);
+        read.bar->SetRotation(camera);
+        EXPECT_EQ(left.bar->LocalRotation(), read.bar->LocalRotation()) << what;
+        if (step % 2 == 1) { // Read now and then, so that some moves find the bar fresh and some stale.
+            EXPECT_EQ(left.bar->Rotation(), read.bar->Rotation()) << what;
+            EXPECT_EQ(left.bar->Position(), read.bar->Position()) << what;
+            EXPECT_EQ(left.holder->Position(), read.holder->Position()) << what;
+        }
+    }
+    EXPECT_EQ(left.bar->Position(), read.bar->Position());
+    EXPECT_TRUE(Approximately(left.bar->Forward(), camera * Axis::Forward));
+}
+
 TEST_F(SceneTest, ASceneChangeKeepsKeptObjectsAndAppStaticsButARestartDoesNot) {
     Probe& kept = NewProbe("Kept");
     Scene::KeepAcrossLoads(kept.Object());
