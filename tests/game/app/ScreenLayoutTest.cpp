@@ -294,6 +294,15 @@ TEST_P(ScreenLayoutTest, AnOffersWindowKeepsItsPartsApartAndCloseTogether) {
 TEST_P(ScreenLayoutTest, TheTutorialsLineLeavesThePuzzleItTeachesInView) {
     LoadScene("tutorial");
     Step(4);
+    // Sideways the line was as wide as the screen and its text half as large as upright, over the menu's
+    // title and the counters.
+    const auto [width, height] = GetParam();
+    if (width > height) {
+        const float upright = std::min(static_cast<float>(height) / 1080, static_cast<float>(width) / 1920);
+        EXPECT_GE(Find<Engine::Canvas>("TutorialPopup").ScaleFactor(), 0.8F * upright);
+        ExpectOnScreenAndApart({"TutorialPopup/Panel", "MainUI/Safe/Title", "Wallet/Safe/Experience",
+                                "Wallet/Safe/Coins", "Wallet/Safe/Gems", "MainUI/Safe/Side"});
+    }
     Click("TutorialPopup/Panel/Continue");
     Wait(2);
     Click("MainUI/Safe/Tabs/PuzzleButton");
