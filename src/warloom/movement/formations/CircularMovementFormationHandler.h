@@ -1,6 +1,7 @@
 #pragma once
 
 #include "warloom/movement/formations/BaseMovementFormationHandler.h"
+#include "warloom/movement/formations/HeldPlaces.h"
 #include "warloom/movement/formations/RingMemo.h"
 
 namespace Warloom {
@@ -20,6 +21,12 @@ private:
     /// told apart from the grid's edge.
     bool IsAnyFreed(const PathDestinationInputData& input, float offset, int count,
                     std::span<const ReservationJournal::Gone> gone);
+    /// What `TestClear` would answer for the place, when the reservation that held the slot as the ring was
+    /// last laid, if it has not gone since, tells it: the place is held, or off the grid. Nothing otherwise.
+    [[nodiscard]] std::optional<ErrorMessage> HeldStill(const PathDestinationInputData& input,
+                                                        const HeldPlaces::Holder& heldBefore, Vector3 place);
+    /// The reservation that held the place of the last test answered `mvtPositionMarkerReserved`.
+    [[nodiscard]] HeldPlaces::Holder HolderOfLastTest() const;
     /// What the memo knows the ring by, when which of its places are clear depends on nothing else.
     [[nodiscard]] static std::optional<RingMemo::Ring> MemoKey(const PathDestinationInputData& input,
                                                                float offset, int count);
@@ -31,6 +38,8 @@ private:
     std::vector<Vector3> keptPlaces;
     std::vector<std::uint32_t> keptSlots;
     std::vector<ReservationJournal::Gone> cameNear;
+    HeldPlaces heldPlaces;
+    std::vector<HeldPlaces::Holder> holders; ///< Of the ring being laid, slot by slot.
 };
 
 } // namespace Warloom
