@@ -425,6 +425,27 @@ TEST_F(GridTest, AFormationWhoseNearestRingIsHeldFindsThePlacesThatItsHoldersLea
     }
 }
 
+// The cells that a test of a spot asks first are its own and those that it lists around it, told apart by
+// their places in the grid alone: at the ends of the columns too.
+TEST_F(GridTest, TheCellsAskedFirstAreACellAndItsNeighbours) {
+    std::vector<SearchCell*> cells;
+    for (float x = -75; x < 80; x += 10) {
+        for (float z = -75; z < 80; z += 10) {
+            cells.push_back(CellAt({x, 0, z}));
+        }
+    }
+    ASSERT_EQ(cells.size(), 256U);
+    for (const SearchCell* source : cells) {
+        for (const SearchCell* other : cells) {
+            const bool listed = other == source || std::ranges::count(source->Neighbors(), other) > 0;
+            ASSERT_EQ(Grid().IsAskedFirst(*source, other), listed)
+                << source->Position().x << "," << source->Position().y << " and " << other->Position().x
+                << "," << other->Position().y;
+        }
+    }
+    EXPECT_FALSE(Grid().IsAskedFirst(*cells.front(), nullptr));
+}
+
 // A unit that lays its formation again around an enemy that has stepped on, in the same frame or the next,
 // finds what a unit that never laid it there finds: the places that their holders still reach held, and those
 // that a holder has left, or moved from, or no longer reaches after a longer step, clear, whatever the

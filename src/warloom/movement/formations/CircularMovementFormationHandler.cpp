@@ -89,9 +89,8 @@ ErrorMessage CircularMovementFormationHandler::FillRing(const PathDestinationInp
     const int laid = isRecheck ? static_cast<int>(keptSlots.size()) : count;
     // A whole ring laid for the unit again, most often around an enemy that has stepped on since.
     const HeldPlaces::Key heldKey{input.refMvtComp, offset, count};
-    const std::span<const HeldPlaces::Holder> heldBefore =
-        isRecheck ? std::span<const HeldPlaces::Holder>()
-                  : heldPlaces.Find(heldKey, journal, input.target.position);
+    const std::optional<HeldPlaces::Known> heldBefore =
+        isRecheck ? std::nullopt : heldPlaces.Find(heldKey, journal, input.target.position);
     if (!isRecheck) {
         holders.assign(static_cast<std::size_t>(count), {});
     }
@@ -110,9 +109,10 @@ ErrorMessage CircularMovementFormationHandler::FillRing(const PathDestinationInp
                 continue;
             }
             if (const std::optional<ErrorMessage> held =
-                    heldBefore.empty() ? std::nullopt : HeldStill(input, heldBefore[at], place)) {
+                    heldBefore ? HeldStill(input, *heldBefore, heldBefore->holders[at], place)
+                               : std::nullopt) {
                 error = *held;
-                holders[at] = heldBefore[at];
+                holders[at] = heldBefore->holders[at];
             } else {
                 error = TestClear(input, place);
                 if (!isRecheck && error == ErrorMessage::mvtPositionMarkerReserved) {
@@ -139,9 +139,10 @@ ErrorMessage CircularMovementFormationHandler::FillRing(const PathDestinationInp
 }
 
 std::optional<ErrorMessage> CircularMovementFormationHandler::HeldStill(const PathDestinationInputData& input,
-                                                                        const HeldPlaces::Holder& heldBefore,
+                                                                        const HeldPlaces::Known& known,
+                                                                        const HeldPlaces::Holder& holder,
                                                                         Vector3 place) {
-    if (!heldBefore.cell) {
+    if (!holder.cell) {
         return std::nullopt;
     }
     // The test of the place asks its own cell and those around it first, and finds the holder in one of them
@@ -151,9 +152,8 @@ std::optional<ErrorMessage> CircularMovementFormationHandler::HeldStill(const Pa
     if (const ErrorMessage error = gridSearch->TryGetSearchCell(place, cell); error != ErrorMessage::none) {
         return error;
     }
-    const bool isAsked = cell == heldBefore.cell ||
-                         std::ranges::find(cell->Neighbors(), heldBefore.cell) != cell->Neighbors().end();
-    if (isAsked && heldBefore.Holds(place, input.refMvtComp->AreasMask())) {
+    if (holder.Holds(place, input.refMvtComp->AreasMask()) && gridSearch->IsAskedFirst(*cell, holder.cell) &&
+        !known.HasGone(holder)) {
         return ErrorMessage::mvtPositionMarkerReserved;
     }
     return std::nullopt;
@@ -161,7 +161,7 @@ std::optional<ErrorMessage> CircularMovementFormationHandler::HeldStill(const Pa
 
 HeldPlaces::Holder CircularMovementFormationHandler::HolderOfLastTest() const {
     const auto [cell, index] = gridSearch->LastHolder();
-    return {cell->UnitTargetPositionMarkers()[index], cell};
+    return {cell->UnitTargetPositionMarkers()[index], *cell};
 }
 
 bool CircularMovementFormationHandler::IsAnyFreed(const PathDestinationInputData& input, float offset,

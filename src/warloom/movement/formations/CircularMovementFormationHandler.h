@@ -24,7 +24,8 @@ private:
     /// What `TestClear` would answer for the place, when the reservation that held the slot as the ring was
     /// last laid, if it has not gone since, tells it: the place is held, or off the grid. Nothing otherwise.
     [[nodiscard]] std::optional<ErrorMessage> HeldStill(const PathDestinationInputData& input,
-                                                        const HeldPlaces::Holder& heldBefore, Vector3 place);
+                                                        const HeldPlaces::Known& known,
+                                                        const HeldPlaces::Holder& holder, Vector3 place);
     /// The reservation that held the place of the last test answered `mvtPositionMarkerReserved`.
     [[nodiscard]] HeldPlaces::Holder HolderOfLastTest() const;
     /// What the memo knows the ring by, when which of its places are clear depends on nothing else.

@@ -69,46 +69,44 @@ void HeldPlaces::Refresh(const ReservationJournal& journal) {
     }
 }
 
-std::span<const HeldPlaces::Holder> HeldPlaces::Find(const Key& key, ReservationJournal& journal,
-                                                     Vector3 center) {
+bool HeldPlaces::Known::HasGone(const Holder& holder) const {
+    // A reservation that went, or was moved or resized, is noted with what it was.
+    return std::ranges::any_of(gone, [&](const ReservationJournal::Gone& went) {
+        return went.position == Vector2(holder.position.x, holder.position.z) &&
+               went.radius == std::sqrt(holder.radiusSqrd);
+    });
+}
+
+std::optional<HeldPlaces::Known> HeldPlaces::Find(const Key& key, ReservationJournal& journal,
+                                                  Vector3 center) {
     Refresh(journal);
-    const Entry* entry = nullptr;
-    const Table* table = nullptr;
     for (Table* kept : {&now, &before}) {
-        if (!kept->index.empty()) {
-            if (const std::int32_t slot = kept->SlotFor(key); slot >= 0) {
-                entry = &kept->entries[static_cast<std::size_t>(slot)];
-                table = kept;
-                break;
-            }
+        if (kept->index.empty()) {
+            continue;
         }
-    }
-    if (!entry) {
-        return {};
-    }
-    // A reservation that went, or was moved or resized, is noted as gone with what it was; one that held a
-    // place of the ring laid now reaches the ring, so the journal shows it among those near the ring.
-    gone.clear();
-    if (!journal.GoneSince(entry->since, center, key.radius, gone)) {
-        return {};
-    }
-    const auto held = std::span(table->holders).subspan(entry->first, static_cast<std::size_t>(key.count));
-    found.assign(held.begin(), held.end());
-    for (const ReservationJournal::Gone& went : gone) {
-        for (Holder& holder : found) {
-            const SearchCell::Reservation& reservation = holder.reservation;
-            if (holder.cell && went.position == Vector2(reservation.position.x, reservation.position.z) &&
-                went.radius == std::sqrt(reservation.radiusSqrd)) {
-                holder.cell = nullptr;
-            }
+        const std::int32_t slot = kept->SlotFor(key);
+        if (slot < 0) {
+            continue;
         }
+        const Entry& entry = kept->entries[static_cast<std::size_t>(slot)];
+        // A holder that reaches a place of the ring laid now reaches the ring, so that the journal shows it
+        // among those near the ring if it went.
+        gone.clear();
+        if (!journal.GoneSince(entry.since, center, key.radius, gone)) {
+            return std::nullopt;
+        }
+        return Known{std::span(kept->holders).subspan(entry.first, static_cast<std::size_t>(key.count)),
+                     gone};
     }
-    return found;
+    return std::nullopt;
 }
 
 void HeldPlaces::Keep(const Key& key, std::span<const Holder> holders, ReservationJournal::Mark since,
                       const ReservationJournal& journal) {
     Refresh(journal);
+    if (std::ranges::none_of(holders, [](const Holder& holder) { return holder.cell != nullptr; })) {
+        return;
+    }
     if (2 * (now.entries.size() + 1) > now.index.size()) {
         now.Grow();
     }

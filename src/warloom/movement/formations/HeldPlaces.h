@@ -3,6 +3,7 @@
 #include "warloom/movement/search/ReservationJournal.h"
 #include "warloom/movement/search/SearchCell.h"
 
+#include <optional>
 #include <span>
 
 namespace Warloom {
@@ -16,16 +17,34 @@ namespace Warloom {
 /// what a frame needs.
 class HeldPlaces {
 public:
-    /// The reservation that held a place, or none (`cell` empty) if no marker did.
+    /// The reservation that held a place, as its cell listed it, or none (`cell` empty) if no marker did.
     struct Holder {
-        SearchCell::Reservation reservation{};
+        Vector3 position;
+        float radiusSqrd = 0;
+        TerrainAreaMask areasMask;
         const SearchCell* cell = nullptr;
 
+        Holder() = default;
+        Holder(const SearchCell::Reservation& reservation, const SearchCell& listedBy)
+            : position(reservation.position), radiusSqrd(reservation.radiusSqrd),
+              areasMask(reservation.areasMask), cell(&listedBy) {}
+
         /// Whether it holds the spot for a unit of these areas, as the cell's own test would find.
-        [[nodiscard]] bool Holds(Vector3 spot, TerrainAreaMask areasMask) const {
-            return Engine::SqrDistance(spot, reservation.position) <= reservation.radiusSqrd &&
-                   reservation.areasMask.Intersect(areasMask);
+        [[nodiscard]] bool Holds(Vector3 spot, TerrainAreaMask unitAreas) const {
+            return Engine::SqrDistance(spot, position) <= radiusSqrd && areasMask.Intersect(unitAreas);
         }
+    };
+
+    /// What is known of a ring laid before.
+    struct Known {
+        /// The holder of each slot, or none.
+        std::span<const Holder> holders;
+        /// The reservations that have gone since and may reach the ring: a holder among them, which a
+        /// reservation moved or resized is too, holds nothing now.
+        std::span<const ReservationJournal::Gone> gone;
+
+        /// Whether the slot's holder was one of those gone.
+        [[nodiscard]] bool HasGone(const Holder& holder) const;
     };
 
     /// A unit's ring, by its radius and count.
@@ -35,12 +54,12 @@ public:
         int count = 0;
     };
 
-    /// The holder of each slot when the ring was last laid for the unit, in this frame or the one before,
-    /// with those that have gone or changed since left empty; nothing when it cannot tell, as the journal has
-    /// started anew or holds more changes than it keeps. `center` is the ring's centre now.
-    [[nodiscard]] std::span<const Holder> Find(const Key& key, ReservationJournal& journal, Vector3 center);
+    /// What was found when the ring was last laid for the unit, in this frame or the one before; nothing
+    /// when it cannot tell what has gone since, as an obstacle has changed or more changes came than the
+    /// journal keeps. `center` is the ring's centre now.
+    [[nodiscard]] std::optional<Known> Find(const Key& key, ReservationJournal& journal, Vector3 center);
     /// The holder of each slot of the ring just laid; `since` is where the journal stood before its places
-    /// were tested.
+    /// were tested. A ring that no marker held is not kept.
     void Keep(const Key& key, std::span<const Holder> holders, ReservationJournal::Mark since,
               const ReservationJournal& journal);
 
@@ -68,8 +87,7 @@ private:
     Table before; ///< Of the frame before.
     std::uint64_t frame = 0;
     const ReservationJournal* heard = nullptr;
-    std::vector<Holder> found;
-    std::vector<ReservationJournal::Gone> gone;
+    std::vector<ReservationJournal::Gone> gone; ///< Of the last ring found.
 };
 
 } // namespace Warloom
