@@ -91,6 +91,7 @@ ErrorMessage CircularMovementFormationHandler::FillRing(const PathDestinationInp
     const HeldPlaces::Key heldKey{input.refMvtComp, offset, count};
     const std::optional<HeldPlaces::Known> heldBefore =
         isRecheck ? std::nullopt : heldPlaces.Find(heldKey, journal, input.target.position);
+    const TerrainAreaMask areas = heldBefore ? input.refMvtComp->AreasMask() : TerrainAreaMask();
     if (!isRecheck) {
         holders.assign(static_cast<std::size_t>(count), {});
     }
@@ -109,7 +110,7 @@ ErrorMessage CircularMovementFormationHandler::FillRing(const PathDestinationInp
                 continue;
             }
             if (const std::optional<ErrorMessage> held =
-                    heldBefore ? HeldStill(input, *heldBefore, heldBefore->holders[at], place)
+                    heldBefore ? HeldStill(*heldBefore, heldBefore->holders[at], areas, place)
                                : std::nullopt) {
                 error = *held;
                 holders[at] = heldBefore->holders[at];
@@ -138,11 +139,11 @@ ErrorMessage CircularMovementFormationHandler::FillRing(const PathDestinationInp
     return ErrorMessage::none;
 }
 
-std::optional<ErrorMessage> CircularMovementFormationHandler::HeldStill(const PathDestinationInputData& input,
-                                                                        const HeldPlaces::Known& known,
+std::optional<ErrorMessage> CircularMovementFormationHandler::HeldStill(const HeldPlaces::Known& known,
                                                                         const HeldPlaces::Holder& holder,
+                                                                        TerrainAreaMask areas,
                                                                         Vector3 place) {
-    if (!holder.cell) {
+    if (!holder.cell || !holder.Holds(place, areas)) {
         return std::nullopt;
     }
     // The test of the place asks its own cell and those around it first, and finds the holder in one of them
@@ -152,8 +153,7 @@ std::optional<ErrorMessage> CircularMovementFormationHandler::HeldStill(const Pa
     if (const ErrorMessage error = gridSearch->TryGetSearchCell(place, cell); error != ErrorMessage::none) {
         return error;
     }
-    if (holder.Holds(place, input.refMvtComp->AreasMask()) && gridSearch->IsAskedFirst(*cell, holder.cell) &&
-        !known.HasGone(holder)) {
+    if ((cell == holder.cell || gridSearch->IsAskedFirst(*cell, holder.cell)) && !known.HasGone(holder)) {
         return ErrorMessage::mvtPositionMarkerReserved;
     }
     return std::nullopt;
