@@ -109,10 +109,9 @@ ErrorMessage CircularMovementFormationHandler::FillRing(const PathDestinationInp
             if (!terrainMgr->SampleHeight(place, *input.refMvtComp, place.y) || !IsInRange(input, place)) {
                 continue;
             }
-            if (const std::optional<ErrorMessage> held =
-                    heldBefore ? HeldStill(*heldBefore, heldBefore->holders[at], areas, place)
-                               : std::nullopt) {
-                error = *held;
+            error = heldBefore ? HeldStill(*heldBefore, heldBefore->holders[at], areas, place)
+                               : ErrorMessage::none;
+            if (error != ErrorMessage::none) {
                 holders[at] = heldBefore->holders[at];
             } else {
                 error = TestClear(input, place);
@@ -139,12 +138,11 @@ ErrorMessage CircularMovementFormationHandler::FillRing(const PathDestinationInp
     return ErrorMessage::none;
 }
 
-std::optional<ErrorMessage> CircularMovementFormationHandler::HeldStill(const HeldPlaces::Known& known,
-                                                                        const HeldPlaces::Holder& holder,
-                                                                        TerrainAreaMask areas,
-                                                                        Vector3 place) {
+ErrorMessage CircularMovementFormationHandler::HeldStill(const HeldPlaces::Known& known,
+                                                         const HeldPlaces::Holder& holder,
+                                                         TerrainAreaMask areas, Vector3 place) {
     if (!holder.cell || !holder.Holds(place, areas)) {
-        return std::nullopt;
+        return ErrorMessage::none;
     }
     // The test of the place asks its own cell and those around it first, and finds the holder in one of them
     // or another one before it: either way the place is held. A place off the grid is reported as the test
@@ -156,7 +154,7 @@ std::optional<ErrorMessage> CircularMovementFormationHandler::HeldStill(const He
     if ((cell == holder.cell || gridSearch->IsAskedFirst(*cell, holder.cell)) && !known.HasGone(holder)) {
         return ErrorMessage::mvtPositionMarkerReserved;
     }
-    return std::nullopt;
+    return ErrorMessage::none;
 }
 
 HeldPlaces::Holder CircularMovementFormationHandler::HolderOfLastTest() const {

@@ -22,10 +22,10 @@ private:
     bool IsAnyFreed(const PathDestinationInputData& input, float offset, int count,
                     std::span<const ReservationJournal::Gone> gone);
     /// What `TestClear` would answer for the place, for a unit of these areas, when the reservation that held
-    /// the slot as the ring was last laid tells it: the place is held, or off the grid. Nothing otherwise.
-    [[nodiscard]] std::optional<ErrorMessage> HeldStill(const HeldPlaces::Known& known,
-                                                        const HeldPlaces::Holder& holder,
-                                                        TerrainAreaMask areas, Vector3 place);
+    /// the slot as the ring was last laid tells it: the place is held, or off the grid; `none` when it cannot
+    /// tell, as a place that it tells is never clear.
+    [[nodiscard]] ErrorMessage HeldStill(const HeldPlaces::Known& known, const HeldPlaces::Holder& holder,
+                                         TerrainAreaMask areas, Vector3 place);
     /// The reservation that held the place of the last test answered `mvtPositionMarkerReserved`.
     [[nodiscard]] HeldPlaces::Holder HolderOfLastTest() const;
     /// What the memo knows the ring by, when which of its places are clear depends on nothing else.
