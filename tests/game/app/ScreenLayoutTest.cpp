@@ -14,6 +14,9 @@
 #include "game/battle/puzzle/GameController.h"
 #include "game/battle/puzzle/Tile.h"
 #include "game/battle/puzzle/TilesPanel.h"
+#include "game/economy/Currency.h"
+#include "game/economy/LevelController.h"
+#include "game/economy/LevelPopup.h"
 #include "game/economy/offers/OfferBase.h"
 #include "game/economy/offers/OfferViews.h"
 #include "game/economy/offers/OffersController.h"
@@ -239,6 +242,94 @@ TEST_P(ScreenLayoutTest, ThePuzzlesLargestGridHasCellsToTouchAndEachPartOfItsScr
     const Rect lowest = CellBounds(PuzzlesConfig::dotsAll() - 1);
     EXPECT_GE(lowest.Center().y - lowest.height, 0.02F * static_cast<float>(GetParam().height))
         << "the finger's place is off the screen";
+}
+
+// The level window kept room for its offer of a level under the line that says how a level comes, which is
+// what it shows nearly always: a band as tall as the bar and the badge stood empty.
+TEST_P(ScreenLayoutTest, TheLevelWindowIsAsTallAsWhatItShows) {
+    for (const bool waiting : {false, true}) {
+        SCOPED_TRACE(waiting);
+        StartGame();
+        (*Currency::exp)->setValue(waiting ? LevelController::expSumToLevel(2) : 0);
+        Step(2);
+        LevelController::level.set(1); // After the bar has taken the level, so that the window offers it.
+        UIController::showPopup("LevelPopup");
+        Wait(1);
+        const std::string body = "Economy/LevelPopup/Window/Body/";
+        ASSERT_EQ(Find(body + "Ready").IsActive(), waiting);
+        const std::string first = body + (waiting ? "Ready/Label" : "NeedMore");
+        const std::string last = body + (waiting ? "Ready/LevelUpButton" : "NeedMore");
+        ExpectOnScreenAndApart(waiting
+                                   ? std::vector<std::string>{body + "Badge", body + "Progress", first, last}
+                                   : std::vector<std::string>{body + "Badge", body + "Progress", first});
+        const float scale = Find<Engine::Canvas>("Economy/LevelPopup").ScaleFactor();
+        EXPECT_LE(Bounds(body + "Progress").y - Bounds(first).Max().y, 100 * scale) << "room above " << first;
+        EXPECT_LE(Bounds(last).y - Bounds("Economy/LevelPopup/Window").y, 100 * scale)
+            << "room below " << last;
+        Find<LevelPopup>("Economy/LevelPopup").hideClick();
+        Wait(1);
+    }
+}
+
+// An offer's window held an empty band between its rows and its price, as tall as a row.
+TEST_P(ScreenLayoutTest, AnOffersWindowKeepsItsPartsApartAndCloseTogether) {
+    StartGame();
+    OfferBase& offer = *OffersController::instance->find(1);
+    offer.activate();
+    OfferItemExtensions::Show(offer, "button");
+    Wait(1);
+    const std::string window = "Economy/OfferPopup/Tween/Offer";
+    ASSERT_TRUE(Find(window + "/OldPrice").IsActive());
+    ExpectOnScreenAndApart({window + "/TitleBar", window + "/Picture/Icon", window + "/Time",
+                            window + "/Rows", window + "/OldPrice", window + "/Buy"});
+    if (GetParam().width < GetParam().height) {
+        const float scale = Find<Engine::Canvas>("Economy/OfferPopup").ScaleFactor();
+        EXPECT_LE(Bounds(window + "/Rows").y - Bounds(window + "/OldPrice").Max().y, 100 * scale)
+            << "room between the rows and the price";
+    }
+}
+
+// The tutorial's line stood over the puzzle's title and the top of its board while it asked for a piece to be
+// placed there, and again while it praised the placing.
+TEST_P(ScreenLayoutTest, TheTutorialsLineLeavesThePuzzleItTeachesInView) {
+    LoadScene("tutorial");
+    Step(4);
+    // Sideways the line was as wide as the screen and its text half as large as upright, over the menu's
+    // title and the counters.
+    const auto [width, height] = GetParam();
+    if (width > height) {
+        const float upright = std::min(static_cast<float>(height) / 1080, static_cast<float>(width) / 1920);
+        EXPECT_GE(Find<Engine::Canvas>("TutorialPopup").ScaleFactor(), 0.8F * upright);
+        ExpectOnScreenAndApart({"TutorialPopup/Panel", "MainUI/Safe/Title", "Wallet/Safe/Experience",
+                                "Wallet/Safe/Coins", "Wallet/Safe/Gems", "MainUI/Safe/Side"});
+    }
+    Click("TutorialPopup/Panel/Continue");
+    Wait(2);
+    Click("MainUI/Safe/Tabs/PuzzleButton");
+    Wait(1);
+    const std::vector<std::string> puzzle{
+        "TutorialPopup/Panel",    "GameUI/Puzzle/Board",      "GameUI/Puzzle/Tray", "GameUI/Puzzle/Title",
+        "GameUI/Puzzle/TrayHint", "GameUI/Puzzle/BackButton", "Wallet/Safe/Coins",  "Wallet/Safe/Gems"};
+    ASSERT_TRUE(Find("TutorialPopup/Panel").IsActive());
+    EXPECT_FALSE(Find("GameUI/Puzzle/HintButton").IsActive()) << "the hint would place the piece itself";
+    ExpectOnScreenAndApart(puzzle);
+
+    Tile& tile = *TilesPanel::instance->Content().Child(0).GetComponent<Tile>();
+    tile.applyTile(*Field::activeCell(tile.cell0Id));
+    Wait(1);
+    ASSERT_TRUE(Find("TutorialPopup/Panel/Continue").IsActive());
+    ExpectOnScreenAndApart(puzzle);
+    const Rect line = Bounds("TutorialPopup/Panel");
+    const Rect button = Bounds("TutorialPopup/Panel/Continue");
+    EXPECT_TRUE(line.Contains(button.Min()) && line.Contains(button.Max() - Engine::Vector2(1)))
+        << "Continue at " << Corners(button) << " leaves the line at " << Corners(line);
+    EXPECT_FALSE(Overlaps(button, Bounds("TutorialPopup/Panel/Frame"))) << "Continue covers the text";
+
+    // The map's steps find the line where it was.
+    Click("TutorialPopup/Panel/Continue");
+    Wait(1);
+    EXPECT_GT(Bounds("TutorialPopup/Panel").Center().y, static_cast<float>(GetParam().height) / 2)
+        << "the map's line at " << Corners(Bounds("TutorialPopup/Panel")) << " is not at the top";
 }
 
 // Held sideways, the game's screens and windows show nearly as large as on the same phone held upright, where

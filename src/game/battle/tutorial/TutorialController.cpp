@@ -222,7 +222,72 @@ void TutorialController::showDragHand(TutorialStep& shown) {
     }
 }
 
+void TutorialController::placeFor(const TutorialStep& shown) {
+    for (auto& [rect, place] : moved) {
+        if (rect) {
+            rect->SetPlacement(place);
+        }
+    }
+    moved.clear();
+    placedFor = const_cast<TutorialStep*>(&shown);
+    for (const StepPlace& part : shown.places) {
+        if (part.rect) {
+            moved.emplace_back(part.rect, part.rect->Placement());
+            part.rect->SetPlacement(part.place);
+        }
+    }
+    followPlaces();
+}
+
+namespace {
+/// Over `target` on the screen, in the space of `rect`'s parent.
+std::optional<Engine::RectPlacement> Covering(const Engine::RectTransform& rect,
+                                              const Engine::RectTransform& target) {
+    const Engine::RectTransform* parent = rect.ParentRect();
+    if (!parent) {
+        return std::nullopt;
+    }
+    const Engine::Rect bounds = target.ScreenBounds();
+    const auto a = parent->ScreenToLocal(bounds.Min());
+    const auto b = parent->ScreenToLocal(bounds.Max());
+    if (!a || !b) {
+        return std::nullopt;
+    }
+    const Engine::Vector2 low(std::min(a->x, b->x), std::min(a->y, b->y));
+    const Engine::Vector2 high(std::max(a->x, b->x), std::max(a->y, b->y));
+    return Engine::RectPlacement{.pivot = Engine::Vector2(0.5F),
+                                 .pos = (low + high) / 2.0F - parent->LocalRect().Center(),
+                                 .size = high - low};
+}
+} // namespace
+
+void TutorialController::followPlaces() const {
+    const TutorialStep* shown = placedFor.Get();
+    if (!shown) {
+        return;
+    }
+    for (const StepPlace& part : shown->places) {
+        if (!part.rect || !part.over || !part.over->Object().IsActive()) {
+            continue;
+        }
+        if (const auto place = Covering(*part.rect, *part.over)) {
+            const Engine::RectPlacement now = part.rect->Placement();
+            if (Engine::Distance(now.pos, place->pos) > 0.5F ||
+                Engine::Distance(now.size, place->size) > 0.5F) {
+                part.rect->SetPlacement(*place);
+            }
+        }
+    }
+}
+
+void TutorialController::OnLateFrame() {
+    if (placedFor && placedFor.Get() == (*step).Get()) {
+        followPlaces();
+    }
+}
+
 void TutorialController::showDescription(const TutorialStep& shown) {
+    placeFor(shown);
     if (!descInfoText) {
         return;
     }

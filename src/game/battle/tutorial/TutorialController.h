@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/RectTransform.h"
 #include "game/battle/tutorial/TutorialTypes.h"
 
 namespace Game {
@@ -59,6 +60,7 @@ public:
 private:
     void OnWake() override { instance = this; }
     void OnFirstFrame() override;
+    void OnLateFrame() override;
 
     [[nodiscard]] SceneObject* descriptionPanel() const;
     void showClickHand(TutorialStep& shown);
@@ -70,9 +72,16 @@ private:
     void takeDown(TutorialStep& shown, bool keepDialog);
     static Routine pointArrow(Ref<SceneObject> target, float delay, float seconds);
     static void hideDialog();
+    /// Puts back what the last step moved, then moves what this one asks to.
+    void placeFor(const TutorialStep& shown);
+    /// Keeps what the step placed over another screen's rectangle on it, as that screen's layout moves it.
+    void followPlaces() const;
 
     Ref<Engine::Text> descInfoText; ///< Three levels below its panel.
     Ref<Engine::Image> objectIcon;
+    /// What a step moved, each with where the content had put it.
+    std::vector<std::pair<Ref<Engine::RectTransform>, Engine::RectPlacement>> moved;
+    Ref<TutorialStep> placedFor;
     bool startOnLoad = false; ///< Runs awakeCustom once the scene has woken. The game's own scene does not.
 };
 

@@ -5,6 +5,12 @@
 
 namespace Game {
 
+void StepPlace::Describe(Engine::Class<StepPlace>& type) {
+    type.Field("rect", &StepPlace::rect).Required();
+    type.Field("place", &StepPlace::place);
+    type.Field("over", &StepPlace::over);
+}
+
 void TutorialStep::Describe(Engine::Class<TutorialStep>& type) {
     type.Field("id", &TutorialStep::id);
     type.Field("desc", &TutorialStep::desc);
@@ -15,6 +21,7 @@ void TutorialStep::Describe(Engine::Class<TutorialStep>& type) {
     type.Field("buttonForClick", &TutorialStep::buttonForClick);
     type.Field("needSave", &TutorialStep::needSave);
     type.Field("saveUntilNextStableStep", &TutorialStep::saveUntilNextStableStep);
+    type.Field("places", &TutorialStep::places);
 }
 
 TutorialStep* TutorialStep::nextStep() const {
