@@ -28,10 +28,10 @@ protected:
         return places;
     }
     /// The places of the unit's formation around a point.
-    std::vector<Vector3> LayAround(IEntity& unit, Vector3 target) {
+    std::vector<Vector3> LayAround(IEntity& unit, Vector3 target, bool playerCommand = false) {
         std::vector<Vector3> places;
-        Movement().GeneratePathDestination(unit, TargetData<IEntity>(target), Legs(&unit).Formation(), 2, {},
-                                           places);
+        Movement().GeneratePathDestination(unit, TargetData<IEntity>(target), Legs(&unit).Formation(), 2,
+                                           {.playerCommand = playerCommand}, places);
         return places;
     }
 };
@@ -453,12 +453,7 @@ TEST_F(GridTest, TheCellsAskedFirstAreACellAndItsNeighbours) {
 TEST_F(GridTest, AFormationLaidAroundATargetThatStepsFollowsItsHolders) {
     const Ref<Unit> unit = Walker({0, 0, 0});
     Vector3 target(20, 0, 20);
-    const auto layBy = [&](IEntity& by, bool playerCommand) {
-        std::vector<Vector3> places;
-        Movement().GeneratePathDestination(by, TargetData<IEntity>(target), Legs(&by).Formation(), 2,
-                                           {.playerCommand = playerCommand}, places);
-        return places;
-    };
+    const auto layBy = [&](IEntity& by, bool playerCommand) { return LayAround(by, target, playerCommand); };
     // Another unit of the same kind, which has laid nothing before, on an order of the player, so that no
     // ring that the frame has seen answers it: which places of the ring are held does not depend on that.
     int fresh = 0;
@@ -537,12 +532,7 @@ TEST_F(GridTest, AFormationLaidAroundATargetThatStepsOffTheGridIsReported) {
     StartMatch("GridSearchHandler: {upperRightCorner: [10, 80]}");
     const Ref<Unit> unit = Walker({0, 0, 0});
     Vector3 target(7, 0, 20);
-    const auto layBy = [&](IEntity& by, bool playerCommand) {
-        std::vector<Vector3> places;
-        Movement().GeneratePathDestination(by, TargetData<IEntity>(target), Legs(&by).Formation(), 2,
-                                           {.playerCommand = playerCommand}, places);
-        return places;
-    };
+    const auto layBy = [&](IEntity& by, bool playerCommand) { return LayAround(by, target, playerCommand); };
     const auto edgeOf = [](const std::vector<Vector3>& places) {
         return *std::ranges::max_element(places, {}, [](Vector3 place) { return place.x; });
     };
