@@ -45,12 +45,19 @@ constexpr std::size_t ApplyAhead = 8;
 /// How many members ahead of the one that is heading for its corner that corner is read ahead.
 constexpr std::size_t IntendAhead = 8;
 
-/// Has the processor fetch an object that is about to be moved.
-void ReadAhead(const SceneObject& object) {
+/// How many places ahead of the walker that a thread steps its member is read ahead, and how many its corner,
+/// which is found through the member.
+constexpr std::size_t WalkAhead = 8;
+constexpr std::size_t WalkCornerAhead = 4;
+
+enum class Access { read, write };
+
+/// Has the processor fetch each line of something that is about to be read or written.
+template <Access access, class Thing> void ReadAhead(const Thing& thing) {
     constexpr std::size_t CacheLine = 64;
-    const auto* const bytes = reinterpret_cast<const char*>(&object);
-    for (std::size_t offset = 0; offset < sizeof(SceneObject); offset += CacheLine) {
-        __builtin_prefetch(bytes + offset, 1);
+    const auto* const bytes = reinterpret_cast<const char*>(&thing);
+    for (std::size_t offset = 0; offset < sizeof(Thing); offset += CacheLine) {
+        __builtin_prefetch(bytes + offset, access == Access::write ? 1 : 0);
     }
 }
 
@@ -586,6 +593,16 @@ void NavCrowd::Step(float seconds) {
     const std::span<const std::uint32_t> byPlace = neighbourhood->ByPlace();
     Workers::ForRanges(byPlace.size(), MembersPerTask, [&](std::size_t begin, std::size_t end, int worker) {
         for (std::size_t k = begin; k < end; ++k) {
+            // The places lead from member to member across the array, and the calling thread wrote the
+            // members last: without reading them ahead, each walker waits for its member and then its corner.
+            if (const std::size_t ahead = k + WalkAhead; ahead < end && bodies[byPlace[ahead]].yields) {
+                ReadAhead<Access::read>(members[byPlace[ahead]]);
+            }
+            if (const std::size_t ahead = k + WalkCornerAhead; ahead < end && bodies[byPlace[ahead]].yields) {
+                if (const Member& member = members[byPlace[ahead]]; !member.corners.empty()) {
+                    __builtin_prefetch(&member.corners.back());
+                }
+            }
             if (const std::size_t i = byPlace[k]; bodies[i].yields) {
                 Worker& own = *workers[static_cast<std::size_t>(worker)];
                 moves[i] = members[i].hasPath ? Walk(i, seconds, own) : Settle(i, seconds, own);
@@ -594,7 +611,7 @@ void NavCrowd::Step(float seconds) {
     });
     for (std::size_t i = 0; i < count; ++i) {
         if (i + ApplyAhead < count && bodies[i + ApplyAhead].yields) {
-            ReadAhead(*members[i + ApplyAhead].object);
+            ReadAhead<Access::write>(*members[i + ApplyAhead].object);
         }
         if (bodies[i].yields) {
             Apply(i, moves[i], seconds);

@@ -239,11 +239,19 @@ TEST_F(PuzzleTest, AHintKeptAfterThePuzzleIsLeftShowsOnItsTilesAgain) {
         EXPECT_EQ(outline(*tile), Engine::Color(1, 1, 0, 1)) << "tile " << tile->tileData.id;
     }
     EXPECT_NE(tiles[1]->scale(), 1) << "they pulse";
+    // The tray's line says what the pulse means, and goes back to how a piece is placed once it is spent.
+    const auto saysWaiting = [this] {
+        EXPECT_NE(Find("GameUI/Puzzle/TrayHint/Usual").IsActiveSelf(),
+                  Find("GameUI/Puzzle/TrayHint/Waiting").IsActiveSelf());
+        return Find("GameUI/Puzzle/TrayHint/Waiting").IsActiveSelf();
+    };
+    EXPECT_TRUE(saysWaiting());
     const int tapped = tiles[1]->tileData.id;
     Tap(*tiles[1]);
     Wait(0.5);
     EXPECT_EQ(*TilesPanel::usedTiles, std::vector<int>{tapped});
     EXPECT_EQ(outline(*TrayTiles()[0]), Engine::Color::White) << "the hint is spent";
+    EXPECT_FALSE(saysWaiting());
 }
 
 TEST_F(PuzzleTest, ATileOnItsWayInTakesNoMoreTapsAndHoldsBackTheHint) {

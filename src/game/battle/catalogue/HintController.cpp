@@ -73,4 +73,17 @@ void HintController::offHint(const Tile& tileHint) {
     }
 }
 
+void HintLine::Describe(Engine::Class<HintLine>& type) {
+    type.Field("usual", &HintLine::usual).Required();
+    type.Field("waiting", &HintLine::waiting).Required();
+}
+
+void HintLine::OnFrame() {
+    const bool hinted = *HintController::hintShowed;
+    if (waiting->IsActiveSelf() != hinted) {
+        waiting->SetActive(hinted);
+        usual->SetActive(!hinted);
+    }
+}
+
 } // namespace Game

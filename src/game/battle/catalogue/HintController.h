@@ -22,4 +22,17 @@ public:
     static inline AppStatic<Ref<Tile>> hintTile;
 };
 
+/// The tray's line: how a piece is placed, or, while a hint waits, that the next piece tapped goes in by
+/// itself, which the pulsing pieces alone do not say.
+class HintLine final : public Engine::Component {
+public:
+    static void Describe(Engine::Class<HintLine>& type);
+
+private:
+    void OnFrame() override;
+
+    Ref<SceneObject> usual;
+    Ref<SceneObject> waiting;
+};
+
 } // namespace Game

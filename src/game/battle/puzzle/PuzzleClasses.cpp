@@ -23,7 +23,7 @@ void RegisterPuzzleClasses(Engine::ClassRegistry& classes) {
     classes.Add<GameController, FieldController, Field, Cell, Tile, TileCell, TilesPanel, PuzzleMode, Bg>();
     classes.Add<PuzzleLayout>();
     classes.Add<PuzzleConfig, PuzzlesConfig, PuzzleSetConfig, PuzzleSetsConfig, BgConfig, BgsConfig>();
-    classes.Add<PuzzleSet, PuzzlePreview, PuzzleSetPopup, PuzzleStartPopup, HintController>();
+    classes.Add<PuzzleSet, PuzzlePreview, PuzzleSetPopup, PuzzleStartPopup, HintController, HintLine>();
 }
 
 } // namespace Game
