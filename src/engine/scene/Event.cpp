@@ -94,6 +94,27 @@ void EventBase::Remove(const void* object, Identity owner, Callee callee) {
     }
 }
 
+bool EventBase::HandOver(const void* object, Identity owner, Callee callee, void* successor,
+                         Identity successorOwner) {
+    if (raising) {
+        return false;
+    }
+    for (std::size_t i = handlers.size(); i-- > 0;) {
+        Handler& handler = handlers[i];
+        if (!handler.IsSubscribed()) {
+            continue;
+        }
+        if (objects[i] != object || handler.callee != callee || handler.owner != owner) {
+            return false;
+        }
+        handler.owner = successorOwner;
+        handler.object = successor;
+        objects[i] = successor;
+        return true;
+    }
+    return false;
+}
+
 void EventBase::Unsubscribe(Subscription subscription) {
     for (Handler& handler : handlers) {
         if (handler.closure && Subscription{handler.callee[0]} == subscription && !handler.removedAt) {

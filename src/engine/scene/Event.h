@@ -54,6 +54,8 @@ protected:
     void Add(Identity owner, void* object, Callee callee, Thunk thunk);
     Subscription AddClosure(Identity owner, std::shared_ptr<void> closure, Thunk thunk);
     void Remove(const void* object, Identity owner, Callee callee);
+    bool HandOver(const void* object, Identity owner, Callee callee, void* successor,
+                  Identity successorOwner);
     void Dispatch(void* arguments);
 
     std::vector<Handler> handlers;
@@ -90,6 +92,14 @@ public:
     }
     template <class Owner, class Method, class Class> void Unsubscribe(Owner* owner, Method Class::*method) {
         Remove(static_cast<Class*>(owner), owner->GetIdentity(), Bytes(method));
+    }
+    /// Unsubscribes `owner` and subscribes `successor` in its place, as those two calls would, but without
+    /// either of them when the subscription is the last one that a raise would call: there the two are the
+    /// same as the one handed over. False, with nothing done, where they are not or a raise is under way.
+    template <class Owner, class Method, class Class>
+    bool HandOver(Owner* owner, Owner* successor, Method Class::*method) {
+        return EventBase::HandOver(static_cast<Class*>(owner), owner->GetIdentity(), Bytes(method),
+                                   static_cast<Class*>(successor), successor->GetIdentity());
     }
 
     /// The lambda is called for as long as `owner` exists.

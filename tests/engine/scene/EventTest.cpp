@@ -87,6 +87,34 @@ TEST_F(EventTest, ManyRemovedOneByOneLeaveTheRestInOrderAndLetTheirLambdasGo) {
     EXPECT_EQ(Raise(), "");
 }
 
+// A handover must leave every later raise as an unsubscribe and a subscribe would, or do nothing.
+TEST_F(EventTest, AHandoverIsMadeOnlyWhereItIsTheSameAsAnUnsubscribeAndASubscribe) {
+    const auto handOver = [&](Listener& from, Listener& to) {
+        return event->HandOver(&from, &to, &Listener::Hear);
+    };
+    Add(a), Add(b);
+    EXPECT_TRUE(handOver(b, c));
+    EXPECT_EQ(Raise(), "ac");
+    Remove(c);
+    EXPECT_EQ(Raise(), "a") << "the successor's subscription is its own";
+
+    Add(b), Add(a);
+    EXPECT_FALSE(handOver(b, c)) << "one heard after it";
+    EXPECT_EQ(Raise(), "aba");
+    {
+        Listener gone{heard, 'g'};
+        Add(gone);
+    }
+    EXPECT_TRUE(handOver(a, c)) << "past one whose owner is gone";
+    EXPECT_EQ(Raise(), "abc");
+    Add(b), Remove(b);
+    EXPECT_TRUE(handOver(c, a)) << "past one unsubscribed";
+    EXPECT_EQ(Raise(), "aba");
+
+    a.then = [&] { EXPECT_FALSE(handOver(a, c)) << "within a raise"; };
+    EXPECT_EQ(Raise(), "aba");
+}
+
 TEST_F(EventTest, EditsDuringARaiseChangeOnlyLaterRaises) {
     Add(a), Add(b);
     a.then = [&] {

@@ -156,6 +156,24 @@ TEST_F(GridTest, ClosestMeansOfTheRingsVisitedAndARepeatLooksOnlyNearby) {
     EXPECT_EQ(Closest({5, 0, 5}, {16.01F, 19}), nullptr);
 }
 
+// A repeat from a cell looks only nearby until a cell that the search from there visited changes. Each change
+// must end it, also one to a cell that changed before and was visited again since, and one to a cell that has
+// not changed since the first search listed it.
+TEST_F(GridTest, EveryChangeToAVisitedCellEndsTheRepeatHoweverOftenItChanges) {
+    const Ref<Unit> far = Walker({42, 0, 5});
+    const Vector3 from{5, 0, 5};
+    const FloatRange range{0, 50};
+    EXPECT_EQ(Closest(from, range), far);
+    EXPECT_EQ(Closest(from, range), nullptr);
+    // Two in the cell of the nearest, one where nothing had changed, and again beside the nearest.
+    for (const Vector3& newcomer :
+         {Vector3{48, 0, 5}, Vector3{46, 0, 5}, Vector3{5, 0, 48}, Vector3{44, 0, 5}}) {
+        Walker(newcomer);
+        EXPECT_EQ(Closest(from, range), far) << "after one came to " << newcomer.x << ", " << newcomer.z;
+        EXPECT_EQ(Closest(from, range), nullptr) << "after one came to " << newcomer.x << ", " << newcomer.z;
+    }
+}
+
 // Of two at the same distance, which one a search takes is a matter of the order that it tests them in; one
 // that it passes over, as of another kind or switched off, must leave that order as it was.
 TEST_F(GridTest, WhatASearchPassesOverLeavesItsChoiceBetweenTiedTargetsAsItWas) {

@@ -163,6 +163,7 @@ void TutorialController::showStep(TutorialStep& shown) {
         break;
     case TutorialStepType::GardenBedMove: break;
     }
+    placeFor(shown);
     showDescription(shown);
 }
 
@@ -222,14 +223,14 @@ void TutorialController::showDragHand(TutorialStep& shown) {
     }
 }
 
-void TutorialController::placeFor(const TutorialStep& shown) {
+void TutorialController::placeFor(TutorialStep& shown) {
     for (auto& [rect, place] : moved) {
         if (rect) {
             rect->SetPlacement(place);
         }
     }
     moved.clear();
-    placedFor = const_cast<TutorialStep*>(&shown);
+    placedFor = &shown;
     for (const StepPlace& part : shown.places) {
         if (part.rect) {
             moved.emplace_back(part.rect, part.rect->Placement());
@@ -287,7 +288,6 @@ void TutorialController::OnLateFrame() {
 }
 
 void TutorialController::showDescription(const TutorialStep& shown) {
-    placeFor(shown);
     if (!descInfoText) {
         return;
     }

@@ -73,7 +73,7 @@ private:
     static Routine pointArrow(Ref<SceneObject> target, float delay, float seconds);
     static void hideDialog();
     /// Puts back what the last step moved, then moves what this one asks to.
-    void placeFor(const TutorialStep& shown);
+    void placeFor(TutorialStep& shown);
     /// Keeps what the step placed over another screen's rectangle on it, as that screen's layout moves it.
     void followPlaces() const;
 

@@ -173,9 +173,12 @@ void GridSearchHandler::FindInRings(const Query& query, SearchCell& source, Sear
         if (!query.findClosest) {
             std::ranges::sort(hits, {}, &Hit::sqrDistance);
         }
-        for (SearchCell* cell : findRings.Ring()) {
+        const std::span<SearchCell* const> ring = findRings.Ring();
+        const std::size_t ringStart = findRings.Reached().size() - ring.size();
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            SearchCell* cell = ring[i];
             if (entry) {
-                cache.Register(*entry, *cell);
+                cache.Register(*entry, *cell, ringStart + i);
             }
             CollectHits(query, *cell);
             if (!query.findClosest && IsAmountReached(query)) {

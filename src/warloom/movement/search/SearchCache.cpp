@@ -22,9 +22,15 @@ SearchCache::Entry& SearchCache::EntryFor(const SearchCell& source, const Key& k
     return found != searches.end() ? **found : *searches.emplace_back(std::make_unique<Entry>(Entry{key}));
 }
 
-void SearchCache::Register(Entry& entry, SearchCell& visited) {
-    if (auto& visitors = RecordOf(visited).visitors; std::ranges::find(visitors, &entry) == visitors.end()) {
-        visitors.push_back(&entry);
+void SearchCache::Register(Entry& entry, SearchCell& visited, std::size_t order) {
+    // The entry's own note tells whether it is listed, without reading the cell's list from memory.
+    CellRecord& record = RecordOf(visited);
+    if (order >= entry.listedAt.size()) {
+        entry.listedAt.resize(order + 1, 0);
+    }
+    if (std::uint64_t& listed = entry.listedAt[order]; listed != record.clears + 1) {
+        record.visitors.push_back(&entry);
+        listed = record.clears + 1;
     }
 }
 
@@ -34,6 +40,7 @@ void SearchCache::HandleSearchCellUpdated(SearchCell& cell) {
         entry->isValid = false;
     }
     visitors.clear();
+    ++RecordOf(cell).clears;
 }
 
 } // namespace Warloom

@@ -2,6 +2,7 @@
 
 #include "warloom/Forward.h"
 
+#include <cstdint>
 #include <span>
 
 namespace Warloom {
@@ -25,17 +26,22 @@ public:
         Key key;
         bool isValid = false;
         std::vector<SearchCell*> searchedCells;
+        /// For each cell of its rings, by the order in which they are met, the same in every search from its
+        /// cell: one more than the cell's count of clears when the entry was last listed there, so that it is
+        /// listed once between two clears without a look through the visitors.
+        std::vector<std::uint64_t> listedAt;
     };
 
     void Reset(std::span<SearchCell> gridCells);
     [[nodiscard]] Entry& EntryFor(const SearchCell& source, const Key& key);
-    /// The entry ends when an entity next enters or leaves the cell.
-    void Register(Entry& entry, SearchCell& visited);
+    /// The entry ends when an entity next enters or leaves the cell, the `order`th that its rings meet.
+    void Register(Entry& entry, SearchCell& visited, std::size_t order);
 
 private:
     struct CellRecord {
         std::vector<std::unique_ptr<Entry>> searchesFromHere;
         std::vector<Entry*> visitors;
+        std::uint64_t clears = 0; ///< Of `visitors`.
     };
 
     [[nodiscard]] CellRecord& RecordOf(const SearchCell& cell);

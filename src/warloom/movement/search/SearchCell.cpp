@@ -47,22 +47,43 @@ bool SearchCell::IsIn(Vector3 testPosition) const {
 }
 
 void SearchCell::Add(IEntity& entity) {
+    Arrive(entity, nullptr);
+}
+
+SearchCell::HandedOver SearchCell::Arrive(IEntity& entity, SearchCell* left) {
     // An entity whose object is destroyed without a death is never removed by name.
     EraseAt([this](std::size_t i) { return entities[i] == nullptr; });
     entities.emplace_back(&entity);
     factions.push_back(FactionOf(entity));
     objects.push_back(&entity.Object());
+    HandedOver handed;
     if (IMovementComponent* movement = entity.MovementComponent()) {
-        Follow(*movement);
-        entity.EntityComponentUpgraded.Subscribe(this, &SearchCell::HandleMovingEntityComponentUpgrade);
+        // A walker's cells follow one another as the last of its listeners, mostly: there the one that it
+        // left hands its subscription over, and the order in which they are heard is the same.
+        const auto follow = [this, left](auto& event, auto handler) {
+            if (left && event.HandOver(left, this, handler)) {
+                return true;
+            }
+            event.Subscribe(this, handler);
+            return false;
+        };
+        handed.start = follow(movement->MovementStart, &SearchCell::HandleMovementStart);
+        handed.stop = follow(movement->MovementStop, &SearchCell::HandleMovementStop);
+        handed.upgrade =
+            follow(entity.EntityComponentUpgraded, &SearchCell::HandleMovingEntityComponentUpgrade);
         if (movement->HasTarget()) {
             HandleMovementStart(*movement);
         }
     }
     SearchCellUpdated.Raise(*this);
+    return handed;
 }
 
 void SearchCell::Remove(IEntity& entity) {
+    Leave(entity, {});
+}
+
+void SearchCell::Leave(IEntity& entity, HandedOver handed) {
     const auto found = std::ranges::find(entities, Ref<IEntity>(&entity));
     if (found != entities.end()) {
         factions.erase(factions.begin() + (found - entities.begin()));
@@ -71,8 +92,15 @@ void SearchCell::Remove(IEntity& entity) {
     }
     StopChecking(entity);
     if (IMovementComponent* movement = entity.MovementComponent()) {
-        StopFollowing(*movement);
-        entity.EntityComponentUpgraded.Unsubscribe(this, &SearchCell::HandleMovingEntityComponentUpgrade);
+        if (!handed.start) {
+            movement->MovementStart.Unsubscribe(this, &SearchCell::HandleMovementStart);
+        }
+        if (!handed.stop) {
+            movement->MovementStop.Unsubscribe(this, &SearchCell::HandleMovementStop);
+        }
+        if (!handed.upgrade) {
+            entity.EntityComponentUpgraded.Unsubscribe(this, &SearchCell::HandleMovingEntityComponentUpgrade);
+        }
         if (walkers.empty()) {
             std::exchange(entityPositionCheckRoutine, {}).Stop();
         }
@@ -177,8 +205,7 @@ bool SearchCell::Rehome(const Walker& walker) {
                    entity.Code(), entityPosition));
         return false;
     }
-    next->Add(entity);
-    Remove(entity);
+    Leave(entity, next->Arrive(entity, this));
     return true;
 }
 

@@ -88,6 +88,15 @@ private:
     Routine EntityPositionCheck();
     /// Answers whether the walker has left `walkers`.
     bool Rehome(const Walker& walker);
+    /// Which of an entity's subscriptions a cell that it left handed over to the next, in place of its own
+    /// unsubscribing and the next one's subscribing.
+    struct HandedOver {
+        bool start = false;
+        bool stop = false;
+        bool upgrade = false;
+    };
+    HandedOver Arrive(IEntity& entity, SearchCell* left);
+    void Leave(IEntity& entity, HandedOver handed);
     void StopChecking(const IEntity& entity);
     void ExtendReservedRect(const Reservation& reservation);
     /// Erases the entities whose index passes the test, and their factions with them.
