@@ -275,8 +275,15 @@ void Scene::Rest(Component& component, Pass pass, bool untilMoved) {
     if (untilMoved) {
         component.life.restingUntilMoved |= bit;
         // Only a change of a pose that is up to date tells the object's descendants and watchers.
-        component.sceneObject->World();
-        component.sceneObject->wakesRestingOnMove = true;
+        SceneObject& object = *component.sceneObject;
+        object.World();
+        // Only those that rested since the object last moved can be resting until it moves again.
+        const auto& siblings = object.components;
+        const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
+        const auto slot = static_cast<std::size_t>(place - siblings.begin()) + 1;
+        const bool alone = !object.wakesRestingOnMove || object.restingOnMoveSlot == slot;
+        object.restingOnMoveSlot = alone && slot <= UINT8_MAX ? static_cast<std::uint8_t>(slot) : 0;
+        object.wakesRestingOnMove = true;
     }
 }
 
@@ -307,12 +314,21 @@ void Scene::WakeEverywhere(Component& component) {
 }
 
 void Scene::WakeMoved(const SceneObject& object) {
-    for (const auto& component : object.components) {
+    const auto wake = [this](Component& component) {
         for (std::size_t pass = 0; pass < PassCount; ++pass) {
-            if ((component->life.restingUntilMoved & BitOf(pass)) != 0) {
-                Wake(*component, static_cast<Pass>(pass));
+            if ((component.life.restingUntilMoved & BitOf(pass)) != 0) {
+                Wake(component, static_cast<Pass>(pass));
             }
         }
+    };
+    // A unit's object holds a dozen components, each far from the others, of which only its movement rests
+    // until it moves: reading them all to find it was most of a crowd's move.
+    if (const std::size_t slot = object.restingOnMoveSlot; slot != 0 && slot <= object.components.size()) {
+        wake(*object.components[slot - 1]);
+        return;
+    }
+    for (const auto& component : object.components) {
+        wake(*component);
     }
 }
 
@@ -392,6 +408,7 @@ void Scene::Remove(Component& component) {
     const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     graveyard.push_back(std::move(*place));
     siblings.erase(place);
+    component.sceneObject->restingOnMoveSlot = 0; // Those after it have moved up.
 }
 
 void Scene::RunDestroyHooks(const std::vector<Component*>& components) {

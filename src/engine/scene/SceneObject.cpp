@@ -326,7 +326,7 @@ void SceneObject::SetPosition(Vector3 position) {
 }
 
 void SceneObject::SetRotation(Quaternion rotation) {
-    SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * rotation : rotation);
+    SetLocalRotation(parent ? glm::conjugate(parent->RotationLeavingStale()) * rotation : rotation);
 }
 
 void SceneObject::SetEulerAngles(Vector3 angles) {

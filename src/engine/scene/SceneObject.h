@@ -218,6 +218,15 @@ private:
     }
     void RefreshWorld() const;
     void InvalidateWorld();
+    /// The world rotation as a refresh would work it out, to the bit, leaving the stale ones stale: setting a
+    /// part's rotation each frame need not make its ancestors' other parts fresh, which the next move of the
+    /// ancestor would have to mark stale again one by one.
+    [[nodiscard]] Quaternion RotationLeavingStale() const {
+        if (!worldIsStale) {
+            return world.rotation;
+        }
+        return parent ? parent->RotationLeavingStale() * local.rotation : local.rotation;
+    }
 
     /// Puts a finished subtree under `newParent` or among the roots, and starts it.
     static SceneObject& Enter(Owned object, SceneObject* newParent);
@@ -268,6 +277,9 @@ private:
     /// the default hook of it: a unit hears of every effect that comes and goes under it. A component that
     /// joins clears them.
     std::uint8_t unheardChanges = 0;
+    /// While some of its components rest until it moves: one more than the place among its components of the
+    /// only one that does, or 0 when there may be more, so that a move need not read every component.
+    std::uint8_t restingOnMoveSlot = 0;
     mutable std::uint32_t poseVersion = 0;
     std::uint32_t poseWatchKey = 0;
     PoseWatcher* poseWatcher = nullptr;

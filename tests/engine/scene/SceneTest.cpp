@@ -240,6 +240,71 @@ TEST_F(SceneTest, AComponentRestingUntilItsObjectMovesWakesWhenItsWorldPoseChang
     EXPECT_EQ(StepFrames(), "A.frame ");
 }
 
+TEST_F(SceneTest, AMoveWakesEveryComponentOfItsObjectThatRestsUntilItMovesAndNoOther) {
+    // Four components on one object, named by their digits; each case leaves some resting until it moves
+    // and the others resting plainly, and a move must run exactly the first.
+    using Probes = std::vector<std::pair<Probe*, char>>;
+    const auto untilMoved = [](const Probes& p, std::size_t i) {
+        p[i].first->RestInPass(FramePass::frame, true);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Probes&)> arrange;
+        std::string woken;
+    };
+    const std::vector<Case> cases{
+        {"one", [&](Probes& p) { untilMoved(p, 2); }, "2"},
+        {"the first and the last",
+         [&](Probes& p) {
+             untilMoved(p, 0);
+             untilMoved(p, 3);
+         },
+         "03"},
+        {"one, after another that rested was woken without a move",
+         [&](Probes& p) {
+             untilMoved(p, 0);
+             p[0].first->WakeInPass(FramePass::frame);
+             untilMoved(p, 1);
+         },
+         "1"},
+        {"one, after a component before it left",
+         [&](Probes& p) {
+             untilMoved(p, 2);
+             Destroy(p[0].first);
+             p.erase(p.begin());
+         },
+         "2"},
+    };
+    for (const Case& test : cases) {
+        SceneObject& object = CreateObject(test.what);
+        Probes probes;
+        std::string ran;
+        for (const char id : std::string("0123")) {
+            Probe& probe = object.AddComponent<Probe>();
+            probe.on["frame"] = [&ran, id] { ran += id; };
+            probes.emplace_back(&probe, id);
+        }
+        Step();
+        test.arrange(probes);
+        for (const auto& [probe, id] : probes) {
+            if (test.woken.find(id) == std::string::npos) {
+                probe->RestInPass(FramePass::frame, false);
+            }
+        }
+        Step();
+        ran.clear();
+        Step();
+        EXPECT_EQ(ran, "") << test.what;
+        object.SetPosition({1, 2, 3});
+        Step();
+        EXPECT_EQ(ran, test.woken) << test.what;
+        Step();
+        EXPECT_EQ(ran, test.woken + test.woken) << test.what << ": awake after the move";
+        Destroy(&object);
+        Step();
+    }
+}
+
 TEST_F(SceneTest, DestroyWaitsForTheEndOfTheFrameAndHooksStillSeeTheSubtree) {
     Probe& parent = NewProbe("A");
     const Ref<Probe> child = &NewProbe("B", &parent.Object());
@@ -547,6 +612,49 @@ TEST_F(SceneTest, MovingAndTurningInOneLeavesAnObjectAsTheTwoSettersAndAReadingW
         moved.SetLocalScale({3, 3, 3});
         EXPECT_EQ(movedWatcher.told, told + 2) << (above ? "under a parent" : "of a root");
     }
+}
+
+TEST_F(SceneTest, TurningAPartUnderStaleAncestorsSetsWhatItWouldWithThemReadAndTheirNextMoveStillReachesIt) {
+    // A unit, the holder of its bar and the bar that faces the camera; the second chain has its holder read
+    // before each turn, as whoever sets a rotation once did.
+    struct Chain {
+        SceneObject* unit;
+        SceneObject* holder;
+        SceneObject* bar;
+    };
+    const auto chain = [](const char* name) {
+        SceneObject& unit = CreateObject(name);
+        SceneObject& holder = CreateObject("Holder", &unit);
+        holder.SetLocalPosition({0, 3, 0});
+        SceneObject& bar = CreateObject("Bar", &holder);
+        bar.SetLocalScale({1.5F, 1.5F, 1.5F});
+        return Chain{&unit, &holder, &bar};
+    };
+    const Chain left = chain("Left");
+    const Chain read = chain("Read");
+    const Quaternion camera = glm::normalize(Quaternion(0.92F, 0.38F, 0.05F, -0.02F));
+    for (int step = 0; step < 12; ++step) {
+        const std::string what = Format("step {0}", step);
+        const Vector3 position(0.37F * static_cast<float>(step), 0, -1.1F * static_cast<float>(step));
+        const Quaternion turn = AngleAxis(0.3F * static_cast<float>(step % 5), Axis::Up);
+        for (const Chain& c : {left, read}) {
+            static_cast<void>(c.unit->MoveTo(position, step % 3 == 0 ? nullptr : &turn));
+            if (step % 4 == 1) {
+                c.holder->SetLocalRotation(AngleAxis(0.1F * static_cast<float>(step), Axis::Right));
+            }
+        }
+        static_cast<void>(read.holder->Rotation());
+        left.bar->SetRotation(camera);
+        read.bar->SetRotation(camera);
+        EXPECT_EQ(left.bar->LocalRotation(), read.bar->LocalRotation()) << what;
+        if (step % 2 == 1) { // Read now and then, so that some moves find the bar fresh and some stale.
+            EXPECT_EQ(left.bar->Rotation(), read.bar->Rotation()) << what;
+            EXPECT_EQ(left.bar->Position(), read.bar->Position()) << what;
+            EXPECT_EQ(left.holder->Position(), read.holder->Position()) << what;
+        }
+    }
+    EXPECT_EQ(left.bar->Position(), read.bar->Position());
+    EXPECT_TRUE(Approximately(left.bar->Forward(), camera * Axis::Forward));
 }
 
 TEST_F(SceneTest, ASceneChangeKeepsKeptObjectsAndAppStaticsButARestartDoesNot) {
