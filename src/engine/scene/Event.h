@@ -93,9 +93,9 @@ public:
     template <class Owner, class Method, class Class> void Unsubscribe(Owner* owner, Method Class::*method) {
         Remove(static_cast<Class*>(owner), owner->GetIdentity(), Bytes(method));
     }
-    /// Unsubscribes `owner` and subscribes `successor` in its place, as those two calls would, but without
-    /// either of them when the subscription is the last one that a raise would call: there the two are the
-    /// same as the one handed over. False, with nothing done, where they are not or a raise is under way.
+    /// Where `owner`'s subscription to `method` is the last that a raise would call and no raise is under
+    /// way, moves it to `successor`, as an unsubscribe and a subscribe would leave the handlers, and answers
+    /// true; otherwise does nothing and answers false, for the caller to make those two calls.
     template <class Owner, class Method, class Class>
     bool HandOver(Owner* owner, Owner* successor, Method Class::*method) {
         return EventBase::HandOver(static_cast<Class*>(owner), owner->GetIdentity(), Bytes(method),

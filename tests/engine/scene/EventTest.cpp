@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 namespace Engine {
 namespace {
 
@@ -17,6 +19,7 @@ struct Listener : Tracked {
             once();
         }
     }
+    void HearLoudly(const Animal& /*sender*/) { heard += static_cast<char>(std::toupper(name)); }
 
     std::string& heard;
     char name;
@@ -113,6 +116,10 @@ TEST_F(EventTest, AHandoverIsMadeOnlyWhereItIsTheSameAsAnUnsubscribeAndASubscrib
 
     a.then = [&] { EXPECT_FALSE(handOver(a, c)) << "within a raise"; };
     EXPECT_EQ(Raise(), "aba");
+
+    event->Subscribe(&a, &Listener::HearLoudly);
+    EXPECT_FALSE(handOver(a, c)) << "the last is the same listener's other method";
+    EXPECT_EQ(Raise(), "abaA");
 }
 
 TEST_F(EventTest, EditsDuringARaiseChangeOnlyLaterRaises) {

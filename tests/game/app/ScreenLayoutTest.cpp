@@ -294,6 +294,7 @@ TEST_P(ScreenLayoutTest, AnOffersWindowKeepsItsPartsApartAndCloseTogether) {
 TEST_P(ScreenLayoutTest, TheTutorialsLineLeavesThePuzzleItTeachesInView) {
     LoadScene("tutorial");
     Step(4);
+    const Rect welcome = Bounds("TutorialPopup/Panel");
     // Sideways the line was as wide as the screen and its text half as large as upright, over the menu's
     // title and the counters.
     const auto [width, height] = GetParam();
@@ -324,6 +325,17 @@ TEST_P(ScreenLayoutTest, TheTutorialsLineLeavesThePuzzleItTeachesInView) {
     EXPECT_TRUE(line.Contains(button.Min()) && line.Contains(button.Max() - Engine::Vector2(1)))
         << "Continue at " << Corners(button) << " leaves the line at " << Corners(line);
     EXPECT_FALSE(Overlaps(button, Bounds("TutorialPopup/Panel/Frame"))) << "Continue covers the text";
+
+    // Opened again in that step, over the menu, where the puzzle's room for the line is hidden, the line
+    // stands where it stands for the menu's steps: it was a box in the middle with a letter to a line.
+    Restart();
+    LoadScene("tutorial");
+    Wait(1);
+    ASSERT_TRUE(Find("TutorialPopup/Panel/Continue").IsActive());
+    const Rect reopened = Bounds("TutorialPopup/Panel");
+    EXPECT_LT(
+        Engine::Distance(reopened.Min(), welcome.Min()) + Engine::Distance(reopened.Max(), welcome.Max()), 2)
+        << "the line at " << Corners(reopened) << ", in the menu's steps at " << Corners(welcome);
 
     // The map's steps find the line where it was.
     Click("TutorialPopup/Panel/Continue");

@@ -28,10 +28,10 @@ protected:
         return places;
     }
     /// The places of the unit's formation around a point.
-    std::vector<Vector3> LayAround(IEntity& unit, Vector3 target, bool playerCommand = false) {
+    std::vector<Vector3> LayAround(IEntity& unit, Vector3 target) {
         std::vector<Vector3> places;
-        Movement().GeneratePathDestination(unit, TargetData<IEntity>(target), Legs(&unit).Formation(), 2,
-                                           {.playerCommand = playerCommand}, places);
+        Movement().GeneratePathDestination(unit, TargetData<IEntity>(target), Legs(&unit).Formation(), 2, {},
+                                           places);
         return places;
     }
 };
@@ -441,136 +441,6 @@ TEST_F(GridTest, AFormationWhoseNearestRingIsHeldFindsThePlacesThatItsHoldersLea
             [&] { return std::ranges::none_of(holders, [](const auto& held) { return held; }); }, 20));
         EXPECT_EQ(lay(), ring);
     }
-}
-
-// The cells that a test of a spot asks first are its own and those that it lists around it, told apart by
-// their places in the grid alone: at the ends of the columns too.
-TEST_F(GridTest, TheCellsAskedFirstAreACellAndItsNeighbours) {
-    std::vector<SearchCell*> cells;
-    for (float x = -75; x < 80; x += 10) {
-        for (float z = -75; z < 80; z += 10) {
-            cells.push_back(CellAt({x, 0, z}));
-        }
-    }
-    ASSERT_EQ(cells.size(), 256U);
-    for (const SearchCell* source : cells) {
-        for (const SearchCell* other : cells) {
-            const bool listed = other == source || std::ranges::count(source->Neighbors(), other) > 0;
-            ASSERT_EQ(Grid().IsAskedFirst(*source, other), listed)
-                << source->Position().x << "," << source->Position().y << " and " << other->Position().x
-                << "," << other->Position().y;
-        }
-    }
-    EXPECT_FALSE(Grid().IsAskedFirst(*cells.front(), nullptr));
-}
-
-// A unit that lays its formation again around an enemy that has stepped on, in the same frame or the next,
-// finds what a unit that never laid it there finds: the places that their holders still reach held, and those
-// that a holder has left, or moved from, or no longer reaches after a longer step, clear, whatever the
-// obstacles did.
-TEST_F(GridTest, AFormationLaidAroundATargetThatStepsFollowsItsHolders) {
-    const Ref<Unit> unit = Walker({0, 0, 0});
-    Vector3 target(20, 0, 20);
-    const auto layBy = [&](IEntity& by, bool playerCommand) { return LayAround(by, target, playerCommand); };
-    // Another unit of the same kind, which has laid nothing before, on an order of the player, so that no
-    // ring that the frame has seen answers it: which places of the ring are held does not depend on that.
-    int fresh = 0;
-    const auto expected = [&] {
-        const Ref<Unit> other = Walker({-60, 0, -60.0F + static_cast<float>(2 * fresh++)});
-        return layBy(*other, true);
-    };
-    const Vector3 origin = target;
-    // The target stepped this far from where the ring was first laid.
-    const auto laysAsExpected = [&](Vector3 away) {
-        target = origin + away;
-        return layBy(*unit, false) == expected();
-    };
-
-    const std::vector<Vector3> ring = layBy(*unit, false);
-    ASSERT_GT(ring.size(), 5U);
-    std::vector<Ref<Unit>> holders;
-    for (const Vector3& place : ring) {
-        holders.push_back(Walker(place + Vector3(0, 0, -12)));
-        ASSERT_EQ(Send(holders.back(), place), ErrorMessage::none);
-    }
-    const Vector3 small(0.05F, 0, 0.02F);
-    for (const int frames : {0, 1, 2}) {
-        SCOPED_TRACE(frames);
-        ASSERT_TRUE(laysAsExpected({}));
-        Step(frames);
-        ASSERT_TRUE(laysAsExpected(small));
-        Step(frames);
-        ASSERT_TRUE(laysAsExpected(small * 2.0F));
-    }
-    for (const int frames : {0, 1}) {
-        SCOPED_TRACE(frames);
-        // A holder leaves, and comes back.
-        ASSERT_EQ(Send(holders[1], {-30, 0, 40}), ErrorMessage::none);
-        Step(frames);
-        EXPECT_TRUE(laysAsExpected(small));
-        ASSERT_EQ(Send(holders[1], ring[1]), ErrorMessage::none);
-        Step(frames);
-        EXPECT_TRUE(laysAsExpected({}));
-
-        // One moves off its place within its cell, and reaches it no more.
-        const Vector3 out = Engine::Normalized(Engine::Flat(ring[3] - origin));
-        ASSERT_EQ(Send(holders[3], Legs(holders[3]).Destination() + out * 0.8F), ErrorMessage::none);
-        Step(frames);
-        EXPECT_TRUE(laysAsExpected(small));
-        ASSERT_EQ(Send(holders[3], ring[3]), ErrorMessage::none);
-        Step(frames);
-        EXPECT_TRUE(laysAsExpected({}));
-
-        // Steps longer than the holders reach, and back.
-        Step(frames);
-        EXPECT_TRUE(laysAsExpected({0.7F, 0, 0}));
-        Step(frames);
-        EXPECT_TRUE(laysAsExpected({}));
-        Step(frames);
-        EXPECT_TRUE(laysAsExpected({0.3F, 0, -0.3F}));
-        Step(frames);
-        EXPECT_TRUE(laysAsExpected(small));
-    }
-
-    // An obstacle comes over a part of the ring, and goes.
-    const Ref<Building> rock = SpawnBuilding("Building", Player, ring[4] + Vector3(0, 0, 0.5F),
-                                             "SearchSphereObstacle: {size: 1, playerCommandOnly: false}");
-    EXPECT_TRUE(laysAsExpected(small));
-    Step();
-    EXPECT_TRUE(laysAsExpected(small));
-    Engine::DestroyNow(&rock->Object());
-    EXPECT_TRUE(laysAsExpected(small));
-    Step();
-    EXPECT_TRUE(laysAsExpected(small));
-}
-
-// A place that the enemy's step puts off the grid ends the ring and is reported, as it was, even where the
-// reservation that held the place before reaches it still.
-TEST_F(GridTest, AFormationLaidAroundATargetThatStepsOffTheGridIsReported) {
-    StartMatch("GridSearchHandler: {upperRightCorner: [10, 80]}");
-    const Ref<Unit> unit = Walker({0, 0, 0});
-    Vector3 target(7, 0, 20);
-    const auto layBy = [&](IEntity& by, bool playerCommand) { return LayAround(by, target, playerCommand); };
-    const auto edgeOf = [](const std::vector<Vector3>& places) {
-        return *std::ranges::max_element(places, {}, [](Vector3 place) { return place.x; });
-    };
-    const std::vector<Vector3> first = layBy(*unit, false);
-    ASSERT_FALSE(first.empty());
-    // The ring moved so that its place nearest the edge lies just inside it.
-    target.x = 9.8F - (edgeOf(first).x - target.x);
-    Step();
-    const Vector3 edge = edgeOf(layBy(*unit, false));
-    ASSERT_NEAR(edge.x, 9.8F, 0.01F);
-    const Ref<Unit> holder = Walker(edge + Vector3(-3, 0, 0));
-    ASSERT_EQ(Send(holder, edge), ErrorMessage::none);
-    Step();
-    ASSERT_EQ(std::ranges::count(layBy(*unit, false), edge), 0);
-    target.x += 0.25F;
-    const int reported = Logged("No search cell has been defined");
-    const std::vector<Vector3> laid = layBy(*unit, false);
-    EXPECT_EQ(Logged("No search cell has been defined"), reported + 1);
-    const Ref<Unit> other = Walker({-60, 0, -60});
-    EXPECT_EQ(laid, layBy(*other, true));
 }
 
 // An obstacle's ground is held until it is disabled or destroyed, also when it is destroyed without being

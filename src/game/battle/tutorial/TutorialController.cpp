@@ -223,18 +223,27 @@ void TutorialController::showDragHand(TutorialStep& shown) {
     }
 }
 
-void TutorialController::placeFor(TutorialStep& shown) {
+void TutorialController::putBackPlaces() {
     for (auto& [rect, place] : moved) {
         if (rect) {
             rect->SetPlacement(place);
         }
     }
     moved.clear();
+    placedFor = nullptr;
+}
+
+void TutorialController::placeFor(TutorialStep& shown) {
+    putBackPlaces();
     placedFor = &shown;
     for (const StepPlace& part : shown.places) {
         if (part.rect) {
             moved.emplace_back(part.rect, part.rect->Placement());
-            part.rect->SetPlacement(part.place);
+            // One that stands over another screen's part has no place of its own: it stays where the content
+            // put it until that part shows.
+            if (!part.over.WasSet()) {
+                part.rect->SetPlacement(part.place);
+            }
         }
     }
     followPlaces();
@@ -268,15 +277,27 @@ void TutorialController::followPlaces() const {
         return;
     }
     for (const StepPlace& part : shown->places) {
-        if (!part.rect || !part.over || !part.over->Object().IsActive()) {
+        if (!part.rect || !part.over.WasSet()) {
             continue;
         }
-        if (const auto place = Covering(*part.rect, *part.over)) {
-            const Engine::RectPlacement now = part.rect->Placement();
-            if (Engine::Distance(now.pos, place->pos) > 0.5F ||
-                Engine::Distance(now.size, place->size) > 0.5F) {
-                part.rect->SetPlacement(*place);
+        // While the part that it stands over is gone or hidden, as on another screen after a restart, it
+        // stands where the content put it.
+        std::optional<Engine::RectPlacement> place;
+        if (part.over && part.over->Object().IsActive()) {
+            place = Covering(*part.rect, *part.over);
+        }
+        if (!place) {
+            const auto saved =
+                std::ranges::find(moved, part.rect, [](const auto& entry) { return entry.first; });
+            if (saved == moved.end()) {
+                continue;
             }
+            place = saved->second;
+        }
+        const Engine::RectPlacement now = part.rect->Placement();
+        if (now.anchors != place->anchors || Engine::Distance(now.pos, place->pos) > 0.5F ||
+            Engine::Distance(now.size, place->size) > 0.5F) {
+            part.rect->SetPlacement(*place);
         }
     }
 }
@@ -421,6 +442,7 @@ void TutorialController::forget() {
     if (TutorialStep* shown = (*step).Get(); shown && *isShowing) {
         takeDown(*shown, false);
     }
+    putBackPlaces();
     tutorial = nullptr;
     step = nullptr;
     isShowing = false;
@@ -455,6 +477,7 @@ void TutorialController::finishStep() {
         AnalyticsController::sendTutorialStep(CompletedReport);
     }
     UIController::hidePopup("TutorialPopup");
+    putBackPlaces();
     tutorial = nullptr;
     checkAll();
 }

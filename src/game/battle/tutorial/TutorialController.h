@@ -74,6 +74,8 @@ private:
     static void hideDialog();
     /// Puts back what the last step moved, then moves what this one asks to.
     void placeFor(TutorialStep& shown);
+    /// Puts back what the last step moved, where the content had put it.
+    void putBackPlaces();
     /// Keeps what the step placed over another screen's rectangle on it, as that screen's layout moves it.
     void followPlaces() const;
 

@@ -9,7 +9,6 @@
 
 #include <optional>
 #include <span>
-#include <utility>
 
 namespace Warloom {
 
@@ -74,12 +73,6 @@ public:
                        const IMovementTargetPositionMarker* ignoreMarker = nullptr) = 0;
     /// Where the reservations of its cells came or went lately, and whether its obstacles did.
     [[nodiscard]] virtual ReservationJournal& ReservationChanges() = 0;
-    /// Of the last spot that `IsPositionReserved` found held by a marker: the cell that listed the marker,
-    /// and the index of its reservation there. Valid until that cell's reservations change.
-    [[nodiscard]] virtual std::pair<const SearchCell*, std::size_t> LastHolder() const = 0;
-    /// Whether the test of a spot in `source` asks `other` before any cell farther out: it is that cell or
-    /// one around it.
-    [[nodiscard]] virtual bool IsAskedFirst(const SearchCell& source, const SearchCell* other) const = 0;
 
 protected:
     /// Tests for one kind of entity, and stands for that kind.

@@ -9,7 +9,6 @@
 #include "warloom/movement/contracts/ITerrainManager.h"
 #include "warloom/movement/contracts/MovementFormationSelector.h"
 #include "warloom/movement/formations/Ring.h"
-#include "warloom/movement/search/SearchCell.h"
 
 namespace Warloom {
 
@@ -81,20 +80,11 @@ ErrorMessage CircularMovementFormationHandler::FillRing(const PathDestinationInp
     // places but free none, its clear places, each tested again as a fresh ring would test it if one of
     // those may hold it. A stream of units given places around one point in a frame each takes one of the
     // same ring, and the rest of the ring is not tested again for each.
-    ReservationJournal& journal = gridSearch->ReservationChanges();
-    const ReservationJournal::Mark since = journal.Now();
+    const ReservationJournal::Mark since = gridSearch->ReservationChanges().Now();
     clearPlaces.clear();
     clearSlots.clear();
     const Ring ring(input.target.position, offset, count);
     const int laid = isRecheck ? static_cast<int>(keptSlots.size()) : count;
-    // A whole ring laid for the unit again, most often around an enemy that has stepped on since.
-    const HeldPlaces::Key heldKey{input.refMvtComp, offset, count};
-    const std::optional<HeldPlaces::Known> heldBefore =
-        isRecheck ? std::nullopt : heldPlaces.Find(heldKey, journal, input.target.position);
-    const TerrainAreaMask areas = heldBefore ? input.refMvtComp->AreasMask() : TerrainAreaMask();
-    if (!isRecheck) {
-        holders.assign(static_cast<std::size_t>(count), {});
-    }
     for (int i = 0; i < laid; ++i) {
         const auto at = static_cast<std::size_t>(i);
         const auto slot = isRecheck ? keptSlots[at] : static_cast<std::uint32_t>(i);
@@ -109,16 +99,7 @@ ErrorMessage CircularMovementFormationHandler::FillRing(const PathDestinationInp
             if (!terrainMgr->SampleHeight(place, *input.refMvtComp, place.y) || !IsInRange(input, place)) {
                 continue;
             }
-            error = heldBefore ? HeldStill(*heldBefore, heldBefore->holders[at], areas, place)
-                               : ErrorMessage::none;
-            if (error != ErrorMessage::none) {
-                holders[at] = heldBefore->holders[at];
-            } else {
-                error = TestClear(input, place);
-                if (!isRecheck && error == ErrorMessage::mvtPositionMarkerReserved) {
-                    holders[at] = HolderOfLastTest();
-                }
-            }
+            error = TestClear(input, place);
         }
         if (error == ErrorMessage::none) {
             clearPlaces.push_back(place);
@@ -132,34 +113,7 @@ ErrorMessage CircularMovementFormationHandler::FillRing(const PathDestinationInp
     if (key && navigation) {
         memo.Keep(*key, clearPlaces, clearSlots, since, revision);
     }
-    if (!isRecheck) {
-        heldPlaces.Keep(heldKey, holders, since, journal);
-    }
     return ErrorMessage::none;
-}
-
-ErrorMessage CircularMovementFormationHandler::HeldStill(const HeldPlaces::Known& known,
-                                                         const HeldPlaces::Holder& holder,
-                                                         TerrainAreaMask areas, Vector3 place) {
-    if (!holder.cell || !holder.Holds(place, areas)) {
-        return ErrorMessage::none;
-    }
-    // The test of the place asks its own cell and those around it first, and finds the holder in one of them
-    // or another one before it: either way the place is held. A place off the grid is reported as the test
-    // would.
-    SearchCell* cell = nullptr;
-    if (const ErrorMessage error = gridSearch->TryGetSearchCell(place, cell); error != ErrorMessage::none) {
-        return error;
-    }
-    if ((cell == holder.cell || gridSearch->IsAskedFirst(*cell, holder.cell)) && !known.HasGone(holder)) {
-        return ErrorMessage::mvtPositionMarkerReserved;
-    }
-    return ErrorMessage::none;
-}
-
-HeldPlaces::Holder CircularMovementFormationHandler::HolderOfLastTest() const {
-    const auto [cell, index] = gridSearch->LastHolder();
-    return {cell->UnitTargetPositionMarkers()[index], *cell};
 }
 
 bool CircularMovementFormationHandler::IsAnyFreed(const PathDestinationInputData& input, float offset,

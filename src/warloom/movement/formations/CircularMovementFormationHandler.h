@@ -1,7 +1,6 @@
 #pragma once
 
 #include "warloom/movement/formations/BaseMovementFormationHandler.h"
-#include "warloom/movement/formations/HeldPlaces.h"
 #include "warloom/movement/formations/RingMemo.h"
 
 namespace Warloom {
@@ -21,13 +20,6 @@ private:
     /// told apart from the grid's edge.
     bool IsAnyFreed(const PathDestinationInputData& input, float offset, int count,
                     std::span<const ReservationJournal::Gone> gone);
-    /// What `TestClear` would answer for the place, for a unit of these areas, when the reservation that held
-    /// the slot as the ring was last laid tells it: the place is held, or off the grid; `none` when it cannot
-    /// tell, as a place that it tells is never clear.
-    [[nodiscard]] ErrorMessage HeldStill(const HeldPlaces::Known& known, const HeldPlaces::Holder& holder,
-                                         TerrainAreaMask areas, Vector3 place);
-    /// The reservation that held the place of the last test answered `mvtPositionMarkerReserved`.
-    [[nodiscard]] HeldPlaces::Holder HolderOfLastTest() const;
     /// What the memo knows the ring by, when which of its places are clear depends on nothing else.
     [[nodiscard]] static std::optional<RingMemo::Ring> MemoKey(const PathDestinationInputData& input,
                                                                float offset, int count);
@@ -39,8 +31,6 @@ private:
     std::vector<Vector3> keptPlaces;
     std::vector<std::uint32_t> keptSlots;
     std::vector<ReservationJournal::Gone> cameNear;
-    HeldPlaces heldPlaces;
-    std::vector<HeldPlaces::Holder> holders; ///< Of the ring being laid, slot by slot.
 };
 
 } // namespace Warloom

@@ -10,10 +10,8 @@
 #include "warloom/movement/terrain/CameraBoundariesToTerrainPositions.h"
 #include "warloom/selection/contracts/IMainCameraController.h"
 
-#include <bit>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 namespace Warloom {
 
@@ -84,27 +82,6 @@ std::vector<SearchCell*> GridSearchHandler::FindNeighborCells(Int2D sourcePositi
         }
     }
     return neighbors;
-}
-
-bool GridSearchHandler::IsAskedFirst(const SearchCell& source, const SearchCell* other) const {
-    // By their places in the grid, column after column, without reading either cell: the cells around one
-    // are all those that exist a step away.
-    const auto indexOf = [this](const SearchCell* cell) -> std::optional<std::size_t> {
-        const std::uintptr_t at =
-            std::bit_cast<std::uintptr_t>(cell) - std::bit_cast<std::uintptr_t>(allSearchCells.data());
-        if (at >= allSearchCells.size() * sizeof(SearchCell) || at % sizeof(SearchCell) != 0) {
-            return std::nullopt;
-        }
-        return at / sizeof(SearchCell);
-    };
-    const std::optional<std::size_t> a = indexOf(&source);
-    const std::optional<std::size_t> b = indexOf(other);
-    if (!a || !b) {
-        return false;
-    }
-    const auto height = static_cast<std::size_t>(rows);
-    const auto apart = [](std::size_t x, std::size_t y) { return x > y ? x - y : y - x; };
-    return apart(*a / height, *b / height) <= 1 && apart(*a % height, *b % height) <= 1;
 }
 
 ErrorMessage GridSearchHandler::TryGetSearchCell(Vector3 position, SearchCell*& cell) {

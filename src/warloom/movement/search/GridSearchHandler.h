@@ -23,10 +23,6 @@ public:
                                     bool playerCommand,
                                     const IMovementTargetPositionMarker* ignoreMarker) override;
     ReservationJournal& ReservationChanges() override { return reservationChanges; }
-    std::pair<const SearchCell*, std::size_t> LastHolder() const override {
-        return {lastHolderCell, lastHolder};
-    }
-    bool IsAskedFirst(const SearchCell& source, const SearchCell* other) const override;
 
 private:
     ErrorMessage Find(const Query& query, std::span<const Hit>& found) override;

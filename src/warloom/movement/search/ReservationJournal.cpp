@@ -22,7 +22,7 @@ bool ReservationJournal::Gone::MayHaveHeld(Vector3 spot) const {
     return Engine::SqrLength(Vector2(spot.x, spot.z) - position) <= reach * reach;
 }
 
-template <bool OnlyGone, class Visitor>
+template <class Visitor>
 bool ReservationJournal::Visit(const Mark& since, Vector3 center, float radius, Visitor&& visitor) {
     NoteDestroyedObstacles();
     if (since.era != era || total - since.changes > KeptChanges) {
@@ -33,11 +33,6 @@ bool ReservationJournal::Visit(const Mark& since, Vector3 center, float radius, 
     const Vector2 ground(center.x, center.z);
     for (std::uint64_t i = since.changes; i < total; ++i) {
         const Change& change = changes[i & (KeptChanges - 1)];
-        if constexpr (OnlyGone) {
-            if (!change.gone) {
-                continue;
-            }
-        }
         if (std::abs(Engine::Distance(ground, change.position) - radius) <= change.radius + Margin &&
             visitor(change)) {
             break;
@@ -47,15 +42,17 @@ bool ReservationJournal::Visit(const Mark& since, Vector3 center, float radius, 
 }
 
 bool ReservationJournal::GoneSince(const Mark& since, Vector3 center, float radius, std::vector<Gone>& gone) {
-    return Visit<true>(since, center, radius, [&](const Change& change) {
-        gone.push_back({change.position, change.radius});
+    return Visit(since, center, radius, [&](const Change& change) {
+        if (change.gone) {
+            gone.push_back({change.position, change.radius});
+        }
         return false;
     });
 }
 
 bool ReservationJournal::CameSince(const Mark& since, Vector3 center, float radius, std::vector<Gone>& came) {
     bool anyGone = false;
-    const bool told = Visit<false>(since, center, radius, [&](const Change& change) {
+    const bool told = Visit(since, center, radius, [&](const Change& change) {
         if (change.gone) {
             anyGone = true;
             return true;

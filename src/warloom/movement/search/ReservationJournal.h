@@ -54,11 +54,9 @@ private:
         bool gone;
     };
 
-    /// Shows `visitor` each change since `since` (or each that went, if `OnlyGone`) that may hold a point of
-    /// the ring, until it returns true; or says that it cannot tell, as an obstacle has changed or more
-    /// changes came than it keeps.
-    template <bool OnlyGone, class Visitor>
-    bool Visit(const Mark& since, Vector3 center, float radius, Visitor&& visitor);
+    /// Shows `visitor` each change since `since` that may hold a point of the ring, until it returns true; or
+    /// says that it cannot tell, as an obstacle has changed or more changes came than it keeps.
+    template <class Visitor> bool Visit(const Mark& since, Vector3 center, float radius, Visitor&& visitor);
     /// Starts a new era if an obstacle has been destroyed without being disabled.
     void NoteDestroyedObstacles();
     void StartEra();

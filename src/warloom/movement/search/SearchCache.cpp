@@ -26,11 +26,13 @@ void SearchCache::Register(Entry& entry, SearchCell& visited, std::size_t order)
     // The entry's own note tells whether it is listed, without reading the cell's list from memory.
     CellRecord& record = RecordOf(visited);
     if (order >= entry.listedAt.size()) {
-        entry.listedAt.resize(order + 1, 0);
+        entry.listedAt.resize(order + 1);
     }
-    if (std::uint64_t& listed = entry.listedAt[order]; listed != record.clears + 1) {
+    // A ring that met another cell in that order lists the entry again rather than miss that cell's change.
+    if (Entry::Listing& listed = entry.listedAt[order];
+        listed.cell != &visited || listed.clears != record.clears + 1) {
         record.visitors.push_back(&entry);
-        listed = record.clears + 1;
+        listed = {&visited, record.clears + 1};
     }
 }
 

@@ -26,10 +26,15 @@ public:
         Key key;
         bool isValid = false;
         std::vector<SearchCell*> searchedCells;
-        /// For each cell of its rings, by the order in which they are met, the same in every search from its
-        /// cell: one more than the cell's count of clears when the entry was last listed there, so that it is
-        /// listed once between two clears without a look through the visitors.
-        std::vector<std::uint64_t> listedAt;
+        /// Where it was last listed among a cell's visitors, for each cell of its rings by the order in which
+        /// they are met (the same in every search from its cell).
+        struct Listing {
+            const SearchCell* cell = nullptr;
+            /// One more than the cell's count of clears then, so that it is listed once between two clears
+            /// without a look through the visitors.
+            std::uint64_t clears = 0;
+        };
+        std::vector<Listing> listedAt;
     };
 
     void Reset(std::span<SearchCell> gridCells);
