@@ -278,7 +278,7 @@ private:
     /// joins clears them.
     std::uint8_t unheardChanges = 0;
     /// While some of its components rest until it moves: one more than the place among its components of the
-    /// only one that does, or 0 when there may be more, so that a move need not read every component.
+    /// only one that does, so that a move need not read every component; 0 for a move to read them all.
     std::uint8_t restingOnMoveSlot = 0;
     mutable std::uint32_t poseVersion = 0;
     std::uint32_t poseWatchKey = 0;

@@ -260,6 +260,13 @@ TEST_F(SceneTest, AMoveWakesEveryComponentOfItsObjectThatRestsUntilItMovesAndNoO
              untilMoved(p, 3);
          },
          "03"},
+        {"three",
+         [&](Probes& p) {
+             untilMoved(p, 0);
+             untilMoved(p, 3);
+             untilMoved(p, 1);
+         },
+         "013"},
         {"one, after another that rested was woken without a move",
          [&](Probes& p) {
              untilMoved(p, 0);
@@ -615,8 +622,8 @@ TEST_F(SceneTest, MovingAndTurningInOneLeavesAnObjectAsTheTwoSettersAndAReadingW
 }
 
 TEST_F(SceneTest, TurningAPartUnderStaleAncestorsSetsWhatItWouldWithThemReadAndTheirNextMoveStillReachesIt) {
-    // A unit, the holder of its bar and the bar that faces the camera; the second chain has its holder read
-    // before each turn, as whoever sets a rotation once did.
+    // A unit, its model, the holder of its bar and the bar that faces the camera; the second chain has its
+    // holder read before each turn, as whoever sets a rotation once did.
     struct Chain {
         SceneObject* unit;
         SceneObject* holder;
@@ -624,7 +631,9 @@ TEST_F(SceneTest, TurningAPartUnderStaleAncestorsSetsWhatItWouldWithThemReadAndT
     };
     const auto chain = [](const char* name) {
         SceneObject& unit = CreateObject(name);
-        SceneObject& holder = CreateObject("Holder", &unit);
+        SceneObject& model = CreateObject("Model", &unit);
+        model.SetLocalRotation(AngleAxis(0.7F, Axis::Up));
+        SceneObject& holder = CreateObject("Holder", &model);
         holder.SetLocalPosition({0, 3, 0});
         SceneObject& bar = CreateObject("Bar", &holder);
         bar.SetLocalScale({1.5F, 1.5F, 1.5F});
@@ -638,7 +647,12 @@ TEST_F(SceneTest, TurningAPartUnderStaleAncestorsSetsWhatItWouldWithThemReadAndT
         const Vector3 position(0.37F * static_cast<float>(step), 0, -1.1F * static_cast<float>(step));
         const Quaternion turn = AngleAxis(0.3F * static_cast<float>(step % 5), Axis::Up);
         for (const Chain& c : {left, read}) {
-            static_cast<void>(c.unit->MoveTo(position, step % 3 == 0 ? nullptr : &turn));
+            // Set without a reading, the unit is left stale above its model and the holder.
+            if (step % 3 == 0) {
+                c.unit->SetLocalPosition(position);
+            } else {
+                static_cast<void>(c.unit->MoveTo(position, &turn));
+            }
             if (step % 4 == 1) {
                 c.holder->SetLocalRotation(AngleAxis(0.1F * static_cast<float>(step), Axis::Right));
             }
