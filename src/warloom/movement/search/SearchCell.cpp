@@ -13,6 +13,18 @@ namespace Warloom {
 
 namespace {
 
+/// Subscribes `cell` to `event`, unless the cell `left` can hand its own subscription over: a walker's cells
+/// follow one another as the last of its listeners, mostly, and there the order in which they are heard is
+/// the same. Answers whether it was handed over.
+template <class Event, class Handler>
+bool SubscribeOrTakeOver(Event& event, SearchCell& cell, SearchCell* left, Handler handler) {
+    if (left && event.HandOver(left, &cell, handler)) {
+        return true;
+    }
+    event.Subscribe(&cell, handler);
+    return false;
+}
+
 constexpr float PositionCheckSeconds = 0.1F;
 
 template <class T> bool EraseFirst(std::vector<Ref<T>>& list, T& element) {
@@ -58,19 +70,9 @@ SearchCell::HandedOver SearchCell::Arrive(IEntity& entity, SearchCell* left) {
     objects.push_back(&entity.Object());
     HandedOver handed;
     if (IMovementComponent* movement = entity.MovementComponent()) {
-        // A walker's cells follow one another as the last of its listeners, mostly: there the one that it
-        // left hands its subscription over, and the order in which they are heard is the same.
-        const auto follow = [this, left](auto& event, auto handler) {
-            if (left && event.HandOver(left, this, handler)) {
-                return true;
-            }
-            event.Subscribe(this, handler);
-            return false;
-        };
-        handed.start = follow(movement->MovementStart, &SearchCell::HandleMovementStart);
-        handed.stop = follow(movement->MovementStop, &SearchCell::HandleMovementStop);
-        handed.upgrade =
-            follow(entity.EntityComponentUpgraded, &SearchCell::HandleMovingEntityComponentUpgrade);
+        handed = Follow(*movement, left);
+        handed.upgrade = SubscribeOrTakeOver(entity.EntityComponentUpgraded, *this, left,
+                                             &SearchCell::HandleMovingEntityComponentUpgrade);
         if (movement->HasTarget()) {
             HandleMovementStart(*movement);
         }
@@ -92,12 +94,7 @@ void SearchCell::Leave(IEntity& entity, HandedOver handed) {
     }
     StopChecking(entity);
     if (IMovementComponent* movement = entity.MovementComponent()) {
-        if (!handed.start) {
-            movement->MovementStart.Unsubscribe(this, &SearchCell::HandleMovementStart);
-        }
-        if (!handed.stop) {
-            movement->MovementStop.Unsubscribe(this, &SearchCell::HandleMovementStop);
-        }
+        StopFollowing(*movement, handed);
         if (!handed.upgrade) {
             entity.EntityComponentUpgraded.Unsubscribe(this, &SearchCell::HandleMovingEntityComponentUpgrade);
         }
@@ -131,14 +128,22 @@ template <class Test> void SearchCell::EraseAt(Test isErased) {
     objects.resize(kept);
 }
 
-void SearchCell::Follow(IMovementComponent& movement) {
-    movement.MovementStart.Subscribe(this, &SearchCell::HandleMovementStart);
-    movement.MovementStop.Subscribe(this, &SearchCell::HandleMovementStop);
+SearchCell::HandedOver SearchCell::Follow(IMovementComponent& movement, SearchCell* left) {
+    // In this order: start, then stop.
+    const bool start =
+        SubscribeOrTakeOver(movement.MovementStart, *this, left, &SearchCell::HandleMovementStart);
+    const bool stop =
+        SubscribeOrTakeOver(movement.MovementStop, *this, left, &SearchCell::HandleMovementStop);
+    return {.start = start, .stop = stop};
 }
 
-void SearchCell::StopFollowing(IMovementComponent& movement) {
-    movement.MovementStart.Unsubscribe(this, &SearchCell::HandleMovementStart);
-    movement.MovementStop.Unsubscribe(this, &SearchCell::HandleMovementStop);
+void SearchCell::StopFollowing(IMovementComponent& movement, HandedOver handed) {
+    if (!handed.start) {
+        movement.MovementStart.Unsubscribe(this, &SearchCell::HandleMovementStart);
+    }
+    if (!handed.stop) {
+        movement.MovementStop.Unsubscribe(this, &SearchCell::HandleMovementStop);
+    }
 }
 
 void SearchCell::HandleMovementStart(IMovementComponent& movement) {
@@ -168,7 +173,7 @@ void SearchCell::HandleMovingEntityComponentUpgrade(IEntity& /*entity*/,
                                                     const EntityComponentUpgradeEventArgs& args) {
     if (auto* successor = As<IMovementComponent>(args.targetComp)) {
         if (auto* replaced = As<IMovementComponent>(args.sourceComp)) {
-            StopFollowing(*replaced);
+            StopFollowing(*replaced, {});
         }
         Follow(*successor);
     }

@@ -74,8 +74,17 @@ public:
     Event<SearchCell&> SearchCellUpdated;
 
 private:
-    void Follow(IMovementComponent& movement);
-    void StopFollowing(IMovementComponent& movement);
+    /// Which of an entity's subscriptions a cell that it left handed over to the next, in place of its own
+    /// unsubscribing and the next one's subscribing.
+    struct HandedOver {
+        bool start = false;
+        bool stop = false;
+        bool upgrade = false;
+    };
+    /// Hears the movement start and stop, taking over the subscriptions of `left` where it can.
+    HandedOver Follow(IMovementComponent& movement, SearchCell* left = nullptr);
+    /// Stops hearing them, but for those that it handed over.
+    void StopFollowing(IMovementComponent& movement, HandedOver handed);
     void HandleMovementStart(IMovementComponent& movement);
     void HandleMovementStop(IMovementComponent& movement);
     void HandleMovingEntityComponentUpgrade(IEntity& entity, const EntityComponentUpgradeEventArgs& args);
@@ -88,13 +97,6 @@ private:
     Routine EntityPositionCheck();
     /// Answers whether the walker has left `walkers`.
     bool Rehome(const Walker& walker);
-    /// Which of an entity's subscriptions a cell that it left handed over to the next, in place of its own
-    /// unsubscribing and the next one's subscribing.
-    struct HandedOver {
-        bool start = false;
-        bool stop = false;
-        bool upgrade = false;
-    };
     HandedOver Arrive(IEntity& entity, SearchCell* left);
     void Leave(IEntity& entity, HandedOver handed);
     void StopChecking(const IEntity& entity);
